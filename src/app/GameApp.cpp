@@ -1,0 +1,92 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+
+#include "platform/Audio.h"
+#include "platform/DeviceClock.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "platform/TimeService.h"
+#include "screens/GameScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/UIContainer.h"
+#include "state/MSGManage.h"
+
+namespace {
+
+std::string timeServiceUrl(const std::string& host) {
+    return "http://" + host + std::string(TimeService::kPath) + "?a=1";
+}
+
+}  // namespace
+
+GameApp::GameApp(Options options)
+    : options_(std::move(options)),
+      store_(std::move(options_.store)),
+      deviceClock_(std::move(options_.deviceClock)),
+      audio_(std::move(options_.audio)),
+      rng_(options_.seed.value_or(std::random_device{}())) {
+    const Settings& settings = options_.settings;
+    HttpClientOptions http;
+    http.timeout = std::chrono::milliseconds(settings.httpTimeoutMs);
+    http.maxInFlight = static_cast<std::size_t>(settings.httpMaxInFlight);
+    http.maxBodyBytes = static_cast<std::size_t>(settings.httpMaxBodyBytes);
+    http_ = std::make_unique<HttpClient>(http);
+
+    std::string host = settings.timeHost;
+    if (host.empty()) {
+        // No time service configured: answer ourselves, so the game keeps time offline.
+        const DeviceClock* clock = deviceClock_.get();
+        timeService_ = std::make_unique<TimeService>([clock] { return clock->wallClockMillis(); });
+        const std::uint16_t port = timeService_->start("127.0.0.1", 0);
+        host = "127.0.0.1:" + std::to_string(port);
+    }
+
+    screens_ = std::make_unique<Screens>(time_, *options_.measurer);
+    services_ = std::unique_ptr<GameServices>(
+        new GameServices{*store_, rng_, *deviceClock_, *screens_, *audio_, http_.get(),
+                         timeServiceUrl(host), options_.screenSize});
+    screens_->registerScreen("game", [this] { return std::make_unique<GameScreen>(*services_); });
+    screens_->registerScreen("loading",
+                             [this] { return std::make_unique<LoadingScreen>(*services_); });
+    frame_ = std::make_unique<Frame>(*screens_, *store_, http_.get());
+}
+
+GameApp::~GameApp() {
+    // Screens first: their components still reach the store and the clocks.
+    frame_.reset();
+    screens_.reset();
+    shutdown();
+}
+
+void GameApp::startWithLoadingScreen() {
+    screens_->show("loading");
+}
+
+bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
+                    bool forceDraw) {
+    const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
+    tellAboutMovedSave();
+    return drew;
+}
+
+void GameApp::tellAboutMovedSave() {
+    if (movedSaveTold_ || !store_->movedAside() || UIContainer::find() == nullptr) {
+        return;
+    }
+    movedSaveTold_ = true;
+    const std::string where = store_->movedAside()->filename().string();
+    Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
+    Object& message = MSGManage::show1("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
+    if (auto* countdown = message.findComponent<SetTimeOut>()) {
+        countdown->setTimeBeforeDisable(6);
+    }
+}
+
+void GameApp::shutdown() {
+    if (store_) {
+        store_->commit();
+        store_->checkpoint();
+    }
+}

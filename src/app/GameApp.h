@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/Settings.h"
+#include "platform/Frame.h"
+#include "platform/GameTime.h"
+#include "platform/Input.h"
+#include "platform/Rng.h"
+#include "platform/Screens.h"
+#include "screens/GameServices.h"
+
+class Audio;
+class DeviceClock;
+class HttpClient;
+class Renderer;
+class Store;
+class TextMeasurer;
+class TimeService;
+
+// One run of the game: the platform services, the two screens and the frame. Both the
+// window and the headless driver run the game through it.
+class GameApp {
+public:
+    struct Options {
+        Settings settings;
+        std::unique_ptr<Store> store;
+        std::unique_ptr<DeviceClock> deviceClock;
+        std::unique_ptr<Audio> audio;
+        const TextMeasurer* measurer = nullptr;
+        std::optional<std::uint64_t> seed;
+        std::function<Vec2()> screenSize;
+    };
+
+    explicit GameApp(Options options);
+    ~GameApp();
+
+    // Starts on the loading screen, which builds the game screen in the background.
+    void startWithLoadingScreen();
+
+    bool frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
+               bool forceDraw = false);
+    double idleTimeout(double ceiling) const { return frame_->idleTimeout(ceiling); }
+
+    Screens& screens() { return *screens_; }
+    Store& store() { return *store_; }
+    Rng& rng() { return rng_; }
+    GameTime& time() { return time_; }
+    const DeviceClock& deviceClock() const { return *deviceClock_; }
+    TimeService* embeddedTimeService() { return timeService_.get(); }
+    GameServices& services() { return *services_; }
+
+    // Commits and folds the store's log into its file; called when the run ends.
+    void shutdown();
+
+private:
+    void tellAboutMovedSave();
+
+    Options options_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<DeviceClock> deviceClock_;
+    std::unique_ptr<Audio> audio_;
+    Rng rng_;
+    GameTime time_;
+    std::unique_ptr<TimeService> timeService_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<GameServices> services_;
+    std::unique_ptr<Frame> frame_;
+    bool movedSaveTold_ = false;
+};

@@ -1,0 +1,75 @@
+#include "app/GameDriverHost.h"
+
+#include "app/GameApp.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/TimeService.h"
+
+namespace {
+// The loading bar needs about a thousand frames; this is far past any healthy start.
+constexpr int kMaxStartFrames = 5000;
+}  // namespace
+
+GameDriverHost::GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer& renderer,
+                               Screenshot screenshot, std::function<void()> afterFrame)
+    : app_(app),
+      clock_(clock),
+      renderer_(renderer),
+      screenshot_(std::move(screenshot)),
+      afterFrame_(std::move(afterFrame)) {}
+
+void GameDriverHost::seed(std::uint64_t value) {
+    app_.rng().seed(value);
+}
+
+void GameDriverHost::start() {
+    app_.startWithLoadingScreen();
+    for (int i = 0; i < kMaxStartFrames; ++i) {
+        runFrame(1.0 / 60.0);
+        if (World* shown = app_.screens().current(); shown != nullptr && shown->name() == "game") {
+            return;
+        }
+    }
+}
+
+void GameDriverHost::runFrame(double seconds) {
+    clock_.advance(seconds);
+    app_.frame(seconds, {}, &renderer_);
+    if (afterFrame_) {
+        afterFrame_();
+    }
+}
+
+World* GameDriverHost::shownWorld() {
+    return app_.screens().current();
+}
+
+const Store& GameDriverHost::store() const {
+    return app_.store();
+}
+
+void GameDriverHost::setDeviceClock(const DateTime& local, std::int64_t offsetSeconds) {
+    clock_.set(local, offsetSeconds);
+}
+
+std::string GameDriverHost::setTimeService(std::string_view mode) {
+    TimeService* service = app_.embeddedTimeService();
+    if (service == nullptr) {
+        return "a time service host is configured; only the embedded one can be switched";
+    }
+    const auto parsed = TimeService::parseMode(mode);
+    if (!parsed) {
+        return "unknown mode '" + std::string(mode) + "' (up, down, hang or garbage)";
+    }
+    if (!service->setMode(*parsed)) {
+        return "the time service could not reopen its port";
+    }
+    return "";
+}
+
+std::string GameDriverHost::roll(int) {
+    return std::string(kNotAvailable);
+}
+
+std::string GameDriverHost::screenshot(const std::filesystem::path& file) {
+    return screenshot_ ? screenshot_(file) : "";
+}

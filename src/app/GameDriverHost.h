@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/headless/DriverHost.h"
+
+class GameApp;
+class ManualDeviceClock;
+class Renderer;
+
+// Lets the driver run the game: frames of a fixed step on a clock set by hand, drawn
+// through whatever renderer the run has (none headless, the window's otherwise).
+class GameDriverHost : public DriverHost {
+public:
+    using Screenshot = std::function<std::string(const std::filesystem::path&)>;
+
+    GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer& renderer,
+                   Screenshot screenshot, std::function<void()> afterFrame = {});
+
+    void seed(std::uint64_t value) override;
+    void start() override;
+    void runFrame(double seconds) override;
+    World* shownWorld() override;
+    const Store& store() const override;
+    void setDeviceClock(const DateTime& local, std::int64_t offsetSeconds) override;
+    std::string setTimeService(std::string_view mode) override;
+    std::string roll(int steps) override;
+    std::string screenshot(const std::filesystem::path& file) override;
+
+private:
+    GameApp& app_;
+    ManualDeviceClock& clock_;
+    Renderer& renderer_;
+    Screenshot screenshot_;
+    std::function<void()> afterFrame_;
+};

@@ -1,0 +1,68 @@
+#include "app/HeadlessRun.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/GameApp.h"
+#include "app/GameDriverHost.h"
+#include "app/RunOptions.h"
+#include "platform/EstimateTextMeasurer.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "platform/SystemDeviceClock.h"
+#include "platform/headless/Driver.h"
+#include "platform/headless/NullRenderer.h"
+
+namespace {
+
+// Headless runs start from the real time of day, on a clock that then moves only with
+// the frames, so a script sees the same times however fast the machine is.
+std::unique_ptr<ManualDeviceClock> startingClock() {
+    SystemDeviceClock system;
+    const DateTime now = system.now();
+    return std::make_unique<ManualDeviceClock>(now, system.utcOffsetSeconds(now));
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& options) {
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "herodice: cannot read the script " << options.script << '\n';
+            return 2;
+        }
+        script = &file;
+    }
+
+    EstimateTextMeasurer measurer;
+    GameApp::Options game;
+    game.settings = options.settings;
+    try {
+        game.store = options.store ? Store::open(*options.store) : Store::inMemory();
+    } catch (const StoreError& error) {
+        std::cerr << "herodice: " << error.what() << '\n';
+        return 2;
+    }
+    auto clock = startingClock();
+    ManualDeviceClock& clockRef = *clock;
+    game.deviceClock = std::move(clock);
+    game.audio = std::make_unique<SilentAudio>();
+    game.measurer = &measurer;
+    game.seed = options.seed.value_or(0);
+    game.screenSize = [] { return Vec2{960, 640}; };
+
+    GameApp app(std::move(game));
+    NullRenderer renderer;
+    GameDriverHost host(app, clockRef, renderer, [](const std::filesystem::path& file) {
+        std::cerr << "herodice: screenshot " << file.string() << " skipped: window runs only\n";
+        return std::string();
+    });
+    Driver driver(host);
+    const int status = driver.run(*script, std::cout, std::cerr);
+    app.shutdown();
+    return status;
+}

@@ -1,0 +1,66 @@
+#include "app/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
+    CLI::App cli{"herodice: a dice-board role-playing game"};
+    std::string settingsFile = Settings::defaultFile().string();
+    std::string store;
+    std::string screenshot;
+    std::string timeHost;
+    std::uint64_t seed = 0;
+    bool headless = false;
+
+    cli.add_option("--settings", settingsFile, "settings file (TOML)");
+    cli.add_option("--store", store, "the save file (headless runs: a fresh one in memory)");
+    cli.add_option("--seed", seed, "seed of the random source");
+    cli.add_flag("--headless", headless, "run without a window (with --script)");
+    cli.add_option("--script", into.script, "driver script to run, - for standard input");
+    cli.add_option("--screenshot", screenshot, "save a PNG of the window after --frames frames");
+    cli.add_option("--frames", into.screenshotFrames, "frames before --screenshot")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--time-host", timeHost, "host[:port] of the time service");
+    CLI::App* service = cli.add_subcommand("timeservice", "run the game's own time service");
+    int port = 0;
+    service->add_option("--port", port, "port to listen on (0: any free one)")
+        ->check(CLI::Range(0, 65535));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
+
+    try {
+        into.settings = Settings::load(settingsFile);
+    } catch (const SettingsError& error) {
+        std::cerr << "herodice: settings file " << error.what() << '\n';
+        return 2;
+    }
+    if (!timeHost.empty()) {
+        into.settings.timeHost = timeHost;
+    }
+    if (!store.empty()) {
+        into.store = store;
+    } else if (into.settings.storePath) {
+        into.store = into.settings.storePath;
+    }
+    if (cli.count("--seed") > 0) {
+        into.seed = seed;
+    }
+    if (!screenshot.empty()) {
+        into.screenshot = screenshot;
+    }
+    into.timeServicePort = static_cast<std::uint16_t>(port);
+    if (service->parsed()) {
+        into.mode = Mode::TimeService;
+    } else if (headless) {
+        into.mode = Mode::Headless;
+        if (into.script.empty()) {
+            std::cerr << "herodice: --headless needs --script FILE (or - for standard input)\n";
+            return 2;
+        }
+    }
+    return std::nullopt;
+}

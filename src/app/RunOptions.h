@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Settings.h"
+
+// What one start of the program was asked to do, from the command line over the settings.
+struct RunOptions {
+    enum class Mode { Window, Headless, TimeService };
+    Mode mode = Mode::Window;
+    Settings settings;
+    std::optional<std::filesystem::path> store;
+    std::optional<std::uint64_t> seed;
+    std::string script;  // a file, or "-" for standard input
+    std::optional<std::filesystem::path> screenshot;
+    int screenshotFrames = 1200;
+    std::uint16_t timeServicePort = 0;
+
+    // Parses the command line; on --help or a bad flag it prints and returns the exit
+    // status to end with.
+    static std::optional<int> parse(int argc, char** argv, RunOptions& into);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+// What a player or tester may set in the settings file. Everything is optional; command
+// line flags override the file.
+struct Settings {
+    std::optional<std::filesystem::path> storePath;  // default: the user data directory
+    std::string timeHost;                            // empty: the embedded time service
+    int windowWidth = 960;
+    int windowHeight = 640;
+    std::string cjkFont;  // a font file; empty: found through fontconfig
+    std::string symbolFont;
+    std::string emojiFont;
+    std::filesystem::path picturesDir = "assets/pictures";
+    int httpTimeoutMs = 3000;
+    int httpMaxInFlight = 4;
+    int httpMaxBodyBytes = 4096;
+    double adLoadDelaySeconds = 2.0;
+    double adFailureRate = 0.1;
+    std::string adAppId = "herodice-desktop";
+    std::string adRewardedUnit = "rewarded-video";
+    std::string adBannerUnit = "banner-top";
+    std::string adTestDevice;
+
+    // Reads a settings file. A missing file gives the defaults; a malformed one throws
+    // SettingsError naming the file and line.
+    static Settings load(const std::filesystem::path& file);
+    // The conventional place: $XDG_CONFIG_HOME/herodice/settings.toml or ~/.config/...
+    static std::filesystem::path defaultFile();
+    // The conventional save: $XDG_DATA_HOME/herodice/save.db or ~/.local/share/...
+    static std::filesystem::path defaultStorePath();
+};
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

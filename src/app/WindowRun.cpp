@@ -1,0 +1,143 @@
+#include "app/WindowRun.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/GameApp.h"
+#include "app/GameDriverHost.h"
+#include "app/RunOptions.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Store.h"
+#include "platform/SystemDeviceClock.h"
+#include "platform/headless/Driver.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Longest sleep while nothing happens; the network clock ticks every second anyway.
+constexpr double kIdleCeiling = 1.0;
+// A stall longer than this (a dragged window, a suspended laptop) is not replayed as
+// game time in one frame.
+constexpr double kLongestFrame = 1.0;
+
+std::unique_ptr<Store> openStore(const RunOptions& options) {
+    return Store::open(options.store.value_or(Settings::defaultStorePath()));
+}
+
+GameApp::Options gameOptions(const RunOptions& options, SdlWindow& window,
+                             std::unique_ptr<DeviceClock> clock) {
+    GameApp::Options game;
+    game.settings = options.settings;
+    game.store = openStore(options);
+    game.deviceClock = std::move(clock);
+    game.audio = std::make_unique<SdlAudio>();
+    game.measurer = &window.measurer();
+    game.seed = options.seed;
+    SdlWindow* windowRef = &window;
+    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    return game;
+}
+
+int play(const RunOptions& options, SdlWindow& window) {
+    GameApp app(gameOptions(options, window, std::make_unique<SystemDeviceClock>()));
+    app.startWithLoadingScreen();
+    std::vector<InputEvent> input;
+    Clock::time_point last = Clock::now();
+    int frames = 0;
+    const bool capture = options.screenshot.has_value();
+    while (true) {
+        input.clear();
+        double timeout = capture ? 0 : app.idleTimeout(kIdleCeiling);
+        // Animating frames are paced at 60 a second even where present() does not wait.
+        const double sinceLast = std::chrono::duration<double>(Clock::now() - last).count();
+        if (!capture) {
+            timeout = std::max(timeout, kFrameSeconds - sinceLast);
+        }
+        if (!window.waitEvents(input, timeout)) {
+            break;
+        }
+        const Clock::time_point now = Clock::now();
+        double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // Screenshots come from fixed steps, so the same frame count shows the same scene.
+        seconds = capture ? kFrameSeconds : std::min(seconds, kLongestFrame);
+        frames += 1;
+        const bool finalFrame = capture && frames >= options.screenshotFrames;
+        if (app.frame(seconds, input, &window.renderer(), window.consumeResized() || finalFrame)) {
+            if (finalFrame) {
+                const bool saved = window.saveScreenshot(*options.screenshot);
+                if (!saved) {
+                    std::cerr << "herodice: could not save " << options.screenshot->string()
+                              << '\n';
+                }
+                return saved ? 0 : 1;
+            }
+            window.present();
+        }
+    }
+    return 0;
+}
+
+int runScript(const RunOptions& options, SdlWindow& window) {
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "herodice: cannot read the script " << options.script << '\n';
+            return 2;
+        }
+        script = &file;
+    }
+    SystemDeviceClock system;
+    const DateTime now = system.now();
+    auto clock = std::make_unique<ManualDeviceClock>(now, system.utcOffsetSeconds(now));
+    ManualDeviceClock& clockRef = *clock;
+    GameApp::Options game = gameOptions(options, window, std::move(clock));
+    if (!options.store) {
+        game.store = Store::inMemory();
+    }
+    game.seed = options.seed.value_or(0);
+    GameApp app(std::move(game));
+    SdlWindow* windowRef = &window;
+    GameDriverHost host(
+        app, clockRef, window.renderer(),
+        [windowRef, &app](const std::filesystem::path& file) {
+            // Draw the scene as it stands, then read it back before it is shown.
+            std::vector<InputEvent> none;
+            app.frame(0, none, &windowRef->renderer(), true);
+            if (!windowRef->saveScreenshot(file)) {
+                return std::string("could not save ") + file.string();
+            }
+            windowRef->present();
+            return std::string();
+        },
+        [windowRef] {
+            // Keep the window answering its system while the script runs.
+            std::vector<InputEvent> ignored;
+            windowRef->waitEvents(ignored, 0);
+        });
+    Driver driver(host);
+    const int status = driver.run(*script, std::cout, std::cerr);
+    app.shutdown();
+    return status;
+}
+
+}  // namespace
+
+int runWindow(const RunOptions& options) {
+    SdlWindow window("勇者骰子", options.settings.windowWidth, options.settings.windowHeight,
+                     SdlWindow::Fonts{options.settings.cjkFont, options.settings.symbolFont,
+                                      options.settings.emojiFont},
+                     options.settings.picturesDir);
+    try {
+        return options.script.empty() ? play(options, window) : runScript(options, window);
+    } catch (const StoreError& error) {
+        std::cerr << "herodice: " << error.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,57 @@
+#include "platform/Button.h"
+
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Renderer.h"
+
+void Button::setInteractable(bool interactable) {
+    if (interactable_ == interactable) {
+        return;
+    }
+    interactable_ = interactable;
+    held_ = held_ && interactable;
+    if (isLive()) {
+        object().markDirty();
+    }
+}
+
+bool Button::press() {
+    if (!isLive() || !interactable_) {
+        return false;
+    }
+    onClick.raise();
+    return true;
+}
+
+Label* Button::label() const {
+    for (const auto& child : object().children()) {
+        if (Label* caption = child->getComponent<Label>()) {
+            return caption;
+        }
+    }
+    return object().getComponent<Label>();
+}
+
+void Button::pointerDown() {
+    if (!interactable_) {
+        return;
+    }
+    held_ = true;
+    object().markDirty();
+}
+
+void Button::pointerUp(bool releasedOver) {
+    const bool wasHeld = held_;
+    held_ = false;
+    object().markDirty();
+    if (wasHeld && releasedOver) {
+        press();
+    }
+}
+
+void Button::draw(Renderer& renderer) const {
+    const Rect rect = object().worldRect();
+    const Color fill = !interactable_ ? look_.disabled : held_ ? look_.pressed : look_.normal;
+    renderer.fillRect(rect, fill);
+    renderer.outlineRect(rect, interactable_ ? look_.border : look_.disabled, 1.5f);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+class Object;
+class Renderer;
+
+// A behaviour attached to an object. Components override only the lifecycle calls they
+// need; the object and its world call them in the documented order.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Object& object() const { return *object_; }
+
+    bool enabled() const { return enabled_; }
+    // Disabling raises onDisable at once (when the component was live); enabling raises
+    // onEnable when its object is active in the hierarchy.
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy: updates run.
+    bool isLive() const { return live_; }
+
+protected:
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    // Widgets draw themselves; behaviours draw nothing.
+    virtual void draw(Renderer&) const {}
+    // Pointer targets (buttons, blocking panels) take the press at their object's rect;
+    // nothing under them sees it.
+    virtual bool blocksPointer() const { return false; }
+    virtual void pointerDown() {}
+    virtual void pointerUp(bool released_over) { (void)released_over; }
+
+private:
+    friend class Object;
+    friend class World;
+
+    // Brings live_ in line with the object's state, raising awake/onEnable/onDisable.
+    void refreshLive();
+    void runStartIfDue();
+    void runUpdate() { update(); }
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+};

@@ -1,0 +1,91 @@
+#include "platform/Frame.h"
+
+#include <algorithm>
+
+#include "platform/HttpClient.h"
+#include "platform/Renderer.h"
+#include "platform/Screens.h"
+#include "platform/Store.h"
+
+Frame::Frame(Screens& screens, Store& store, HttpClient* http)
+    : screens_(screens), store_(store), http_(http) {}
+
+bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
+                bool forceDraw) {
+    GameTime& time = screens_.time();
+    time.frame += 1;
+    time.unscaledDeltaTime = realSeconds;
+    time.deltaTime = realSeconds * time.timeScale;
+
+    World& persistent = screens_.persistent();
+    World* shown = screens_.current();
+
+    // 1. Input: presses on shown, interactable buttons; keys to the screen's hook.
+    if (shown != nullptr) {
+        for (const InputEvent& event : input) {
+            shown->dispatchInput(event);
+        }
+    }
+    // 2. Completed HTTP requests, on this thread.
+    if (http_ != nullptr) {
+        http_->poll();
+    }
+    // 3. Per-frame updates of every live component, in tree order.
+    persistent.runUpdates();
+    if (shown != nullptr) {
+        shown->runUpdates();
+    }
+    // 4. Timed tasks.
+    persistent.runTasks();
+    if (shown != nullptr) {
+        shown->runTasks();
+    }
+    // 5. Tweens.
+    persistent.runTweens();
+    if (shown != nullptr) {
+        shown->runTweens();
+    }
+    // Boundary: deferred destruction, a piece of a background load, a screen switch.
+    persistent.flushDestroyed();
+    if (shown != nullptr) {
+        shown->flushDestroyed();
+    }
+    const bool switched = screens_.atFrameBoundary();
+    shown = screens_.current();
+
+    // 6. Draw, only when something visible changed.
+    bool drew = false;
+    if (renderer != nullptr && shown != nullptr &&
+        (forceDraw || switched || shown->dirty() || shown->tweening())) {
+        shown->render(*renderer, kClearColor);
+        shown->clearDirty();
+        drew = true;
+    }
+    // 7. Everything this frame changed reaches the disk in one transaction.
+    store_.commit();
+    return drew;
+}
+
+double Frame::idleTimeout(double ceiling) const {
+    const World* shown = screens_.current();
+    World& persistent = screens_.persistent();
+    if (shown == nullptr) {
+        return 0;
+    }
+    // A running animation or a changed label needs the next frame now.
+    if (shown->dirty() || shown->tweening()) {
+        return 0;
+    }
+    double timeout = ceiling;
+    for (const World* world : {shown, static_cast<const World*>(&persistent)}) {
+        const double due = world->secondsUntilNextTask();
+        if (due >= 0) {
+            timeout = std::min(timeout, due / std::max(world->time().timeScale, 1e-6));
+        }
+    }
+    if (http_ != nullptr && http_->inFlight() > 0) {
+        // Replies wake nobody: poll them briskly while any is outstanding.
+        timeout = std::min(timeout, 0.01);
+    }
+    return std::max(timeout, 0.0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+
+class HttpClient;
+class Renderer;
+class Screens;
+class Store;
+
+// One frame of the game, in the one order every backend runs it.
+class Frame {
+public:
+    Frame(Screens& screens, Store& store, HttpClient* http);
+
+    // Runs one frame of realSeconds. Draws only when something visible changed (or
+    // forceDraw, after a window resize); returns whether it drew.
+    bool run(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
+             bool forceDraw = false);
+
+    // Seconds the loop may sleep before the next frame is needed, at most `ceiling`.
+    double idleTimeout(double ceiling) const;
+
+    static constexpr Color kClearColor{18, 22, 34, 255};
+
+private:
+    Screens& screens_;
+    Store& store_;
+    HttpClient* http_;
+};

@@ -1,0 +1,152 @@
+#include "platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Transfer {
+    CURL* easy = nullptr;
+    std::size_t maxBodyBytes = 0;
+    std::string body;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+    HttpClient::Completion onDone;
+};
+
+// The limit is checked here and not with CURLOPT_MAXFILESIZE, which cannot stop a chunked
+// reply that announces no length. A short count makes curl abort the transfer.
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - transfer.body.size()) {
+        transfer.tooLarge = true;
+        return 0;
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+HttpResponse responseOf(Transfer& transfer, CURLcode result) {
+    HttpResponse response;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (transfer.tooLarge) {
+        response.error = "reply too large";
+        return response;
+    }
+    if (result != CURLE_OK) {
+        response.error =
+            transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+        return response;
+    }
+    response.body = std::move(transfer.body);
+    if (response.status >= 400) {
+        response.error = "HTTP " + std::to_string(response.status);
+        return response;
+    }
+    response.ok = true;
+    return response;
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct HttpClient::Transfers {
+    CURLM* multi = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
+
+    void remove(CURL* easy) {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+    }
+};
+
+HttpClient::HttpClient(HttpClientOptions options)
+    : options_(options), transfers_(std::make_unique<Transfers>()) {
+    initCurlOnce();
+    transfers_->multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [easy, transfer] : transfers_->running) {
+        transfers_->remove(easy);
+    }
+    curl_multi_cleanup(transfers_->multi);
+}
+
+bool HttpClient::get(std::string url, Completion onDone) {
+    if (transfers_->multi == nullptr || transfers_->running.size() >= options_.maxInFlight) {
+        return false;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->easy = curl_easy_init();
+    if (transfer->easy == nullptr) {
+        return false;
+    }
+    transfer->maxBodyBytes = options_.maxBodyBytes;
+    transfer->onDone = std::move(onDone);
+
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    // Plain HTTP only, redirects included: the client speaks to a time service, nothing else.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+    // No SIGALRM-based timeouts: they are not safe beside other threads.
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(options_.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+
+    if (curl_multi_add_handle(transfers_->multi, easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        return false;
+    }
+    transfers_->running.emplace(easy, std::move(transfer));
+    return true;
+}
+
+void HttpClient::poll() {
+    int stillRunning = 0;
+    curl_multi_perform(transfers_->multi, &stillRunning);
+
+    // Completions run after the bookkeeping, so that one of them may start a new request.
+    std::vector<std::pair<Completion, HttpResponse>> finished;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        const auto found = transfers_->running.find(easy);
+        if (found == transfers_->running.end()) {
+            continue;
+        }
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        transfers_->running.erase(found);
+        HttpResponse response = responseOf(*transfer, result);
+        transfers_->remove(easy);
+        finished.emplace_back(std::move(transfer->onDone), std::move(response));
+    }
+    for (auto& [onDone, response] : finished) {
+        if (onDone) {
+            onDone(response);
+        }
+    }
+}
+
+std::size_t HttpClient::inFlight() const {
+    return transfers_->running.size();
+}

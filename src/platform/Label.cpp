@@ -1,0 +1,56 @@
+#include "platform/Label.h"
+
+#include "platform/Object.h"
+#include "platform/Renderer.h"
+#include "platform/TextMeasurer.h"
+#include "platform/World.h"
+
+Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
+
+void Label::setText(std::string text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = std::move(text);
+    fitHeight();
+    if (isLive()) {
+        object().markDirty();
+    }
+}
+
+void Label::setStyle(const TextStyle& style) {
+    style_ = style;
+    fitHeight();
+    if (isLive()) {
+        object().markDirty();
+    }
+}
+
+void Label::setColor(Color color) {
+    TextStyle style = style_;
+    style.color = color;
+    setStyle(style);
+}
+
+void Label::setAutoHeight(bool autoHeight) {
+    autoHeight_ = autoHeight;
+    fitHeight();
+}
+
+void Label::fitHeight() {
+    if (!autoHeight_ || !isLive()) {
+        return;
+    }
+    Object& self = object();
+    const Vec2 measured = self.world()->measurer().measure(text_, style_, self.size().x);
+    if (measured.y != self.size().y) {
+        self.setSize({self.size().x, measured.y});
+    }
+}
+
+void Label::draw(Renderer& renderer) const {
+    if (text_.empty()) {
+        return;
+    }
+    renderer.drawText(this, text_, object().worldRect(), style_);
+}

@@ -1,0 +1,25 @@
+#include "platform/ManualDeviceClock.h"
+
+ManualDeviceClock::ManualDeviceClock(DateTime local, std::int64_t offsetSeconds)
+    : local_(local.withKind(DateTimeKind::Local)), offsetSeconds_(offsetSeconds) {}
+
+DateTime ManualDeviceClock::now() const {
+    std::lock_guard lock(mutex_);
+    return local_;
+}
+
+std::int64_t ManualDeviceClock::utcOffsetSeconds(const DateTime&) const {
+    std::lock_guard lock(mutex_);
+    return offsetSeconds_;
+}
+
+void ManualDeviceClock::set(DateTime local, std::int64_t offsetSeconds) {
+    std::lock_guard lock(mutex_);
+    local_ = local.withKind(DateTimeKind::Local);
+    offsetSeconds_ = offsetSeconds;
+}
+
+void ManualDeviceClock::advance(double seconds) {
+    std::lock_guard lock(mutex_);
+    local_ = local_.addSeconds(seconds);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The durable key-value store: 32-bit integers and strings by key.
+// Reads come from memory; writes are visible at once and reach the disk in one
+// transaction per commit() (the frame loop commits at the end of every frame).
+class Store {
+public:
+    // Opens (or creates) the store file. A file that is not a valid store is moved
+    // aside to "<path>.corrupt-<n>" and a fresh store is started; movedAside() then
+    // names where the old file went. Throws StoreError when the file cannot be opened
+    // or created at all (for example an unwritable directory).
+    static std::unique_ptr<Store> open(const std::filesystem::path& path);
+    // A store that lives in memory only (tests, headless runs without --store).
+    static std::unique_ptr<Store> inMemory();
+
+    virtual ~Store() = default;
+
+    virtual std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
+    virtual std::string getString(std::string_view key,
+                                  std::string_view defaultValue = "") const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    // The value under a key with its kind, for tools that print the store.
+    using Value = std::variant<std::int32_t, std::string>;
+    virtual std::optional<Value> value(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, std::int32_t value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+
+    // Writes every change since the last commit in one transaction; does nothing
+    // (and touches no file) when nothing changed.
+    virtual void commit() = 0;
+    // Folds the write-ahead log into the main file; called when idle and at exit.
+    virtual void checkpoint() = 0;
+
+    virtual const std::optional<std::filesystem::path>& movedAside() const = 0;
+    // Empty for a store in memory.
+    virtual const std::filesystem::path& path() const = 0;
+};

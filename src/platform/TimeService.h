@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+// Up answers; Down refuses connections (the port is really closed); Hang accepts and never
+// answers; Garbage answers 200 with a body that is not a time.
+enum class TimeServiceMode { Up, Down, Hang, Garbage };
+
+// The game's own time service: answers GET kPath with kReplyPrefix followed by the decimal
+// milliseconds that wallClockMillis returns. Serves from its own threads; everything else
+// (start, stop, setMode) is for one controlling thread.
+class TimeService {
+public:
+    static constexpr std::string_view kPath = "/cgi-bin/gts/time5a.pr";
+    static constexpr std::string_view kReplyPrefix = "t=";
+    static constexpr std::string_view kGarbageBody = "??not-a-number";
+
+    // wallClockMillis is called from the server's threads, so it must be thread-safe. It
+    // gives the local wall-clock milliseconds: UTC epoch milliseconds plus the UTC offset.
+    explicit TimeService(std::function<std::int64_t()> wallClockMillis);
+    ~TimeService();
+    TimeService(const TimeService&) = delete;
+    TimeService& operator=(const TimeService&) = delete;
+
+    // Binds (port 0: an ephemeral one) and serves; returns the bound port. Throws
+    // std::runtime_error when the port cannot be bound. With the mode Down the port is
+    // bound, then closed at once, so that a later Up reopens the same port.
+    std::uint16_t start(const std::string& host = "127.0.0.1", std::uint16_t port = 0);
+    // Ends every hung request and joins the server's threads.
+    void stop();
+
+    // Takes effect at once, also for requests that are hanging now. False when coming back
+    // from Down and the port cannot be bound again (someone else took it).
+    bool setMode(TimeServiceMode mode);
+    TimeServiceMode mode() const { return mode_; }
+    std::uint16_t port() const { return port_; }
+
+    // "up", "down", "hang", "garbage".
+    static std::optional<TimeServiceMode> parseMode(std::string_view name);
+
+    // Serves until SIGINT or SIGTERM arrives, then stops and returns the signal's number.
+    // Call it before other threads start: it blocks the two signals in the calling thread,
+    // and the server's threads inherit that, so only its wait sees them. onListening gets
+    // the bound port. Throws like start().
+    int runUntilSignal(const std::string& host, std::uint16_t port,
+                       const std::function<void(std::uint16_t)>& onListening = {});
+
+private:
+    bool open();
+    void close();
+    // Waits while the mode is Hang; the mode to answer with afterwards.
+    TimeServiceMode waitWhileHanging();
+
+    std::function<std::int64_t()> wallClockMillis_;
+    std::string host_;
+    std::uint16_t port_ = 0;
+    bool started_ = false;
+    std::atomic<TimeServiceMode> mode_{TimeServiceMode::Up};
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread listener_;
+    std::atomic<bool> listenerEnded_{false};
+
+    std::mutex hangMutex_;
+    std::condition_variable hangChanged_;
+    bool closing_ = false;
+};

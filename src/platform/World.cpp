@@ -1,0 +1,202 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/Renderer.h"
+
+World::World(std::string name, GameTime& time, const TextMeasurer& measurer)
+    : name_(std::move(name)),
+      time_(time),
+      measurer_(measurer),
+      root_(std::make_unique<Object>(name_)) {
+    root_->setSize({960, 640});
+    root_->setWorldRecursive(this);
+}
+
+World::~World() {
+    // Children go first while the world is still whole: their destructors forget
+    // themselves here.
+    setRunning(false);
+    root_.reset();
+}
+
+void World::setRunning(bool running) {
+    if (running_ == running || !root_) {
+        return;
+    }
+    running_ = running;
+    root_->refreshSubtree();
+    markDirty();
+}
+
+namespace {
+
+template <typename Visit>
+void visitLive(Object& node, const Visit& visit) {
+    if (!node.activeInHierarchy()) {
+        return;
+    }
+    // Sizes taken up front: what a call adds joins from the next frame on.
+    const std::size_t componentCount = node.components().size();
+    for (std::size_t i = 0; i < componentCount && node.activeInHierarchy(); ++i) {
+        visit(*node.components()[i]);
+    }
+    const std::size_t childCount = node.children().size();
+    for (std::size_t i = 0; i < childCount && node.activeInHierarchy(); ++i) {
+        visitLive(*node.children()[i], visit);
+    }
+}
+
+}  // namespace
+
+void World::runUpdates() {
+    if (!running_) {
+        return;
+    }
+    // Every component that is new this frame starts before any update runs, so an
+    // update can rely on every registration made in a start.
+    visitLive(*root_, [](Component& component) { component.runStartIfDue(); });
+    visitLive(*root_, [](Component& component) {
+        if (component.isLive()) {
+            component.runUpdate();
+        }
+    });
+}
+
+void World::runTasks() {
+    if (!running_) {
+        return;
+    }
+    advanceTasksOf(*root_);
+}
+
+void World::advanceTasksOf(Object& node) {
+    if (!node.activeInHierarchy()) {
+        return;
+    }
+    node.advanceTasks(time_.deltaTime, time_.frame);
+    const std::size_t childCount = node.children().size();
+    for (std::size_t i = 0; i < childCount; ++i) {
+        advanceTasksOf(*node.children()[i]);
+    }
+}
+
+void World::runTweens() {
+    if (tweens_.empty()) {
+        return;
+    }
+    // Completions may start new moves; they join the list for the next frame.
+    std::vector<Tween> running = std::move(tweens_);
+    tweens_.clear();
+    std::vector<std::function<void()>> completions;
+    for (Tween& tween : running) {
+        tween.elapsed += time_.deltaTime;
+        const double t = tween.duration > 0 ? std::min(1.0, tween.elapsed / tween.duration) : 1.0;
+        const auto ft = static_cast<float>(t);
+        tween.object->setPosition({tween.from.x + (tween.to.x - tween.from.x) * ft,
+                                   tween.from.y + (tween.to.y - tween.from.y) * ft});
+        if (t >= 1.0) {
+            if (tween.onComplete) {
+                completions.push_back(std::move(tween.onComplete));
+            }
+        } else {
+            tweens_.push_back(std::move(tween));
+        }
+    }
+    for (auto& completion : completions) {
+        completion();
+    }
+}
+
+void World::moveTo(Object& object, Vec2 target, double seconds, std::function<void()> onComplete) {
+    std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });
+    tweens_.push_back({&object, object.position(), target, seconds, 0, std::move(onComplete)});
+    markDirty();
+}
+
+void World::forgetObject(const Object& object) {
+    std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });
+    std::erase(pendingDestroy_, &object);
+    if (pressed_ == &object) {
+        pressed_ = nullptr;
+    }
+}
+
+void World::flushDestroyed() {
+    while (!pendingDestroy_.empty()) {
+        Object* object = pendingDestroy_.back();
+        pendingDestroy_.pop_back();
+        if (Object* parent = object->parent()) {
+            // Dropping the owner runs the destructor, which forgets the object here.
+            parent->releaseChild(*object);
+        }
+    }
+}
+
+Object* World::hitTest(Object& node, Vec2 point) {
+    if (!node.activeInHierarchy()) {
+        return nullptr;
+    }
+    // Later children draw on top, so they are asked first.
+    for (std::size_t i = node.children().size(); i-- > 0;) {
+        if (Object* hit = hitTest(*node.children()[i], point)) {
+            return hit;
+        }
+    }
+    for (const auto& component : node.components()) {
+        if (component->isLive() && component->blocksPointer() && node.worldRect().contains(point)) {
+            return &node;
+        }
+    }
+    return nullptr;
+}
+
+void World::dispatchInput(const InputEvent& event) {
+    if (!running_) {
+        return;
+    }
+    switch (event.kind) {
+        case InputEvent::Kind::KeyDown:
+            onKey.raise(event.key);
+            break;
+        case InputEvent::Kind::PointerDown:
+            pressed_ = hitTest(*root_, event.point);
+            if (pressed_ != nullptr) {
+                for (const auto& component : pressed_->components()) {
+                    component->pointerDown();
+                }
+            }
+            break;
+        case InputEvent::Kind::PointerUp: {
+            Object* pressed = pressed_;
+            pressed_ = nullptr;
+            if (pressed != nullptr) {
+                const bool over = hitTest(*root_, event.point) == pressed;
+                for (std::size_t i = 0; i < pressed->components().size(); ++i) {
+                    pressed->components()[i]->pointerUp(over);
+                }
+            }
+            break;
+        }
+    }
+}
+
+void World::drawTree(const Object& node, Renderer& renderer) {
+    if (!node.activeInHierarchy()) {
+        return;
+    }
+    for (const auto& component : node.components()) {
+        if (component->isLive()) {
+            component->draw(renderer);
+        }
+    }
+    for (const auto& child : node.children()) {
+        drawTree(*child, renderer);
+    }
+}
+
+void World::render(Renderer& renderer, Color clear) const {
+    renderer.beginFrame(clear);
+    drawTree(*root_, renderer);
+    renderer.endFrame();
+}

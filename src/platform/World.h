@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameTime.h"
+#include "platform/Geometry.h"
+#include "platform/Hook.h"
+#include "platform/Input.h"
+#include "platform/Object.h"
+
+class Renderer;
+class TextMeasurer;
+
+// One screen's object tree and the per-frame passes over it. A world is running while
+// it is the shown screen (or the persistent one); objects of a world that is still
+// being built in the background are not live yet.
+class World {
+public:
+    World(std::string name, GameTime& time, const TextMeasurer& measurer);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    const std::string& name() const { return name_; }
+    Object& root() { return *root_; }
+    const Object& root() const { return *root_; }
+    const GameTime& time() const { return time_; }
+    GameTime& time() { return time_; }
+    float deltaTime() const { return static_cast<float>(time_.deltaTime); }
+    std::uint64_t frameNumber() const { return time_.frame; }
+    const TextMeasurer& measurer() const { return measurer_; }
+
+    bool running() const { return running_; }
+    // Starting brings every object of the tree to life (awake, onEnable) in tree order;
+    // stopping raises onDisable everywhere.
+    void setRunning(bool running);
+
+    // Frame passes, in the order the frame calls them.
+    void dispatchInput(const InputEvent& event);
+    void runUpdates();
+    void runTasks();
+    void runTweens();
+    void flushDestroyed();
+    void render(Renderer& renderer, Color clear) const;
+
+    // Moves an object's local position to `target` over `seconds` of game time, then
+    // calls onComplete. A new move of the same object replaces the old one.
+    void moveTo(Object& object, Vec2 target, double seconds, std::function<void()> onComplete);
+    bool tweening() const { return !tweens_.empty(); }
+
+    // Seconds until the next timed task acts; negative when there is none.
+    double secondsUntilNextTask() const { return root_->secondsUntilNextTask(); }
+
+    bool dirty() const { return dirty_; }
+    void markDirty() { dirty_ = true; }
+    void clearDirty() { dirty_ = false; }
+
+    // Keys go to the screen code, which decides what each one presses.
+    Hook<Key> onKey;
+
+private:
+    friend class Object;
+
+    struct Tween {
+        Object* object;
+        Vec2 from;
+        Vec2 to;
+        double duration;
+        double elapsed;
+        std::function<void()> onComplete;
+    };
+
+    void scheduleDestroy(Object& object) { pendingDestroy_.push_back(&object); }
+    void forgetObject(const Object& object);
+    Object* hitTest(Object& node, Vec2 point);
+    void advanceTasksOf(Object& node);
+    static void drawTree(const Object& node, Renderer& renderer);
+
+    std::string name_;
+    GameTime& time_;
+    const TextMeasurer& measurer_;
+    std::unique_ptr<Object> root_;
+    bool running_ = false;
+    bool dirty_ = true;
+    std::vector<Object*> pendingDestroy_;
+    std::vector<Tween> tweens_;
+    Object* pressed_ = nullptr;
+};

@@ -1,0 +1,295 @@
+#include "platform/headless/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <set>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Regex.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/headless/DriverHost.h"
+
+namespace {
+
+// Commands that may come before the game starts, to set the scene it starts in.
+const std::set<std::string, std::less<>> kSetupCommands = {"seed", "clock", "timeservice"};
+
+struct Shape {
+    std::size_t minArgs;
+    std::size_t maxArgs;
+};
+
+bool shapeOf(std::string_view name, Shape& shape) {
+    static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
+        {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}},   {"clock", {1, 1}},
+        {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},   {"label", {1, 1}},
+        {"labels", {0, 0}},      {"key", {1, 1}},    {"expect", {2, 2}}, {"screenshot", {1, 1}},
+    };
+    for (const auto& [known, knownShape] : kShapes) {
+        if (known == name) {
+            shape = knownShape;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool toInteger(const std::string& text, long long& value) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end;
+}
+
+bool toSeconds(const std::string& text, double& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size() && std::isfinite(value) && value >= 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string escapeLines(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\n') {
+            escaped += "\\n";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void collectLabels(const Object& node, std::ostream& out) {
+    if (!node.activeInHierarchy()) {
+        return;
+    }
+    if (const Label* label = node.getComponent<Label>()) {
+        out << node.name() << '\t' << escapeLines(label->text()) << '\n';
+    }
+    for (const auto& child : node.children()) {
+        collectLabels(*child, out);
+    }
+}
+
+Button* findButton(Object& node, const std::string& target, bool byCaption) {
+    if (!node.activeInHierarchy()) {
+        return nullptr;
+    }
+    if (Button* button = node.getComponent<Button>(); button != nullptr && button->interactable()) {
+        if (byCaption) {
+            if (const Label* caption = button->label();
+                caption != nullptr && caption->text() == target) {
+                return button;
+            }
+        } else if (node.name() == target) {
+            return button;
+        }
+    }
+    for (const auto& child : node.children()) {
+        if (Button* found = findButton(*child, target, byCaption)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const Label* findLabel(const World& world, const std::string& name) {
+    const Object* object = world.root().find(name);
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return nullptr;
+    }
+    return object->getComponent<Label>();
+}
+
+}  // namespace
+
+bool Driver::parse(const std::string& text, int line, Command& command, std::string& error) {
+    command = {line, {}, {}};
+    std::size_t at = 0;
+    std::vector<std::string> words;
+    while (at < text.size()) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) {
+            ++at;
+        }
+        if (at >= text.size()) {
+            break;
+        }
+        if (text[at] == '"' && !words.empty()) {
+            const std::size_t close = text.find('"', at + 1);
+            if (close == std::string::npos) {
+                error = "unclosed quote";
+                return false;
+            }
+            words.push_back(text.substr(at + 1, close - at - 1));
+            words.back().insert(0, 1, '\x01');  // marks a quoted argument
+            at = close + 1;
+            continue;
+        }
+        // The pattern of expect is the rest of the line, blanks included.
+        if (words.size() == 2 && words[0] == "expect") {
+            std::string rest = text.substr(at);
+            while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) {
+                rest.pop_back();
+            }
+            words.push_back(rest);
+            break;
+        }
+        const std::size_t end = text.find_first_of(" \t\r", at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? text.size() : end;
+    }
+    if (words.empty()) {
+        error = "empty command";
+        return false;
+    }
+    command.name = words[0];
+    command.args.assign(words.begin() + 1, words.end());
+    Shape shape{};
+    if (!shapeOf(command.name, shape)) {
+        error = "unknown command '" + command.name + "'";
+        return false;
+    }
+    if (command.args.size() < shape.minArgs || command.args.size() > shape.maxArgs) {
+        error = "wrong number of arguments for '" + command.name + "'";
+        return false;
+    }
+    long long integer = 0;
+    double seconds = 0;
+    const std::string first = command.args.empty() ? "" : command.args[0];
+    if ((command.name == "seed" || command.name == "frames" || command.name == "roll") &&
+        (!toInteger(first, integer) || integer < 0)) {
+        error = "'" + command.name + "' needs a whole number, not '" + first + "'";
+        return false;
+    }
+    if (command.name == "wait" &&
+        (!toSeconds(first, seconds) ||
+         (command.args.size() == 2 && (!toSeconds(command.args[1], seconds) || seconds <= 0)))) {
+        error = "'wait' needs seconds and an optional positive step";
+        return false;
+    }
+    if (command.name == "clock" && !DateTime::parseIso(first)) {
+        error = "'clock' needs a time like 2027-01-05T07:59:30+08:00, not '" + first + "'";
+        return false;
+    }
+    return true;
+}
+
+int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
+    std::vector<Command> commands;
+    std::string text;
+    int line = 0;
+    while (std::getline(script, text)) {
+        ++line;
+        const std::size_t first = text.find_first_not_of(" \t\r");
+        if (first == std::string::npos || text[first] == '#') {
+            continue;
+        }
+        Command command;
+        std::string error;
+        if (!parse(text.substr(first), line, command, error)) {
+            err << "line " << line << ": " << error << '\n';
+            return 2;
+        }
+        commands.push_back(std::move(command));
+    }
+
+    std::size_t next = 0;
+    while (next < commands.size() && kSetupCommands.contains(commands[next].name)) {
+        if (int status = execute(commands[next++], out, err); status != 0) {
+            return status;
+        }
+    }
+    host_.start();
+    for (; next < commands.size(); ++next) {
+        if (int status = execute(commands[next], out, err); status != 0) {
+            return status;
+        }
+    }
+    return 0;
+}
+
+void Driver::advance(double seconds, double step) {
+    const auto frames = static_cast<long long>(std::llround(seconds / step));
+    for (long long i = 0; i < frames; ++i) {
+        host_.runFrame(step);
+    }
+}
+
+int Driver::execute(const Command& command, std::ostream& out, std::ostream& err) {
+    const auto fail = [&](const std::string& why) {
+        err << "line " << command.line << ": " << command.name << ": " << why << '\n';
+        return 1;
+    };
+    const std::string arg = command.args.empty() ? "" : command.args[0];
+    const bool quoted = !arg.empty() && arg[0] == '\x01';
+    const std::string plainArg = quoted ? arg.substr(1) : arg;
+    World* world = host_.shownWorld();
+
+    if (command.name == "seed") {
+        host_.seed(std::stoull(arg));
+    } else if (command.name == "frames") {
+        advance(static_cast<double>(std::stoll(arg)) * kFrameSeconds, kFrameSeconds);
+    } else if (command.name == "wait") {
+        const double step = command.args.size() == 2 ? std::stod(command.args[1]) : kFrameSeconds;
+        advance(std::stod(arg), step);
+    } else if (command.name == "clock") {
+        const auto parsed = DateTime::parseIso(arg);
+        host_.setDeviceClock(parsed->local, parsed->offsetSeconds);
+    } else if (command.name == "timeservice") {
+        if (std::string error = host_.setTimeService(arg); !error.empty()) {
+            return fail(error);
+        }
+    } else if (command.name == "click") {
+        Button* button = world != nullptr ? findButton(world->root(), plainArg, quoted) : nullptr;
+        if (button == nullptr || !button->press()) {
+            return fail("no shown, interactable button " +
+                        std::string(quoted ? "reading " : "named ") + "'" + plainArg + "'");
+        }
+    } else if (command.name == "roll") {
+        if (std::string error = host_.roll(std::stoi(arg)); !error.empty()) {
+            return fail(error) + (error == DriverHost::kNotAvailable ? 1 : 0);
+        }
+    } else if (command.name == "label") {
+        const Label* label = world != nullptr ? findLabel(*world, plainArg) : nullptr;
+        if (label == nullptr) {
+            return fail("no shown label named '" + plainArg + "'");
+        }
+        out << escapeLines(label->text()) << '\n';
+    } else if (command.name == "labels") {
+        if (world != nullptr) {
+            collectLabels(world->root(), out);
+        }
+    } else if (command.name == "key") {
+        const Store& store = host_.store();
+        out << plainArg << '=';
+        if (const auto value = store.value(plainArg); !value) {
+            out << "<absent>\n";
+        } else if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+            out << "int:" << *number << '\n';
+        } else {
+            out << "str:" << escapeLines(std::get<std::string>(*value)) << '\n';
+        }
+    } else if (command.name == "expect") {
+        const Label* label = world != nullptr ? findLabel(*world, plainArg) : nullptr;
+        if (label == nullptr) {
+            return fail("no shown label named '" + plainArg + "'");
+        }
+        if (!Regex::find(label->text(), command.args[1])) {
+            return fail("label '" + plainArg + "' reads '" + escapeLines(label->text()) +
+                        "', which does not match " + command.args[1]);
+        }
+    } else if (command.name == "screenshot") {
+        if (std::string error = host_.screenshot(plainArg); !error.empty()) {
+            return fail(error);
+        }
+    }
+    out.flush();
+    return 0;
+}

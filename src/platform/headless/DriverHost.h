@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+
+class Store;
+class World;
+
+// What the driver needs of a running game; the app provides it for headless and window runs.
+class DriverHost {
+public:
+    virtual ~DriverHost() = default;
+
+    // What a command of a feature that is not built yet answers; the script then ends
+    // with status 2.
+    static constexpr std::string_view kNotAvailable = "not available yet";
+
+    virtual void seed(std::uint64_t value) = 0;
+    // Starts the game: the loading screen runs until the game screen is shown.
+    virtual void start() = 0;
+    virtual void runFrame(double seconds) = 0;
+    virtual World* shownWorld() = 0;
+    virtual const Store& store() const = 0;
+    virtual void setDeviceClock(const DateTime& local, std::int64_t offsetSeconds) = 0;
+    // Each returns an empty text on success, else what went wrong.
+    virtual std::string setTimeService(std::string_view mode) = 0;
+    virtual std::string roll(int steps) = 0;
+    virtual std::string screenshot(const std::filesystem::path& file) = 0;
+};

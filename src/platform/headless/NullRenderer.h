@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/Renderer.h"
+
+// Draws nothing and counts what it was asked to draw, so headless runs and benchmarks
+// still walk the whole draw path.
+class NullRenderer : public Renderer {
+public:
+    void beginFrame(Color) override { ++frames_; }
+    void fillRect(const Rect&, Color) override { ++calls_; }
+    void outlineRect(const Rect&, Color, float) override { ++calls_; }
+    void drawPicture(std::string_view, const Rect&, Color, float) override { ++calls_; }
+    void drawText(const void*, std::string_view, const Rect&, const TextStyle&) override {
+        ++calls_;
+    }
+    void endFrame() override {}
+
+    std::size_t frames() const { return frames_; }
+    std::size_t calls() const { return calls_; }
+
+private:
+    std::size_t frames_ = 0;
+    std::size_t calls_ = 0;
+};

@@ -1,0 +1,240 @@
+#include "platform/sdl/SdlFonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "platform/Log.h"
+
+namespace {
+
+// Advances are measured once at this size and scaled: metrics in design units stay the
+// same whatever size the window draws at, and 100 px keeps rounding under 1 % of an em.
+constexpr int kReferencePixels = 100;
+
+constexpr std::string_view kCjkFamily = "Noto Sans CJK SC";
+constexpr std::string_view kSymbolFamily = "DejaVu Sans";
+constexpr std::string_view kEmojiFamily = "Noto Color Emoji";
+
+struct Located {
+    std::string file;
+    int index = 0;
+    float fixedPixels = 0;
+};
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool hasFamily(FcPattern* pattern, std::string_view family) {
+    FcChar8* name = nullptr;
+    for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+        if (sameName(reinterpret_cast<const char*>(name), family)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Bitmap fonts report the pixel size of their strike; outline fonts report none.
+float fixedPixelsOf(FcPattern* pattern) {
+    double pixels = 0;
+    return FcPatternGetDouble(pattern, FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch
+               ? static_cast<float>(pixels)
+               : 0;
+}
+
+// The face of a font file that carries the family, or its first face; none when the
+// file is not a font.
+std::optional<Located> locateInFile(const std::string& file, std::string_view family) {
+    const auto* path = reinterpret_cast<const FcChar8*>(file.c_str());
+    int count = 0;
+    std::optional<Located> first;
+    for (int id = 0; id == 0 || id < count; ++id) {
+        FcPattern* pattern = FcFreeTypeQuery(path, id, nullptr, &count);
+        if (pattern == nullptr) {
+            break;
+        }
+        const Located here{file, id, fixedPixelsOf(pattern)};
+        const bool match = hasFamily(pattern, family);
+        FcPatternDestroy(pattern);
+        if (match) {
+            return here;
+        }
+        if (!first) {
+            first = here;
+        }
+    }
+    return first;
+}
+
+// fontconfig always answers with its closest font; `exact` refuses one of another family.
+std::optional<Located> locateFamily(FcConfig* config, std::string_view family, bool exact) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
+    if (pattern == nullptr) {
+        return std::nullopt;
+    }
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Located> located;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if ((!exact || hasFamily(match, family)) &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        located = Located{reinterpret_cast<const char*>(file), index, 0};
+    }
+    FcPatternDestroy(match);
+    if (located) {
+        // The match carries a requested pixel size; the file knows its real strikes.
+        int faces = 0;
+        FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(located->file.c_str()),
+                                          static_cast<unsigned>(located->index), nullptr, &faces);
+        if (face != nullptr) {
+            located->fixedPixels = fixedPixelsOf(face);
+            FcPatternDestroy(face);
+        }
+    }
+    return located;
+}
+
+std::optional<Located> locate(FcConfig* config, const std::string& file, std::string_view family) {
+    if (!file.empty()) {
+        if (auto located = locateInFile(file, family)) {
+            return located;
+        }
+        Log::write("font file " + file + " is not a font; looking up " + std::string(family));
+    }
+    return locateFamily(config, family, true);
+}
+
+}  // namespace
+
+SdlFonts::SdlFonts(const Files& files) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::optional<Located> cjk = locate(config, files.cjk, kCjkFamily);
+    if (!cjk) {
+        Log::write("no Noto Sans CJK SC font found; Chinese text falls back to sans-serif");
+        cjk = locateFamily(config, "sans-serif", false);
+    }
+    const std::optional<Located> symbol = locate(config, files.symbol, kSymbolFamily);
+    const std::optional<Located> emoji = locate(config, files.emoji, kEmojiFamily);
+    FcConfigDestroy(config);
+
+    const std::pair<const std::optional<Located>*, std::string_view> wanted[] = {
+        {&cjk, kCjkFamily}, {&symbol, kSymbolFamily}, {&emoji, kEmojiFamily}};
+    for (const auto& [located, family] : wanted) {
+        if (!*located) {
+            Log::write("no " + std::string(family) + " font found");
+            continue;
+        }
+        addFace({(*located)->file, (*located)->index, (*located)->fixedPixels}, std::string(family));
+    }
+    if (faces_.empty()) {
+        Log::write("no usable font at all; text is measured by estimate and not drawn");
+    }
+}
+
+void SdlFonts::addFace(const Face& face, const std::string& family) {
+    faces_.push_back(face);
+    if (font(static_cast<int>(faces_.size()) - 1, kReferencePixels, false) == nullptr) {
+        Log::write("cannot open " + family + " font " + face.file + ": " + TTF_GetError());
+        faces_.pop_back();
+    }
+}
+
+TTF_Font* SdlFonts::font(int face, int pixelSize, bool bold) const {
+    if (face < 0 || face >= static_cast<int>(faces_.size())) {
+        return nullptr;
+    }
+    const Face& info = faces_[face];
+    // A bitmap font has one size and cannot be emboldened; SDL_ttf takes the "size" of
+    // such a font as the number of its strike.
+    const bool fixed = info.fixedPixels > 0;
+    const auto key = std::make_tuple(face, fixed ? 0 : pixelSize, fixed ? false : bold);
+    if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second.get();
+    }
+    FontHandle opened(TTF_OpenFontIndex(info.file.c_str(), fixed ? 0 : std::max(pixelSize, 1),
+                                        info.index));
+    if (opened && !fixed) {
+        // Light hinting keeps advances proportional to the size, so text drawn at the
+        // window's scale covers the width measured in design units; kerning is left off
+        // for the same reason, as the layout adds advances one by one.
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        TTF_SetFontKerning(opened.get(), 0);
+        TTF_SetFontStyle(opened.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    }
+    TTF_Font* result = opened.get();
+    if (opened) {
+        fonts_.emplace(key, std::move(opened));
+    }
+    return result;
+}
+
+float SdlFonts::glyphScale(int face, int pixelSize) const {
+    if (face < 0 || face >= static_cast<int>(faces_.size()) || faces_[face].fixedPixels <= 0) {
+        return 1;
+    }
+    return static_cast<float>(pixelSize) / faces_[face].fixedPixels;
+}
+
+float SdlFonts::referencePixels(int face) const {
+    const float fixed = faces_[face].fixedPixels;
+    return fixed > 0 ? fixed : static_cast<float>(kReferencePixels);
+}
+
+int SdlFonts::face(char32_t codePoint) const {
+    if (const auto found = faceOf_.find(codePoint); found != faceOf_.end()) {
+        return found->second;
+    }
+    int chosen = 0;  // nobody has it: the first font draws its missing-glyph box
+    for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
+        TTF_Font* probe = font(f, kReferencePixels, false);
+        if (probe != nullptr && TTF_GlyphIsProvided32(probe, codePoint) != 0) {
+            chosen = f;
+            break;
+        }
+    }
+    faceOf_.emplace(codePoint, chosen);
+    return chosen;
+}
+
+float SdlFonts::referenceAdvance(int face, char32_t codePoint, bool bold) const {
+    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 33) |
+                              (static_cast<std::uint64_t>(bold) << 32) | codePoint;
+    if (const auto found = advances_.find(key); found != advances_.end()) {
+        return found->second;
+    }
+    int advance = 0;
+    TTF_Font* measuring = font(face, kReferencePixels, bold);
+    if (measuring == nullptr ||
+        TTF_GlyphMetrics32(measuring, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+        advance = 0;
+    }
+    const float result = static_cast<float>(advance);
+    advances_.emplace(key, result);
+    return result;
+}
+
+float SdlFonts::advance(char32_t codePoint, float fontSize, bool bold) const {
+    if (faces_.empty()) {
+        constexpr float kAsciiWidth = 0.55f;
+        return codePoint < 0x80 ? kAsciiWidth * fontSize : fontSize;
+    }
+    const int chosen = face(codePoint);
+    return referenceAdvance(chosen, codePoint, bold) * fontSize / referencePixels(chosen);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GlyphMetrics.h"
+#include "platform/sdl/SdlHandles.h"
+
+// The game's fonts and the choice among them by glyph: each code point is drawn by the
+// first font that has it, the CJK font, then DejaVu Sans (the dice faces), then the
+// colour emoji font. Metrics are in design units and do not depend on the window's
+// scale; glyphs are drawn from fonts opened per pixel size, on first use.
+class SdlFonts : public GlyphMetrics {
+public:
+    // Font files from the settings; an empty entry is looked up through fontconfig.
+    struct Files {
+        std::string cjk;
+        std::string symbol;
+        std::string emoji;
+    };
+
+    // TTF_Init must have run. A font that cannot be found is logged and left out.
+    explicit SdlFonts(const Files& files = {});
+
+    float advance(char32_t codePoint, float fontSize, bool bold) const override;
+    int face(char32_t codePoint) const override;
+
+    // The font drawing `face` at pixelSize, or null when there is no font at all. A
+    // bitmap face gives its one fixed size; scale its glyphs by glyphScale.
+    TTF_Font* font(int face, int pixelSize, bool bold) const;
+    float glyphScale(int face, int pixelSize) const;
+    std::size_t faceCount() const { return faces_.size(); }
+
+private:
+    struct Face {
+        std::string file;
+        int index = 0;
+        float fixedPixels = 0;  // a bitmap font's only size; 0 when it scales
+    };
+
+    void addFace(const Face& face, const std::string& family);
+    float referenceAdvance(int face, char32_t codePoint, bool bold) const;
+    float referencePixels(int face) const;
+
+    std::vector<Face> faces_;
+    mutable std::map<std::tuple<int, int, bool>, FontHandle> fonts_;
+    mutable std::unordered_map<char32_t, int> faceOf_;
+    mutable std::unordered_map<std::uint64_t, float> advances_;
+};

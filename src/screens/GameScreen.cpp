@@ -1,0 +1,127 @@
+#include "screens/GameScreen.h"
+
+#include <array>
+#include <functional>
+
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "screens/SettingsPanel.h"
+#include "screens/UIContainer.h"
+#include "screens/UiFactory.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+
+namespace {
+
+constexpr Color kEnergy{150, 235, 160, 255};
+constexpr Color kDiamond{140, 220, 255, 255};
+constexpr Color kMoney{250, 220, 110, 255};
+constexpr Color kFame{250, 170, 110, 255};
+constexpr Color kMaterial{215, 210, 235, 255};
+constexpr Color kLevel{255, 245, 200, 255};
+constexpr Color kLife{250, 140, 150, 255};
+constexpr Color kDate{200, 230, 250, 255};
+constexpr float kStatusFont = 17;
+
+using Step = void (GameScreen::*)(Object&);
+constexpr std::array<Step, 4> kSteps = {&GameScreen::buildStatusBar, &GameScreen::buildEquipment,
+                                        &GameScreen::buildRegistry, &GameScreen::buildSettings};
+
+}  // namespace
+
+std::size_t GameScreen::stepCount() const {
+    return kSteps.size();
+}
+
+void GameScreen::buildStep(std::size_t index, World& world) {
+    std::invoke(kSteps[index], this, world.root());
+}
+
+void GameScreen::buildStatusBar(Object& root) {
+    root.addComponent<Image>("", Color{18, 22, 34, 255});
+    Object& bar = UiFactory::makePanel(root, "status_bar", {0, 0, 960, kStatusBarHeight},
+                                       Color{34, 30, 46, 255});
+    record_ = &bar.addComponent<UISeter>(services_.store);
+    UISeter& record = *record_;
+    auto status = [&](const char* name, Rect rect, const char* text, Color color) {
+        return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
+    };
+    // Number labels carry no colour tags: the hex digits would be read as values.
+    record.playtimes_txt = status("playtimes_txt", {12, 4, 130, 24}, "精力100/100", kEnergy);
+    record.diamonds_txt = status("diamonds_txt", {150, 4, 110, 24}, "钻石0", kDiamond);
+    record.money_txt = status("money_txt", {268, 4, 140, 24}, "金币0", kMoney);
+    record.power_txt = status("power_txt", {416, 4, 110, 24}, "名望5", kFame);
+    record.normalAssets_txt = status("normalAssets_txt", {534, 4, 150, 24}, "普通材料0", kMaterial);
+    record.niceAssets_txt = status("niceAssets_txt", {692, 4, 150, 24}, "稀有材料0", kMaterial);
+    record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
+    record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
+    record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
+}
+
+void GameScreen::buildEquipment(Object& root) {
+    Object& slots = UiFactory::makeObject(root, "equipment", {84, 136, 792, 26});
+    auto slot = [&](const char* name, float x, const char* text) {
+        return &UiFactory::makeLabel(slots, name, {x, 0, 190, 26}, text,
+                                     UiFactory::style(16, UiFactory::kText));
+    };
+    record_->weapon_txt = slot("weapon_txt", 0, "武器:<b>无</b>（攻击5）");
+    record_->shield_txt = slot("shield_txt", 198, "防具:<b>无</b>（防御2）");
+    record_->partern_txt = slot("partern_txt", 396, "伙伴:<b>无</b>");
+    record_->horse_txt = slot("horse_txt", 594, "坐骑:<b>无</b>");
+}
+
+void GameScreen::buildRegistry(Object& root) {
+    Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
+    Object& messages = UiFactory::makeObject(root, "msg_parent", {270, 300, 420, 44});
+    UIContainer& registry = registryObject.addComponent<UIContainer>();
+    registry.uISeter = record_;
+    registry.msg_parent = &messages;
+    registry.msg_prefabs1 = MSGManage::standardPrefab();
+    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+}
+
+void GameScreen::buildSettings(Object& root) {
+    Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
+    Object& panel = UiFactory::makePanel(root, "settings_panel", {250, 150, 460, 340});
+    panel.setActive(false);
+    SettingsPanel& settings =
+        panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
+    UiFactory::makeLabel(panel, "settings_title", {0, 12, 460, 36}, "设置",
+                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+    settings.sound_txt = &UiFactory::makeLabel(panel, "sound_txt", {40, 70, 200, 40}, "音效：开",
+                                               UiFactory::style(20));
+    Button& toggle = UiFactory::makeButton(panel, "sound_toggle", {300, 70, 120, 40}, "开/关");
+    settings.volume_txt = &UiFactory::makeLabel(panel, "volume_txt", {40, 126, 200, 40},
+                                                "音量：80%", UiFactory::style(20));
+    Button& quieter = UiFactory::makeButton(panel, "volume_down", {300, 126, 56, 40}, "－", 22);
+    Button& louder = UiFactory::makeButton(panel, "volume_up", {364, 126, 56, 40}, "＋", 22);
+    Button& newGame = UiFactory::makeButton(panel, "newgame_but", {40, 196, 180, 44}, "新游戏");
+    Button& close = UiFactory::makeButton(panel, "settings_close", {240, 196, 180, 44}, "关闭");
+
+    Object& confirm =
+        UiFactory::makePanel(panel, "newgame_confirm", {20, 60, 420, 260}, Color{52, 26, 34, 245});
+    confirm.setActive(false);
+    settings.confirm_panel = &confirm;
+    TextStyle warning = UiFactory::style(20, UiFactory::kText, TextAlign::Center);
+    UiFactory::makeLabel(confirm, "newgame_question", {20, 20, 380, 110},
+                         "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
+    Button& yes = UiFactory::makeButton(confirm, "newgame_yes", {40, 170, 150, 48}, "确定清除");
+    Button& no = UiFactory::makeButton(confirm, "newgame_no", {230, 170, 150, 48}, "取消");
+
+    Object* panelObject = &panel;
+    open.onClick.add([panelObject, &settings] {
+        settings.applyStored();
+        panelObject->setActive(!panelObject->active());
+    });
+    close.onClick.add([panelObject, &settings] {
+        settings.cancelNewGame();
+        panelObject->setActive(false);
+    });
+    toggle.onClick.add([&settings] { settings.toggleSound(); });
+    quieter.onClick.add([&settings] { settings.changeVolume(-10); });
+    louder.onClick.add([&settings] { settings.changeVolume(10); });
+    newGame.onClick.add([&settings] { settings.askNewGame(); });
+    yes.onClick.add([&settings] { settings.confirmNewGame(); });
+    no.onClick.add([&settings] { settings.cancelNewGame(); });
+    settings.applyStored();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Geometry.h"
+
+class Audio;
+class DeviceClock;
+class HttpClient;
+class Rng;
+class Screens;
+class Store;
+
+// What the game's screens are built with: the platform services of this run.
+struct GameServices {
+    Store& store;
+    Rng& rng;
+    const DeviceClock& deviceClock;
+    Screens& screens;
+    Audio& audio;
+    HttpClient* http = nullptr;
+    // Where the network clock asks for the time; empty when there is no time service.
+    std::string timeServiceUrl;
+    std::function<Vec2()> screenSize;
+};

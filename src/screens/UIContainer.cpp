@@ -1,0 +1,21 @@
+#include "screens/UIContainer.h"
+
+#include "state/MSGManage.h"
+
+UIContainer* UIContainer::shown_ = nullptr;
+
+UIContainer::~UIContainer() {
+    if (shown_ == this) {
+        shown_ = nullptr;
+        MSGManage::configure(nullptr, nullptr);
+    }
+}
+
+UIContainer* UIContainer::find() {
+    return shown_;
+}
+
+void UIContainer::awake() {
+    shown_ = this;
+    MSGManage::configure(msg_prefabs1, msg_parent);
+}

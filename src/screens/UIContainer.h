@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "state/MessagePrefab.h"
+
+class Object;
+class UISeter;
+
+// The game screen's registry of its main components and message templates. Its object
+// stays shown for the screen's whole life, so it also hosts tasks that must outlive a
+// hidden panel.
+class UIContainer : public Component {
+public:
+    ~UIContainer() override;
+
+    UISeter* uISeter = nullptr;
+    Component* playerControl = nullptr;
+    Component* objectsData = nullptr;
+    Component* talentsData = nullptr;
+    Component* warcraftCardData = nullptr;
+    Component* dieEventplaneData = nullptr;
+    Object* msg_parent = nullptr;
+    MessagePrefab msg_prefabs1;
+    MessagePrefab msg_prefabs2;
+
+    // The registry of the shown game screen, or null.
+    static UIContainer* find();
+
+protected:
+    void awake() override;
+
+private:
+    static UIContainer* shown_;
+};

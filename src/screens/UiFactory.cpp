@@ -1,0 +1,36 @@
+#include "screens/UiFactory.h"
+
+Object& UiFactory::makeObject(Object& parent, std::string name, Rect rect) {
+    Object& object = parent.addChild(std::move(name));
+    object.setPosition({rect.x, rect.y});
+    object.setSize({rect.w, rect.h});
+    return object;
+}
+
+Label& UiFactory::makeLabel(Object& parent, std::string name, Rect rect, std::string text,
+                            TextStyle style) {
+    return makeObject(parent, std::move(name), rect).addComponent<Label>(std::move(text), style);
+}
+
+Button& UiFactory::makeButton(Object& parent, std::string name, Rect rect, std::string caption,
+                              float fontSize) {
+    Object& object = makeObject(parent, name, rect);
+    Button& button = object.addComponent<Button>();
+    makeLabel(object, name + "_label", {0, 0, rect.w, rect.h}, std::move(caption),
+              style(fontSize, kText, TextAlign::Center));
+    return button;
+}
+
+Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color color) {
+    Object& panel = makeObject(parent, std::move(name), rect);
+    panel.addComponent<Image>("", color).setBlocksPointer(true);
+    return panel;
+}
+
+TextStyle UiFactory::style(float fontSize, Color color, TextAlign align) {
+    TextStyle result;
+    result.fontSize = fontSize;
+    result.color = color;
+    result.align = align;
+    return result;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+
+// Small builders the screen code shares, so every panel gets the same look.
+class UiFactory {
+public:
+    static constexpr Color kPanel{28, 34, 52, 235};
+    static constexpr Color kPanelBorder{200, 170, 100, 255};
+    static constexpr Color kText{236, 232, 220, 255};
+    static constexpr Color kDimText{170, 170, 180, 255};
+
+    static Object& makeObject(Object& parent, std::string name, Rect rect);
+    static Label& makeLabel(Object& parent, std::string name, Rect rect, std::string text,
+                            TextStyle style = {});
+    // A button whose caption label is a child named "<name>_label".
+    static Button& makeButton(Object& parent, std::string name, Rect rect, std::string caption,
+                              float fontSize = 18);
+    // A panel with a backdrop image that swallows presses.
+    static Object& makePanel(Object& parent, std::string name, Rect rect, Color color = kPanel);
+    static TextStyle style(float fontSize, Color color = kText, TextAlign align = TextAlign::Left);
+};

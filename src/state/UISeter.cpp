@@ -1,0 +1,370 @@
+#include "state/UISeter.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "state/EnergyBoost.h"
+#include "state/YP.h"
+#include "tables/sheet3.h"
+#include "tables/sheet4.h"
+#include "time/NetWorkTime.h"
+
+UISeter* UISeter::instanse = nullptr;
+
+namespace {
+
+constexpr std::string_view kFirstNumber = "\\d+";
+constexpr std::string_view kNeedExp = "(\\d+)\\）";
+constexpr std::string_view kLastNumber = "\\d+$";
+constexpr std::string_view kSlotName = "\\>(.*)\\<";
+// The experience still needed is the first number from here on; the level ends before.
+constexpr int kNeedExpStart = 9;
+// The equipped name is the first Chinese run after a caption of up to three units.
+constexpr int kSlotNameStart = 3;
+constexpr std::int32_t kBaseEnergyCap = 100;
+constexpr std::int32_t kDaysPerMonth = 38;
+constexpr std::int32_t kMonthsPerYear = 5;
+constexpr std::string_view kNone = "无";
+constexpr double kSecondsPerEnergy = 180;
+// Mounts occupy these positions of the item table.
+constexpr std::size_t kFirstMount = 37;
+constexpr std::size_t kLastMount = 42;
+
+const Excel::sheet3_RowData* itemNamed(std::string_view name) {
+    for (const auto& row : Excel::sheet3::instanse().datas) {
+        if (row.col_2 == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const Excel::sheet4_RowData* partnerNamed(std::string_view name) {
+    for (const auto& row : Excel::sheet4::instanse().datas) {
+        if (row.col_2 == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UISeter::UISeter(Store& store) : store_(store) {}
+
+UISeter::~UISeter() {
+    if (instanse == this) {
+        instanse = nullptr;
+    }
+}
+
+void UISeter::start() {
+    loadAll();
+    instanse = this;
+}
+
+void UISeter::update() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        return;
+    }
+    const DateTime now = clock->time;
+    if (!store_.hasKey(PREGAMETTIME)) {
+        NetWorkTime::saveTime(PREGAMETTIME, now);
+    }
+    const DateTime mark = NetWorkTime::getTime(PREGAMETTIME);
+    const double elapsed = (now - mark).totalSeconds();
+    if (elapsed <= kSecondsPerEnergy) {
+        return;
+    }
+    const double n = elapsed / kSecondsPerEnergy;
+    // Rounded to whole ticks, so the mark lands exactly on the clock and not a tick short.
+    const auto advance = std::llround(n * kSecondsPerEnergy * TimeSpan::kTicksPerSecond);
+    NetWorkTime::saveTime(PREGAMETTIME, mark + TimeSpan(advance));
+    // Points past the cap are lost anyway; the bound keeps a far jump of the clock in range.
+    const double granted = std::min(std::trunc(n), static_cast<double>(energyCap()));
+    setPlaytimes(playtimes() + static_cast<std::int32_t>(granted));
+}
+
+void UISeter::loadAll() {
+    setPlaytimes(store_.getInt("PLAYTIMES", 100));
+    setDiamonds(store_.getInt("DIAMONDS", 0));
+    setLevel(store_.getInt("LEVEL", 1));
+    setNeedEXP(store_.getInt("NEEDEXP", 10));
+    setWeaponName(store_.getString("WEAPONNAME", kNone));
+    setShieldName(store_.getString("SHIELDNAME", kNone));
+    setParternName(store_.getString("PARTERNNAME", kNone));
+    setHorseName(store_.getString("HORSENAME", kNone));
+    setNormalAssets(store_.getInt("NORMALASSETS", 0));
+    setNiceAssets(store_.getInt("NICEASSETS", 0));
+    setMoney(store_.getInt("MONEY", 0));
+    setPower(store_.getInt("POWER", 5));
+    setYear(store_.getInt("YEAR", 1));
+    setMonth(store_.getInt("MONTH", 1));
+    setDay(store_.getInt("DAY", 1));
+}
+
+std::int32_t UISeter::firstNumber(const Label* label) const {
+    assert(label != nullptr && "wire the record's labels before it starts");
+    return _get3(label->text(), kFirstNumber, 0);
+}
+
+void UISeter::setFirstNumber(Label* label, std::int32_t value, std::string_view key) {
+    assert(label != nullptr && "wire the record's labels before it starts");
+    _set(*label, kFirstNumber, 0, value);
+    store_.setInt(key, value);
+}
+
+std::int32_t UISeter::energyCap() const {
+    if (wakeUpManage == nullptr) {
+        return kBaseEnergyCap;
+    }
+    const float boost = wakeUpManage->effect() * static_cast<float>(wakeUpManage->level());
+    return kBaseEnergyCap + static_cast<std::int32_t>(std::trunc(boost));
+}
+
+std::int32_t UISeter::playtimes() const {
+    return firstNumber(playtimes_txt);
+}
+
+void UISeter::setPlaytimes(std::int32_t value) {
+    const std::int32_t cap = energyCap();
+    value = std::clamp(value, 0, cap);
+    playtimes_txt->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
+    store_.setInt("PLAYTIMES", value);
+}
+
+std::int32_t UISeter::diamonds() const {
+    return firstNumber(diamonds_txt);
+}
+void UISeter::setDiamonds(std::int32_t value) {
+    setFirstNumber(diamonds_txt, std::max(value, 0), "DIAMONDS");
+}
+
+std::int32_t UISeter::level() const {
+    return firstNumber(level_txt);
+}
+
+void UISeter::setLevel(std::int32_t value) {
+    _set(*level_txt, kFirstNumber, 0, value);
+    setLifeLimit(10 * value);
+    setLife(10 * value);
+    store_.setInt("LEVEL", value);
+    // Players expect the attack and defence they see to follow the level at once.
+    refreshAttackAndDefence();
+}
+
+std::int32_t UISeter::needEXP() const {
+    return _get3(level_txt->text(), kNeedExp, 1);
+}
+
+void UISeter::setNeedEXP(std::int32_t value) {
+    value = std::max(value, 0);
+    _set(*level_txt, kFirstNumber, kNeedExpStart, value);
+    store_.setInt("NEEDEXP", value);
+    if (needEXP() <= 0) {
+        setLevel(level() + 1);
+        setNeedEXP(maxEXP());
+    }
+}
+
+std::int32_t UISeter::maxEXPOf(std::int32_t level) {
+    const float factor = std::pow(1.1f, static_cast<float>(level - 1));
+    return static_cast<std::int32_t>(std::trunc(factor * 10.0f));
+}
+
+std::int32_t UISeter::maxEXP() const {
+    return maxEXPOf(level());
+}
+
+std::int32_t UISeter::life() const {
+    return firstNumber(life_txt);
+}
+void UISeter::setLife(std::int32_t value) {
+    _set(*life_txt, kFirstNumber, 0, value);
+}
+void UISeter::setLifeLimit(std::int32_t value) {
+    _set(*life_txt, kLastNumber, 0, value);
+}
+
+std::int32_t UISeter::normalAssets() const {
+    return firstNumber(normalAssets_txt);
+}
+void UISeter::setNormalAssets(std::int32_t value) {
+    setFirstNumber(normalAssets_txt, std::max(value, 0), "NORMALASSETS");
+}
+
+std::int32_t UISeter::niceAssets() const {
+    return firstNumber(niceAssets_txt);
+}
+void UISeter::setNiceAssets(std::int32_t value) {
+    setFirstNumber(niceAssets_txt, std::max(value, 0), "NICEASSETS");
+}
+
+std::int32_t UISeter::money() const {
+    return firstNumber(money_txt);
+}
+void UISeter::setMoney(std::int32_t value) {
+    setFirstNumber(money_txt, std::max(value, 0), "MONEY");
+}
+
+std::int32_t UISeter::power() const {
+    return firstNumber(power_txt);
+}
+void UISeter::setPower(std::int32_t value) {
+    setFirstNumber(power_txt, std::max(value, 0), "POWER");
+}
+
+std::int32_t UISeter::year() const {
+    return _get3(gametime_txt->text(), "(\\d+)年", 1);
+}
+void UISeter::setYear(std::int32_t value) {
+    setFirstNumber(gametime_txt, std::max(value, 1), "YEAR");
+}
+
+std::int32_t UISeter::month() const {
+    return _get3(gametime_txt->text(), "(\\d+)月", 1);
+}
+void UISeter::setMonth(std::int32_t value) {
+    if (value > kMonthsPerYear) {
+        setYear(year() + 1);
+        value = 1;
+    }
+    _setS(*gametime_txt, "(\\d+)月", 0, std::to_string(value) + "月");
+    store_.setInt("MONTH", value);
+}
+
+std::int32_t UISeter::day() const {
+    return _get3(gametime_txt->text(), "(\\d+)日", 1);
+}
+void UISeter::setDay(std::int32_t value) {
+    if (value > kDaysPerMonth) {
+        setMonth(month() + 1);
+        value = 1;
+    }
+    _setS(*gametime_txt, "(\\d+)日", 0, std::to_string(value) + "日");
+    store_.setInt("DAY", value);
+}
+
+void UISeter::nextmonth() {
+    setMonth(month() + 1);
+    setDay(1);
+    if (month() >= kMonthsPerYear) {
+        setYear(year() + 1);
+        setMonth(1);
+    }
+}
+
+void UISeter::DeleteAll() {
+    store_.deleteAll();
+}
+
+std::string UISeter::slotName(const Label* label) {
+    return _get(*label, kSlotName, 1);
+}
+
+std::string UISeter::weaponName() const {
+    return slotName(weapon_txt);
+}
+std::string UISeter::shieldName() const {
+    return slotName(shield_txt);
+}
+std::string UISeter::parternName() const {
+    return slotName(partern_txt);
+}
+std::string UISeter::horseName() const {
+    return slotName(horse_txt);
+}
+
+std::int32_t UISeter::weapon() const {
+    const auto* row = itemNamed(weaponName());
+    return (row != nullptr ? row->col_6 : 0) + 5 * level();
+}
+
+std::int32_t UISeter::shield() const {
+    const auto* row = itemNamed(shieldName());
+    return (row != nullptr ? row->col_6 : 0) + 2 * level();
+}
+
+std::int32_t UISeter::parternINT() const {
+    const auto* row = partnerNamed(parternName());
+    return row != nullptr ? row->col_4 : 0;
+}
+
+std::int32_t UISeter::horseINT() const {
+    const auto* row = itemNamed(horseName());
+    return row != nullptr ? row->col_6 : 0;
+}
+
+std::int32_t UISeter::sheet3Valuebyname(std::string_view key) {
+    const auto* row = itemNamed(key);
+    return row != nullptr ? row->col_6 : 0;
+}
+
+void UISeter::setWeaponName(std::string_view value) {
+    if (itemNamed(value) != nullptr) {
+        _setS(*weapon_txt, YP::reChina, kSlotNameStart, value);
+    }
+    _set(*weapon_txt, kFirstNumber, 0, weapon());
+    store_.setString("WEAPONNAME", value);
+}
+
+void UISeter::setShieldName(std::string_view value) {
+    if (itemNamed(value) != nullptr) {
+        _setS(*shield_txt, YP::reChina, kSlotNameStart, value);
+    }
+    _set(*shield_txt, kFirstNumber, 0, shield());
+    store_.setString("SHIELDNAME", value);
+}
+
+void UISeter::setParternName(std::string_view value) {
+    if (partnerNamed(value) == nullptr) {
+        return;
+    }
+    _setS(*partern_txt, YP::reChina, kSlotNameStart, value);
+    store_.setString("PARTERNNAME", value);
+}
+
+void UISeter::setHorseName(std::string_view value) {
+    const auto& items = Excel::sheet3::instanse().datas;
+    for (std::size_t i = kFirstMount; i <= kLastMount && i < items.size(); ++i) {
+        if (items[i].col_2 == value) {
+            _setS(*horse_txt, YP::reChina, kSlotNameStart, value);
+            store_.setString("HORSENAME", value);
+            return;
+        }
+    }
+}
+
+void UISeter::refreshAttackAndDefence() {
+    if (weapon_txt != nullptr) {
+        _set(*weapon_txt, kFirstNumber, 0, weapon());
+    }
+    if (shield_txt != nullptr) {
+        _set(*shield_txt, kFirstNumber, 0, shield());
+    }
+}
+
+void UISeter::saveDATA(Store& store, std::string_view key, const std::vector<Object*>& objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Label* label = objects[i]->findComponent<Label>();
+        store.setString(std::string(key) + std::to_string(i),
+                        label != nullptr ? label->text() : "");
+    }
+}
+
+void UISeter::loadDATA(const Store& store, std::string_view key,
+                       const std::vector<Object*>& objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::string text = store.getString(std::string(key) + std::to_string(i), "");
+        const bool filled = !text.empty();
+        if (Label* label = objects[i]->findComponent<Label>()) {
+            label->setText(std::move(text));
+        }
+        objects[i]->setActive(filled);
+    }
+}

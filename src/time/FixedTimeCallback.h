@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Hook.h"
+
+class Store;
+
+// Raises its hook once a day, on the first tick at or after a fixed hour of the network
+// clock. A fresh install counts as done for today, so the first day never fires.
+class FixedTimeCallback : public Component {
+public:
+    explicit FixedTimeCallback(Store& store);
+
+    const std::string _key = "FixedTimeCallback";
+    std::string key;
+    std::int32_t hour = 0;
+    Hook<> oncallback;
+
+    bool isoncallbacked() const;
+    void setIsoncallbacked(bool value);
+    // The network clock shows the same calendar date as this object's last tick.
+    bool isSameDay() const;
+    // Seconds until the hook may next fire.
+    std::uint32_t needTimetoRefesh() const;
+
+    static void saveTime(std::string_view key, const DateTime& time);
+    static DateTime getTime(std::string_view key);
+
+    // One second's step: waits while the network clock is unset.
+    void tick();
+
+protected:
+    void start() override;
+
+private:
+    std::string timeKey() const { return _key + key; }
+    std::string flagKey() const { return _key + key + "isoncallbacked"; }
+
+    Store& store_;
+};

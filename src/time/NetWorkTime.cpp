@@ -1,0 +1,162 @@
+#include "time/NetWorkTime.h"
+
+#include <utility>
+
+#include "platform/HttpClient.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "time/SetTimeOut.h"
+#include "time/StoredTimestamp.h"
+#include "time/TimeReply.h"
+
+namespace {
+
+NetWorkTime* live = nullptr;
+
+// A bad reply is logged with its start only, printable ASCII, so a large or binary body
+// cannot flood or garble the log.
+constexpr std::size_t kLoggedReplyBytes = 40;
+
+std::string printable(std::string_view body) {
+    std::string text;
+    for (const char c : body.substr(0, kLoggedReplyBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x20 && byte < 0x7F ? c : '?';
+    }
+    return text;
+}
+
+// One request: sent on the task's first step, and the task lives until the answer has
+// been applied. The answer holds only a weak link, so a task dropped with its host
+// leaves its answer unapplied.
+class TimeRequest : public TimedTask {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+    using Send = std::function<bool(Completion)>;
+
+    TimeRequest(Send send, Completion apply)
+        : send_(std::move(send)), state_(std::make_shared<State>(std::move(apply))) {}
+
+    bool advance(double) override {
+        if (!sent_) {
+            sent_ = true;
+            std::weak_ptr<State> state = state_;
+            return send_([state](const HttpResponse& response) {
+                if (auto alive = state.lock()) {
+                    alive->answered = true;
+                    alive->apply(response);
+                }
+            });
+        }
+        return !state_->answered;
+    }
+
+    // The frame polls replies on its own while requests are out; this task needs no
+    // frame of its own until then.
+    double secondsUntilDue() const override { return sent_ ? kWaitingDue : 0; }
+
+private:
+    static constexpr double kWaitingDue = 1.0;
+
+    struct State {
+        explicit State(Completion applyAnswer) : apply(std::move(applyAnswer)) {}
+        Completion apply;
+        bool answered = false;
+    };
+
+    Send send_;
+    bool sent_ = false;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace
+
+NetWorkTime::NetWorkTime(HttpClient* http, std::string url, Store& store,
+                         const DeviceClock& deviceClock)
+    : http_(http), url_(std::move(url)), store_(store), deviceClock_(deviceClock) {}
+
+NetWorkTime::~NetWorkTime() {
+    if (live == this) {
+        live = nullptr;
+    }
+}
+
+NetWorkTime* NetWorkTime::current() {
+    return live;
+}
+
+void NetWorkTime::start() {
+    live = this;
+    object().startTask(SetTimeOut::CallWithDelayEver(1, [this] { fetch(); }));
+}
+
+void NetWorkTime::update() {
+    if (show_Text == nullptr) {
+        return;
+    }
+    show_Text->setText(isinited() ? std::string(kShownPrefix) + time.toString()
+                                  : std::string(kWaitingText));
+}
+
+std::unique_ptr<TimedTask> NetWorkTime::GetTime() {
+    return std::make_unique<TimeRequest>(
+        [this](TimeRequest::Completion onDone) { return send(std::move(onDone)); },
+        [this](const HttpResponse& response) { apply(response); });
+}
+
+void NetWorkTime::fetch() {
+    if (http_ != nullptr) {
+        object().startTask(GetTime());
+    }
+}
+
+bool NetWorkTime::send(std::function<void(const HttpResponse&)> onDone) {
+    if (http_ == nullptr) {
+        return false;
+    }
+    if (!http_->get(url_, std::move(onDone))) {
+        // Every request is still out (a hanging service): this second is skipped.
+        if (!refusing_) {
+            refusing_ = true;
+            Log::write("NetWorkTime: too many requests in flight, skipping until one ends");
+        }
+        return false;
+    }
+    refusing_ = false;
+    return true;
+}
+
+void NetWorkTime::apply(const HttpResponse& response) {
+    if (!response.ok) {
+        Log::write("NetWorkTime: " +
+                   (response.error.empty() ? std::string("request failed") : response.error));
+        return;
+    }
+    const std::optional<DateTime> answer = parseTimeReply(response.body);
+    if (!answer) {
+        Log::write("NetWorkTime: reply is not a time: \"" + printable(response.body) + "\"");
+        return;
+    }
+    const bool wasInited = isinited();
+    time = *answer;
+    if (!wasInited && isinited()) {
+        onInited.raise();
+    }
+}
+
+void NetWorkTime::saveTime(std::string_view key, const DateTime& time) {
+    if (live == nullptr) {
+        return;
+    }
+    live->store_.setString(key, StoredTimestamp::encode(time, live->deviceClock_));
+}
+
+DateTime NetWorkTime::getTime(std::string_view key) {
+    if (live == nullptr) {
+        return DateTime::epoch1970();
+    }
+    const std::string text = live->store_.getString(key, "");
+    return StoredTimestamp::decode(text, live->deviceClock_).value_or(live->time);
+}

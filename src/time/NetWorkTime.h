@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Hook.h"
+#include "platform/TimedTask.h"
+
+class DeviceClock;
+class HttpClient;
+class Label;
+class Store;
+struct HttpResponse;
+
+// The game's clock: asks the time service once a second and holds the last answer. It
+// does not run between answers, and reads 1970-01-01 00:00:00 until the first one.
+class NetWorkTime : public Component {
+public:
+    // http may be null: the clock then never gets set.
+    NetWorkTime(HttpClient* http, std::string url, Store& store, const DeviceClock& deviceClock);
+    ~NetWorkTime() override;
+
+    static constexpr std::string_view kWaitingText = "网络时间同步中…";
+    static constexpr std::string_view kShownPrefix = "网络时间 ";
+
+    Hook<> onInited;
+    DateTime time = DateTime::epoch1970();
+    Label* show_Text = nullptr;
+
+    bool isinited() const { return time != DateTime::epoch1970(); }
+
+    // The timed task of one request: it sends on its first step and ends once the answer
+    // is applied. A task dropped with its host leaves its answer unapplied.
+    std::unique_ptr<TimedTask> GetTime();
+
+    // The live clock, registered when it starts; null when there is none.
+    static NetWorkTime* current();
+
+    // The stored timestamp under key, through the live clock's store. With no live clock
+    // nothing is saved, and getTime reads the unset clock value.
+    static void saveTime(std::string_view key, const DateTime& time);
+    // Absent, empty or unreadable text reads as the live clock's current value.
+    static DateTime getTime(std::string_view key);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void fetch();
+    bool send(std::function<void(const HttpResponse&)> onDone);
+    void apply(const HttpResponse& response);
+
+    HttpClient* http_;
+    std::string url_;
+    Store& store_;
+    const DeviceClock& deviceClock_;
+    // Set while get() keeps refusing, so that one outage writes one line.
+    bool refusing_ = false;
+};

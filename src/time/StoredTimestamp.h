@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+#include "platform/DeviceClock.h"
+
+// How a date-time is kept in the store: the decimal text of a signed 64-bit integer whose
+// bits 0-61 are ticks and bits 62-63 the kind. A local time is kept as its UTC instant, so a
+// change of zone between saving and reading keeps the instant.
+class StoredTimestamp {
+public:
+    static std::string encode(const DateTime& time, const DeviceClock& clock);
+    // nullopt for empty text, text that is not a decimal 64-bit integer, or ticks outside the
+    // calendar.
+    static std::optional<DateTime> decode(std::string_view text, const DeviceClock& clock);
+};

@@ -1,0 +1,75 @@
+#include "time/TimeController.h"
+
+#include "platform/DeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "time/StoredTimestamp.h"
+
+TimeController* TimeController::Instance = nullptr;
+
+TimeController::TimeController(Store& store, const DeviceClock& deviceClock, Rng& rng)
+    : store_(store), deviceClock_(deviceClock), rng_(rng) {}
+
+TimeController::~TimeController() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+// Claiming the place on appearance, not at start, lets a second controller created in the
+// same frame see the first and go.
+void TimeController::awake() {
+    if (Instance != nullptr && Instance != this) {
+        object().destroy();
+        return;
+    }
+    Instance = this;
+}
+
+// The hooks are raised at start, once the screen code has wired their listeners.
+void TimeController::start() {
+    const DateTime previous = getTime(PREGAMETTIME);
+    const DateTime now = deviceClock_.now();
+    // Whole calendar dates: the 30th followed by the 2nd of the next month is a new day.
+    if (now.date() > previous.date()) {
+        ondayreward.raise();
+    }
+    onAwak.raise();
+    saveTime(PREGAMETTIME, now);
+}
+
+DateTime TimeController::getTime(std::string_view key) const {
+    const std::string text = store_.getString(key, "");
+    return StoredTimestamp::decode(text, deviceClock_).value_or(deviceClock_.now());
+}
+
+void TimeController::saveTime(std::string_view key, const DateTime& time) {
+    store_.setString(key, StoredTimestamp::encode(time, deviceClock_));
+}
+
+TimeSpan TimeController::TimeUntilReward() const {
+    return NextRewardTime() - deviceClock_.now();
+}
+
+bool TimeController::CanRewardNow() const {
+    return TimeUntilReward() <= TimeSpan();
+}
+
+std::int32_t TimeController::GetRandomReward() {
+    return rng_.range(minRewardValue, maxRewardValue + 1);
+}
+
+void TimeController::ResetNextRewardTime() {
+    StoreNextRewardTime(deviceClock_.now() + TimeSpan(rewardIntervalHours, rewardIntervalMinutes,
+                                                      rewardIntervalSeconds));
+}
+
+void TimeController::StoreNextRewardTime(const DateTime& time) {
+    saveTime(NextRewardTimePPK, time);
+    store_.commit();
+}
+
+DateTime TimeController::GetNextRewardTime() const {
+    return getTime(NextRewardTimePPK);
+}

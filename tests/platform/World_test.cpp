@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "support/Harness.h"
+
+namespace {
+
+// Records the lifecycle calls it receives, in order.
+class Probe : public Component {
+public:
+    explicit Probe(std::vector<std::string>& log, std::string tag = "p")
+        : log_(log), tag_(std::move(tag)) {}
+
+protected:
+    void awake() override { log_.push_back(tag_ + ".awake"); }
+    void start() override { log_.push_back(tag_ + ".start"); }
+    void update() override { log_.push_back(tag_ + ".update"); }
+    void onEnable() override { log_.push_back(tag_ + ".enable"); }
+    void onDisable() override { log_.push_back(tag_ + ".disable"); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+class CountingTask : public TimedTask {
+public:
+    explicit CountingTask(int& count) : count_(count) {}
+    bool advance(double) override {
+        ++count_;
+        return true;
+    }
+    double secondsUntilDue() const override { return 0; }
+
+private:
+    int& count_;
+};
+
+}  // namespace
+
+TEST(ObjectLifecycle, AwakeEnableStartUpdateInOrder) {
+    Harness h;
+    std::vector<std::string> log;
+    h.root().addChild("a").addComponent<Probe>(log);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.awake", "p.enable"}));
+    h.frame();
+    h.frame();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update", "p.update"}));
+}
+
+TEST(ObjectLifecycle, StartsOfTheFrameRunBeforeAnyUpdate) {
+    Harness h;
+    std::vector<std::string> log;
+    h.root().addChild("first").addComponent<Probe>(log, "a");
+    h.root().addChild("second").addComponent<Probe>(log, "b");
+    log.clear();
+    h.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update"}));
+}
+
+TEST(ObjectLifecycle, HidingAParentDisablesTheSubtreeAndStopsUpdates) {
+    Harness h;
+    std::vector<std::string> log;
+    Object& parent = h.root().addChild("parent");
+    Object& child = parent.addChild("child");
+    child.addComponent<Probe>(log);
+    h.frame();
+    log.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.active());
+    h.frame();
+    parent.setActive(true);
+    h.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"p.disable", "p.enable", "p.update"}));
+}
+
+TEST(ObjectLifecycle, DetachedObjectsAreNotLiveUntilAttached) {
+    Harness h;
+    std::vector<std::string> log;
+    auto detached = std::make_unique<Object>("later");
+    detached->addComponent<Probe>(log);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(detached->activeInHierarchy());
+    h.root().addChild(std::move(detached));
+    EXPECT_EQ(log, (std::vector<std::string>{"p.awake", "p.enable"}));
+}
+
+TEST(ObjectLifecycle, DestroyTakesEffectAtTheFrameBoundary) {
+    Harness h;
+    std::vector<std::string> log;
+    Object& doomed = h.root().addChild("doomed");
+    doomed.addComponent<Probe>(log);
+    h.frame();
+    log.clear();
+    doomed.destroy();
+    EXPECT_EQ(log, (std::vector<std::string>{"p.disable"}));
+    EXPECT_EQ(h.root().find("doomed"), nullptr);
+    ASSERT_EQ(h.root().children().size(), 1u);
+    h.frame();
+    EXPECT_TRUE(h.root().children().empty());
+}
+
+TEST(ObjectTree, FindAndPlacement) {
+    Harness h;
+    Object& panel = h.root().addChild("panel");
+    panel.setPosition({100, 50});
+    panel.setScale({2, 2});
+    Object& item = panel.addChild("item");
+    item.setPosition({10, 5});
+    item.setSize({20, 10});
+    EXPECT_EQ(h.root().find("item"), &item);
+    const Rect rect = item.worldRect();
+    EXPECT_FLOAT_EQ(rect.x, 120);
+    EXPECT_FLOAT_EQ(rect.y, 60);
+    EXPECT_FLOAT_EQ(rect.w, 40);
+    EXPECT_FLOAT_EQ(rect.h, 20);
+
+    Object& other = h.root().addChild("other");
+    other.setPosition({300, 300});
+    item.setParent(other);
+    EXPECT_EQ(item.parent(), &other);
+    EXPECT_FLOAT_EQ(item.worldPosition().x, 120);
+    EXPECT_FLOAT_EQ(item.worldPosition().y, 60);
+}
+
+TEST(TimedTasks, StartFirstAdvanceOnTheNextFrameAndStopWithTheirHost) {
+    Harness h;
+    Object& host = h.root().addChild("host");
+    int count = 0;
+    host.startTask(std::make_unique<CountingTask>(count));
+    EXPECT_EQ(count, 0);
+    h.frame();
+    EXPECT_EQ(count, 1);
+    host.setActive(false);
+    host.setActive(true);
+    h.frame();
+    EXPECT_EQ(count, 1) << "a hidden host drops its tasks for good";
+    EXPECT_EQ(host.taskCount(), 0u);
+}
+
+TEST(TimedTasks, ATaskThatHidesItsOwnHostEndsSafely) {
+    Harness h;
+    Object& host = h.root().addChild("host");
+    struct HideHost : TimedTask {
+        Object& host;
+        explicit HideHost(Object& o) : host(o) {}
+        bool advance(double) override {
+            host.setActive(false);
+            return true;
+        }
+        double secondsUntilDue() const override { return 0; }
+    };
+    host.startTask(std::make_unique<HideHost>(host));
+    h.frame();
+    h.frame();
+    EXPECT_EQ(host.taskCount(), 0u);
+}
+
+TEST(Tweens, MoveOverTimeThenCallBack) {
+    Harness h;
+    Object& hero = h.root().addChild("hero");
+    bool done = false;
+    h.world().moveTo(hero, {100, 0}, 0.5, [&] { done = true; });
+    h.frame(0.25);
+    EXPECT_FLOAT_EQ(hero.position().x, 50);
+    EXPECT_FALSE(done);
+    h.frame(0.25);
+    EXPECT_FLOAT_EQ(hero.position().x, 100);
+    EXPECT_TRUE(done);
+}
+
+TEST(Tweens, FollowTheTimeScale) {
+    Harness h;
+    h.time().timeScale = 5;
+    Object& hero = h.root().addChild("hero");
+    h.world().moveTo(hero, {100, 0}, 0.5, nullptr);
+    h.frame(0.05);
+    EXPECT_FLOAT_EQ(hero.position().x, 50);
+}
+
+TEST(Buttons, ClicksReachOnlyTheTopmostShownInteractableButton) {
+    Harness h;
+    Object& under = h.root().addChild("under");
+    under.setSize({100, 100});
+    Button& lower = under.addComponent<Button>();
+    Object& over = h.root().addChild("over");
+    over.setSize({50, 50});
+    Button& upper = over.addComponent<Button>();
+    int lowerClicks = 0;
+    int upperClicks = 0;
+    lower.onClick.add([&] { ++lowerClicks; });
+    upper.onClick.add([&] { ++upperClicks; });
+
+    auto click = [&](Vec2 at) {
+        h.frame(1.0 / 60, {{InputEvent::Kind::PointerDown, at}, {InputEvent::Kind::PointerUp, at}});
+    };
+    click({10, 10});
+    click({80, 80});
+    EXPECT_EQ(upperClicks, 1);
+    EXPECT_EQ(lowerClicks, 1);
+
+    upper.setInteractable(false);
+    click({10, 10});
+    EXPECT_EQ(upperClicks, 1);
+    EXPECT_EQ(lowerClicks, 1) << "a disabled button still covers what is under it";
+
+    over.setActive(false);
+    click({10, 10});
+    EXPECT_EQ(lowerClicks, 2);
+    EXPECT_FALSE(upper.press());
+}
+
+TEST(Buttons, ReleaseOutsideDoesNotClick) {
+    Harness h;
+    Object& object = h.root().addChild("b");
+    object.setSize({50, 50});
+    Button& button = object.addComponent<Button>();
+    int clicks = 0;
+    button.onClick.add([&] { ++clicks; });
+    h.frame(1.0 / 60,
+            {{InputEvent::Kind::PointerDown, {10, 10}}, {InputEvent::Kind::PointerUp, {200, 200}}});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(Rendering, OnlyChangesMarkTheScreenDirty) {
+    Harness h;
+    Object& object = h.root().addChild("label");
+    Label& label = object.addComponent<Label>("金币0");
+    h.world().clearDirty();
+    label.setText("金币0");
+    EXPECT_FALSE(h.world().dirty());
+    label.setText("金币5");
+    EXPECT_TRUE(h.world().dirty());
+}

@@ -1,0 +1,82 @@
+#include "state/LabelText.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "platform/Label.h"
+#include "state/YP.h"
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+TEST(LabelTextGet, ReadsFromTheLabelsText) {
+    const Label money("金币120");
+    EXPECT_EQ(LabelText::_get(money, R"(\d+)", 0), "120");
+    EXPECT_EQ(LabelText::_get(money, R"(钻石(\d+))", 1), "");
+}
+
+struct SetCase {
+    std::string text;
+    std::string pattern;
+    int start;
+    std::int32_t value;
+    std::string expected;
+};
+
+class LabelTextSetTest : public testing::TestWithParam<SetCase> {};
+
+TEST_P(LabelTextSetTest, WritesTheDecimalTextIntoTheLabel) {
+    const SetCase& c = GetParam();
+    Label label(c.text);
+    LabelText::_set(label, c.pattern, c.start, c.value);
+    EXPECT_EQ(label.text(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelTextSetTest,
+                         testing::Values(SetCase{"金币120", R"(\d+)", 0, 75, "金币75"},
+                                         SetCase{"金币120", R"(\d+)", 0, -5, "金币-5"},
+                                         SetCase{"等级12 经验（还需12）", R"(\d+)", 9, 0,
+                                                 "等级12 经验（还需0）"},
+                                         SetCase{"金币", R"(\d+)", 0, 75, "金币"},
+                                         SetCase{"金币120", R"(\d+)", 0, kMin, "金币-2147483648"}));
+
+TEST(LabelTextSetS, ReplacesTheNameAfterTheCaption) {
+    Label weapon("武器:<b>长剑</b>");
+    LabelText::_setS(weapon, YP::reChina, 3, "宽剑");
+    EXPECT_EQ(weapon.text(), "武器:<b>宽剑</b>");
+    LabelText::_setS(weapon, YP::reChina, 20, "短剑");
+    EXPECT_EQ(weapon.text(), "武器:<b>宽剑</b>");
+}
+
+struct Get3Case {
+    std::string text;
+    std::string pattern;
+    int groupIndex;
+    std::int32_t expected;
+};
+
+class LabelTextGet3Test : public testing::TestWithParam<Get3Case> {};
+
+TEST_P(LabelTextGet3Test, ReadsTheGroupAsAnInteger) {
+    const Get3Case& c = GetParam();
+    EXPECT_EQ(LabelText::_get3(c.text, c.pattern, c.groupIndex), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelTextGet3Test,
+                         testing::Values(Get3Case{"需要金钱500", R"(需要金钱(\d+))", 1, 500},
+                                         Get3Case{"去城镇", R"(需要金钱(\d+))", 1, 0},
+                                         Get3Case{"需要金钱", R"(需要金钱(\d*))", 1, 0},
+                                         Get3Case{"温度-12度", R"(-?\d+)", 0, -12},
+                                         Get3Case{"金币007", R"(\d+)", 0, 7},
+                                         Get3Case{"金币2147483647", R"(\d+)", 0, kMax},
+                                         Get3Case{"金币99999999999", R"(\d+)", 0, kMax},
+                                         Get3Case{"欠款-99999999999", R"(-\d+)", 0, kMin},
+                                         Get3Case{"金币abc", R"(金币(.+))", 1, 0},
+                                         Get3Case{"金币12abc", R"(金币(.+))", 1, 0},
+                                         Get3Case{"金币-", R"(金币(.+))", 1, 0}));
+
+}  // namespace

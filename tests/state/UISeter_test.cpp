@@ -1,0 +1,266 @@
+#include "state/UISeter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/Label.h"
+#include "platform/Store.h"
+#include "state/EnergyBoost.h"
+#include "support/GameScreenFixture.h"
+
+namespace {
+
+class FixedBoost : public EnergyBoost {
+public:
+    FixedBoost(float effect, int level) : effect_(effect), level_(level) {}
+    float effect() const override { return effect_; }
+    int level() const override { return level_; }
+
+private:
+    float effect_;
+    int level_;
+};
+
+}  // namespace
+
+TEST(PlayerRecord, EmptyStoreLoadsTheStartingHero) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    EXPECT_EQ(UISeter::instanse, &record);
+    EXPECT_EQ(record.playtimes_txt->text(), "精力100/100");
+    EXPECT_EQ(record.diamonds(), 0);
+    EXPECT_EQ(record.level(), 1);
+    EXPECT_EQ(record.needEXP(), 10);
+    EXPECT_EQ(record.life_txt->text(), "生命10/10");
+    EXPECT_EQ(record.normalAssets(), 0);
+    EXPECT_EQ(record.niceAssets(), 0);
+    EXPECT_EQ(record.money(), 0);
+    EXPECT_EQ(record.power(), 5);
+    EXPECT_EQ(record.gametime_txt->text(), "1年1月1日");
+    for (const std::string& name :
+         {record.weaponName(), record.shieldName(), record.parternName(), record.horseName()}) {
+        EXPECT_EQ(name, "无");
+    }
+    // Every attribute was written back through its setter.
+    EXPECT_EQ(game.store().getInt("PLAYTIMES", -1), 100);
+    EXPECT_EQ(game.store().getInt("POWER", -1), 5);
+    EXPECT_EQ(game.store().getString("WEAPONNAME", "?"), "无");
+}
+
+TEST(PlayerRecord, ValuesSurviveARestart) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("herodice-record-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto save = dir / "save.db";
+    {
+        GameScreenFixture game(Store::open(save));
+        UISeter& record = game.startRecord();
+        record.setMoney(1234);
+        record.setDiamonds(7);
+        record.setLevel(12);
+        record.setNeedEXP(20);
+        record.setDay(17);
+        record.setPlaytimes(42);
+        record.setWeaponName("长剑");
+    }
+    GameScreenFixture again(Store::open(save));
+    UISeter& record = again.startRecord();
+    EXPECT_EQ(record.money(), 1234);
+    EXPECT_EQ(record.diamonds(), 7);
+    EXPECT_EQ(record.level(), 12);
+    EXPECT_EQ(record.needEXP(), 20);
+    EXPECT_EQ(record.day(), 17);
+    EXPECT_EQ(record.playtimes(), 42);
+    EXPECT_EQ(record.weaponName(), "长剑");
+    EXPECT_EQ(record.life_txt->text(), "生命120/120");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PlayerRecord, SettersClampToTheirLimits) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setDiamonds(-5);
+    EXPECT_EQ(record.diamonds(), 0);
+    record.setMoney(-1);
+    EXPECT_EQ(record.money(), 0);
+    record.setPower(-9);
+    EXPECT_EQ(record.power(), 0);
+    record.setNormalAssets(-3);
+    record.setNiceAssets(-3);
+    EXPECT_EQ(record.normalAssets(), 0);
+    EXPECT_EQ(record.niceAssets(), 0);
+    record.setYear(0);
+    EXPECT_EQ(record.year(), 1);
+    record.setPlaytimes(150);
+    EXPECT_EQ(record.playtimes_txt->text(), "精力100/100");
+    record.setPlaytimes(-2);
+    EXPECT_EQ(record.playtimes(), 0);
+    EXPECT_EQ(game.store().getInt("DIAMONDS", -1), 0);
+}
+
+TEST(PlayerRecord, ExperienceBeyondTheLevelIsLostAndOneLevelAtATime) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setNeedEXP(3);
+    record.setNeedEXP(record.needEXP() - 10);
+    EXPECT_EQ(record.level(), 2);
+    EXPECT_EQ(record.needEXP(), 11);
+    EXPECT_EQ(record.life_txt->text(), "生命20/20");
+    EXPECT_EQ(game.store().getInt("NEEDEXP", -1), 11);
+    EXPECT_EQ(game.store().getInt("LEVEL", -1), 2);
+
+    record.setNeedEXP(-500);
+    EXPECT_EQ(record.level(), 3) << "one change raises at most one level";
+}
+
+TEST(PlayerRecord, LevelLabelKeepsItsPatternsForLargeLevels) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    for (int level : {1, 9, 10, 99, 100, 12345}) {
+        record.setLevel(level);
+        record.setNeedEXP(777);
+        EXPECT_EQ(record.level(), level);
+        EXPECT_EQ(record.needEXP(), 777) << record.level_txt->text();
+    }
+}
+
+TEST(PlayerRecord, ExperienceNeededPerLevel) {
+    struct Case {
+        int level;
+        int need;
+    };
+    const Case cases[] = {{1, 10},  {2, 11},  {3, 12},  {4, 13},   {5, 14},
+                          {6, 16},  {7, 17},  {8, 19},  {9, 21},   {10, 23},
+                          {11, 25}, {12, 28}, {20, 61}, {30, 158}, {50, 1067}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(UISeter::maxEXPOf(c.level), c.need) << "level " << c.level;
+    }
+}
+
+TEST(PlayerRecord, CalendarRollsOver) {
+    struct Case {
+        int year, month, day;
+        int expectYear, expectMonth, expectDay;
+    };
+    const Case steps[] = {{1, 1, 38, 1, 2, 1}, {1, 5, 38, 2, 1, 1}, {3, 2, 10, 3, 2, 11}};
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    for (const Case& c : steps) {
+        record.setYear(c.year);
+        record.setMonth(c.month);
+        record.setDay(c.day);
+        record.setDay(record.day() + 1);
+        EXPECT_EQ(record.year(), c.expectYear);
+        EXPECT_EQ(record.month(), c.expectMonth);
+        EXPECT_EQ(record.day(), c.expectDay);
+    }
+    EXPECT_EQ(game.store().getInt("DAY", -1), 11);
+}
+
+TEST(PlayerRecord, NextMonthFromMonthFourSkipsToTheNextYear) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setYear(2);
+    record.setMonth(4);
+    record.setDay(20);
+    record.nextmonth();
+    EXPECT_EQ(record.gametime_txt->text(), "3年1月1日");
+    record.setMonth(2);
+    record.nextmonth();
+    EXPECT_EQ(record.gametime_txt->text(), "3年3月1日");
+}
+
+TEST(PlayerRecord, EnergyCapFollowsTheAwakeningBoost) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    FixedBoost boost(2.5f, 3);
+    record.wakeUpManage = &boost;
+    record.setPlaytimes(500);
+    EXPECT_EQ(record.playtimes_txt->text(), "精力107/107");
+}
+
+TEST(PlayerRecord, StoredNonPositiveExperienceLoadsAsALevelUp) {
+    auto store = Store::inMemory();
+    store->setInt("LEVEL", 4);
+    store->setInt("NEEDEXP", 0);
+    GameScreenFixture game(std::move(store));
+    UISeter& record = game.startRecord();
+    EXPECT_EQ(record.level(), 5);
+    EXPECT_EQ(record.needEXP(), UISeter::maxEXPOf(5));
+}
+
+TEST(Equipment, DerivedValuesAndSetters) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    EXPECT_EQ(record.weapon(), 5);
+    EXPECT_EQ(record.shield(), 2);
+    EXPECT_EQ(record.parternINT(), 0);
+    EXPECT_EQ(record.horseINT(), 0);
+
+    record.setLevel(10);
+    record.setWeaponName("精良宽剑");
+    record.setShieldName("胸甲");
+    EXPECT_EQ(record.weapon(), 114);
+    EXPECT_EQ(record.shield(), 36);
+    EXPECT_EQ(record.weapon_txt->text(), "武器:<b>精良宽剑</b>（攻击114）");
+
+    record.setHorseName("长剑");
+    EXPECT_EQ(record.horseName(), "无");
+    EXPECT_FALSE(game.store().hasKey("HORSENAME") && game.store().getString("HORSENAME") == "长剑");
+    record.setHorseName("骏马");
+    EXPECT_EQ(record.horseINT(), 240);
+    record.setParternName("高级盗贼");
+    EXPECT_EQ(record.parternINT(), 300);
+    EXPECT_EQ(UISeter::sheet3Valuebyname("魔戒"), 10);
+}
+
+TEST(Equipment, LabelsFollowALevelChangeAtOnce) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setLevel(3);
+    EXPECT_EQ(record.weapon_txt->text(), "武器:<b>无</b>（攻击15）");
+    EXPECT_EQ(record.shield_txt->text(), "防具:<b>无</b>（防御6）");
+}
+
+TEST(Equipment, UnknownWeaponKeepsTheLabelNameButIsStored) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setWeaponName("不存在的剑");
+    EXPECT_EQ(record.weaponName(), "无");
+    EXPECT_EQ(game.store().getString("WEAPONNAME"), "不存在的剑");
+}
+
+TEST(SlotLists, SaveAndLoadShowOnlyFilledSlots) {
+    GameScreenFixture game;
+    Harness& h = game.harness();
+    std::vector<Object*> slots;
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = h.root().addChild("slot" + std::to_string(i));
+        slot.addComponent<Label>(i == 1 ? "" : "技能" + std::to_string(i));
+        slots.push_back(&slot);
+    }
+    UISeter::saveDATA(game.store(), "TALENTS", slots);
+    EXPECT_EQ(game.store().getString("TALENTS0"), "技能0");
+    EXPECT_EQ(game.store().getString("TALENTS1", "?"), "");
+
+    game.store().setString("TALENTS1", "新技能");
+    game.store().deleteKey("TALENTS2");
+    UISeter::loadDATA(game.store(), "TALENTS", slots);
+    EXPECT_TRUE(slots[0]->active());
+    EXPECT_TRUE(slots[1]->active());
+    EXPECT_EQ(slots[1]->getComponent<Label>()->text(), "新技能");
+    EXPECT_FALSE(slots[2]->active());
+}
+
+TEST(PlayerRecord, DeleteAllErasesEveryKeyButKeepsTheLabels) {
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setMoney(50);
+    game.store().setString("SOMEONE_ELSES_KEY", "x");
+    record.DeleteAll();
+    EXPECT_FALSE(game.store().hasKey("MONEY"));
+    EXPECT_FALSE(game.store().hasKey("SOMEONE_ELSES_KEY"));
+    EXPECT_EQ(record.money(), 50);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ManualDeviceClock.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "platform/World.h"
+#include "screens/GameScreen.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+
+// The game screen's hero record, built by the screen's own code on a test harness.
+class GameScreenFixture {
+public:
+    explicit GameScreenFixture(std::unique_ptr<Store> store = Store::inMemory())
+        : harness_(std::move(store)),
+          services_{harness_.store(), rng_, clock_, harness_.screens(), audio_, nullptr, "", {}} {}
+
+    // Builds the record's labels and starts the record on the next frame.
+    UISeter& startRecord() {
+        GameScreen screen(services_);
+        screen.buildStep(0, harness_.world());
+        screen.buildStep(1, harness_.world());
+        harness_.frame();
+        return *harness_.root().findComponent<UISeter>();
+    }
+
+    Harness& harness() { return harness_; }
+    Store& store() { return harness_.store(); }
+
+private:
+    Harness harness_;
+    Rng rng_{1};
+    ManualDeviceClock clock_;
+    SilentAudio audio_;
+    GameServices services_;
+};

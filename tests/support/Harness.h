@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Frame.h"
+#include "platform/Screens.h"
+#include "platform/Store.h"
+#include "platform/TextMeasurer.h"
+
+// A running screen without a window: frames stepped by hand, an in-memory store.
+class FixedMeasurer : public TextMeasurer {
+public:
+    Vec2 measure(std::string_view text, const TextStyle& style, float) const override {
+        return {static_cast<float>(text.size()) * style.fontSize * 0.5f, style.fontSize};
+    }
+};
+
+class EmptyScreen : public ScreenBuilder {
+public:
+    std::size_t stepCount() const override { return 0; }
+    void buildStep(std::size_t, World&) override {}
+};
+
+class Harness {
+public:
+    explicit Harness(std::unique_ptr<Store> store = Store::inMemory())
+        : store_(std::move(store)), screens_(time_, measurer_), frame_(screens_, *store_, nullptr) {
+        screens_.registerScreen("test", [] { return std::make_unique<EmptyScreen>(); });
+        screens_.show("test");
+    }
+
+    World& world() { return *screens_.current(); }
+    Object& root() { return world().root(); }
+    Store& store() { return *store_; }
+    Screens& screens() { return screens_; }
+    GameTime& time() { return time_; }
+
+    void frame(double seconds = 1.0 / 60.0, std::vector<InputEvent> input = {}) {
+        frame_.run(seconds, input, nullptr);
+    }
+    void frames(int count, double seconds = 1.0 / 60.0) {
+        for (int i = 0; i < count; ++i) {
+            frame(seconds);
+        }
+    }
+
+private:
+    GameTime time_;
+    FixedMeasurer measurer_;
+    std::unique_ptr<Store> store_;
+    Screens screens_;
+    Frame frame_;
+};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Opens the real window under Xvfb, plays past the loading screen and saves a screenshot,
+# then checks that a real picture of the window came out.
+set -euo pipefail
+binary=$1
+out=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rm -f "$out"
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$binary" --settings "$work/none.toml" --store "$work/save.db" --screenshot "$out" --frames 1150
+[ -s "$out" ] || { echo "no screenshot written"; exit 1; }
+# A PNG starts with its signature; width and height sit at bytes 16..23.
+signature=$(head -c 8 "$out" | od -An -tx1 | tr -d ' \n')
+[ "$signature" = "89504e470d0a1a0a" ] || { echo "not a PNG"; exit 1; }
+width=$((16#$(dd if="$out" bs=1 skip=16 count=4 2>/dev/null | od -An -tx1 | tr -d ' \n')))
+height=$((16#$(dd if="$out" bs=1 skip=20 count=4 2>/dev/null | od -An -tx1 | tr -d ' \n')))
+[ "$width" -ge 960 ] && [ "$height" -ge 640 ] || { echo "unexpected size ${width}x${height}"; exit 1; }
+# The game screen shows text on a dark ground: a blank frame compresses to almost nothing.
+size=$(stat -c %s "$out")
+[ "$size" -gt 20000 ] || { echo "screenshot looks blank ($size bytes)"; exit 1; }
+echo "screenshot ${width}x${height}, $size bytes"
