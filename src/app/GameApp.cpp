@@ -12,6 +12,8 @@
 #include "screens/LoadingScreen.h"
 #include "screens/UIContainer.h"
 #include "state/MSGManage.h"
+#include "time/SetTimeOut.h"
+#include "time/TimeController.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ GameApp::GameApp(Options options)
     screens_->registerScreen("loading",
                              [this] { return std::make_unique<LoadingScreen>(*services_); });
     frame_ = std::make_unique<Frame>(*screens_, *store_, http_.get());
+    // One controller for the whole run, kept across screen changes.
+    screens_->persistent().root().addChild("TimeController").addComponent<TimeController>(
+        *store_, *deviceClock_, rng_);
 }
 
 GameApp::~GameApp() {
@@ -67,6 +72,7 @@ void GameApp::startWithLoadingScreen() {
 bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                     bool forceDraw) {
     const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
+    secondsSinceCheckpoint_ += realSeconds;
     tellAboutMovedSave();
     return drew;
 }
@@ -78,10 +84,20 @@ void GameApp::tellAboutMovedSave() {
     movedSaveTold_ = true;
     const std::string where = store_->movedAside()->filename().string();
     Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
-    Object& message = MSGManage::show1("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
-    if (auto* countdown = message.findComponent<SetTimeOut>()) {
+    Object* message = MSGManage::show1("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
+    if (SetTimeOut* countdown = message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
+}
+
+void GameApp::idle() {
+    // Every half minute is plenty: the log only grows with real changes.
+    constexpr double kSecondsBetweenCheckpoints = 30;
+    if (secondsSinceCheckpoint_ < kSecondsBetweenCheckpoints) {
+        return;
+    }
+    secondsSinceCheckpoint_ = 0;
+    store_->checkpoint();
 }
 
 void GameApp::shutdown() {

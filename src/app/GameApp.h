@@ -54,6 +54,9 @@ public:
     TimeService* embeddedTimeService() { return timeService_.get(); }
     GameServices& services() { return *services_; }
 
+    // The loop is about to sleep: a good moment to fold the store's log into its file,
+    // which would cost a frame several milliseconds if it fell inside one.
+    void idle();
     // Commits and folds the store's log into its file; called when the run ends.
     void shutdown();
 
@@ -72,4 +75,5 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Frame> frame_;
     bool movedSaveTold_ = false;
+    double secondsSinceCheckpoint_ = 0;
 };

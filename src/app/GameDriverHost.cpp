@@ -26,6 +26,8 @@ void GameDriverHost::start() {
     for (int i = 0; i < kMaxStartFrames; ++i) {
         runFrame(1.0 / 60.0);
         if (World* shown = app_.screens().current(); shown != nullptr && shown->name() == "game") {
+            // One frame on the game screen: its components start and load the record.
+            runFrame(1.0 / 60.0);
             return;
         }
     }

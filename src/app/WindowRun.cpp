@@ -12,6 +12,7 @@
 #include "platform/SystemDeviceClock.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -55,6 +56,9 @@ int play(const RunOptions& options, SdlWindow& window) {
         // Animating frames are paced at 60 a second even where present() does not wait.
         const double sinceLast = std::chrono::duration<double>(Clock::now() - last).count();
         if (!capture) {
+            if (timeout > kFrameSeconds) {
+                app.idle();
+            }
             timeout = std::max(timeout, kFrameSeconds - sinceLast);
         }
         if (!window.waitEvents(input, timeout)) {
@@ -130,10 +134,14 @@ int runScript(const RunOptions& options, SdlWindow& window) {
 }  // namespace
 
 int runWindow(const RunOptions& options) {
-    SdlWindow window("勇者骰子", options.settings.windowWidth, options.settings.windowHeight,
-                     SdlWindow::Fonts{options.settings.cjkFont, options.settings.symbolFont,
-                                      options.settings.emojiFont},
-                     options.settings.picturesDir);
+    SdlWindow::Options windowOptions;
+    windowOptions.title = "勇者骰子";
+    windowOptions.width = options.settings.windowWidth;
+    windowOptions.height = options.settings.windowHeight;
+    windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
+                           options.settings.emojiFont};
+    windowOptions.picturesDir = options.settings.picturesDir;
+    SdlWindow window(windowOptions);
     try {
         return options.script.empty() ? play(options, window) : runScript(options, window);
     } catch (const StoreError& error) {

@@ -10,6 +10,8 @@
 #include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
+#include "time/NetWorkTime.h"
+#include "time/OndayCallback.h"
 
 namespace {
 
@@ -23,17 +25,19 @@ constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
 constexpr float kStatusFont = 17;
 
-using Step = void (GameScreen::*)(Object&);
-constexpr std::array<Step, 4> kSteps = {&GameScreen::buildStatusBar, &GameScreen::buildEquipment,
-                                        &GameScreen::buildRegistry, &GameScreen::buildSettings};
-
 }  // namespace
 
-std::size_t GameScreen::stepCount() const {
-    return kSteps.size();
+namespace {
+constexpr std::size_t kStepCount = 5;
 }
 
+std::size_t GameScreen::stepCount() const { return kStepCount; }
+
 void GameScreen::buildStep(std::size_t index, World& world) {
+    using Step = void (GameScreen::*)(Object&);
+    static constexpr std::array<Step, kStepCount> kSteps = {
+        &GameScreen::buildStatusBar, &GameScreen::buildEquipment, &GameScreen::buildRegistry,
+        &GameScreen::buildSettings, &GameScreen::buildClocks};
     std::invoke(kSteps[index], this, world.root());
 }
 
@@ -56,6 +60,7 @@ void GameScreen::buildStatusBar(Object& root) {
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
+    clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", UiFactory::kDimText);
 }
 
 void GameScreen::buildEquipment(Object& root) {
@@ -124,4 +129,15 @@ void GameScreen::buildSettings(Object& root) {
     yes.onClick.add([&settings] { settings.confirmNewGame(); });
     no.onClick.add([&settings] { settings.cancelNewGame(); });
     settings.applyStored();
+}
+
+void GameScreen::buildClocks(Object& root) {
+    Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
+    NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
+        services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
+    clock.show_Text = clockLabel_;
+    // The daily hook: resets that happen once a day hang on this one.
+    OndayCallback& daily =
+        UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
+    daily.key = "DAILY";
 }

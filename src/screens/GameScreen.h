@@ -8,6 +8,7 @@
 class Object;
 class UISeter;
 class UIContainer;
+class Label;
 
 // Builds the screen named "game": the hero's record along the top, the board's inner
 // area, the message place, the registry and the settings panel.
@@ -25,7 +26,9 @@ private:
     void buildEquipment(Object& root);
     void buildRegistry(Object& root);
     void buildSettings(Object& root);
+    void buildClocks(Object& root);
 
     GameServices& services_;
     UISeter* record_ = nullptr;
+    Label* clockLabel_ = nullptr;
 };

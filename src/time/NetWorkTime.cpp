@@ -1,5 +1,7 @@
 #include "time/NetWorkTime.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/HttpClient.h"

@@ -43,8 +43,8 @@ private:
 }  // namespace
 
 TEST(ObjectLifecycle, AwakeEnableStartUpdateInOrder) {
+    std::vector<std::string> log;  // outlives the screen, which disables its probes last
     Harness h;
-    std::vector<std::string> log;
     h.root().addChild("a").addComponent<Probe>(log);
     EXPECT_EQ(log, (std::vector<std::string>{"p.awake", "p.enable"}));
     h.frame();
@@ -54,8 +54,8 @@ TEST(ObjectLifecycle, AwakeEnableStartUpdateInOrder) {
 }
 
 TEST(ObjectLifecycle, StartsOfTheFrameRunBeforeAnyUpdate) {
+    std::vector<std::string> log;  // outlives the screen, which disables its probes last
     Harness h;
-    std::vector<std::string> log;
     h.root().addChild("first").addComponent<Probe>(log, "a");
     h.root().addChild("second").addComponent<Probe>(log, "b");
     log.clear();
@@ -64,8 +64,8 @@ TEST(ObjectLifecycle, StartsOfTheFrameRunBeforeAnyUpdate) {
 }
 
 TEST(ObjectLifecycle, HidingAParentDisablesTheSubtreeAndStopsUpdates) {
+    std::vector<std::string> log;  // outlives the screen, which disables its probes last
     Harness h;
-    std::vector<std::string> log;
     Object& parent = h.root().addChild("parent");
     Object& child = parent.addChild("child");
     child.addComponent<Probe>(log);
@@ -81,8 +81,8 @@ TEST(ObjectLifecycle, HidingAParentDisablesTheSubtreeAndStopsUpdates) {
 }
 
 TEST(ObjectLifecycle, DetachedObjectsAreNotLiveUntilAttached) {
+    std::vector<std::string> log;  // outlives the screen, which disables its probes last
     Harness h;
-    std::vector<std::string> log;
     auto detached = std::make_unique<Object>("later");
     detached->addComponent<Probe>(log);
     EXPECT_TRUE(log.empty());
@@ -92,8 +92,8 @@ TEST(ObjectLifecycle, DetachedObjectsAreNotLiveUntilAttached) {
 }
 
 TEST(ObjectLifecycle, DestroyTakesEffectAtTheFrameBoundary) {
+    std::vector<std::string> log;  // outlives the screen, which disables its probes last
     Harness h;
-    std::vector<std::string> log;
     Object& doomed = h.root().addChild("doomed");
     doomed.addComponent<Probe>(log);
     h.frame();

@@ -133,11 +133,11 @@ TEST(CallWithDelay, StopsWhenItsHostIsDestroyed) {
 }
 
 TEST(Countdown, FirstActivationRaisesEnableTwiceAndExpiresInOrder) {
+    Recorder recorder;  // outlives the screen, which disables the countdown last
     Harness h;
     Object& object = h.root().addChild("countdown");
     object.setActive(false);
     SetTimeOut& countdown = object.addComponent<SetTimeOut>();
-    Recorder recorder;
     recorder.attach(countdown);
     countdown.setTimeBeforeDisable(0.5f);
     object.setActive(true);
@@ -153,12 +153,12 @@ TEST(Countdown, FirstActivationRaisesEnableTwiceAndExpiresInOrder) {
 }
 
 TEST(Countdown, ZeroLengthExpiresOnTheFirstUpdate) {
+    Recorder recorder;  // outlives the screen, which disables the countdown last
     Harness h;
     Object& object = h.root().addChild("countdown");
     SetTimeOut& countdown = object.addComponent<SetTimeOut>();
     countdown.setTimeBeforeDisable(0);
     countdown.setEnabled(false);
-    Recorder recorder;
     recorder.attach(countdown);
     countdown.setEnabled(true);
     h.frame();

@@ -141,7 +141,8 @@ SdlFonts::SdlFonts(const Files& files) {
             Log::write("no " + std::string(family) + " font found");
             continue;
         }
-        addFace({(*located)->file, (*located)->index, (*located)->fixedPixels}, std::string(family));
+        addFace({(*located)->file, (*located)->index, (*located)->fixedPixels},
+                std::string(family));
     }
     if (faces_.empty()) {
         Log::write("no usable font at all; text is measured by estimate and not drawn");
@@ -168,8 +169,8 @@ TTF_Font* SdlFonts::font(int face, int pixelSize, bool bold) const {
     if (const auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second.get();
     }
-    FontHandle opened(TTF_OpenFontIndex(info.file.c_str(), fixed ? 0 : std::max(pixelSize, 1),
-                                        info.index));
+    FontHandle opened(
+        TTF_OpenFontIndex(info.file.c_str(), fixed ? 0 : std::max(pixelSize, 1), info.index));
     if (opened && !fixed) {
         // Light hinting keeps advances proportional to the size, so text drawn at the
         // window's scale covers the width measured in design units; kerning is left off
@@ -213,16 +214,15 @@ int SdlFonts::face(char32_t codePoint) const {
     return chosen;
 }
 
-float SdlFonts::referenceAdvance(int face, char32_t codePoint, bool bold) const {
-    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 33) |
-                              (static_cast<std::uint64_t>(bold) << 32) | codePoint;
+float SdlFonts::referenceAdvance(int face, char32_t codePoint) const {
+    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | codePoint;
     if (const auto found = advances_.find(key); found != advances_.end()) {
         return found->second;
     }
     int advance = 0;
-    TTF_Font* measuring = font(face, kReferencePixels, bold);
-    if (measuring == nullptr ||
-        TTF_GlyphMetrics32(measuring, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+    TTF_Font* measuring = font(face, kReferencePixels, false);
+    if (measuring == nullptr || TTF_GlyphMetrics32(measuring, codePoint, nullptr, nullptr, nullptr,
+                                                   nullptr, &advance) != 0) {
         advance = 0;
     }
     const float result = static_cast<float>(advance);
@@ -230,11 +230,13 @@ float SdlFonts::referenceAdvance(int face, char32_t codePoint, bool bold) const 
     return result;
 }
 
-float SdlFonts::advance(char32_t codePoint, float fontSize, bool bold) const {
+// SDL_ttf's bold thickens the strokes but places the glyphs of a run as in the regular
+// weight (one overhang is added at its end), so bold text advances like regular text.
+float SdlFonts::advance(char32_t codePoint, float fontSize, bool) const {
     if (faces_.empty()) {
         constexpr float kAsciiWidth = 0.55f;
         return codePoint < 0x80 ? kAsciiWidth * fontSize : fontSize;
     }
     const int chosen = face(codePoint);
-    return referenceAdvance(chosen, codePoint, bold) * fontSize / referencePixels(chosen);
+    return referenceAdvance(chosen, codePoint) * fontSize / referencePixels(chosen);
 }

@@ -43,7 +43,7 @@ private:
     };
 
     void addFace(const Face& face, const std::string& family);
-    float referenceAdvance(int face, char32_t codePoint, bool bold) const;
+    float referenceAdvance(int face, char32_t codePoint) const;
     float referencePixels(int face) const;
 
     std::vector<Face> faces_;

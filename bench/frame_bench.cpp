@@ -1,0 +1,64 @@
+// Cost of game-screen frames in the headless build: an idle frame (nothing changes, so
+// nothing is drawn or written) and a frame that changes a few keys and redraws.
+#include <benchmark/benchmark.h>
+
+#include "app/GameApp.h"
+#include "platform/EstimateTextMeasurer.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "platform/headless/NullRenderer.h"
+#include "state/UISeter.h"
+
+namespace {
+
+struct GameOnScreen {
+    EstimateTextMeasurer measurer;
+    NullRenderer renderer;
+    std::unique_ptr<GameApp> app;
+
+    GameOnScreen() {
+        GameApp::Options options;
+        options.store = Store::inMemory();
+        options.deviceClock = std::make_unique<ManualDeviceClock>();
+        options.audio = std::make_unique<SilentAudio>();
+        options.measurer = &measurer;
+        options.seed = 1;
+        options.screenSize = [] { return Vec2{960, 640}; };
+        app = std::make_unique<GameApp>(std::move(options));
+        app->screens().show("game");
+        // Let start-up settle: the first frames load the record and draw everything.
+        for (int i = 0; i < 120; ++i) {
+            app->frame(1.0 / 60, {}, &renderer);
+        }
+    }
+};
+
+void IdleGameFrame(benchmark::State& state) {
+    GameOnScreen game;
+    const std::size_t drawnBefore = game.renderer.frames();
+    for (auto _ : state) {
+        game.app->frame(1.0 / 60, {}, &game.renderer);
+    }
+    state.counters["frames_drawn"] =
+        static_cast<double>(game.renderer.frames() - drawnBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(IdleGameFrame)->ComputeStatistics("median", [](const std::vector<double>& v) {
+    std::vector<double> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+})->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FrameChangingThreeKeys(benchmark::State& state) {
+    GameOnScreen game;
+    int money = 0;
+    for (auto _ : state) {
+        UISeter::instanse->setMoney(++money);
+        UISeter::instanse->setDiamonds(money);
+        UISeter::instanse->setPower(money);
+        game.app->frame(1.0 / 60, {}, &game.renderer);
+    }
+}
+BENCHMARK(FrameChangingThreeKeys);
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "board/BoardLayout.h"
+
+#include <array>
+#include <cassert>
+#include <map>
+#include <string>
+
+#include "board/Chess.h"
+#include "board/DiceManage.h"
+#include "board/HeroMovement.h"
+#include "board/PlayerDisplayManage.h"
+#include "board/TownData.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+
+namespace {
+
+struct SquareLook {
+    std::string_view type;
+    std::string_view icon;
+    Color tint;
+};
+
+constexpr std::array<SquareLook, 12> kLooks = {{
+    {"基地", "🏘️", {176, 132, 78, 255}},
+    {"平原", "🌾", {122, 150, 70, 255}},
+    {"草原", "🌿", {66, 136, 72, 255}},
+    {"树林", "🌲", {34, 92, 56, 255}},
+    {"海边", "🌊", {52, 120, 168, 255}},
+    {"副本", "⚔️", {98, 70, 118, 255}},
+    {"魔王城堡", "🏰", {132, 30, 42, 255}},
+    {"驿站", "🐎", {168, 110, 52, 255}},
+    {"雇佣兵同伴", "🛡️", {140, 84, 62, 255}},
+    {"港口", "⚓", {36, 76, 136, 255}},
+    {"修行", "🧘", {164, 140, 52, 255}},
+    {"传送门", "🌀", {112, 64, 176, 255}},
+}};
+
+// Squares 1..38 in walking order. Top row: the home town, open country and the first
+// services; right side: woods and dungeons up to the castle in the far corner; bottom row:
+// a frontier town and the coast with its port; left side: the wilder way home.
+constexpr std::array<std::string_view, 38> kRing = {
+    "基地", "平原",       "平原",       "驿站", "树林", "树林", "修行", "平原",
+    "草原", "雇佣兵同伴", "草原",       "基地", "草原", "副本", "树林", "传送门",
+    "树林", "副本",       "魔王城堡",   "基地", "平原", "驿站", "海边", "港口",
+    "海边", "海边",       "雇佣兵同伴", "树林", "修行", "草原", "基地", "副本",
+    "平原", "树林",       "草原",       "副本", "平原", "副本",
+};
+
+constexpr float kGap = 2;
+constexpr float kHeroSize = 48;
+
+const SquareLook& lookOf(std::string_view type) {
+    for (const SquareLook& look : kLooks) {
+        if (look.type == type) {
+            return look;
+        }
+    }
+    assert(false && "every square type of the ring needs a look");
+    return kLooks.front();
+}
+
+void addSquare(Object& board, std::int32_t index, std::string picture, Store& store) {
+    const BoardLayout::Cell cell = BoardLayout::cellOf(index);
+    const std::string name = Chess::objectName(index);
+    const float side = BoardLayout::kTile - 2 * kGap;
+    Object& square = UiFactory::makeObject(
+        board, name,
+        {static_cast<float>(cell.column) * BoardLayout::kTile + kGap,
+         static_cast<float>(cell.row) * BoardLayout::kTile + kGap, side, side});
+    const SquareLook& look = lookOf(BoardLayout::typeOf(index));
+    square.addComponent<Image>(std::move(picture), look.tint);
+    square.addComponent<Chess>(store);
+    UiFactory::makeLabel(square, name + "_icon", {0, 4, side, 40}, std::string(look.icon),
+                         UiFactory::style(28, UiFactory::kText, TextAlign::Center));
+    UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, std::string(look.type),
+                         UiFactory::style(12, UiFactory::kText, TextAlign::Center));
+}
+
+Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow, Rect arrowRect) {
+    const std::string name = "display_" + std::string(facing);
+    Object& display = UiFactory::makeObject(hero, name, {0, 0, kHeroSize, kHeroSize});
+    display.addComponent<Image>("hero_" + std::string(facing), Color{20, 20, 30, 150});
+    UiFactory::makeLabel(display, name + "_figure", {0, 0, kHeroSize, kHeroSize}, "🧙",
+                         UiFactory::style(30, UiFactory::kText, TextAlign::Center));
+    if (!arrow.empty()) {
+        UiFactory::makeLabel(display, name + "_arrow", arrowRect, std::string(arrow),
+                             UiFactory::style(14, Color{255, 230, 120, 255}, TextAlign::Center));
+    }
+    return display;
+}
+
+}  // namespace
+
+BoardLayout::Cell BoardLayout::cellOf(std::int32_t index) {
+    assert(index >= 1 && index <= Chess::kSquareCount && "squares are numbered 1 to 38");
+    if (index == 38) {
+        return {0, 0};
+    }
+    if (index <= 12) {
+        return {index, 0};
+    }
+    if (index <= 18) {
+        return {12, index - 12};
+    }
+    if (index == 19) {
+        return {12, 7};
+    }
+    if (index <= 31) {
+        return {12 - (index - 19), 7};
+    }
+    return {0, 7 - (index - 31)};
+}
+
+std::string_view BoardLayout::typeOf(std::int32_t index) {
+    assert(index >= 1 && index <= Chess::kSquareCount && "squares are numbered 1 to 38");
+    return kRing[static_cast<std::size_t>(index - 1)];
+}
+
+Object& BoardLayout::build(Object& parent, Store& store) {
+    Object& board = UiFactory::makeObject(parent, "ChessBoard",
+                                          {kOrigin.x, kOrigin.y, kColumns * kTile, kRows * kTile});
+    // Squares of one type share art, told apart by a running number: "平原_1", "平原_2".
+    std::map<std::string_view, int> seen;
+    for (std::int32_t index = 1; index <= Chess::kSquareCount; ++index) {
+        const std::string_view type = typeOf(index);
+        addSquare(board, index, std::string(type) + "_" + std::to_string(++seen[type]), store);
+    }
+    TownData& towns = board.addComponent<TownData>();
+    auto town = [&board](std::int32_t index) {
+        return board.find(Chess::objectName(index))->getComponent<Chess>();
+    };
+    towns.town1 = town(kTowns[0]);
+    towns.town2 = town(kTowns[1]);
+    towns.town3 = town(kTowns[2]);
+    towns.town4 = town(kTowns[3]);
+    return board;
+}
+
+DiceManage& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
+    Object& object = UiFactory::makeObject(parent, "dice_btn", rect);
+    // The face is drawn first; the button on top only darkens it while the dice is busy.
+    object.addComponent<Image>("dice6", Color{245, 238, 220, 255});
+    Button& button = object.addComponent<Button>(
+        Button::Look{{0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, UiFactory::kPanelBorder});
+    DiceManage& dice = object.addComponent<DiceManage>(rng);
+    dice.sprites = {"dice1", "dice2", "dice3", "dice4", "dice5", "dice6"};
+    dice.dice_btn = &button;
+    dice.face_txt = &UiFactory::makeLabel(
+        object, "dice_face", {0, 0, rect.w, rect.h}, "⚅",
+        UiFactory::style(rect.h * 0.8f, Color{40, 34, 30, 255}, TextAlign::Center));
+    button.onClick.add([&dice] { dice.press(); });
+    return dice;
+}
+
+Object& BoardLayout::buildHero(Object& parent, Store& store, DiceManage& dice) {
+    Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
+    PlayerDisplayManage& display = hero.addComponent<PlayerDisplayManage>();
+    display.display_normal = &addDisplay(hero, "normal", "", {});
+    display.display_left = &addDisplay(hero, "left", "◀", {-6, 16, 14, 16});
+    display.display_right = &addDisplay(hero, "right", "▶", {40, 16, 14, 16});
+    display.display_up = &addDisplay(hero, "up", "▲", {17, -8, 14, 16});
+    display.display_down = &addDisplay(hero, "down", "▼", {17, 40, 14, 16});
+    display.setAnimationState("");
+    hero.addComponent<HeroMovement>(store, dice, display);
+    return hero;
+}

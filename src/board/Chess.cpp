@@ -1,0 +1,77 @@
+#include "board/Chess.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Regex.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "state/LabelText.h"
+#include "time/SetTimeOut.h"
+
+std::string Chess::objectName(std::int32_t index) {
+    return "chess (" + std::to_string(index) + ")";
+}
+
+std::int32_t Chess::index() const {
+    return LabelText::_get3(object().name(), "[0-9]+", 0);
+}
+
+std::string Chess::type() const {
+    const Image* image = object().getComponent<Image>();
+    if (image == nullptr) {
+        return "";
+    }
+    return Regex::group(image->picture(), "[\\u4e00-\\u9fff]+", 0);
+}
+
+std::string Chess::levelKey() const {
+    return object().name() + "level";
+}
+
+std::string Chess::supportPeopleKey() const {
+    return object().name() + "supportPeople";
+}
+
+std::int32_t Chess::level() const {
+    return store_.getInt(levelKey(), 1);
+}
+
+void Chess::setLevel(std::int32_t value) {
+    store_.setInt(levelKey(), value);
+}
+
+std::int32_t Chess::people() const {
+    return 1000 * level() + 1000;
+}
+
+std::int32_t Chess::supportPeople() const {
+    return store_.getInt(supportPeopleKey(), 0);
+}
+
+void Chess::setSupportPeople(std::int32_t value) {
+    store_.setInt(supportPeopleKey(), std::clamp(value, 0, std::max(people(), 0)));
+}
+
+std::int32_t Chess::nextLevelPeople() const {
+    return 1000 * level() + 2000;
+}
+
+void Chess::start() {
+    const std::int32_t n = index();
+    prechess = &square(n == 1 ? kSquareCount : (n - 1) % kSquareCount);
+    nextchess = &square(n == kSquareCount - 1 ? kSquareCount : (n + 1) % kSquareCount);
+    if (type() == kTown) {
+        object().startTask(
+            SetTimeOut::CallWithDelayEver(1, [this] { setSupportPeople(supportPeople() + 1); }));
+    }
+}
+
+Chess& Chess::square(std::int32_t index) const {
+    Object* found = object().world()->root().find(objectName(index));
+    Chess* chess = found != nullptr ? found->getComponent<Chess>() : nullptr;
+    assert(chess != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
+    return *chess;
+}

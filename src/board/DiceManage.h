@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Hook.h"
+
+class Button;
+class Image;
+class Label;
+class Rng;
+
+// The dice on its button. The face the image shows is the roll's state: the number is
+// the face picture's position in `sprites`, plus one.
+class DiceManage : public Component {
+public:
+    explicit DiceManage(Rng& rng) : rng_(rng) {}
+
+    static constexpr int kFaceSteps = 60;
+    static constexpr float kFaceDelay = 0.01f;
+
+    std::int32_t steps = 0;
+    std::int32_t fixStep = 0;
+    std::vector<std::string> sprites;
+    Hook<> onStep;
+    Button* dice_btn = nullptr;
+    // Shows the face as a die glyph, for screens that have no face pictures.
+    Label* face_txt = nullptr;
+
+    std::int32_t numDice() const;
+    // A zero-based position: writing n shows the face that reads n + 1.
+    void setNumDice(std::int32_t n);
+
+    // Spends one energy and rolls, whatever the energy.
+    void RamdonDice();
+    // The dice button's click: with no energy left it is refused; otherwise the button
+    // stays non-interactive until the event engine gives it back.
+    void press();
+
+protected:
+    void start() override;
+
+private:
+    void faceStep();
+    void settle();
+
+    Image* image = nullptr;
+    Rng& rng_;
+};

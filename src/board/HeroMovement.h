@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "platform/Hook.h"
+
+class Chess;
+class DiceManage;
+class PlayerDisplayManage;
+class Store;
+
+// The hero's walk along the ring and its placing. It lives on the hero's object and
+// moves that object; the stored day is the number of the square the hero stands on.
+class HeroMovement : public Component {
+public:
+    HeroMovement(Store& store, DiceManage& dice, PlayerDisplayManage& display)
+        : store_(store), dice_(dice), display_(display) {}
+
+    static constexpr double kMoveSeconds = 0.5;
+
+    // The square the hero stands on, or walks to during a move.
+    Chess* chess = nullptr;
+    // Raised with the square the walk ended on, after the hero is back at rest.
+    Hook<Chess&> OnMoveComplete;
+
+    // The walking direction into square `index` of the rectangular ring whose corners
+    // are squares 12, 19, 31 and 38.
+    static std::string_view facingTo(std::int32_t index);
+
+    // Moves one square along the ring; the walk goes on while the dice has steps left.
+    void playerMove();
+    void OnPlayerMoveComplete();
+    // Puts the hero on that square at once: no day passes, no event starts. Numbers
+    // outside 1..38 are taken round the ring.
+    void tranformToChess(std::int32_t indexchess);
+
+protected:
+    // Places the hero on the square named by the stored day.
+    void start() override;
+
+private:
+    // The local position that centres the hero on the square.
+    Vec2 placeOn(const Chess& square) const;
+
+    Store& store_;
+    DiceManage& dice_;
+    PlayerDisplayManage& display_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Component.h"
+
+class Chess;
+
+// The four towns seen together: the battlefield shows and spends their supporters.
+class TownData : public Component {
+public:
+    Chess* town1 = nullptr;
+    Chess* town2 = nullptr;
+    Chess* town3 = nullptr;
+    Chess* town4 = nullptr;
+
+    std::int32_t totalSupportPeople() const;
+    std::int32_t totalPeople() const;
+    // Empties the four towns, then hands back up to min(total, value) supporters in town
+    // order, each town up to its cap.
+    void setTtalSupportPeople(std::int32_t value);
+
+private:
+    std::array<Chess*, 4> towns() const;
+};

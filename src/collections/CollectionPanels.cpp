@@ -1,0 +1,117 @@
+#include "collections/CollectionPanels.h"
+
+#include <string>
+
+#include "collections/ObjectsData.h"
+#include "collections/TalentsData.h"
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+
+namespace {
+
+constexpr float kDesignWidth = 960;
+constexpr float kDesignHeight = 640;
+constexpr float kMargin = 20;
+constexpr float kRowStep = 34;
+constexpr float kListTop = 60;
+constexpr float kButtonGap = 16;
+// Twelve skills as two columns of six keep the box inside the design height.
+constexpr int kTalentRows = 6;
+constexpr float kButtonWidth = 160;
+constexpr float kButtonHeight = 44;
+constexpr Color kBackdrop{0, 0, 0, 150};
+
+// Shows the hint exactly while no slot of the list is shown. It checks every frame the
+// panel is open, so it follows every way a slot can change (learning, loading, a reset).
+class EmptyListHint : public Component {
+public:
+    EmptyListHint(Object& slots, Object& hint) : slots_(slots), hint_(hint) {}
+
+protected:
+    void onEnable() override { refresh(); }
+    void update() override { refresh(); }
+
+private:
+    void refresh() {
+        bool any = false;
+        for (const auto& slot : slots_.children()) {
+            any = any || slot->active();
+        }
+        hint_.setActive(!any);
+    }
+
+    Object& slots_;
+    Object& hint_;
+};
+
+}  // namespace
+
+CollectionPanels::Built CollectionPanels::build(Object& parent, UISeter& record, Rng& rng) {
+    List talents = buildList(parent, "talents", "talent_slot_", "技能", "还没有学会任何技能",
+                             kTalentSlots, kTalentRows);
+    List objects = buildList(parent, "objects", "object_slot_", "神器", "还没有找到任何神器",
+                             kObjectSlots, kObjectSlots);
+
+    Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
+    TalentsData& talentsData = holder.addComponent<TalentsData>(rng);
+    talentsData.uiseter = &record;
+    talentsData.container = &talents.slots;
+    ObjectsData& objectsData = holder.addComponent<ObjectsData>(rng);
+    objectsData.uiseter = &record;
+    objectsData.container = &objects.slots;
+    return {talents, objects, talentsData, objectsData};
+}
+
+void CollectionPanels::toggle(Object& panel) {
+    panel.setActive(!panel.active());
+}
+
+// Slots fill column by column, `rows` to a column.
+CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* prefix,
+                                                   const char* slotPrefix, const char* title,
+                                                   const char* emptyText, int slotCount, int rows) {
+    const std::string name = prefix;
+    const int columns = (slotCount + rows - 1) / rows;
+    const float listWidth = static_cast<float>(columns) * (kSlotWidth + kMargin) - kMargin;
+    const float listHeight = static_cast<float>(rows) * kRowStep;
+    const float boxWidth = listWidth + 2 * kMargin;
+    const float boxHeight = kListTop + listHeight + kButtonGap + kButtonHeight + kMargin;
+
+    Object& panel = UiFactory::makePanel(parent, name + "_panel",
+                                         {0, 0, kDesignWidth, kDesignHeight}, kBackdrop);
+    panel.setActive(false);
+    Object& box = UiFactory::makePanel(
+        panel, name + "_box",
+        {(kDesignWidth - boxWidth) / 2, (kDesignHeight - boxHeight) / 2, boxWidth, boxHeight});
+    UiFactory::makeLabel(box, name + "_title", {0, 12, boxWidth, 36}, title,
+                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+
+    Object& slots =
+        UiFactory::makeObject(box, name + "_list", {kMargin, kListTop, listWidth, listHeight});
+    TextStyle slotStyle = UiFactory::style(kSlotFont);
+    // A slot is one line; a long label must not wrap into its neighbour.
+    slotStyle.wrap = false;
+    for (int i = 0; i < slotCount; ++i) {
+        const float x = static_cast<float>(i / rows) * (kSlotWidth + kMargin);
+        const float y = static_cast<float>(i % rows) * kRowStep;
+        Label& slot = UiFactory::makeLabel(slots, slotPrefix + std::to_string(i),
+                                           {x, y, kSlotWidth, kSlotHeight}, "", slotStyle);
+        slot.object().setActive(false);
+    }
+
+    Label& hint = UiFactory::makeLabel(
+        box, name + "_empty", {kMargin, kListTop, listWidth, listHeight}, emptyText,
+        UiFactory::style(kSlotFont, UiFactory::kDimText, TextAlign::Center));
+    Button& close =
+        UiFactory::makeButton(box, name + "_close",
+                              {(boxWidth - kButtonWidth) / 2, boxHeight - kMargin - kButtonHeight,
+                               kButtonWidth, kButtonHeight},
+                              "关闭");
+    Object* panelObject = &panel;
+    close.onClick.add([panelObject] { panelObject->setActive(false); });
+    panel.addComponent<EmptyListHint>(slots, hint.object());
+    return {panel, slots, hint, close};
+}

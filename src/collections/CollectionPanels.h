@@ -1,0 +1,44 @@
+#pragma once
+
+class Button;
+class Label;
+class Object;
+class ObjectsData;
+class Rng;
+class TalentsData;
+class UISeter;
+
+// Builds the skill and artifact lists: each a hidden modal panel over the whole design
+// area with a title, its slots, an empty-list hint and a close button, plus the two list
+// components on an object that stays shown, so the lists load at start even while their
+// panels are closed. The caller wires its own buttons to toggle the panels.
+class CollectionPanels {
+public:
+    static constexpr int kTalentSlots = 12;
+    // One slot per artifact of the item table.
+    static constexpr int kObjectSlots = 5;
+    static constexpr float kSlotWidth = 360;
+    static constexpr float kSlotHeight = 30;
+    static constexpr float kSlotFont = 18;
+
+    struct List {
+        Object& panel;  // shown or hidden to open or close the list
+        Object& slots;  // the list's container: its direct children are the slots
+        Label& hint;    // shown while no slot is
+        Button& close;
+    };
+    struct Built {
+        List talents;
+        List objects;
+        TalentsData& talentsData;
+        ObjectsData& objectsData;
+    };
+
+    // `parent` spans the design area (960 x 640) from its top-left corner.
+    static Built build(Object& parent, UISeter& record, Rng& rng);
+    static void toggle(Object& panel);
+
+private:
+    static List buildList(Object& parent, const char* prefix, const char* slotPrefix,
+                          const char* title, const char* emptyText, int slotCount, int rows);
+};

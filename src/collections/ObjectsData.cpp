@@ -1,0 +1,81 @@
+#include "collections/ObjectsData.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "state/UISeter.h"
+#include "state/YP.h"
+#include "tables/sheet3.h"
+
+namespace {
+
+// The artifacts sit at positions 32 to 36 of the item table.
+constexpr std::int32_t kFirstArtifact = 32;
+constexpr std::int32_t kArtifactCount = 5;
+constexpr std::int32_t kArtifactKind = 3;
+
+std::string labelText(const Object& slot) {
+    const Label* label = slot.findComponent<Label>();
+    return label != nullptr ? label->text() : "";
+}
+
+}  // namespace
+
+void ObjectsData::start() {
+    assert(uiseter != nullptr && container != nullptr && "wire uiseter and container first");
+    UISeter::loadDATA(uiseter->store(), kKey, slots());
+}
+
+std::vector<Object*> ObjectsData::slots() const {
+    return YP::getChilds(*container);
+}
+
+std::string ObjectsData::randomName() const {
+    const std::int32_t pick = rng_.range(0, kArtifactCount);
+    return Excel::sheet3::instanse().col_2s[static_cast<std::size_t>(kFirstArtifact + pick)];
+}
+
+std::string ObjectsData::addObject(std::string_view objName) {
+    const std::vector<Object*> all = slots();
+    const bool owned =
+        std::any_of(all.begin(), all.end(), [&](Object* s) { return labelText(*s) == objName; });
+    const auto shown = std::count_if(all.begin(), all.end(), [](Object* s) { return s->active(); });
+    if (owned) {
+        return "null";
+    }
+    if (uiseter->power() < 10 * static_cast<std::int32_t>(shown) + 10) {
+        return "，可名望不够";
+    }
+    const auto free = std::find_if(all.begin(), all.end(), [](Object* s) { return !s->active(); });
+    if (free == all.end()) {
+        return "null";
+    }
+    (*free)->setActive(true);
+    if (Label* label = (*free)->findComponent<Label>()) {
+        label->setText(std::string(objName));
+    }
+    UISeter::saveDATA(uiseter->store(), kKey, all);
+    return std::string(objName);
+}
+
+std::int32_t ObjectsData::objectsINT() const {
+    const auto& rows = Excel::sheet3::instanse().datas;
+    float sum = 0.0f;
+    for (Object* slot : slots()) {
+        if (!slot->active()) {
+            continue;
+        }
+        const std::string text = labelText(*slot);
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const Excel::sheet3_RowData& r) {
+                return r.col_3 == kArtifactKind && r.col_2 == text;
+            });
+        if (row != rows.end()) {
+            sum += static_cast<float>(row->col_6);
+        }
+    }
+    return static_cast<std::int32_t>(sum * static_cast<float>(uiseter->weapon()) / 100.0f);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+class Object;
+class Rng;
+class UISeter;
+
+// The hero's artifact list: label slots, one artifact name per shown slot, kept in the
+// store under "OBJECTS" + slot number. Owning one needs fame.
+class ObjectsData : public Component {
+public:
+    static constexpr std::string_view kKey = "OBJECTS";
+
+    explicit ObjectsData(Rng& rng) : rng_(rng) {}
+
+    UISeter* uiseter = nullptr;
+    // The list; its direct children, in order, are the slots.
+    Object* container = nullptr;
+
+    // The added name, "，可名望不够", or "null" when it is owned already or no slot is free.
+    std::string addObject(std::string_view objName);
+    // One of the five artifacts, each equally likely.
+    std::string randomName() const;
+    // Each shown slot adds its own artifact's percentage of attack.
+    std::int32_t objectsINT() const;
+
+protected:
+    void start() override;
+
+private:
+    std::vector<Object*> slots() const;
+
+    Rng& rng_;
+};

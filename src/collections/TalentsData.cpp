@@ -1,0 +1,105 @@
+#include "collections/TalentsData.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Regex.h"
+#include "platform/Rng.h"
+#include "state/UISeter.h"
+#include "state/YP.h"
+#include "tables/sheet2.h"
+
+namespace {
+
+// A learned label reads: name, blanks, "加成攻击"/"加成防御", percent.
+constexpr std::string_view kLearnedName = R"(([\u4e00-\u9fa5]+) )";
+constexpr std::string_view kBonusWord = "加成";
+constexpr int kNameColumn = 20;
+
+std::string labelText(const Object& slot) {
+    const Label* label = slot.findComponent<Label>();
+    return label != nullptr ? label->text() : "";
+}
+
+// The exact skill name a label starts with: everything before the blanks, or before the
+// bonus word when a long name leaves no blank.
+std::string_view leadingName(std::string_view text) {
+    return text.substr(0, std::min(text.find(' '), text.find(kBonusWord)));
+}
+
+}  // namespace
+
+void TalentsData::start() {
+    assert(uiseter != nullptr && container != nullptr && "wire uiseter and container first");
+    UISeter::loadDATA(uiseter->store(), kKey, slots());
+}
+
+std::vector<Object*> TalentsData::slots() const {
+    return YP::getChilds(*container);
+}
+
+const Excel::sheet2_RowData* TalentsData::rowDataOfName(std::string_view talName) {
+    const auto& rows = Excel::sheet2::instanse().datas;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Excel::sheet2_RowData& r) {
+        return r.col_2 == talName;
+    });
+    return row != rows.end() ? &*row : nullptr;
+}
+
+std::string TalentsData::randomName() const {
+    const auto& names = Excel::sheet2::instanse().col_2s;
+    const float reach = static_cast<float>(uiseter->level()) * 44.0f / 100.0f;
+    const auto index = static_cast<std::int64_t>(rng_.range(0.0f, reach));
+    const auto last = static_cast<std::int64_t>(names.size()) - 1;
+    return names[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))];
+}
+
+std::string TalentsData::addTalent(std::string_view talName) {
+    const Excel::sheet2_RowData* row = rowDataOfName(talName);
+    if (row == nullptr) {
+        return "null";
+    }
+    const bool attack = row->col_4 != 0.0f;
+    const float bonus = (attack ? row->col_4 : row->col_5) * 100.0f;
+    const std::string suffix = YP::space(kNameColumn - 2 * Regex::utf16Length(talName), " ") +
+                               (attack ? "加成攻击" : "加成防御") +
+                               std::to_string(static_cast<std::int32_t>(bonus)) + "%";
+
+    const std::vector<Object*> all = slots();
+    const auto shown = std::count_if(all.begin(), all.end(), [](Object* s) { return s->active(); });
+    for (Object* slot : all) {
+        if (YP::get(labelText(*slot), kLearnedName, 1) == talName) {
+            return std::string(talName) + "\n可是这个技能你已学会";
+        }
+    }
+    if (uiseter->power() < 10 * static_cast<std::int32_t>(shown) + 5) {
+        return "，可名望不够";
+    }
+    const auto free = std::find_if(all.begin(), all.end(), [](Object* s) { return !s->active(); });
+    if (free == all.end()) {
+        return "null";
+    }
+    (*free)->setActive(true);
+    if (Label* label = (*free)->findComponent<Label>()) {
+        label->setText(std::string(talName) + suffix);
+    }
+    UISeter::saveDATA(uiseter->store(), kKey, all);
+    return std::string(talName);
+}
+
+std::int32_t TalentsData::talentINT() const {
+    float sum = 0.0f;
+    for (Object* slot : slots()) {
+        if (!slot->active()) {
+            continue;
+        }
+        const std::string text = labelText(*slot);
+        if (const Excel::sheet2_RowData* row = rowDataOfName(leadingName(text))) {
+            sum += row->col_7;
+        }
+    }
+    const float base = static_cast<float>(uiseter->weapon() + uiseter->shield());
+    return static_cast<std::int32_t>(sum * base);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace Excel {
+struct sheet2_RowData;
+}
+class Object;
+class Rng;
+class UISeter;
+
+// The hero's skill list: a column of label slots, one learned skill per shown slot,
+// kept in the store under "TALENTS" + slot number. Learning is free but needs fame.
+class TalentsData : public Component {
+public:
+    static constexpr std::string_view kKey = "TALENTS";
+
+    explicit TalentsData(Rng& rng) : rng_(rng) {}
+
+    UISeter* uiseter = nullptr;
+    // The list; its direct children, in order, are the slots.
+    Object* container = nullptr;
+
+    // The learned name, name + "\n可是这个技能你已学会", "，可名望不够", or "null" when no
+    // slot is free or no skill carries that name.
+    std::string addTalent(std::string_view talName);
+    // A skill the hero's level allows: each level widens the draw by 0.44 rows.
+    std::string randomName() const;
+    static const Excel::sheet2_RowData* rowDataOfName(std::string_view talName);
+    // Each shown slot adds its own skill's combined bonus, in proportion to attack plus
+    // defence.
+    std::int32_t talentINT() const;
+
+protected:
+    void start() override;
+
+private:
+    std::vector<Object*> slots() const;
+
+    Rng& rng_;
+};

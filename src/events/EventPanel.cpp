@@ -1,0 +1,46 @@
+#include "events/EventPanel.h"
+
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+
+namespace {
+
+constexpr float kPadding = 12;
+constexpr float kButtonGap = 9.6f;
+
+Rect placedIn(const Object& parent, Rect design) {
+    const Vec2 origin = parent.worldPosition();
+    return {design.x - origin.x, design.y - origin.y, design.w, design.h};
+}
+
+}  // namespace
+
+EventPanel::Parts EventPanel::build(Object& parent) {
+    Parts parts;
+    // The renderer does not clip, so the story has to fit the panel: at this font the
+    // longest event text takes about ten of the panel's thirteen lines.
+    parts.panel = &UiFactory::makePanel(parent, "story_panel", placedIn(parent, kStoryRect));
+    TextStyle story = UiFactory::style(kStoryFont);
+    story.verticalAlign = VerticalAlign::Top;
+    parts.Proess_Text = &UiFactory::makeLabel(
+        *parts.panel, "Proess_Text",
+        {kPadding, kPadding, kStoryRect.w - 2 * kPadding, kStoryRect.h - 2 * kPadding}, "", story);
+    parts.Proess_Text->setAutoHeight(true);
+
+    Object& row = UiFactory::makeObject(parent, "event_buttons", placedIn(parent, kButtonRow));
+    const float width =
+        (kButtonRow.w - kButtonGap * static_cast<float>(kButtonCount - 1)) / kButtonCount;
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        const std::string name = "eventbut" + std::to_string(i + 1);
+        Button& button = UiFactory::makeButton(
+            row, name, {static_cast<float>(i) * (width + kButtonGap), 0, width, kButtonRow.h}, "",
+            20);
+        button.object().setActive(false);
+        parts.buts.push_back(&button);
+    }
+    return parts;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+class Button;
+class Label;
+class Object;
+
+// The story panel in the board's inner area and the row of choice buttons under it.
+class EventPanel {
+public:
+    struct Parts {
+        Object* panel = nullptr;
+        // The story label, sizing itself to its text.
+        Label* Proess_Text = nullptr;
+        // "eventbut1" .. "eventbut6", left to right, hidden until an event offers them.
+        std::vector<Button*> buts;
+    };
+
+    static constexpr std::size_t kButtonCount = 6;
+    // Design rects of the 960 x 640 screen.
+    static constexpr Rect kStoryRect{96, 170, 768, 300};
+    static constexpr Rect kButtonRow{96, 484, 768, 56};
+    static constexpr float kStoryFont = 18;
+
+    // Places both by design coordinates, wherever parent sits.
+    static Parts build(Object& parent);
+};

@@ -1,0 +1,101 @@
+#include "events/EventRewards.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "collections/ObjectsData.h"
+#include "collections/TalentsData.h"
+#include "events/MissionSlot.h"
+#include "events/PlayerControl.h"
+#include "platform/Object.h"
+#include "state/UISeter.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+constexpr std::string_view kArtifact = "{得到神器}";
+constexpr std::string_view kSkill = "{增加技能}";
+constexpr std::string_view kLoss = "{需要金钱}";
+constexpr std::string_view kGain = "{获得金钱}";
+constexpr std::string_view kMission = "{增加任务}";
+
+// The collections answer "null" when they added nothing.
+std::string shownResult(std::string added) {
+    return added == "null" ? "失败" : added;
+}
+
+}  // namespace
+
+void EventRewards::run() {
+    gaintObject();
+    gaintTalents();
+    loseMoneyAssets();
+    gaintMoneyAssets();
+    gaintMission();
+}
+
+bool EventRewards::textHas(std::string_view placeholder) const {
+    return control_.proessText().find(placeholder) != std::string::npos;
+}
+
+void EventRewards::gaintObject() {
+    if (!textHas(kArtifact)) {
+        return;
+    }
+    ObjectsData* artifacts = control_.objectsData;
+    assert(artifacts != nullptr && "give the controller the artifact list");
+    control_.replaceText(kArtifact, shownResult(artifacts->addObject(artifacts->randomName())));
+}
+
+void EventRewards::gaintTalents() {
+    if (!textHas(kSkill)) {
+        return;
+    }
+    TalentsData* skills = control_.talentsData;
+    assert(skills != nullptr && "give the controller the skill list");
+    control_.replaceText(kSkill, shownResult(skills->addTalent(skills->randomName())));
+}
+
+void EventRewards::loseMoneyAssets() {
+    if (!textHas(kLoss)) {
+        return;
+    }
+    UISeter& hero = control_.record();
+    const std::int32_t amount = hero.year() * 1000;
+    // The text names the whole sum even when the hero carries less.
+    control_.replaceText(kLoss, std::to_string(amount));
+    hero.setMoney(hero.money() - std::min(amount, hero.money()));
+}
+
+void EventRewards::gaintMoneyAssets() {
+    if (!textHas(kGain)) {
+        return;
+    }
+    UISeter& hero = control_.record();
+    const std::int32_t amount = hero.year() * 500;
+    control_.replaceText(kGain, std::to_string(amount));
+    hero.setMoney(hero.money() + amount);
+}
+
+void EventRewards::gaintMission() {
+    if (!textHas(kMission)) {
+        return;
+    }
+    // A mission's day is counted on the network clock; without it none can start.
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        control_.replaceText(kMission, "");
+        return;
+    }
+    const auto& slots = control_.missions;
+    const auto free = std::find_if(slots.begin(), slots.end(),
+                                   [](const Object* slot) { return !slot->active(); });
+    if (free == slots.end()) {
+        control_.replaceText(kMission, kNoFreeMissionSlot);
+        return;
+    }
+    MissionSlot* mission = (*free)->getComponent<MissionSlot>();
+    assert(mission != nullptr && "every mission slot carries its mission");
+    control_.replaceText(kMission, mission->create());
+}

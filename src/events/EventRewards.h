@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+class PlayerControl;
+
+// The rewards a story text names by its placeholders, granted as the placeholder is
+// filled: an artifact, a skill, a money loss, a money gain, a mission.
+class EventRewards {
+public:
+    explicit EventRewards(PlayerControl& control) : control_(control) {}
+
+    static constexpr std::string_view kNoFreeMissionSlot = "呵呵，少侠任务在身，不便打扰";
+
+    // The five steps, in the order every placeholder pass closes with.
+    void run();
+
+    void gaintObject();
+    void gaintTalents();
+    void loseMoneyAssets();
+    void gaintMoneyAssets();
+    void gaintMission();
+
+private:
+    bool textHas(std::string_view placeholder) const;
+
+    PlayerControl& control_;
+};

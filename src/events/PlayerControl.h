@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+
+namespace Excel {
+struct sheet1_RowData;
+}
+class Button;
+class Chess;
+class DiceManage;
+class EventRewards;
+class FameBoost;
+class HeroMovement;
+class Label;
+class Object;
+class ObjectsData;
+class Rng;
+class Store;
+class TalentsData;
+class TownEvents;
+class TradeEvents;
+class UISeter;
+
+// The event engine's controller: picks the event row for a square or a choice, runs its
+// handler, offers the choices its text names, fills the text's placeholders and grants
+// the rewards they stand for. It lives on the hero and is reached through `instanse`.
+class PlayerControl : public Component {
+public:
+    PlayerControl(Store& store, Rng& rng);
+    ~PlayerControl() override;
+
+    static PlayerControl* instanse;
+    static constexpr std::string_view kProessTextKey = "PROESS_TEXT";
+    static const std::string kOpeningStory;
+    static constexpr std::string_view kRefusal = "所需材料或金钱不够";
+
+    // The square the current event happens on.
+    Chess* chess = nullptr;
+    Label* Proess_Text = nullptr;
+    std::vector<Button*> buts;
+    // The mission cards, each carrying a MissionSlot; the mission step fills the first
+    // hidden one.
+    std::vector<Object*> missions;
+    // Null until the awakening boosts exist: fame is then never doubled.
+    const FameBoost* fameBoost = nullptr;
+    UISeter* uiSeter = nullptr;
+    DiceManage* dice = nullptr;
+    HeroMovement* heroMovement = nullptr;
+    TalentsData* talentsData = nullptr;
+    ObjectsData* objectsData = nullptr;
+    // Developer settings: 1 loses every battle, 2 or more wins it; 1 or more forces the
+    // event row testevent - 1. Both 0 in normal play.
+    std::int32_t autowin = 0;
+    std::int32_t testevent = 0;
+
+    // The last story text shown; the opening story before the first event.
+    std::string proessText() const;
+    void setProessText(std::string value);
+    // Replaces every occurrence in the story text.
+    void replaceText(std::string_view placeholder, std::string_view value);
+
+    // The row for a square type or a choice's label; null when no row has that key.
+    const Excel::sheet1_RowData* findEventInExcel(std::string_view target);
+    void setChessEvent(std::string_view custom_type);
+    void ChessEventHandle();
+    const Excel::sheet1_RowData* data() const { return data_; }
+
+    // Shows a button for every choice token in the text; true while a choice is open.
+    bool initEventButs();
+    void butClickHandle(Button& but);
+    // Closes the event: hides the choices and gives the dice back.
+    void cancle();
+    // The placeholder pass: fills the text, then grants the rewards it names.
+    void initEventProess();
+    void replacemonnornice(std::int32_t exp, std::int32_t nor, std::int32_t nice, std::int32_t mon);
+
+    void OnMoveComplete(Chess& square);
+    // Space and enter roll, digits press the shown choices in order, escape cancels.
+    void handleKey(Key key);
+
+    // Handlers are found by the name in the row's first column; later features add theirs.
+    void addHandler(std::string name, std::function<void()> handler);
+
+    Store& store() const { return store_; }
+    Rng& rng() const { return rng_; }
+    UISeter& record() const;
+
+protected:
+    void start() override;
+
+private:
+    bool runHandler(const std::string& name);
+    void fillPlaceholders();
+    void grantFame();
+    bool canPay(std::int32_t money, std::int32_t common, std::int32_t rare) const;
+    void pay(std::int32_t money, std::int32_t common, std::int32_t rare);
+    void invest();
+    Button* shownButton(std::size_t position) const;
+
+    Store& store_;
+    Rng& rng_;
+    const Excel::sheet1_RowData* data_ = nullptr;
+    std::map<std::string, std::function<void()>, std::less<>> handlers_;
+    std::unique_ptr<TownEvents> townEvents_;
+    std::unique_ptr<TradeEvents> tradeEvents_;
+    std::unique_ptr<EventRewards> rewards_;
+};

@@ -1,0 +1,81 @@
+#include "events/TownEvents.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "board/Chess.h"
+#include "board/HeroMovement.h"
+#include "events/PlayerControl.h"
+#include "platform/Rng.h"
+#include "state/UISeter.h"
+#include "tables/sheet1.h"
+#include "tables/sheet3.h"
+
+namespace {
+
+// Weapons take item positions 0 to 15, armours 16 to 31, each weakest first.
+constexpr std::int32_t kFirstArmour = 16;
+constexpr std::int32_t kLastDraw = 15;
+constexpr std::int32_t kInvestUnit = 100000;
+
+}  // namespace
+
+void TownEvents::eventInvest() {
+    assert(control_.chess != nullptr && "an investment offer happens on a town");
+    control_.setProessText(control_.data()->col_4);
+    control_.replaceText("{需要金钱}", std::to_string((control_.chess->level() + 1) * kInvestUnit));
+}
+
+void TownEvents::eventBuyWeapon() {
+    const std::int32_t year = control_.record().year();
+    control_.replacemonnornice(0, year * 100, year * 10, year * 1000);
+}
+
+void TownEvents::eventCreateWeapon() {
+    UISeter& hero = control_.record();
+    Rng& rng = control_.rng();
+    if (rng.value() > 0.5f) {
+        control_.setProessText(control_.data()->col_5);
+        return;
+    }
+    const std::int32_t level = hero.level();
+    // Past level 100 the draw would leave its range; the best of the kind is the limit.
+    const std::int32_t k = std::min(
+        static_cast<std::int32_t>(rng.range(0.0f, static_cast<float>(level) * 16.0f / 100.0f)),
+        kLastDraw);
+    const bool armour = !(rng.value() > 0.5f);
+    const std::int32_t position = armour ? kFirstArmour + k : k;
+    const Excel::sheet3_RowData& item =
+        Excel::sheet3::instanse().datas[static_cast<std::size_t>(position)];
+    control_.replaceText("{得到新装备}", item.col_2);
+    // The record's values carry a level bonus that the item itself does not.
+    const std::int32_t own = armour ? hero.shield() - level * 2 : hero.weapon() - level * 5;
+    if (item.col_6 <= own) {
+        control_.setProessText(control_.proessText() + "\n可是没有你现在的好，丢掉");
+    } else if (armour) {
+        hero.setShieldName(item.col_2);
+    } else {
+        hero.setWeaponName(item.col_2);
+    }
+}
+
+void TownEvents::event20AND80() {
+    if (!(control_.rng().value() < 0.2f)) {
+        control_.setProessText(control_.data()->col_5);
+    }
+}
+
+void TownEvents::event50AND50() {
+    if (!(control_.rng().value() < 0.5f)) {
+        control_.setProessText(control_.data()->col_5);
+    }
+}
+
+void TownEvents::eventTeleport() {
+    assert(control_.heroMovement != nullptr && "a teleport moves the hero");
+    const std::int32_t pick =
+        control_.rng().range(0, static_cast<std::int32_t>(kTeleportSquares.size()));
+    control_.heroMovement->tranformToChess(kTeleportSquares[static_cast<std::size_t>(pick)]);
+    control_.chess = control_.heroMovement->chess;
+}

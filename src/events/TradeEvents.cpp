@@ -1,0 +1,77 @@
+#include "events/TradeEvents.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "events/PlayerControl.h"
+#include "platform/Rng.h"
+#include "state/UISeter.h"
+#include "tables/sheet1.h"
+#include "tables/sheet3.h"
+#include "tables/sheet4.h"
+
+namespace {
+
+// Mounts take item positions 37 to 42; partners the whole partner table, weakest first.
+constexpr std::int32_t kFirstMount = 37;
+constexpr std::int32_t kLastMount = 42;
+constexpr std::int32_t kLastPartner = 19;
+
+// A draw from `from` that reaches `perLevel` positions further per 100 hero levels. Past
+// level 100 it would run off the end of its range; the strongest row is the limit.
+std::size_t drawPosition(Rng& rng, std::int32_t level, float from, float perLevel,
+                         std::int32_t last) {
+    const float reach = from + static_cast<float>(level) * perLevel / 100.0f;
+    return static_cast<std::size_t>(
+        std::min(static_cast<std::int32_t>(rng.range(from, reach)), last));
+}
+
+}  // namespace
+
+void TradeEvents::eventBuyHorse() {
+    control_.replacemonnornice(0, 0, 0, control_.record().year() * 1000);
+}
+
+void TradeEvents::eventNewHorse() {
+    UISeter& hero = control_.record();
+    const Excel::sheet3_RowData& mount =
+        Excel::sheet3::instanse()
+            .datas[drawPosition(control_.rng(), hero.level(), kFirstMount, 6.0f, kLastMount)];
+    control_.replaceText("{坐骑}", mount.col_2);
+    if (mount.col_6 > hero.horseINT()) {
+        hero.setHorseName(mount.col_2);
+    } else {
+        control_.setProessText(control_.proessText() + "\n可是还没你现在的好，放掉");
+    }
+}
+
+void TradeEvents::eventNewPartern() {
+    UISeter& hero = control_.record();
+    const Excel::sheet4_RowData& partner =
+        Excel::sheet4::instanse()
+            .datas[drawPosition(control_.rng(), hero.level(), 0.0f, 20.0f, kLastPartner)];
+    if (partner.col_4 > hero.parternINT()) {
+        hero.setParternName(partner.col_2);
+    }
+    control_.replaceText("{得到新同伴}", partner.col_2);
+}
+
+void TradeEvents::eventNewFish() {
+    Rng& rng = control_.rng();
+    if (!(rng.value() > 0.5f)) {
+        control_.setProessText(control_.data()->col_5);
+        return;
+    }
+    UISeter& hero = control_.record();
+    const auto gain =
+        static_cast<std::int32_t>(rng.range(1.0f, 2.0f) * static_cast<float>(hero.year() * 1000));
+    hero.setMoney(hero.money() + gain);
+    control_.replaceText("{获得金钱}", std::to_string(gain));
+}
+
+void TradeEvents::eventNewSkill() {
+    if (control_.rng().value() > 0.5f) {
+        control_.setProessText(control_.data()->col_5);
+    }
+}

@@ -1,0 +1,211 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextMeasurer.h"
+
+namespace {
+
+std::optional<Key> gameKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        default:
+            break;
+    }
+    constexpr Key kDigits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
+                               Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+    if (code >= SDLK_1 && code <= SDLK_9) {
+        return kDigits[code - SDLK_1];
+    }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        return kDigits[code - SDLK_KP_1];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SdlWindow::Libraries::Libraries() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        const std::string error = TTF_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot start SDL_ttf: " + error);
+    }
+    // Sound is welcome but not needed: a machine without a sound card still plays.
+    audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audio) {
+        Log::write(std::string("no sound: ") + SDL_GetError());
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        Log::write(std::string("no PNG support, pictures are drawn as plain rectangles: ") +
+                   IMG_GetError());
+    }
+}
+
+SdlWindow::Libraries::~Libraries() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+SdlWindow::SdlWindow(const Options& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The first click on a window without focus should still press a button.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    sdlRenderer_.reset(SDL_CreateRenderer(
+        window_.get(), -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!sdlRenderer_) {
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!sdlRenderer_) {
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    fonts_ = std::make_unique<SdlFonts>(options.fonts);
+    measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir);
+}
+
+SdlWindow::~SdlWindow() = default;
+
+const TextMeasurer& SdlWindow::measurer() const {
+    return *measurer_;
+}
+
+bool SdlWindow::consumeResized() {
+    return std::exchange(resized_, false);
+}
+
+Vec2 SdlWindow::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+bool SdlWindow::saveScreenshot(const std::filesystem::path& file) {
+    const SurfaceHandle frame = renderer_->readFrame();
+    if (!frame) {
+        Log::write("screenshot " + file.string() + ": nothing has been drawn yet");
+        return false;
+    }
+    if (IMG_SavePNG(frame.get(), file.string().c_str()) != 0) {
+        Log::write("screenshot " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlWindow::waitEvents(std::vector<InputEvent>& out, double timeoutSeconds) {
+    // An hour is as long as any wait the game asks for; SDL takes milliseconds as int.
+    constexpr double kLongestWaitMs = 3600.0 * 1000.0;
+    SDL_Event event;
+    bool have = false;
+    if (timeoutSeconds > 0) {
+        const double ms = std::clamp(std::ceil(timeoutSeconds * 1000.0), 1.0, kLongestWaitMs);
+        have = SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0;
+    } else {
+        have = SDL_PollEvent(&event) != 0;
+    }
+    bool open = true;
+    while (have) {
+        open = handle(event, out) && open;
+        have = SDL_PollEvent(&event) != 0;
+    }
+    return open;
+}
+
+bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                renderer_->refreshViewport();
+                resized_ = true;
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->dropTextures();
+            resized_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            resized_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                out.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                                 : InputEvent::Kind::PointerUp,
+                               designPoint(static_cast<float>(event.button.x),
+                                           static_cast<float>(event.button.y)),
+                               Key::Other});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window_.get(), &width, &height);
+            out.push_back({event.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+                                                        : InputEvent::Kind::PointerUp,
+                           designPoint(event.tfinger.x * static_cast<float>(width),
+                                       event.tfinger.y * static_cast<float>(height)),
+                           Key::Other});
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) {
+                if (const auto key = gameKey(event.key.keysym.sym)) {
+                    out.push_back({InputEvent::Kind::KeyDown, {}, *key});
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// Window coordinates are in points; on a high-density display the drawing has more pixels.
+Vec2 SdlWindow::designPoint(float windowX, float windowY) const {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &pixelWidth, &pixelHeight);
+    const float scaleX = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
+    const float scaleY = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
+    return renderer_->viewport().toDesign({windowX * scaleX, windowY * scaleY});
+}

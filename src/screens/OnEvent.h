@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Hook.h"
+
+class Object;
+
+// Watches the observed object's own shown flag (not its ancestors') and raises a hook
+// on the first frame that sees it change.
+class OnEvent : public Component {
+public:
+    Object* observeObject = nullptr;
+    bool preActive = false;
+    Hook<> onActive;
+    Hook<> onDeactive;
+
+protected:
+    void update() override;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "state/MessagePrefab.h"
+
+class Label;
+class Object;
+
+// A floating message: a short text that appears at a place, rises and disappears when
+// its countdown runs out.
+class MSGManage : public Component {
+public:
+    static constexpr Color kBackground{18, 22, 36, 215};
+    static constexpr Color kTextColor{255, 255, 255, 255};
+
+    ~MSGManage() override;
+
+    // The first message that started and is not destroyed yet.
+    static MSGManage* instanse;
+
+    Label* text = nullptr;
+
+    // Creates a message from `prefab` showing `content`, centred on `parent`. Its
+    // countdown is running, so a display time set on it now counts from here.
+    static Object& showUsePrefabs(const MessagePrefab& prefab, std::string content, Object& parent);
+    // An ordinary message from the configured template and place; null (and a log line)
+    // when the game screen has not configured them.
+    static Object* show1(std::string content);
+    // Set by the game screen's registry when it starts; empty values switch show1 off.
+    static void configure(MessagePrefab standard, Object* parent);
+
+    // The standard look: a dark translucent box 420 units wide with centred text that
+    // wraps; the box grows downwards when the text needs more lines. riseSpeed is in
+    // design units per frame.
+    static MessagePrefab standardPrefab(float riseSpeed = 0.6f, float displaySeconds = 1.5f,
+                                        Color background = kBackground,
+                                        Color textColor = kTextColor);
+
+    void show(std::string content);
+    void moveUP(float speed);
+    void destroyMessage();
+
+protected:
+    void start() override;
+
+private:
+    void fitBoxToText();
+
+    static MessagePrefab standard_;
+    static Object* standardParent_;
+};

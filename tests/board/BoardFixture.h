@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/Chess.h"
+#include "board/DiceManage.h"
+#include "board/HeroMovement.h"
+#include "board/PlayerDisplayManage.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "state/UISeter.h"
+#include "support/GameScreenFixture.h"
+
+// The board as the game screen lays it out, with the dice, the hero and the hero's
+// record, started by one frame. `prepare` writes the store before anything starts.
+class BoardFixture {
+public:
+    explicit BoardFixture(const std::function<void(Store&)>& prepare = {}, std::uint64_t seed = 7)
+        : rng(seed) {
+        if (prepare) {
+            prepare(game.store());
+        }
+        Object& root = game.harness().root();
+        board = &BoardLayout::build(root, game.store());
+        dice = &BoardLayout::buildDice(root, {444, 420, 72, 72}, rng);
+        hero = &BoardLayout::buildHero(*board, game.store(), *dice);
+        movement = hero->getComponent<HeroMovement>();
+        display = hero->getComponent<PlayerDisplayManage>();
+        dice->onStep.add([this] {
+            ++rolls;
+            movement->playerMove();
+        });
+        movement->OnMoveComplete.add([this](Chess& square) {
+            walksEndedOn.push_back(square.index());
+            facingAtEnd = facing();
+        });
+        record = &game.startRecord();
+    }
+
+    Chess& square(std::int32_t index) {
+        return *board->find(Chess::objectName(index))->getComponent<Chess>();
+    }
+
+    // Which of the hero's pictures shows: "normal", "left", ... or "" for none or several.
+    std::string facing() const {
+        std::string shown;
+        for (const auto& child : hero->children()) {
+            if (child->active()) {
+                if (!shown.empty()) {
+                    return "";
+                }
+                shown = child->name().substr(std::string("display_").size());
+            }
+        }
+        return shown;
+    }
+
+    // The hero stands centred on the square.
+    bool heroOn(const Chess& chess) const {
+        const Rect tile = chess.object().worldRect();
+        const Rect figure = hero->worldRect();
+        const float dx = (tile.x + tile.w / 2) - (figure.x + figure.w / 2);
+        const float dy = (tile.y + tile.h / 2) - (figure.y + figure.h / 2);
+        return dx * dx + dy * dy < 0.01f;
+    }
+
+    void frame() { game.harness().frame(); }
+    void frames(int count) { game.harness().frames(count); }
+    Store& store() { return game.store(); }
+
+    GameScreenFixture game;
+    Rng rng;
+    Object* board = nullptr;
+    DiceManage* dice = nullptr;
+    Object* hero = nullptr;
+    HeroMovement* movement = nullptr;
+    PlayerDisplayManage* display = nullptr;
+    UISeter* record = nullptr;
+    // What the hooks saw: rolls settled, the squares walks ended on, the picture then.
+    int rolls = 0;
+    std::vector<int> walksEndedOn;
+    std::string facingAtEnd;
+};

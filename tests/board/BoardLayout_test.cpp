@@ -1,0 +1,83 @@
+#include "board/BoardLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "board/BoardFixture.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+
+TEST(BoardLayout, CornersAndEdgesSitWhereTheRingTurns) {
+    using Cell = BoardLayout::Cell;
+    struct Case {
+        int index;
+        Cell cell;
+    };
+    for (const Case& c : {Case{38, {0, 0}}, Case{1, {1, 0}}, Case{12, {12, 0}}, Case{13, {12, 1}},
+                          Case{18, {12, 6}}, Case{19, {12, 7}}, Case{20, {11, 7}}, Case{31, {0, 7}},
+                          Case{32, {0, 6}}, Case{37, {0, 1}}}) {
+        EXPECT_EQ(BoardLayout::cellOf(c.index), c.cell) << "square " << c.index;
+    }
+}
+
+TEST(BoardLayout, SquaresFormAClosedRingOfNeighboursOnTheGridBorder) {
+    std::set<std::pair<int, int>> used;
+    for (int index = 1; index <= Chess::kSquareCount; ++index) {
+        const BoardLayout::Cell cell = BoardLayout::cellOf(index);
+        const BoardLayout::Cell next = BoardLayout::cellOf(index % Chess::kSquareCount + 1);
+        EXPECT_EQ(std::abs(cell.column - next.column) + std::abs(cell.row - next.row), 1)
+            << "square " << index << " and the next one touch";
+        EXPECT_TRUE(cell.column == 0 || cell.column == BoardLayout::kColumns - 1 || cell.row == 0 ||
+                    cell.row == BoardLayout::kRows - 1);
+        EXPECT_TRUE(used.insert({cell.column, cell.row}).second) << "square " << index;
+    }
+    // The border of a 13 x 8 grid has exactly 38 cells: the ring fills it.
+    EXPECT_EQ(used.size(), 38u);
+}
+
+TEST(BoardLayout, BuiltSquaresCarryTheirTypeNameAndIcon) {
+    BoardFixture f;
+    std::map<std::string, int> counts;
+    for (int index = 1; index <= Chess::kSquareCount; ++index) {
+        const Chess& square = f.square(index);
+        const std::string name = Chess::objectName(index);
+        EXPECT_EQ(square.type(), BoardLayout::typeOf(index)) << name;
+        const Label* typeLabel = square.object().find(name + "_type")->getComponent<Label>();
+        EXPECT_EQ(typeLabel->text(), square.type());
+        EXPECT_FALSE(square.object().find(name + "_icon")->getComponent<Label>()->text().empty());
+        const Rect tile = square.object().worldRect();
+        const BoardLayout::Cell cell = BoardLayout::cellOf(index);
+        EXPECT_NEAR(tile.x + tile.w / 2, 12 + 72 * cell.column + 36, 0.01) << name;
+        EXPECT_NEAR(tile.y + tile.h / 2, 60 + 72 * cell.row + 36, 0.01) << name;
+        ++counts[square.type()];
+    }
+    for (const int town : BoardLayout::kTowns) {
+        EXPECT_EQ(f.square(town).type(), "基地") << "town " << town;
+    }
+    EXPECT_EQ(counts["基地"], 4);
+    EXPECT_EQ(counts["魔王城堡"], 1);
+    EXPECT_EQ(counts["传送门"], 1);
+    EXPECT_EQ(counts.size(), 12u) << "every square type of the event table is on the board";
+    for (const char* monsters : {"副本", "平原", "草原", "海边", "树林"}) {
+        EXPECT_GT(counts[monsters], 0) << monsters;
+    }
+}
+
+TEST(BoardLayout, EveryPortLiesNextToTheSeaShore) {
+    bool anyPort = false;
+    for (int index = 1; index <= Chess::kSquareCount; ++index) {
+        if (BoardLayout::typeOf(index) != "港口") {
+            continue;
+        }
+        anyPort = true;
+        const int before = index == 1 ? Chess::kSquareCount : index - 1;
+        const int after = index % Chess::kSquareCount + 1;
+        EXPECT_TRUE(BoardLayout::typeOf(before) == "海边" || BoardLayout::typeOf(after) == "海边")
+            << "port at " << index;
+    }
+    EXPECT_TRUE(anyPort);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collections/CollectionPanels.h"
+#include "collections/ObjectsData.h"
+#include "collections/TalentsData.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "state/UISeter.h"
+#include "support/GameScreenFixture.h"
+
+// The hero record of the game screen with both lists built beside it and started.
+class CollectionsFixture {
+public:
+    explicit CollectionsFixture(std::unique_ptr<Store> store = Store::inMemory())
+        : game_(std::move(store)),
+          record_(game_.startRecord()),
+          built_(CollectionPanels::build(game_.harness().root(), record_, rng_)) {
+        game_.harness().frame();
+    }
+
+    UISeter& record() { return record_; }
+    TalentsData& talents() { return built_.talentsData; }
+    ObjectsData& objects() { return built_.objectsData; }
+    CollectionPanels::Built& built() { return built_; }
+    Store& store() { return game_.store(); }
+    Harness& harness() { return game_.harness(); }
+    Rng& rng() { return rng_; }
+
+    // Level 10 with "精良宽剑" (64 + 50) and "胸甲" (16 + 20): attack plus defence is 150.
+    void equipAttack114Defence36() {
+        record_.setLevel(10);
+        record_.setWeaponName("精良宽剑");
+        record_.setShieldName("胸甲");
+        ASSERT_EQ(record_.weapon(), 114);
+        ASSERT_EQ(record_.shield(), 36);
+    }
+
+    // The texts of the shown slots, in slot order.
+    static std::vector<std::string> shownTexts(const Object& list) {
+        std::vector<std::string> texts;
+        for (const auto& slot : list.children()) {
+            if (slot->active()) {
+                texts.push_back(slot->getComponent<Label>()->text());
+            }
+        }
+        return texts;
+    }
+
+private:
+    GameScreenFixture game_;
+    Rng rng_{20240611};
+    UISeter& record_;
+    CollectionPanels::Built built_;
+};
+
+// A store file that outlives one fixture, for restarts.
+class StoreFile {
+public:
+    explicit StoreFile(const std::string& tag)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("herodice-" + tag + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~StoreFile() { std::filesystem::remove_all(dir_); }
+
+    std::unique_ptr<Store> open() const { return Store::open(dir_ / "save.db"); }
+
+private:
+    std::filesystem::path dir_;
+};

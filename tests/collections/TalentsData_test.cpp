@@ -1,0 +1,262 @@
+#include "collections/TalentsData.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "collections/CollectionsFixture.h"
+#include "tables/sheet2.h"
+
+namespace {
+
+const std::vector<std::string> kTwelveSkills = {"防御", "暴击", "躲闪", "精准", "反击", "破甲",
+                                                "连杀", "斩杀", "狂怒", "奥义", "觉醒", "神恩"};
+
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+}  // namespace
+
+struct FameCase {
+    int learnedBefore;
+    int fame;
+    bool learns;
+};
+
+class TalentsFame : public ::testing::TestWithParam<FameCase> {};
+
+// Each further skill needs 10 more fame: 5, 15, 25, ...
+TEST_P(TalentsFame, NeedsTenMoreFamePerLearnedSkill) {
+    const FameCase c = GetParam();
+    CollectionsFixture lists;
+    lists.record().setPower(1000);
+    for (int i = 0; i < c.learnedBefore; ++i) {
+        ASSERT_EQ(lists.talents().addTalent(kTwelveSkills[i]), kTwelveSkills[i]);
+    }
+    lists.record().setPower(c.fame);
+    const std::string result = lists.talents().addTalent("神恩");
+    EXPECT_EQ(result, c.learns ? "神恩" : "，可名望不够");
+    const auto shown = CollectionsFixture::shownTexts(lists.built().talents.slots);
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(c.learnedBefore + (c.learns ? 1 : 0)));
+    // Learning is free: the fame is only a threshold.
+    EXPECT_EQ(lists.record().power(), c.fame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, TalentsFame,
+                         ::testing::Values(FameCase{0, 5, true}, FameCase{0, 4, false},
+                                           FameCase{1, 15, true}, FameCase{1, 14, false},
+                                           FameCase{3, 35, true}, FameCase{3, 34, false}));
+
+struct LabelCase {
+    std::string name;
+    std::string label;
+};
+
+class TalentsLabel : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(TalentsLabel, NamePaddedToTheBonusColumn) {
+    const LabelCase c = GetParam();
+    CollectionsFixture lists;
+    ASSERT_EQ(lists.talents().addTalent(c.name), c.name);
+    EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().talents.slots),
+              std::vector<std::string>{c.label});
+    EXPECT_EQ(lists.store().getString("TALENTS0", "?"), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TalentsLabel,
+    ::testing::Values(LabelCase{"防御", "防御" + blanks(16) + "加成防御5%"},
+                      LabelCase{"暴击", "暴击" + blanks(16) + "加成攻击5%"},
+                      LabelCase{"专家防御", "专家防御" + blanks(12) + "加成防御10%"},
+                      LabelCase{"大师斩杀", "大师斩杀" + blanks(12) + "加成攻击15%"},
+                      LabelCase{"群体治疗术", "群体治疗术" + blanks(10) + "加成防御2%"},
+                      // Both bonuses: the attack one is shown.
+                      LabelCase{"觉醒", "觉醒" + blanks(16) + "加成攻击10%"}));
+
+TEST(TalentsAdd, FillsSlotsInOrderAndStoresEveryOne) {
+    CollectionsFixture lists;
+    lists.record().setPower(100);
+    ASSERT_EQ(lists.talents().addTalent("暴击"), "暴击");
+    ASSERT_EQ(lists.talents().addTalent("专家防御"), "专家防御");
+    const auto& slots = lists.built().talents.slots.children();
+    EXPECT_TRUE(slots[0]->active());
+    EXPECT_TRUE(slots[1]->active());
+    EXPECT_FALSE(slots[2]->active());
+    EXPECT_EQ(lists.store().getString("TALENTS1", "?"), "专家防御" + blanks(12) + "加成防御10%");
+    EXPECT_EQ(lists.store().getString("TALENTS2", "?"), "");
+    EXPECT_TRUE(lists.store().hasKey("TALENTS" + std::to_string(slots.size() - 1)));
+}
+
+TEST(TalentsAdd, LearningTwiceIsReportedAndChangesNothing) {
+    CollectionsFixture lists;
+    lists.record().setPower(100);
+    ASSERT_EQ(lists.talents().addTalent("专家防御"), "专家防御");
+    const auto before = CollectionsFixture::shownTexts(lists.built().talents.slots);
+    EXPECT_EQ(lists.talents().addTalent("专家防御"), "专家防御\n可是这个技能你已学会");
+    // The duplicate check comes before the fame check.
+    lists.record().setPower(0);
+    EXPECT_EQ(lists.talents().addTalent("专家防御"), "专家防御\n可是这个技能你已学会");
+    EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().talents.slots), before);
+}
+
+TEST(TalentsAdd, ASkillWhoseNameEndsAnotherIsNotADuplicate) {
+    CollectionsFixture lists;
+    lists.record().setPower(100);
+    ASSERT_EQ(lists.talents().addTalent("专家防御"), "专家防御");
+    EXPECT_EQ(lists.talents().addTalent("防御"), "防御");
+}
+
+TEST(TalentsAdd, FullListReturnsNull) {
+    CollectionsFixture lists;
+    lists.record().setPower(10000);
+    const auto& slots = lists.built().talents.slots.children();
+    ASSERT_LE(slots.size(), kTwelveSkills.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        ASSERT_EQ(lists.talents().addTalent(kTwelveSkills[i]), kTwelveSkills[i]);
+    }
+    const auto full = CollectionsFixture::shownTexts(lists.built().talents.slots);
+    EXPECT_EQ(lists.talents().addTalent("大师防御"), "null");
+    EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().talents.slots), full);
+}
+
+TEST(TalentsAdd, UnknownNameReturnsNullAndChangesNothing) {
+    CollectionsFixture lists;
+    lists.record().setPower(100);
+    EXPECT_EQ(lists.talents().addTalent("长剑"), "null");
+    EXPECT_EQ(lists.talents().addTalent(""), "null");
+    EXPECT_TRUE(CollectionsFixture::shownTexts(lists.built().talents.slots).empty());
+    EXPECT_FALSE(lists.store().hasKey("TALENTS0"));
+}
+
+TEST(TalentsRows, RowDataOfNameMatchesExactly) {
+    const Excel::sheet2_RowData* row = TalentsData::rowDataOfName("大师防御");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->col_1, 22);
+    EXPECT_FLOAT_EQ(row->col_7, 0.15f);
+    EXPECT_EQ(TalentsData::rowDataOfName("大师"), nullptr);
+    EXPECT_EQ(TalentsData::rowDataOfName("长剑"), nullptr);
+}
+
+struct BonusCase {
+    std::vector<std::string> skills;
+    int bonus;
+};
+
+class TalentsBonus : public ::testing::TestWithParam<BonusCase> {};
+
+// Every shown slot counts its own row, times attack plus defence (150 here).
+TEST_P(TalentsBonus, SumsTheOwnRowOfEveryShownSlot) {
+    const BonusCase c = GetParam();
+    CollectionsFixture lists;
+    lists.equipAttack114Defence36();
+    lists.record().setPower(1000);
+    for (const std::string& skill : c.skills) {
+        ASSERT_EQ(lists.talents().addTalent(skill), skill);
+    }
+    EXPECT_EQ(lists.talents().talentINT(), c.bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TalentsBonus,
+    ::testing::Values(BonusCase{{}, 0},
+                      // A defence skill counts its own 0.15, not the 0.05 of "防御".
+                      BonusCase{{"大师防御"}, 22},
+                      // Found by exact name, not by the "暴击" inside it.
+                      BonusCase{{"专家暴击"}, 15},
+                      // The last slot is not the only one that counts.
+                      BonusCase{{"大师防御", "暴击"}, 30},
+                      BonusCase{{"暴击", "狂怒", "大师防御"}, 45},
+                      BonusCase{{"觉醒", "专家防御", "防御"}, 52}));
+
+TEST(TalentsBonus, FollowsAttackAndDefence) {
+    CollectionsFixture lists;
+    lists.record().setPower(1000);
+    ASSERT_EQ(lists.talents().addTalent("觉醒"), "觉醒");
+    // Level 1 and nothing equipped: 5 + 2.
+    EXPECT_EQ(lists.talents().talentINT(), 1);
+    lists.equipAttack114Defence36();
+    EXPECT_EQ(lists.talents().talentINT(), 30);
+}
+
+TEST(TalentsBonus, StoredLabelThatNamesNoSkillCountsNothing) {
+    auto store = Store::inMemory();
+    store->setString("TALENTS0", "神恩" + blanks(16) + "加成防御2%");
+    store->setString("TALENTS1", "无名之技" + blanks(12) + "加成防御50%");
+    store->setString("TALENTS2", "加成防御10%");
+    CollectionsFixture lists(std::move(store));
+    lists.equipAttack114Defence36();
+    EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().talents.slots).size(), 3u);
+    EXPECT_EQ(lists.talents().talentINT(), 3);
+}
+
+TEST(TalentsRestart, SlotsComeBackFromTheStore) {
+    StoreFile file("talents");
+    std::vector<std::string> learned;
+    {
+        CollectionsFixture lists(file.open());
+        lists.record().setPower(100);
+        ASSERT_EQ(lists.talents().addTalent("狂怒"), "狂怒");
+        ASSERT_EQ(lists.talents().addTalent("大师防御"), "大师防御");
+        learned = CollectionsFixture::shownTexts(lists.built().talents.slots);
+    }
+    CollectionsFixture again(file.open());
+    const auto& slots = again.built().talents.slots.children();
+    EXPECT_EQ(CollectionsFixture::shownTexts(again.built().talents.slots), learned);
+    EXPECT_TRUE(slots[0]->active());
+    EXPECT_TRUE(slots[1]->active());
+    EXPECT_FALSE(slots[2]->active());
+    // The panel stayed closed: the list loaded anyway.
+    EXPECT_FALSE(again.built().talents.panel.active());
+    again.equipAttack114Defence36();
+    EXPECT_EQ(again.talents().talentINT(), 37);
+    EXPECT_EQ(again.talents().addTalent("狂怒"), "狂怒\n可是这个技能你已学会");
+    EXPECT_EQ(again.talents().addTalent("暴击"), "暴击");
+    EXPECT_TRUE(slots[2]->active());
+}
+
+TEST(TalentsRandom, LevelOneAlwaysDrawsTheFirstSkill) {
+    CollectionsFixture lists;
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(lists.talents().randomName(), "防御");
+    }
+}
+
+// At level 3 the draw spans [0, 1.32]: index 0 with chance 1 / 1.32, index 1 otherwise.
+TEST(TalentsRandom, LevelThreeDrawsTheFirstTwoInProportion) {
+    CollectionsFixture lists;
+    lists.record().setLevel(3);
+    std::map<std::string, int> counts;
+    constexpr int kDraws = 6000;
+    for (int i = 0; i < kDraws; ++i) {
+        ++counts[lists.talents().randomName()];
+    }
+    ASSERT_EQ(counts.size(), 2u);
+    const double first = 1.0 / 1.32;
+    const double expected[2] = {kDraws * first, kDraws * (1 - first)};
+    const double observed[2] = {static_cast<double>(counts["防御"]),
+                                static_cast<double>(counts["暴击"])};
+    double chiSquared = 0;
+    for (int i = 0; i < 2; ++i) {
+        chiSquared += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
+    }
+    // 99.9th percentile of chi-squared with one degree of freedom.
+    EXPECT_LT(chiSquared, 10.83);
+}
+
+TEST(TalentsRandom, HighLevelsReachTheWholeTableAndNoFurther) {
+    CollectionsFixture lists;
+    lists.record().setLevel(300);
+    const auto& names = Excel::sheet2::instanse().col_2s;
+    std::map<std::string, int> counts;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string name = lists.talents().randomName();
+        ASSERT_NE(TalentsData::rowDataOfName(name), nullptr) << name;
+        ++counts[name];
+    }
+    EXPECT_EQ(counts.size(), names.size());
+    // Draws past the last row take it: about two thirds of the range at level 300.
+    EXPECT_GT(counts[names.back()], 2000);
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/Chess.h"
+#include "board/DiceManage.h"
+#include "board/HeroMovement.h"
+#include "collections/ObjectsData.h"
+#include "collections/TalentsData.h"
+#include "events/EventPanel.h"
+#include "events/MissionSlot.h"
+#include "events/PlayerControl.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+#include "time/NetWorkTime.h"
+
+// A mission card that hands out numbered titles, so a test sees which slot was filled.
+class FakeMission : public Component, public MissionSlot {
+public:
+    explicit FakeMission(std::string title) : title_(std::move(title)) {}
+    std::string create() override {
+        object().setActive(true);
+        return title_;
+    }
+
+private:
+    std::string title_;
+};
+
+// The game screen's event engine on a running headless world: the hero's record, the
+// board with its dice and hero, the story panel, the skill and artifact lists and a
+// network clock that is not yet set. Frames are stepped by hand.
+class EventFixture {
+public:
+    static constexpr int kCollectionSlots = 6;
+
+    explicit EventFixture(std::uint64_t seed = 1, std::unique_ptr<Store> store = Store::inMemory())
+        : rng(seed), harness(std::move(store)) {
+        Object& root = harness.root();
+        buildRecord(root);
+        BoardLayout::build(root, harness.store());
+        dice = &BoardLayout::buildDice(root, {440, 300, 80, 80}, rng);
+        Object& heroObject = BoardLayout::buildHero(root, harness.store(), *dice);
+        hero = heroObject.getComponent<HeroMovement>();
+        dice->onStep.add([this] { hero->playerMove(); });
+        panel = EventPanel::build(root);
+        talents = &addList<TalentsData>(root, "talents");
+        objects = &addList<ObjectsData>(root, "objects");
+        clock = &root.addChild("NetWorkTime")
+                     .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock);
+
+        control = &heroObject.addComponent<PlayerControl>(harness.store(), rng);
+        control->Proess_Text = panel.Proess_Text;
+        control->buts = panel.buts;
+        control->uiSeter = record;
+        control->dice = dice;
+        control->heroMovement = hero;
+        control->talentsData = talents;
+        control->objectsData = objects;
+        harness.frame();
+    }
+
+    ~EventFixture() { Log::setSink({}); }
+
+    Store& store() { return harness.store(); }
+    std::string text() const { return control->Proess_Text->text(); }
+    Chess& square(int index) {
+        return *harness.root().find(Chess::objectName(index))->getComponent<Chess>();
+    }
+    // The captions of the shown choice buttons, in button order.
+    std::vector<std::string> choices() const {
+        std::vector<std::string> shown;
+        for (const Button* but : control->buts) {
+            if (but->object().active()) {
+                shown.push_back(but->label()->text());
+            }
+        }
+        return shown;
+    }
+    Button* choice(const std::string& caption) const {
+        for (Button* but : control->buts) {
+            if (but->object().active() && but->label()->text() == caption) {
+                return but;
+            }
+        }
+        return nullptr;
+    }
+    bool diceInteractable() const { return dice->dice_btn->interactable(); }
+    // The state in which the hero arrives on a square: the dice was taken by the press.
+    void landOn(int index) {
+        dice->dice_btn->setInteractable(false);
+        control->OnMoveComplete(square(index));
+    }
+    void startEvent(int index, const std::string& key) {
+        dice->dice_btn->setInteractable(false);
+        control->chess = &square(index);
+        control->setChessEvent(key);
+    }
+    void setClockReady() { clock->time = DateTime(2027, 1, 5, 8, 0, 0); }
+    std::vector<Object*> addMissionSlots(int count) {
+        Object& list = harness.root().addChild("missions");
+        std::vector<Object*> slots;
+        for (int i = 0; i < count; ++i) {
+            Object& slot = list.addChild("mission" + std::to_string(i));
+            slot.addComponent<FakeMission>("任务" + std::to_string(i));
+            slot.setActive(false);
+            slots.push_back(&slot);
+        }
+        control->missions = slots;
+        return slots;
+    }
+    void captureLog() {
+        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+
+    Rng rng;
+    ManualDeviceClock deviceClock;
+    Harness harness;
+    UISeter* record = nullptr;
+    DiceManage* dice = nullptr;
+    HeroMovement* hero = nullptr;
+    EventPanel::Parts panel;
+    TalentsData* talents = nullptr;
+    ObjectsData* objects = nullptr;
+    NetWorkTime* clock = nullptr;
+    PlayerControl* control = nullptr;
+    std::vector<std::string> logLines;
+
+private:
+    void buildRecord(Object& root) {
+        Object& bar = root.addChild("status_bar");
+        record = &bar.addComponent<UISeter>(harness.store());
+        auto label = [&bar](const char* name, const char* text) {
+            return &bar.addChild(name).addComponent<Label>(text);
+        };
+        record->playtimes_txt = label("playtimes_txt", "精力100/100");
+        record->diamonds_txt = label("diamonds_txt", "钻石0");
+        record->money_txt = label("money_txt", "金币0");
+        record->power_txt = label("power_txt", "名望5");
+        record->normalAssets_txt = label("normalAssets_txt", "普通材料0");
+        record->niceAssets_txt = label("niceAssets_txt", "稀有材料0");
+        record->level_txt = label("level_txt", "等级1（升级还需经验10）");
+        record->life_txt = label("life_txt", "生命10/10");
+        record->gametime_txt = label("gametime_txt", "1年1月1日");
+        record->weapon_txt = label("weapon_txt", "武器:<b>无</b>（攻击5）");
+        record->shield_txt = label("shield_txt", "防具:<b>无</b>（防御2）");
+        record->partern_txt = label("partern_txt", "伙伴:<b>无</b>");
+        record->horse_txt = label("horse_txt", "坐骑:<b>无</b>");
+    }
+
+    template <typename List>
+    List& addList(Object& root, const std::string& name) {
+        Object& holder = root.addChild(name);
+        Object& container = holder.addChild(name + "_slots");
+        for (int i = 0; i < kCollectionSlots; ++i) {
+            Object& slot = container.addChild(name + std::to_string(i));
+            slot.addComponent<Label>();
+            slot.setActive(false);
+        }
+        List& list = holder.addComponent<List>(rng);
+        list.uiseter = record;
+        list.container = &container;
+        return list;
+    }
+};

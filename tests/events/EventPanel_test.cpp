@@ -1,0 +1,107 @@
+#include "events/EventPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "events/PlayerControl.h"
+#include "platform/Button.h"
+#include "platform/EstimateTextMeasurer.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Regex.h"
+#include "support/Harness.h"
+#include "tables/sheet1.h"
+#include "tables/sheet6.h"
+
+namespace {
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A text as the player could see it: line breaks made, colours and choices gone, every
+// other placeholder standing in for a long name.
+std::string filledForMeasure(std::string text) {
+    for (;;) {
+        const auto match = Regex::firstMatch(text, "\\{[^}]*\\}");
+        if (!match) {
+            return text;
+        }
+        const std::string& token = match->value;
+        std::string value = "暗影死神之刃";
+        if (token == "{换行}") {
+            value = "\n";
+        } else if (token == "{色}" || token.rfind("{按钮", 0) == 0 || token == "{处理死亡}" ||
+                   Regex::find(token, "^\\{[红蓝绿黄][123]\\}$")) {
+            value = "";
+        }
+        text.replace(text.find(token), token.size(), value);
+    }
+}
+
+}  // namespace
+
+TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
+    Harness harness;
+    Object& inner = harness.root().addChild("inner");
+    inner.setPosition({84, 132});
+    const EventPanel::Parts parts = EventPanel::build(inner);
+    harness.frame();
+
+    const Rect story = parts.panel->worldRect();
+    EXPECT_EQ(story.x, 96);
+    EXPECT_EQ(story.y, 170);
+    EXPECT_EQ(story.w, 768);
+    EXPECT_EQ(story.h, 300);
+    EXPECT_EQ(parts.panel->name(), "story_panel");
+    ASSERT_NE(parts.Proess_Text, nullptr);
+    EXPECT_TRUE(parts.Proess_Text->autoHeight());
+    EXPECT_EQ(parts.Proess_Text->style().fontSize, 18);
+    EXPECT_TRUE(inside(parts.Proess_Text->object().worldRect(), story));
+
+    ASSERT_EQ(parts.buts.size(), 6u);
+    float right = 0;
+    for (std::size_t i = 0; i < parts.buts.size(); ++i) {
+        Object& button = parts.buts[i]->object();
+        EXPECT_EQ(button.name(), "eventbut" + std::to_string(i + 1));
+        EXPECT_FALSE(button.active());
+        EXPECT_NE(parts.buts[i]->label(), nullptr);
+        const Rect rect = button.worldRect();
+        EXPECT_TRUE(inside(rect, {96, 480, 768, 80})) << i;
+        EXPECT_GT(rect.x, right);
+        right = rect.x + rect.w;
+    }
+}
+
+TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
+    std::vector<std::string> stories = {PlayerControl::kOpeningStory};
+    for (const auto& row : Excel::sheet1::instanse().datas) {
+        stories.insert(stories.end(), {row.col_4, row.col_5, row.col_6});
+        // What battles, rescues and the forge add to their texts.
+        stories.push_back(row.col_4 + "\n获得：{怪物种}卡X1\n可是没有你现在的好，丢掉");
+        const std::size_t lost = row.col_5.find("最终还是被打败了");
+        if (lost != std::string::npos) {
+            std::string rescued = row.col_5;
+            rescued.replace(
+                lost, std::string("最终还是被打败了").size(),
+                "眼看就要被{事件}打倒时，一位神秘战士冲了上来使用了顺势斩，直接秒杀了{事件}");
+            stories.push_back(rescued);
+        }
+    }
+    for (const auto& text : Excel::sheet6::instanse().col_3s) {
+        stories.push_back(text);
+    }
+    TextStyle style;
+    style.fontSize = EventPanel::kStoryFont;
+    const EstimateTextMeasurer measurer;
+    // The label keeps a margin inside the panel.
+    const float width = EventPanel::kStoryRect.w - 24;
+    const float height = EventPanel::kStoryRect.h - 24;
+    for (const std::string& story : stories) {
+        const std::string shown = filledForMeasure(story);
+        EXPECT_LE(measurer.measure(shown, style, width).y, height) << shown;
+    }
+}

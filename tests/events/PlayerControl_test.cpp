@@ -1,0 +1,563 @@
+#include "events/PlayerControl.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "events/EventFixture.h"
+#include "events/FameBoost.h"
+#include "tables/sheet1.h"
+
+namespace {
+
+using ::testing::TestWithParam;
+using ::testing::Values;
+
+std::size_t rowIndex(const Excel::sheet1_RowData* row) {
+    return static_cast<std::size_t>(row - Excel::sheet1::instanse().datas.data());
+}
+
+// Pearson's statistic of observed counts against expected probabilities.
+double chiSquared(const std::vector<int>& counts, const std::vector<double>& chances) {
+    int total = 0;
+    for (int count : counts) {
+        total += count;
+    }
+    double sum = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double expected = chances[i] * total;
+        sum += (counts[i] - expected) * (counts[i] - expected) / expected;
+    }
+    return sum;
+}
+
+class FixedFameBoost : public FameBoost {
+public:
+    FixedFameBoost(float effect, int level) : effect_(effect), level_(level) {}
+    float effect() const override { return effect_; }
+    int level() const override { return level_; }
+
+private:
+    float effect_;
+    int level_;
+};
+
+}  // namespace
+
+// Row choice.
+
+struct KeyRow {
+    const char* key;
+    std::size_t row;
+};
+
+class PlayerControlRowChoice : public TestWithParam<KeyRow> {};
+
+TEST_P(PlayerControlRowChoice, EveryKeyOutsideTheMonsterAreasLeadsToOneRow) {
+    EventFixture game;
+    for (int draw = 0; draw < 40; ++draw) {
+        const auto* row = game.control->findEventInExcel(GetParam().key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(rowIndex(row), GetParam().row) << GetParam().key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SquaresAndChoices, PlayerControlRowChoice,
+                         Values(KeyRow{"魔王城堡", 3}, KeyRow{"挑战魔王", 4}, KeyRow{"驿站", 5},
+                                KeyRow{"购买坐骑", 6}, KeyRow{"购买", 6}, KeyRow{"雇佣兵同伴", 7},
+                                KeyRow{"招募", 8}, KeyRow{"基地", 9}, KeyRow{"投资", 10},
+                                KeyRow{"煅造屋", 11}, KeyRow{"铸造", 12}, KeyRow{"大街", 13},
+                                KeyRow{"酒吧", 14}, KeyRow{"公会", 15}, KeyRow{"港口", 16},
+                                KeyRow{"钓鱼", 17}, KeyRow{"修行", 18}, KeyRow{"学技能", 19},
+                                KeyRow{"传送门", 20}, KeyRow{"速去", 21}));
+
+TEST(PlayerControlRowChoiceMonsters, EveryMonsterAreaMeetsAllThreeClasses) {
+    EventFixture game;
+    for (const char* area : {"副本", "平原", "草原", "海边", "树林"}) {
+        std::array<int, 3> seen{};
+        for (int draw = 0; draw < 400; ++draw) {
+            const std::size_t row = rowIndex(game.control->findEventInExcel(area));
+            ASSERT_LT(row, 3u) << area;
+            ++seen[row];
+        }
+        for (int count : seen) {
+            EXPECT_GT(count, 0) << area;
+        }
+    }
+}
+
+struct LevelWeights {
+    int level;
+    double small;
+    double elite;
+};
+
+class PlayerControlMonsterWeights : public TestWithParam<LevelWeights> {};
+
+TEST_P(PlayerControlMonsterWeights, TheClassFollowsTheHeroLevel) {
+    EventFixture game(77);
+    game.record->setLevel(GetParam().level);
+    std::vector<int> counts(3, 0);
+    for (int draw = 0; draw < 20000; ++draw) {
+        ++counts[rowIndex(game.control->findEventInExcel("平原"))];
+    }
+    const double boss = 1.0 - GetParam().small - GetParam().elite;
+    // 13.8 is the 0.1 % tail of chi-squared with two degrees of freedom.
+    EXPECT_LT(chiSquared(counts, {GetParam().small, GetParam().elite, boss}), 13.8)
+        << counts[0] << " " << counts[1] << " " << counts[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlMonsterWeights,
+                         Values(LevelWeights{1, 0.80, 0.15}, LevelWeights{10, 0.80, 0.15},
+                                LevelWeights{11, 0.60, 0.30}, LevelWeights{20, 0.60, 0.30},
+                                LevelWeights{21, 0.50, 0.35}, LevelWeights{30, 0.50, 0.35},
+                                LevelWeights{31, 0.45, 0.40}, LevelWeights{90, 0.45, 0.40}));
+
+TEST(PlayerControlRowChoiceForced, TestEventForcesOneRowForEveryKey) {
+    EventFixture game;
+    game.control->testevent = 3;
+    for (const char* key : {"驿站", "基地", "铸造", "平原", "复活卡"}) {
+        EXPECT_EQ(rowIndex(game.control->findEventInExcel(key)), 2u) << key;
+    }
+    // A setting past the table forces nothing.
+    game.control->testevent = 23;
+    EXPECT_EQ(rowIndex(game.control->findEventInExcel("驿站")), 5u);
+}
+
+TEST(PlayerControlRowChoiceMissing, KeysWithoutARowFindNone) {
+    EventFixture game;
+    for (const char* key : {"复活卡", "看广告", "免费", "进去", "", "城堡魔王"}) {
+        EXPECT_EQ(game.control->findEventInExcel(key), nullptr) << key;
+    }
+}
+
+// Dispatch.
+
+TEST(PlayerControlDispatch, AnOfferKeepsTheEventOpenWithItsChoices) {
+    EventFixture game;
+    game.record->setYear(3);
+    game.landOn(4);  // 驿站
+    EXPECT_EQ(game.text(), "少侠，这里你可以购坐骑。\n\n需要金币3000\n");
+    EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
+    EXPECT_FALSE(game.diceInteractable());
+    EXPECT_EQ(game.control->chess, &game.square(4));
+    EXPECT_EQ(game.store().getString("PROESS_TEXT"), game.text());
+}
+
+TEST(PlayerControlDispatch, AnEventWithoutChoicesEndsAtOnce) {
+    EventFixture game;
+    game.startEvent(1, "公会");
+    EXPECT_EQ(game.text(), "你在公会接到了新任务！\n\n\n");
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlDispatch, TheHandlersTextDecidesTheChoices) {
+    EventFixture game;
+    game.control->addHandler("eventBuyHorse", [&game] {
+        game.control->setProessText(game.control->data()->col_5 + "{黄1}马厩关门了{色}{换行}");
+    });
+    game.landOn(4);
+    EXPECT_EQ(game.text(), UISeter::yellow_1 + "马厩关门了</color>\n");
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlDispatch, AMissingHandlerIsLoggedAndGrantsNothing) {
+    EventFixture game;
+    game.captureLog();
+    game.record->setMoney(100);
+    game.landOn(2);  // 平原: the battle rows have no handler yet
+    ASSERT_EQ(game.logLines.size(), 1u);
+    EXPECT_NE(game.logLines[0].find("eventBattle"), std::string::npos);
+    EXPECT_EQ(game.text().rfind("你来到了" + UISeter::green_1 + "平原</color>\n", 0), 0u)
+        << game.text();
+    EXPECT_EQ(game.record->money(), 100);
+    EXPECT_EQ(game.record->power(), 5);
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlDispatch, TheCastleOffersOnlyItsCancel) {
+    EventFixture game;
+    game.captureLog();
+    game.landOn(19);  // 魔王城堡
+    EXPECT_EQ(game.choices(), (std::vector<std::string>{"取消"}));
+    EXPECT_NE(game.text().find("{按钮挑战魔王}"), std::string::npos);
+    EXPECT_FALSE(game.diceInteractable());
+}
+
+TEST(PlayerControlDispatch, AKeyWithoutARowEndsTheEventAndLogs) {
+    EventFixture game;
+    game.captureLog();
+    const std::string before = game.text();
+    game.startEvent(1, "复活卡");
+    EXPECT_EQ(game.logLines.size(), 1u);
+    EXPECT_EQ(game.text(), before);
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlDispatch, TheWalksEndStartsTheSquaresEvent) {
+    EventFixture game;
+    ASSERT_EQ(game.control->chess, &game.square(1));
+    game.dice->fixStep = 3;  // from square 1 to square 4, the post station
+    ASSERT_TRUE(game.dice->dice_btn->press());
+    game.harness.frames(400);
+    EXPECT_EQ(game.control->chess, &game.square(4));
+    EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
+}
+
+// The stored story text.
+
+TEST(PlayerControlStory, ANewGameShowsTheOpeningStory) {
+    EventFixture game;
+    EXPECT_EQ(game.text(), PlayerControl::kOpeningStory);
+    EXPECT_EQ(PlayerControl::instanse, game.control);
+}
+
+TEST(PlayerControlStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("herodice-events-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string shown;
+    {
+        EventFixture game(1, Store::open(dir / "save.db"));
+        game.landOn(4);
+        shown = game.text();
+        game.harness.frame();
+    }
+    {
+        EventFixture game(1, Store::open(dir / "save.db"));
+        EXPECT_EQ(game.text(), shown);
+        EXPECT_TRUE(game.choices().empty());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The placeholder pass.
+
+TEST(PlayerControlPlaceholders, TheSquaresNumbersColoursAndLineBreaksAreFilled) {
+    EventFixture game;
+    game.startEvent(1, "修行");
+    Chess& town = game.square(1);
+    town.setLevel(3);
+    town.setSupportPeople(150);
+    game.control->setProessText(
+        "{绿1}LV{城镇等级}{色}{换行}{地方名}|{城镇人口}|{城镇下一等级}|{城镇下一人口}|"
+        "{城镇支持人口}|{事件}{事件}|{红3}{蓝2}{黄1}|{怪物种}");
+    game.control->initEventProess();
+    EXPECT_EQ(game.text(), UISeter::green_1 + "LV3</color>\n基地|4000|4|5000|150|学技能学技能|" +
+                               UISeter::red_3 + UISeter::blue_2 + UISeter::yellow_1 + "|{怪物种}");
+}
+
+TEST(PlayerControlPlaceholders, AHandlersTextIsFilledByTheStepsAfterIt) {
+    EventFixture game;
+    game.record->setYear(2);
+    game.record->setMoney(5000);
+    game.control->addHandler(
+        "event20AND80", [&game] { game.control->setProessText("{黄1}{事件}{色}丢了{需要金钱}"); });
+    game.startEvent(1, "大街");
+    EXPECT_EQ(game.text(), UISeter::yellow_1 + "默认</color>丢了2000");
+    EXPECT_EQ(game.record->money(), 3000);
+}
+
+TEST(PlayerControlPlaceholders, TheMoneyPlaceholderIsAPriceOnceAnOfferFilledIt) {
+    EventFixture game;
+    game.record->setYear(2);
+    game.record->setMoney(1500);
+    game.landOn(4);
+    EXPECT_NE(game.text().find("需要金币2000"), std::string::npos);
+    EXPECT_EQ(game.record->money(), 1500);
+
+    game.control->setProessText("身上的金币少了-{需要金钱}");
+    game.control->initEventProess();
+    EXPECT_EQ(game.text(), "身上的金币少了-2000");
+    EXPECT_EQ(game.record->money(), 0);
+}
+
+TEST(PlayerControlPlaceholders, FameIsGrantedOnceHoweverOftenItIsNamed) {
+    EventFixture game;
+    game.control->setProessText("声望+{得到名声}，再说一遍：{得到名声}");
+    game.control->initEventProess();
+    EXPECT_EQ(game.text(), "声望+1，再说一遍：1");
+    EXPECT_EQ(game.record->power(), 6);
+}
+
+TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
+    EventFixture game(5);
+    FixedFameBoost half(50, 1);
+    game.control->fameBoost = &half;
+    int doubled = 0;
+    constexpr int kPasses = 2000;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const std::int32_t before = game.record->power();
+        game.control->setProessText("{得到名声}");
+        game.control->initEventProess();
+        const bool two = game.text() == "<color=#03cc95>2</color>";
+        EXPECT_TRUE(two || game.text() == "1") << game.text();
+        EXPECT_EQ(game.record->power() - before, two ? 2 : 1);
+        doubled += two ? 1 : 0;
+    }
+    // Four standard deviations of a fair coin over 2000 passes is about 89.
+    EXPECT_NEAR(doubled, kPasses / 2, 90);
+}
+
+TEST(PlayerControlPlaceholders, AnEmptyTextNamesTheRowsKind) {
+    EventFixture game;
+    game.captureLog();
+    game.control->addHandler("eventBigBoss", [&game] { game.control->setProessText(""); });
+    game.landOn(19);
+    EXPECT_EQ(game.text(), "魔王 事件完善中");
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlPlaceholders, RandomNamesAreDrawnAfreshAndEvenly) {
+    EventFixture game(9);
+    const std::vector<std::string> rescuers = {"牧师", "战士", "法师", "刺客",
+                                               "骑士", "剑士", "游侠", "猎人"};
+    const std::vector<std::string> skills = {"顺势斩",   "雷霆一击", "暴风雪", "破邪斩", "毁灭一击",
+                                             "破灭之光", "逆风击",   "雷电术", "爆炎术"};
+    std::map<std::string, int> rescued;
+    std::map<std::string, int> taught;
+    for (int pass = 0; pass < 3600; ++pass) {
+        game.control->setProessText("{随机救星}|{随机技能}|{随机救星}");
+        game.control->initEventProess();
+        const std::string text = game.text();
+        const std::size_t bar = text.find('|');
+        const std::size_t last = text.rfind('|');
+        const std::string rescuer = text.substr(0, bar);
+        ++rescued[rescuer];
+        ++taught[text.substr(bar + 1, last - bar - 1)];
+        EXPECT_EQ(text.substr(last + 1), rescuer);
+    }
+    std::vector<int> rescuerCounts;
+    for (const std::string& name : rescuers) {
+        rescuerCounts.push_back(rescued[name]);
+    }
+    std::vector<int> skillCounts;
+    for (const std::string& name : skills) {
+        skillCounts.push_back(taught[name]);
+    }
+    EXPECT_EQ(rescued.size(), rescuers.size());
+    EXPECT_EQ(taught.size(), skills.size());
+    // The 0.1 % tails of chi-squared with 7 and 8 degrees of freedom.
+    EXPECT_LT(chiSquared(rescuerCounts, std::vector<double>(8, 1.0 / 8)), 24.3);
+    EXPECT_LT(chiSquared(skillCounts, std::vector<double>(9, 1.0 / 9)), 26.1);
+}
+
+// Choice buttons.
+
+TEST(PlayerControlButtons, TheTownsChoicesComeInTokenOrder) {
+    EventFixture game;
+    game.landOn(1);
+    EXPECT_EQ(game.choices(),
+              (std::vector<std::string>{"煅造屋", "酒吧", "大街", "公会", "投资", "取消"}));
+    for (std::size_t i = 0; i < game.control->buts.size(); ++i) {
+        EXPECT_EQ(game.control->buts[i]->object().name(), "eventbut" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(game.text(),
+              UISeter::green_1 + "等级：1   0支持/2000人口</color>\n少侠，我来到了城镇\n\n");
+}
+
+struct InvestCase {
+    int level;
+    bool offered;
+};
+
+class PlayerControlInvestRule : public TestWithParam<InvestCase> {};
+
+TEST_P(PlayerControlInvestRule, InvestmentIsOfferedBelowLevelTen) {
+    EventFixture game;
+    game.square(12).setLevel(GetParam().level);
+    game.landOn(12);
+    const std::vector<std::string> shown = game.choices();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "投资") != shown.end(), GetParam().offered);
+    EXPECT_EQ(shown.size(), GetParam().offered ? 6u : 5u);
+    EXPECT_EQ(game.text().find("{按钮"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlInvestRule,
+                         Values(InvestCase{1, true}, InvestCase{9, true}, InvestCase{10, false},
+                                InvestCase{14, false}));
+
+TEST(PlayerControlButtons, TokensBeyondTheButtonsStayInTheText) {
+    EventFixture game;
+    game.control->setProessText(
+        "{按钮取消}{按钮大街}{按钮酒吧}{按钮铸造}{按钮煅造屋}{按钮招募}{按钮购买坐骑}");
+    EXPECT_TRUE(game.control->initEventButs());
+    EXPECT_EQ(game.choices(),
+              (std::vector<std::string>{"购买坐骑", "招募", "煅造屋", "铸造", "酒吧", "大街"}));
+    EXPECT_EQ(game.text(), "{按钮取消}");
+}
+
+TEST(PlayerControlButtons, APendingDefeatKeepsTheEventOpen) {
+    EventFixture game;
+    game.control->setProessText("被打败了{处理死亡}");
+    EXPECT_TRUE(game.control->initEventButs());
+    game.control->setProessText("平安无事");
+    EXPECT_FALSE(game.control->initEventButs());
+    EXPECT_TRUE(game.choices().empty());
+}
+
+TEST(PlayerControlButtons, TheMountIsPaidAtTheShownPrice) {
+    EventFixture game;
+    game.record->setYear(3);
+    game.record->setMoney(5000);
+    game.landOn(4);
+    game.choice("购买坐骑")->press();
+    EXPECT_EQ(game.record->money(), 2000);
+    EXPECT_EQ(game.text().rfind("购买成功\n获得新坐骑", 0), 0u) << game.text();
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlButtons, TooLittleMoneyIsRefusedAndEndsTheEvent) {
+    EventFixture game;
+    game.record->setYear(3);
+    game.record->setMoney(2000);
+    game.landOn(4);
+    game.choice("购买坐骑")->press();
+    EXPECT_EQ(game.text(), "所需材料或金钱不够");
+    EXPECT_EQ(game.record->money(), 2000);
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+struct ForgePurse {
+    int money;
+    int common;
+    int rare;
+    bool paid;
+};
+
+class PlayerControlForgePrices : public TestWithParam<ForgePurse> {};
+
+TEST_P(PlayerControlForgePrices, TheForgeAsksMoneyAndBothMaterials) {
+    EventFixture game;
+    game.record->setYear(2);
+    game.record->setMoney(GetParam().money);
+    game.record->setNormalAssets(GetParam().common);
+    game.record->setNiceAssets(GetParam().rare);
+    game.startEvent(1, "煅造屋");
+    EXPECT_NE(game.text().find("需要金钱2000\n需要普通材料200 \n需要珍稀材料20"), std::string::npos)
+        << game.text();
+    game.choice("铸造")->press();
+    if (GetParam().paid) {
+        EXPECT_EQ(game.record->money(), GetParam().money - 2000);
+        EXPECT_EQ(game.record->normalAssets(), GetParam().common - 200);
+        EXPECT_EQ(game.record->niceAssets(), GetParam().rare - 20);
+        EXPECT_EQ(game.text().rfind("铸造", 0), 0u) << game.text();
+    } else {
+        EXPECT_EQ(game.text(), "所需材料或金钱不够");
+        EXPECT_EQ(game.record->money(), GetParam().money);
+        EXPECT_EQ(game.record->normalAssets(), GetParam().common);
+        EXPECT_EQ(game.record->niceAssets(), GetParam().rare);
+    }
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Purses, PlayerControlForgePrices,
+                         Values(ForgePurse{2000, 200, 20, true}, ForgePurse{9000, 900, 90, true},
+                                ForgePurse{2000, 200, 19, false}, ForgePurse{2000, 199, 20, false},
+                                ForgePurse{1999, 200, 20, false}));
+
+TEST(PlayerControlButtons, InvestingAtLevelOneRaisesTheTown) {
+    EventFixture game;
+    game.record->setMoney(200000);
+    game.landOn(1);
+    game.choice("投资")->press();
+    EXPECT_NE(game.text().find("需要金钱200000"), std::string::npos) << game.text();
+    EXPECT_NE(game.text().find("LV1，2000人口 -> LV2，3000人口"), std::string::npos);
+    EXPECT_EQ(game.choices(), (std::vector<std::string>{"开发", "取消"}));
+    game.choice("开发")->press();
+    EXPECT_EQ(game.square(1).level(), 2);
+    EXPECT_EQ(game.square(1).people(), 3000);
+    EXPECT_EQ(game.record->money(), 0);
+    EXPECT_EQ(game.text(),
+              "得到你的投资开发，城镇升级为" + UISeter::green_1 + "LV2，3000人口</color>");
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlButtons, InvestingWithoutTheMoneyLeavesTheTown) {
+    EventFixture game;
+    game.record->setMoney(199999);
+    game.landOn(1);
+    game.choice("投资")->press();
+    game.choice("开发")->press();
+    EXPECT_EQ(game.text(), "所需材料或金钱不够");
+    EXPECT_EQ(game.square(1).level(), 1);
+    EXPECT_EQ(game.record->money(), 199999);
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlButtons, CancelKeepsTheTextAndGivesTheDiceBack) {
+    EventFixture game;
+    game.landOn(1);
+    const std::string shown = game.text();
+    game.choice("取消")->press();
+    EXPECT_EQ(game.text(), shown);
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlButtons, TheTownsPlacesAreFree) {
+    EventFixture game;
+    game.landOn(1);
+    game.choice("公会")->press();
+    EXPECT_EQ(game.text(), "你在公会接到了新任务！\n\n\n");
+    EXPECT_EQ(game.record->money(), 0);
+}
+
+TEST(PlayerControlButtons, AChoiceWithoutARowEndsTheEvent) {
+    EventFixture game;
+    game.captureLog();
+    game.control->setProessText("{按钮看广告}");
+    game.control->initEventButs();
+    game.choice("看广告")->press();
+    EXPECT_EQ(game.logLines.size(), 1u);
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+// Keys.
+
+TEST(PlayerControlKeys, DigitsPressTheShownChoicesInOrder) {
+    EventFixture game;
+    game.landOn(1);
+    game.control->handleKey(Key::Digit7);
+    EXPECT_EQ(game.choices().size(), 6u);
+    game.control->handleKey(Key::Digit4);  // 公会
+    EXPECT_EQ(game.text(), "你在公会接到了新任务！\n\n\n");
+    EXPECT_TRUE(game.diceInteractable());
+}
+
+TEST(PlayerControlKeys, EscapeCancelsOnlyWhenCancelIsShown) {
+    EventFixture game;
+    game.landOn(4);
+    game.control->handleKey(Key::Escape);
+    EXPECT_TRUE(game.choices().empty());
+    EXPECT_TRUE(game.diceInteractable());
+
+    game.control->setProessText("{按钮公会}");
+    game.control->initEventButs();
+    game.control->handleKey(Key::Escape);
+    EXPECT_EQ(game.choices(), (std::vector<std::string>{"公会"}));
+}
+
+TEST(PlayerControlKeys, SpaceAndEnterRollOnlyWhileTheDiceIsGiven) {
+    for (const Key key : {Key::Space, Key::Enter}) {
+        EventFixture game;
+        game.dice->dice_btn->setInteractable(false);
+        game.control->handleKey(key);
+        EXPECT_EQ(game.record->playtimes(), 100);
+        game.dice->dice_btn->setInteractable(true);
+        game.control->handleKey(key);
+        EXPECT_EQ(game.record->playtimes(), 99);
+        EXPECT_FALSE(game.diceInteractable());
+    }
+}

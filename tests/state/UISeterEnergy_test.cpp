@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+const DateTime kMark(2027, 1, 5, 8, 0, 0);
+
+// The hero record with its labels, beside a network clock that is set by hand.
+class EnergyRegenerationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Object& clockHost = h_.root().addChild("network_time");
+        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
+        Object& bar = h_.root().addChild("status_bar");
+        record_ = &bar.addComponent<UISeter>(h_.store());
+        auto label = [&](const char* name, const char* text) {
+            return &bar.addChild(name).addComponent<Label>(text);
+        };
+        record_->playtimes_txt = label("playtimes_txt", "精力100/100");
+        record_->diamonds_txt = label("diamonds_txt", "钻石0");
+        record_->money_txt = label("money_txt", "金币0");
+        record_->power_txt = label("power_txt", "名望5");
+        record_->normalAssets_txt = label("normalAssets_txt", "普通材料0");
+        record_->niceAssets_txt = label("niceAssets_txt", "稀有材料0");
+        record_->level_txt = label("level_txt", "等级1（升级还需经验10）");
+        record_->life_txt = label("life_txt", "生命10/10");
+        record_->gametime_txt = label("gametime_txt", "1年1月1日");
+        record_->weapon_txt = label("weapon_txt", "武器:<b>无</b>（攻击5）");
+        record_->shield_txt = label("shield_txt", "防具:<b>无</b>（防御2）");
+        record_->partern_txt = label("partern_txt", "伙伴:<b>无</b>");
+        record_->horse_txt = label("horse_txt", "坐骑:<b>无</b>");
+        h_.frame();
+    }
+
+    std::optional<DateTime> mark() {
+        if (!h_.store().hasKey(UISeter::PREGAMETTIME)) {
+            return std::nullopt;
+        }
+        return NetWorkTime::getTime(UISeter::PREGAMETTIME);
+    }
+
+    // The energy and the mark, then one frame with the network clock at `elapsed` seconds
+    // past the mark.
+    void frameAfter(double elapsed, int energy) {
+        NetWorkTime::saveTime(UISeter::PREGAMETTIME, kMark);
+        record_->setPlaytimes(energy);
+        clock_->time = kMark.addSeconds(elapsed);
+        h_.frame();
+    }
+
+    Harness h_;
+    ManualDeviceClock device_;
+    NetWorkTime* clock_ = nullptr;
+    UISeter* record_ = nullptr;
+};
+
+TEST_F(EnergyRegenerationTest, OnePointPerFull180SecondsTheRestDropped) {
+    struct Case {
+        double elapsed;
+        int energy;
+        int expected;
+        bool markMoves;
+    };
+    const Case cases[] = {
+        {179, 50, 50, false},   {180, 50, 50, false},  {181, 50, 51, true},
+        {1000, 50, 55, true},   {-500, 50, 50, false},  // a clock behind the mark
+        {181, 100, 100, true},                          // at the cap the mark still moves
+        {36000, 10, 100, true},                         // ten hours: 200 points, cut to the cap
+    };
+    for (const Case& c : cases) {
+        frameAfter(c.elapsed, c.energy);
+        EXPECT_EQ(record_->playtimes(), c.expected) << c.elapsed << " s from " << c.energy;
+        EXPECT_EQ(mark(), c.markMoves ? clock_->time : kMark) << c.elapsed << " s";
+        EXPECT_EQ(h_.store().getInt("PLAYTIMES", -1), c.expected);
+    }
+}
+
+TEST_F(EnergyRegenerationTest, TheUnfinishedIntervalIsNotCarriedOver) {
+    frameAfter(1000, 50);
+    ASSERT_EQ(record_->playtimes(), 55);
+    clock_->time = clock_->time.addSeconds(90);
+    h_.frame();
+    EXPECT_EQ(record_->playtimes(), 55) << "the 100 s left over were dropped";
+    clock_->time = clock_->time.addSeconds(91);
+    h_.frame();
+    EXPECT_EQ(record_->playtimes(), 56);
+}
+
+TEST_F(EnergyRegenerationTest, NoMarkAndNoEnergyWhileTheClockIsUnset) {
+    record_->setPlaytimes(10);
+    h_.frames(5, 1000.0);
+    EXPECT_EQ(mark(), std::nullopt);
+    EXPECT_EQ(record_->playtimes(), 10);
+}
+
+TEST_F(EnergyRegenerationTest, FirstFrameWithTheClockSetPlacesTheMarkAndGrantsNothing) {
+    record_->setPlaytimes(10);
+    clock_->time = DateTime(2027, 1, 5, 9, 0, 0);
+    h_.frame();
+    EXPECT_EQ(mark(), clock_->time);
+    EXPECT_EQ(record_->playtimes(), 10);
+
+    clock_->time = clock_->time.addSeconds(181);
+    h_.frame();
+    EXPECT_EQ(record_->playtimes(), 11) << "counting starts from that first mark";
+}
+
+TEST_F(EnergyRegenerationTest, WithoutANetworkClockNothingHappens) {
+    NetWorkTime::saveTime(UISeter::PREGAMETTIME, kMark);
+    const std::string stored = h_.store().getString(UISeter::PREGAMETTIME);
+    record_->setPlaytimes(10);
+    clock_->object().destroy();
+    h_.frame();
+    h_.frames(3, 1000.0);
+    ASSERT_EQ(NetWorkTime::current(), nullptr);
+    EXPECT_EQ(record_->playtimes(), 10);
+    EXPECT_EQ(h_.store().getString(UISeter::PREGAMETTIME), stored);
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include "time/NetWorkTime.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/HttpClient.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/TimeService.h"
+#include "support/Harness.h"
+#include "support/NetHarness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+// Game seconds per frame; frames are paced so that game time keeps up with real time.
+constexpr double kStep = 0.05;
+constexpr std::size_t kBound = 2;
+constexpr std::int64_t kUtcPlus8 = 8 * 3600;
+const DateTime kDeviceStart(2027, 1, 5, 7, 59, 30, 0, DateTimeKind::Local);
+
+HttpClientOptions shortTimeouts() {
+    return {.timeout = 300ms, .connectTimeout = 200ms, .maxInFlight = kBound};
+}
+
+bool startsWith(const std::string& line, std::string_view prefix) {
+    return line.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A real time service on 127.0.0.1 answering from a manual device clock, and a running
+// screen whose frames poll a real HTTP client.
+class NetWorkTimeLiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
+        port_ = service_.start();
+    }
+    void TearDown() override { Log::setSink({}); }
+
+    void build(HttpClientOptions options) {
+        http_ = std::make_unique<HttpClient>(options);
+        harness_ = std::make_unique<NetHarness>(*http_);
+        const std::string url =
+            "http://127.0.0.1:" + std::to_string(port_) + std::string(TimeService::kPath) + "?a=1";
+        Object& host = harness_->root().addChild("network_time");
+        clock_ = &host.addComponent<NetWorkTime>(http_.get(), url, harness_->store(), device_);
+        clock_->show_Text = &harness_->root().addChild("time_txt").addComponent<Label>("");
+        clock_->onInited.add([this] { ++inits_; });
+    }
+
+    // One frame of `seconds` game time; the device clock, which the service answers from,
+    // moves with it.
+    void step(double seconds = kStep) {
+        const auto before = SteadyClock::now();
+        harness_->frame(seconds);
+        longestFrame_ = std::max(longestFrame_, SteadyClock::now() - before);
+        mostInFlight_ = std::max(mostInFlight_, http_->inFlight());
+        if (clock_->show_Text->text().find("1970") != std::string::npos) {
+            showedUnsetTime_ = true;
+        }
+        if (clock_->time < lastSeen_) {
+            wentBack_ = true;
+        }
+        lastSeen_ = clock_->time;
+        device_.advance(seconds);
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(seconds, 0.002)));
+    }
+    void run(double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / kStep));
+        for (int i = 0; i < frames; ++i) {
+            step();
+        }
+    }
+    // Paced frames until done() or the limit; the real time it took.
+    SteadyClock::duration runUntil(const std::function<bool()>& done,
+                                   SteadyClock::duration limit = 3s) {
+        const auto started = SteadyClock::now();
+        while (!done() && SteadyClock::now() - started < limit) {
+            step();
+        }
+        return SteadyClock::now() - started;
+    }
+    // Frames without game time: the requests already asked for go out and end, and no new
+    // second begins.
+    void drain() {
+        step(0);
+        step(0);
+        const auto started = SteadyClock::now();
+        while (http_->inFlight() > 0 && SteadyClock::now() - started < 5s) {
+            step(0);
+        }
+        ASSERT_EQ(http_->inFlight(), 0u);
+    }
+
+    std::vector<std::string> linesStartingWith(std::string_view prefix) const {
+        std::vector<std::string> found;
+        std::copy_if(lines_.begin(), lines_.end(), std::back_inserter(found),
+                     [&](const std::string& line) { return startsWith(line, prefix); });
+        return found;
+    }
+
+    ManualDeviceClock device_{kDeviceStart, kUtcPlus8};
+    TimeService service_{[this] { return device_.wallClockMillis(); }};
+    std::uint16_t port_ = 0;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<NetHarness> harness_;
+    NetWorkTime* clock_ = nullptr;
+    int inits_ = 0;
+    std::vector<std::string> lines_;
+    SteadyClock::duration longestFrame_{};
+    std::size_t mostInFlight_ = 0;
+    bool showedUnsetTime_ = false;
+    bool wentBack_ = false;
+    DateTime lastSeen_ = DateTime::epoch1970();
+};
+
+TEST_F(NetWorkTimeLiveTest, SetWithinAboutASecondOfStartAndShown) {
+    build(shortTimeouts());
+    step();
+    EXPECT_EQ(clock_->show_Text->text(), NetWorkTime::kWaitingText);
+    EXPECT_FALSE(clock_->isinited());
+
+    const auto took = runUntil([&] { return clock_->isinited(); });
+    ASSERT_TRUE(clock_->isinited());
+    EXPECT_LT(took, 1500ms) << "the first request goes out one second after start";
+    EXPECT_EQ(inits_, 1);
+    // The service counts in the device's wall-clock scale: the answer is a local time.
+    EXPECT_GE(clock_->time, kDeviceStart);
+    EXPECT_LE(clock_->time, device_.now());
+    EXPECT_EQ(clock_->time.kind(), DateTimeKind::Unspecified);
+
+    step();
+    EXPECT_EQ(clock_->show_Text->text(), "网络时间 " + clock_->time.toString());
+    EXPECT_FALSE(showedUnsetTime_);
+}
+
+TEST_F(NetWorkTimeLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnInitedAgain) {
+    build(shortTimeouts());
+    runUntil([&] { return clock_->isinited(); });
+    ASSERT_TRUE(clock_->isinited());
+    const DateTime first = clock_->time;
+
+    run(3.0);
+    EXPECT_GE(clock_->time - first, TimeSpan::fromSeconds(2));
+    EXPECT_EQ(inits_, 1);
+    EXPECT_FALSE(wentBack_);
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+}
+
+class NetWorkTimeOutageTest : public NetWorkTimeLiveTest,
+                              public ::testing::WithParamInterface<TimeServiceMode> {};
+
+TEST_P(NetWorkTimeOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
+    build(shortTimeouts());
+    runUntil([&] { return clock_->isinited(); });
+    ASSERT_TRUE(clock_->isinited());
+    drain();
+    const DateTime before = clock_->time;
+    lines_.clear();
+    longestFrame_ = {};
+
+    ASSERT_TRUE(service_.setMode(GetParam()));
+    run(2.0);
+    drain();
+
+    EXPECT_EQ(clock_->time, before) << "the device clock moved on; a good answer would show";
+    EXPECT_TRUE(clock_->isinited());
+    EXPECT_LT(longestFrame_, 100ms) << "no frame waits for the network";
+    EXPECT_LE(mostInFlight_, kBound);
+    // Two seconds of outage: two requests, each failing with one line of its own.
+    const auto failures = linesStartingWith("NetWorkTime: ");
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures.size(), lines_.size());
+
+    ASSERT_TRUE(service_.setMode(TimeServiceMode::Up));
+    const auto took = runUntil([&] { return clock_->time != before; });
+    EXPECT_GT(clock_->time, before);
+    EXPECT_LT(took, 2s);
+    EXPECT_EQ(inits_, 1);
+    EXPECT_EQ(clock_->show_Text->text(), "网络时间 " + clock_->time.toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(NetWorkTime, NetWorkTimeOutageTest,
+                         ::testing::Values(TimeServiceMode::Down, TimeServiceMode::Hang,
+                                           TimeServiceMode::Garbage),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case TimeServiceMode::Down:
+                                     return "Down";
+                                 case TimeServiceMode::Hang:
+                                     return "Hang";
+                                 default:
+                                     return "Garbage";
+                             }
+                         });
+
+TEST_F(NetWorkTimeLiveTest, GarbageReplyIsLoggedAsNoTime) {
+    build(shortTimeouts());
+    ASSERT_TRUE(service_.setMode(TimeServiceMode::Garbage));
+    run(1.5);
+    drain();
+    EXPECT_FALSE(clock_->isinited());
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0], "NetWorkTime: reply is not a time: \"" +
+                             std::string(TimeService::kGarbageBody) + "\"");
+}
+
+// Requests that hang past a second pile up to the bound; the seconds after that are
+// skipped with one line per outage, and the held answers still set the clock once.
+TEST_F(NetWorkTimeLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
+    build({.timeout = 20s, .connectTimeout = 2s, .maxInFlight = kBound});
+    ASSERT_TRUE(service_.setMode(TimeServiceMode::Hang));
+    run(5.0);
+
+    EXPECT_EQ(http_->inFlight(), kBound);
+    EXPECT_LE(mostInFlight_, kBound);
+    EXPECT_LT(longestFrame_, 100ms);
+    EXPECT_FALSE(clock_->isinited());
+    EXPECT_EQ(clock_->show_Text->text(), NetWorkTime::kWaitingText);
+    ASSERT_EQ(lines_.size(), 1u) << "two skipped seconds, one outage";
+    EXPECT_EQ(lines_[0], "NetWorkTime: too many requests in flight, skipping until one ends");
+
+    ASSERT_TRUE(service_.setMode(TimeServiceMode::Up));
+    const auto took = runUntil([&] { return clock_->isinited(); });
+    EXPECT_TRUE(clock_->isinited());
+    EXPECT_LT(took, 2s);
+    run(1.0);
+    EXPECT_EQ(inits_, 1) << "both held answers arrived; only the first sets the clock";
+
+    drain();
+    lines_.clear();
+    ASSERT_TRUE(service_.setMode(TimeServiceMode::Hang));
+    run(4.0);
+    EXPECT_EQ(linesStartingWith("NetWorkTime: too many").size(), 1u) << "a new outage";
+}
+
+// Without a network the clock never sets, and the rest of the game runs on.
+TEST(NetWorkTimeOffline, NoHttpClientStaysUnsetAndShowsTheWaitingText) {
+    Harness h;
+    ManualDeviceClock device;
+    Object& host = h.root().addChild("network_time");
+    NetWorkTime& clock = host.addComponent<NetWorkTime>(nullptr, "", h.store(), device);
+    clock.show_Text = &h.root().addChild("time_txt").addComponent<Label>("");
+    int inits = 0;
+    clock.onInited.add([&] { ++inits; });
+    h.frames(5, 1.0);
+    EXPECT_FALSE(clock.isinited());
+    EXPECT_EQ(inits, 0);
+    EXPECT_EQ(clock.show_Text->text(), NetWorkTime::kWaitingText);
+}
+
+class NetWorkTimeStoredTimeTest : public ::testing::Test {
+protected:
+    NetWorkTime& startClock() {
+        Object& host = h_.root().addChild("network_time");
+        NetWorkTime& clock = host.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
+        h_.frame();
+        return clock;
+    }
+
+    Harness h_;
+    ManualDeviceClock device_{DateTime(2027, 1, 5, 7, 0, 0, 0, DateTimeKind::Local), kUtcPlus8};
+};
+
+TEST_F(NetWorkTimeStoredTimeTest, RoundTripsThroughTheLiveClocksStore) {
+    startClock();
+    NetWorkTime::saveTime("K", DateTime(2020, 1, 1));
+    EXPECT_EQ(h_.store().getString("K"), "637134336000000000");
+    const DateTime back = NetWorkTime::getTime("K");
+    EXPECT_EQ(back, DateTime(2020, 1, 1));
+    EXPECT_EQ(back.kind(), DateTimeKind::Unspecified);
+}
+
+TEST_F(NetWorkTimeStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
+    NetWorkTime& clock = startClock();
+    clock.time = DateTime(2027, 3, 1, 12, 30, 0);
+    h_.store().setString("EMPTY", "");
+    h_.store().setString("JUNK", "12ab");
+    for (const char* key : {"ABSENT", "EMPTY", "JUNK"}) {
+        EXPECT_EQ(NetWorkTime::getTime(key), clock.time) << key;
+    }
+}
+
+TEST_F(NetWorkTimeStoredTimeTest, WithoutALiveClockReadsTheUnsetValue) {
+    EXPECT_EQ(NetWorkTime::current(), nullptr);
+    EXPECT_EQ(NetWorkTime::getTime("K"), DateTime::epoch1970());
+
+    NetWorkTime& clock = startClock();
+    EXPECT_EQ(NetWorkTime::current(), &clock);
+    clock.time = DateTime(2027, 3, 1);
+    NetWorkTime::saveTime("K", DateTime(2020, 1, 1));
+
+    clock.object().destroy();
+    h_.frame();
+    EXPECT_EQ(NetWorkTime::current(), nullptr);
+    EXPECT_EQ(NetWorkTime::getTime("K"), DateTime::epoch1970());
+    NetWorkTime::saveTime("OTHER", DateTime(2020, 1, 1));
+    EXPECT_FALSE(h_.store().hasKey("OTHER"));
+}
+
+}  // namespace
