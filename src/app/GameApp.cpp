@@ -54,8 +54,10 @@ GameApp::GameApp(Options options)
                              [this] { return std::make_unique<LoadingScreen>(*services_); });
     frame_ = std::make_unique<Frame>(*screens_, *store_, http_.get());
     // One controller for the whole run, kept across screen changes.
-    screens_->persistent().root().addChild("TimeController").addComponent<TimeController>(
-        *store_, *deviceClock_, rng_);
+    screens_->persistent()
+        .root()
+        .addChild("TimeController")
+        .addComponent<TimeController>(*store_, *deviceClock_, rng_);
 }
 
 GameApp::~GameApp() {
@@ -85,7 +87,8 @@ void GameApp::tellAboutMovedSave() {
     const std::string where = store_->movedAside()->filename().string();
     Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
     Object* message = MSGManage::show1("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
-    if (SetTimeOut* countdown = message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
+    if (SetTimeOut* countdown =
+            message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
 }

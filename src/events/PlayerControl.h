@@ -87,7 +87,7 @@ public:
     // Space and enter roll, digits press the shown choices in order, escape cancels.
     void handleKey(Key key);
 
-    // Handlers are found by the name in the row's first column; later features add theirs.
+    // Handlers are found by the name in the row's first column; other subsystems add theirs.
     void addHandler(std::string name, std::function<void()> handler);
 
     Store& store() const { return store_; }

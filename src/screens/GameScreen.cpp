@@ -31,7 +31,9 @@ namespace {
 constexpr std::size_t kStepCount = 5;
 }
 
-std::size_t GameScreen::stepCount() const { return kStepCount; }
+std::size_t GameScreen::stepCount() const {
+    return kStepCount;
+}
 
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);

@@ -35,7 +35,6 @@ Object& MSGManage::showUsePrefabs(const MessagePrefab& prefab, std::string conte
     std::unique_ptr<Object> made = prefab();
     MSGManage* manage = made->getComponent<MSGManage>();
     assert(manage != nullptr && "a message template needs a MSGManage component");
-    made->setPosition({0, 0});
     manage->show(std::move(content));
     Object& message = parent.addChild(std::move(made));
     message.setScale({1, 1});

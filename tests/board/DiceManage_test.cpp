@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "state/MSGManage.h"
 
 namespace {
 
@@ -135,4 +136,22 @@ TEST(DicePress, APressSpendsOneEnergyAndHoldsTheButtonUntilGivenBack) {
     f.frames(60 * 4);
     EXPECT_EQ(f.walksEndedOn.size(), 1u);
     EXPECT_FALSE(button.interactable()) << "the event engine, not the dice, gives it back";
+}
+
+TEST(DicePress, WithNoEnergyLeftThePressIsRefusedWithAMessage) {
+    BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 0); });
+    Object& messages = f.game.harness().root().addChild("messages");
+    MSGManage::configure(MSGManage::standardPrefab(), &messages);
+    Button& button = *f.dice->dice_btn;
+
+    EXPECT_TRUE(button.press());
+    MSGManage::configure({}, nullptr);
+    EXPECT_EQ(f.record->playtimes(), 0);
+    EXPECT_EQ(f.dice->object().taskCount(), 0u) << "nothing rolls";
+    EXPECT_TRUE(button.interactable()) << "the player may press again once rested";
+    ASSERT_EQ(messages.children().size(), 1u);
+    EXPECT_EQ(messages.children().front()->findComponent<Label>()->text(), "精力不够");
+    f.frames(120);
+    EXPECT_EQ(f.rolls, 0);
+    EXPECT_TRUE(f.walksEndedOn.empty());
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+// A binary fraction, so that sums of frames hit the half-second moves exactly.
+constexpr double kFrame = 1.0 / 64.0;
 
 struct Walk {
     // Each square entered, with the picture the hero showed walking into it.
@@ -28,8 +29,8 @@ Walk roll(BoardFixture& f, int forced) {
     f.dice->RamdonDice();
     const Chess* last = f.movement->chess;
     int afterEnd = 0;
-    for (int frame = 0; frame < 60 * 60 && afterEnd < 60; ++frame) {
-        f.frame();
+    for (int frame = 0; frame < 64 * 60 && afterEnd < 64; ++frame) {
+        f.game.harness().frame(kFrame);
         const bool ended = f.walksEndedOn.size() > walksBefore;
         if (f.rolls > rollsBefore && !ended) {
             walk.seconds += kFrame;
@@ -73,7 +74,7 @@ TEST(HeroWalk, ThreeSquaresTurnTheCornerTakeHalfASecondEachAndThreeDays) {
     EXPECT_EQ(walk.path, expected);
     EXPECT_EQ(f.walksEndedOn, std::vector<int>{13}) << "the walk ends once, on square 13";
     EXPECT_EQ(f.facingAtEnd, "normal") << "the hero is at rest before the event starts";
-    EXPECT_NEAR(walk.seconds, 1.5, 2 * kFrame);
+    EXPECT_NEAR(walk.seconds, 1.5, kFrame);
     EXPECT_EQ(f.record->day(), 13);
     EXPECT_EQ(f.store().getInt("DAY"), 13);
     EXPECT_EQ(f.dice->steps, 0);
@@ -125,7 +126,7 @@ TEST(HeroWalk, AForcedRollOfTenWalksTenSquares) {
     EXPECT_EQ(f.record->month(), 2);
     EXPECT_EQ(f.record->day(), 2);
     EXPECT_EQ(f.dice->fixStep, 0);
-    EXPECT_NEAR(walk.seconds, 5.0, 2 * kFrame);
+    EXPECT_NEAR(walk.seconds, 5.0, kFrame);
 }
 
 TEST(HeroPlacing, PlayStartsOnTheSquareOfTheStoredDay) {

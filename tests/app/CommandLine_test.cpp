@@ -1,0 +1,137 @@
+// The program as a player or a tester starts it: flags, scripts, settings and saves.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Store.h"
+
+namespace {
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+ProcessResult runGame(const std::string& arguments, const std::string& input = "") {
+    const std::filesystem::path script = std::filesystem::temp_directory_path() /
+                                         ("herodice-cli-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(script);
+        out << input;
+    }
+    const std::string command =
+        std::string(HERODICE_BINARY) + " " + arguments + " < " + script.string() + " 2>&1";
+    ProcessResult run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        run.output.append(buffer, read);
+    }
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::filesystem::remove(script);
+    return run;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("herodice-cli-dir-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string headless(const std::string& extra = "") const {
+        return "--settings " + (dir_ / "none.toml").string() + " --headless --script - " + extra;
+    }
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST_F(CommandLine, MalformedScriptLinesEndWithStatusTwoBeforeAnythingRuns) {
+    struct Case {
+        const char* script;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"labels\nfly away\n", "line 2"}, Case{"frames many\n", "line 1"},
+          Case{"# fine\n\nclock tomorrow\n", "line 3"}, Case{"click \"未闭合\n", "line 1"},
+          Case{"expect money_txt\n", "line 1"}}) {
+        const ProcessResult run = runGame(headless(), c.script);
+        EXPECT_EQ(run.status, 2) << c.script;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("money_txt\t"), std::string::npos) << "nothing may run";
+    }
+}
+
+TEST_F(CommandLine, FailedChecksEndWithStatusOneNamingTheLine) {
+    ProcessResult run = runGame(headless(), "labels\nclick no_such_button\nlabels\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("line 2: click"), std::string::npos) << run.output;
+
+    run = runGame(headless(), "expect money_txt ^金币0$\nexpect money_txt ^金币99$\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("line 2: expect"), std::string::npos) << run.output;
+
+    run =
+        runGame(headless(), "click \"设置\"\nexpect sound_txt ^音效：开$\nclick settings_close\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(CommandLine, UnknownFlagsAndMalformedSettingsAreRefused) {
+    ProcessResult run = runGame("--no-such-flag");
+    EXPECT_EQ(run.status, 2) << run.output;
+
+    const auto settings = dir_ / "settings.toml";
+    std::ofstream(settings) << "[time]\nhost = \"127.0.0.1:9\"\n[window\nwidth = 3\n";
+    run = runGame("--settings " + settings.string() + " --headless --script -", "labels\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find(settings.string() + ":3"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, AnUnusableSavePathIsReportedAndNothingIsTouched) {
+    const auto blocker = dir_ / "not-a-directory";
+    std::ofstream(blocker) << "keep me";
+    const ProcessResult run =
+        runGame(headless("--store " + (blocker / "save.db").string()), "labels\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find((blocker / "save.db").string()), std::string::npos) << run.output;
+    std::ifstream kept(blocker);
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "keep me");
+}
+
+TEST_F(CommandLine, ACorruptSaveIsMovedAsideAndThePlayerIsTold) {
+    const auto save = dir_ / "save.db";
+    std::ofstream(save) << "this is not a save file at all, just some words";
+    const ProcessResult run = runGame(headless("--store " + save.string()), "labels\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("存档文件已损坏"), std::string::npos) << run.output;
+    const auto aside = dir_ / "save.db.corrupt-1";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    std::ifstream moved(aside);
+    std::string text;
+    std::getline(moved, text);
+    EXPECT_EQ(text, "this is not a save file at all, just some words");
+    EXPECT_NE(run.output.find("精力100/100"), std::string::npos) << "a fresh game starts";
+}
+
+TEST_F(CommandLine, ASaveFileKeepsTheGameAcrossRuns) {
+    const auto save = dir_ / "save.db";
+    ProcessResult run = runGame(headless("--store " + save.string()),
+                                "click settings_but\nclick sound_toggle\nexpect sound_txt 关\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    run = runGame(headless("--store " + save.string()), "key SETTINGS_SOUND_ON\nkey PLAYTIMES\n");
+    EXPECT_NE(run.output.find("SETTINGS_SOUND_ON=int:0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("PLAYTIMES=int:100"), std::string::npos) << run.output;
+}
