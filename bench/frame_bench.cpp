@@ -43,11 +43,7 @@ void IdleGameFrame(benchmark::State& state) {
     state.counters["frames_drawn"] =
         static_cast<double>(game.renderer.frames() - drawnBefore) / static_cast<double>(state.iterations());
 }
-BENCHMARK(IdleGameFrame)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
-})->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(IdleGameFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FrameChangingThreeKeys(benchmark::State& state) {
     GameOnScreen game;

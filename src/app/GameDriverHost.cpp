@@ -1,6 +1,16 @@
 #include "app/GameDriverHost.h"
 
 #include "app/GameApp.h"
+
+#include <map>
+
+#include "state/UISeter.h"
+#include "board/DiceManage.h"
+#include "platform/Button.h"
+#include "platform/World.h"
+#include "board/DiceManage.h"
+#include "platform/Button.h"
+#include "platform/World.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
 
@@ -68,8 +78,44 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
     return "";
 }
 
-std::string GameDriverHost::roll(int) {
-    return std::string(kNotAvailable);
+std::string GameDriverHost::roll(int steps) {
+    World* shown = app_.screens().current();
+    DiceManage* dice = shown != nullptr ? shown->root().findComponent<DiceManage>() : nullptr;
+    if (dice == nullptr || dice->dice_btn == nullptr ||
+        !dice->dice_btn->object().activeInHierarchy()) {
+        return "there is no dice on the shown screen";
+    }
+    // Rolling into an open event would start two at once; a script doing that is wrong.
+    if (!dice->dice_btn->interactable()) {
+        return "the dice is busy: an event or a roll is still going on";
+    }
+    // As the developer panel's forced roll: it rolls whatever the energy.
+    dice->fixStep = steps;
+    dice->dice_btn->setInteractable(false);
+    dice->RamdonDice();
+    return "";
+}
+
+std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
+    UISeter* record = UISeter::instanse;
+    if (record == nullptr) {
+        return "the hero's record is not on screen";
+    }
+    using Setter = void (UISeter::*)(std::int32_t);
+    static const std::map<std::string_view, Setter> kSetters = {
+        {"playtimes", &UISeter::setPlaytimes},   {"diamonds", &UISeter::setDiamonds},
+        {"level", &UISeter::setLevel},           {"needEXP", &UISeter::setNeedEXP},
+        {"normalAssets", &UISeter::setNormalAssets}, {"niceAssets", &UISeter::setNiceAssets},
+        {"money", &UISeter::setMoney},           {"power", &UISeter::setPower},
+        {"year", &UISeter::setYear},             {"month", &UISeter::setMonth},
+        {"day", &UISeter::setDay},
+    };
+    const auto it = kSetters.find(attribute);
+    if (it == kSetters.end()) {
+        return "unknown attribute '" + std::string(attribute) + "'";
+    }
+    (record->*(it->second))(value);
+    return "";
 }
 
 std::string GameDriverHost::screenshot(const std::filesystem::path& file) {

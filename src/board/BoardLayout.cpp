@@ -4,6 +4,8 @@
 #include <cassert>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "board/Chess.h"
 #include "board/DiceManage.h"
@@ -39,16 +41,21 @@ constexpr std::array<SquareLook, 12> kLooks = {{
     {"传送门", "🌀", {112, 64, 176, 255}},
 }};
 
-// Squares 1..38 in walking order. Top row: the home town, open country and the first
-// services; right side: woods and dungeons up to the castle in the far corner; bottom row:
-// a frontier town and the coast with its port; left side: the wilder way home.
+// Squares 1..38 in walking order: the home town and open country first, woods and
+// dungeons down to the castle in the far corner, a frontier town and the coast with its
+// port, then the wilder way home.
+// clang-format off
 constexpr std::array<std::string_view, 38> kRing = {
-    "基地", "平原",       "平原",       "驿站", "树林", "树林", "修行", "平原",
-    "草原", "雇佣兵同伴", "草原",       "基地", "草原", "副本", "树林", "传送门",
-    "树林", "副本",       "魔王城堡",   "基地", "平原", "驿站", "海边", "港口",
-    "海边", "海边",       "雇佣兵同伴", "树林", "修行", "草原", "基地", "副本",
-    "平原", "树林",       "草原",       "副本", "平原", "副本",
+    // 1-12, top row, left to right
+    "基地", "平原", "平原", "驿站", "树林", "树林", "修行", "平原", "草原", "雇佣兵同伴", "草原", "基地",
+    // 13-19, right side, downwards
+    "草原", "副本", "树林", "传送门", "树林", "副本", "魔王城堡",
+    // 20-31, bottom row, right to left
+    "基地", "平原", "驿站", "海边", "港口", "海边", "海边", "雇佣兵同伴", "树林", "修行", "草原", "基地",
+    // 32-38, left side, upwards
+    "副本", "平原", "树林", "草原", "副本", "平原", "副本",
 };
+// clang-format on
 
 constexpr float kGap = 2;
 constexpr float kHeroSize = 48;

@@ -23,7 +23,8 @@ public:
     static constexpr std::size_t kButtonCount = 6;
     // Design rects of the 960 x 640 screen.
     static constexpr Rect kStoryRect{96, 170, 768, 300};
-    static constexpr Rect kButtonRow{96, 484, 768, 56};
+    // The dice and the list buttons take the rest of the row.
+    static constexpr Rect kButtonRow{96, 484, 600, 56};
     static constexpr float kStoryFont = 18;
 
     // Places both by design coordinates, wherever parent sits.

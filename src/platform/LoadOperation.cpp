@@ -7,10 +7,12 @@ float LoadOperation::progress() const {
     if (done_) {
         return 1.0f;
     }
-    const std::size_t steps = builder_->stepCount();
-    if (steps == 0) {
+    // Exactly 0.9 once built: 0.9f * 3 / 3 rounds to just below it, and a loading screen
+    // waiting for 0.9 would then wait for ever.
+    if (built()) {
         return 0.9f;
     }
+    const std::size_t steps = builder_->stepCount();
     return 0.9f * static_cast<float>(nextStep_) / static_cast<float>(steps);
 }
 

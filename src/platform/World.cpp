@@ -91,11 +91,13 @@ void World::runTweens() {
     std::vector<std::function<void()>> completions;
     for (Tween& tween : running) {
         tween.elapsed += time_.deltaTime;
-        const double t = tween.duration > 0 ? std::min(1.0, tween.elapsed / tween.duration) : 1.0;
+        // The same slack as timed waits: thirty frames of 1/60 s fall a hair short of 0.5 s.
+        const bool finished = tween.elapsed + Wait::kSlack >= tween.duration;
+        const double t = finished ? 1.0 : tween.elapsed / tween.duration;
         const auto ft = static_cast<float>(t);
         tween.object->setPosition({tween.from.x + (tween.to.x - tween.from.x) * ft,
                                    tween.from.y + (tween.to.y - tween.from.y) * ft});
-        if (t >= 1.0) {
+        if (finished) {
             if (tween.onComplete) {
                 completions.push_back(std::move(tween.onComplete));
             }

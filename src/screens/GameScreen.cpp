@@ -5,6 +5,12 @@
 
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "board/BoardLayout.h"
+#include "board/DiceManage.h"
+#include "board/HeroMovement.h"
+#include "collections/CollectionPanels.h"
+#include "events/EventPanel.h"
+#include "events/PlayerControl.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
@@ -28,7 +34,7 @@ constexpr float kStatusFont = 17;
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 5;
+constexpr std::size_t kStepCount = 7;
 }
 
 std::size_t GameScreen::stepCount() const {
@@ -38,8 +44,10 @@ std::size_t GameScreen::stepCount() const {
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar, &GameScreen::buildEquipment, &GameScreen::buildRegistry,
-        &GameScreen::buildSettings, &GameScreen::buildClocks};
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment, &GameScreen::buildBoard,
+        &GameScreen::buildCollections, &GameScreen::buildSettings,  &GameScreen::buildRegistry,
+        &GameScreen::buildClocks};
+    world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
 
@@ -66,15 +74,16 @@ void GameScreen::buildStatusBar(Object& root) {
 }
 
 void GameScreen::buildEquipment(Object& root) {
-    Object& slots = UiFactory::makeObject(root, "equipment", {84, 136, 792, 26});
-    auto slot = [&](const char* name, float x, const char* text) {
-        return &UiFactory::makeLabel(slots, name, {x, 0, 190, 26}, text,
-                                     UiFactory::style(16, UiFactory::kText));
+    // Widths fit the longest names of the tables: "防具:精良十字军重甲（防御1234）".
+    Object& slots = UiFactory::makeObject(root, "equipment", {84, 138, 792, 26});
+    auto slot = [&](const char* name, float x, float width, const char* text) {
+        return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
+                                     UiFactory::style(14, UiFactory::kText));
     };
-    record_->weapon_txt = slot("weapon_txt", 0, "武器:<b>无</b>（攻击5）");
-    record_->shield_txt = slot("shield_txt", 198, "防具:<b>无</b>（防御2）");
-    record_->partern_txt = slot("partern_txt", 396, "伙伴:<b>无</b>");
-    record_->horse_txt = slot("horse_txt", 594, "坐骑:<b>无</b>");
+    record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
+    record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
+    record_->partern_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
+    record_->horse_txt = slot("horse_txt", 660, 132, "坐骑:<b>无</b>");
 }
 
 void GameScreen::buildRegistry(Object& root) {
@@ -82,6 +91,9 @@ void GameScreen::buildRegistry(Object& root) {
     Object& messages = UiFactory::makeObject(root, "msg_parent", {270, 300, 420, 44});
     UIContainer& registry = registryObject.addComponent<UIContainer>();
     registry.uISeter = record_;
+    registry.playerControl = control_;
+    registry.talentsData = control_->talentsData;
+    registry.objectsData = control_->objectsData;
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
     registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
@@ -142,4 +154,36 @@ void GameScreen::buildClocks(Object& root) {
     OndayCallback& daily =
         UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
     daily.key = "DAILY";
+}
+
+void GameScreen::buildBoard(Object& root) {
+    BoardLayout::build(root, services_.store);
+    DiceManage& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
+    Object& hero = BoardLayout::buildHero(root, services_.store, dice);
+    HeroMovement& walk = *hero.getComponent<HeroMovement>();
+    dice.onStep.add([&walk] { walk.playerMove(); });
+    const EventPanel::Parts story = EventPanel::build(root);
+
+    PlayerControl& control = hero.addComponent<PlayerControl>(services_.store, services_.rng);
+    control.Proess_Text = story.Proess_Text;
+    control.buts = story.buts;
+    control.uiSeter = record_;
+    control.dice = &dice;
+    control.heroMovement = &walk;
+    control_ = &control;
+    world_->onKey.add([&control](Key key) { control.handleKey(key); });
+}
+
+void GameScreen::buildCollections(Object& root) {
+    const CollectionPanels::Built lists = CollectionPanels::build(root, *record_, services_.rng);
+    control_->talentsData = &lists.talentsData;
+    control_->objectsData = &lists.objectsData;
+    Button& talents = UiFactory::makeButton(root, "talent_but", {706, 474, 64, 38}, "技能");
+    Button& artifacts = UiFactory::makeButton(root, "objects_but", {706, 518, 64, 38}, "神器");
+    record_->talent_but = &talents;
+    record_->objects_but = &artifacts;
+    Object* talentsPanel = &lists.talents.panel;
+    Object* artifactsPanel = &lists.objects.panel;
+    talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
+    artifacts.onClick.add([artifactsPanel] { CollectionPanels::toggle(*artifactsPanel); });
 }

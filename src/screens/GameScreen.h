@@ -9,9 +9,11 @@ class Object;
 class UISeter;
 class UIContainer;
 class Label;
+class PlayerControl;
 
-// Builds the screen named "game": the hero's record along the top, the board's inner
-// area, the message place, the registry and the settings panel.
+// Builds the screen named "game": the hero's record along the top, the board's ring
+// with the dice, the hero and the story in its middle, the skill and artifact lists, the
+// settings panel, the message place and the clocks. Later steps draw on top.
 class GameScreen : public ScreenBuilder {
 public:
     explicit GameScreen(GameServices& services) : services_(services) {}
@@ -27,8 +29,12 @@ private:
     void buildRegistry(Object& root);
     void buildSettings(Object& root);
     void buildClocks(Object& root);
+    void buildBoard(Object& root);
+    void buildCollections(Object& root);
 
     GameServices& services_;
     UISeter* record_ = nullptr;
+    PlayerControl* control_ = nullptr;
+    World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
 };

@@ -4,6 +4,9 @@
 #include "state/MessagePrefab.h"
 
 class Object;
+class ObjectsData;
+class PlayerControl;
+class TalentsData;
 class UISeter;
 
 // The game screen's registry of its main components and message templates. Its object
@@ -14,9 +17,9 @@ public:
     ~UIContainer() override;
 
     UISeter* uISeter = nullptr;
-    Component* playerControl = nullptr;
-    Component* objectsData = nullptr;
-    Component* talentsData = nullptr;
+    PlayerControl* playerControl = nullptr;
+    ObjectsData* objectsData = nullptr;
+    TalentsData* talentsData = nullptr;
     Component* warcraftCardData = nullptr;
     Component* dieEventplaneData = nullptr;
     Object* msg_parent = nullptr;

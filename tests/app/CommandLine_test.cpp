@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/DateTime.h"
+#include "platform/ManualDeviceClock.h"
 #include "platform/Store.h"
+#include "time/StoredTimestamp.h"
 
 namespace {
 
@@ -134,4 +137,44 @@ TEST_F(CommandLine, ASaveFileKeepsTheGameAcrossRuns) {
     run = runGame(headless("--store " + save.string()), "key SETTINGS_SOUND_ON\nkey PLAYTIMES\n");
     EXPECT_NE(run.output.find("SETTINGS_SOUND_ON=int:0"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("PLAYTIMES=int:100"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, EnergyComesBackWhileTheGameWasClosed) {
+    const auto save = dir_ / "save.db";
+    {
+        // The state a run leaves behind: energy spent, the regeneration mark at 08:00.
+        auto store = Store::open(save);
+        store->setInt("PLAYTIMES", 40);
+        ManualDeviceClock clock;
+        store->setString("UISETER_PREGAMETTIME",
+                         StoredTimestamp::encode(DateTime(2027, 1, 5, 8, 0, 0), clock));
+        store->commit();
+    }
+    // An hour later by the network clock: 3600 s / 180 s = 20 points.
+    const ProcessResult run = runGame(headless("--store " + save.string()),
+                                      "clock 2027-01-05T09:00:00+08:00\n"
+                                      "expect playtimes_txt ^精力40/100$\n"
+                                      "wait 3\n"
+                                      "expect playtimes_txt ^精力60/100$\n"
+                                      "expect show_Text 2027-01-05 09:00\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(CommandLine, EnergySpentOnTheDiceComesBackAfterARestart) {
+    const auto save = dir_ / "save.db";
+    ProcessResult run = runGame(headless("--store " + save.string()),
+                                "clock 2027-01-05T08:00:00+08:00\n"
+                                "wait 2\n"
+                                "record playtimes 50\n"
+                                "roll 3\n"
+                                "wait 4\n"
+                                "expect playtimes_txt ^精力49/100$\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // Closed for sixteen minutes: five whole intervals of 180 s, the rest dropped.
+    run = runGame(headless("--store " + save.string()),
+                  "clock 2027-01-05T08:16:00+08:00\n"
+                  "expect playtimes_txt ^精力49/100$\n"
+                  "wait 3\n"
+                  "expect playtimes_txt ^精力54/100$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
 }

@@ -27,7 +27,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
     static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
         {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}},   {"clock", {1, 1}},
         {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},   {"label", {1, 1}},
-        {"labels", {0, 0}},      {"key", {1, 1}},    {"expect", {2, 2}}, {"screenshot", {1, 1}},
+        {"labels", {0, 0}}, {"record", {2, 2}},      {"key", {1, 1}},    {"expect", {2, 2}}, {"screenshot", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -163,6 +163,10 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
     long long integer = 0;
     double seconds = 0;
     const std::string first = command.args.empty() ? "" : command.args[0];
+    if (command.name == "record" && !toInteger(command.args[1], integer)) {
+        error = "'record' needs an attribute and a whole number";
+        return false;
+    }
     if ((command.name == "seed" || command.name == "frames" || command.name == "roll") &&
         (!toInteger(first, integer) || integer < 0)) {
         error = "'" + command.name + "' needs a whole number, not '" + first + "'";
@@ -255,6 +259,10 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
     } else if (command.name == "roll") {
         if (std::string error = host_.roll(std::stoi(arg)); !error.empty()) {
             return fail(error) + (error == DriverHost::kNotAvailable ? 1 : 0);
+        }
+    } else if (command.name == "record") {
+        if (std::string error = host_.setRecord(arg, std::stoi(command.args[1])); !error.empty()) {
+            return fail(error);
         }
     } else if (command.name == "label") {
         const Label* label = world != nullptr ? findLabel(*world, plainArg) : nullptr;

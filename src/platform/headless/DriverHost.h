@@ -29,5 +29,7 @@ public:
     // Each returns an empty text on success, else what went wrong.
     virtual std::string setTimeService(std::string_view mode) = 0;
     virtual std::string roll(int steps) = 0;
+    // Sets an attribute of the hero's record through its setter, as a developer panel would.
+    virtual std::string setRecord(std::string_view attribute, int value) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
 };
