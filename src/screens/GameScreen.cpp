@@ -101,31 +101,35 @@ void GameScreen::buildRegistry(Object& root) {
 
 void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
-    Object& panel = UiFactory::makePanel(root, "settings_panel", {250, 150, 460, 340});
+    // A modal: the dimmed backdrop over the whole screen takes every press.
+    constexpr Color kBackdrop{0, 0, 0, 150};
+    Object& panel = UiFactory::makePanel(root, "settings_panel", {0, 0, 960, 640}, kBackdrop);
     panel.setActive(false);
     SettingsPanel& settings =
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
-    UiFactory::makeLabel(panel, "settings_title", {0, 12, 460, 36}, "设置",
+    Object& box = UiFactory::makePanel(panel, "settings_box", {250, 150, 460, 290});
+    UiFactory::makeLabel(box, "settings_title", {0, 12, 460, 36}, "设置",
                          UiFactory::style(24, UiFactory::kText, TextAlign::Center));
-    settings.sound_txt = &UiFactory::makeLabel(panel, "sound_txt", {40, 70, 200, 40}, "音效：开",
-                                               UiFactory::style(20));
-    Button& toggle = UiFactory::makeButton(panel, "sound_toggle", {300, 70, 120, 40}, "开/关");
-    settings.volume_txt = &UiFactory::makeLabel(panel, "volume_txt", {40, 126, 200, 40},
-                                                "音量：80%", UiFactory::style(20));
-    Button& quieter = UiFactory::makeButton(panel, "volume_down", {300, 126, 56, 40}, "－", 22);
-    Button& louder = UiFactory::makeButton(panel, "volume_up", {364, 126, 56, 40}, "＋", 22);
-    Button& newGame = UiFactory::makeButton(panel, "newgame_but", {40, 196, 180, 44}, "新游戏");
-    Button& close = UiFactory::makeButton(panel, "settings_close", {240, 196, 180, 44}, "关闭");
+    settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
+                                                UiFactory::style(20));
+    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
+    settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40},
+                                                 "音量：80%", UiFactory::style(20));
+    Button& quieter = UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", 22);
+    Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
+    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
+    Button& close = UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, "关闭");
 
-    Object& confirm =
-        UiFactory::makePanel(panel, "newgame_confirm", {20, 60, 420, 260}, Color{52, 26, 34, 245});
+    Object& confirm = UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, kBackdrop);
     confirm.setActive(false);
     settings.confirm_panel = &confirm;
+    Object& question = UiFactory::makePanel(confirm, "newgame_box", {250, 190, 460, 230},
+                                            Color{60, 28, 36, 255});
     TextStyle warning = UiFactory::style(20, UiFactory::kText, TextAlign::Center);
-    UiFactory::makeLabel(confirm, "newgame_question", {20, 20, 380, 110},
+    UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
                          "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
-    Button& yes = UiFactory::makeButton(confirm, "newgame_yes", {40, 170, 150, 48}, "确定清除");
-    Button& no = UiFactory::makeButton(confirm, "newgame_no", {230, 170, 150, 48}, "取消");
+    Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");
+    Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48}, "取消");
 
     Object* panelObject = &panel;
     open.onClick.add([panelObject, &settings] {

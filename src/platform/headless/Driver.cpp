@@ -59,6 +59,8 @@ std::string escapeLines(const std::string& text) {
     for (char c : text) {
         if (c == '\n') {
             escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
         } else {
             escaped += c;
         }
