@@ -52,6 +52,7 @@ public:
     GameTime& time() { return time_; }
     const DeviceClock& deviceClock() const { return *deviceClock_; }
     TimeService* embeddedTimeService() { return timeService_.get(); }
+    HttpClient& http() { return *http_; }
     GameServices& services() { return *services_; }
 
     // The loop is about to sleep: a good moment to fold the store's log into its file,

@@ -7,9 +7,11 @@
 #include "state/UISeter.h"
 #include "board/DiceManage.h"
 #include "platform/Button.h"
+#include "platform/HttpClient.h"
 #include "platform/World.h"
 #include "board/DiceManage.h"
 #include "platform/Button.h"
+#include "platform/HttpClient.h"
 #include "platform/World.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
@@ -17,6 +19,8 @@
 namespace {
 // The loading bar needs about a thousand frames; this is far past any healthy start.
 constexpr int kMaxStartFrames = 5000;
+// Far more than a reply over loopback takes, even on a loaded machine.
+constexpr std::chrono::milliseconds kReplyWait{250};
 }  // namespace
 
 GameDriverHost::GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer& renderer,
@@ -46,6 +50,9 @@ void GameDriverHost::start() {
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
     app_.frame(seconds, {}, &renderer_);
+    // Script frames run far faster than real time: give this frame's requests the moment
+    // a real frame would have given them, so a run repeats however busy the machine is.
+    app_.http().waitForNewReplies(kReplyWait);
     if (afterFrame_) {
         afterFrame_();
     }

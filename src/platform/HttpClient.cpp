@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -62,6 +63,7 @@ void initCurlOnce() {
 struct HttpClient::Transfers {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
+    std::size_t startedSinceWait = 0;
 
     void remove(CURL* easy) {
         curl_multi_remove_handle(multi, easy);
@@ -114,6 +116,7 @@ bool HttpClient::get(std::string url, Completion onDone) {
         return false;
     }
     transfers_->running.emplace(easy, std::move(transfer));
+    transfers_->startedSinceWait += 1;
     return true;
 }
 
@@ -144,6 +147,27 @@ void HttpClient::poll() {
         if (onDone) {
             onDone(response);
         }
+    }
+}
+
+void HttpClient::waitForNewReplies(std::chrono::milliseconds limit) {
+    const std::size_t fresh = std::min(transfers_->startedSinceWait, transfers_->running.size());
+    transfers_->startedSinceWait = 0;
+    if (fresh == 0) {
+        return;
+    }
+    const std::size_t older = transfers_->running.size() - fresh;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        int stillRunning = 0;
+        curl_multi_perform(transfers_->multi, &stillRunning);
+        const auto now = std::chrono::steady_clock::now();
+        if (static_cast<std::size_t>(stillRunning) <= older || now >= deadline) {
+            return;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        curl_multi_poll(transfers_->multi, nullptr, 0, static_cast<int>(left.count()) + 1,
+                        nullptr);
     }
 }
 

@@ -39,6 +39,12 @@ public:
     void poll();
     std::size_t inFlight() const;
 
+    // Blocks until every request started since the last call has finished on the wire, or
+    // the limit passes; the completions still run in the next poll(). Headless runs call it
+    // after each frame, so that a script sees the same replies however loaded the machine
+    // is. Requests that outlived an earlier wait are not waited for again.
+    void waitForNewReplies(std::chrono::milliseconds limit);
+
 private:
     struct Transfers;
 

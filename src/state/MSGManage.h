@@ -13,7 +13,7 @@ class Object;
 // its countdown runs out.
 class MSGManage : public Component {
 public:
-    static constexpr Color kBackground{18, 22, 36, 215};
+    static constexpr Color kBackground{18, 22, 36, 242};
     static constexpr Color kTextColor{255, 255, 255, 255};
 
     ~MSGManage() override;

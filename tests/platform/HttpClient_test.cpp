@@ -241,3 +241,27 @@ TEST(HttpClientBodyLimit, ChunkedReplyPastTheLimitIsCutOff) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, WaitingForNewRepliesLeavesTheCompletionToTheNextPoll) {
+    HttpClient client;
+    std::optional<HttpResponse> response;
+    ASSERT_TRUE(client.get(url(), [&](const HttpResponse& r) { response = r; }));
+    client.waitForNewReplies(2s);
+    EXPECT_FALSE(response.has_value()) << "completions belong to poll()";
+    client.poll();
+    ASSERT_TRUE(response.has_value());
+    EXPECT_TRUE(response->ok) << response->error;
+}
+
+TEST_F(HttpClientTest, AHungRequestIsWaitedForOnlyOnce) {
+    service_.setMode(TimeServiceMode::Hang);
+    HttpClient client({.timeout = 5s, .connectTimeout = 1s});
+    ASSERT_TRUE(client.get(url(), [](const HttpResponse&) {}));
+    auto started = Clock::now();
+    client.waitForNewReplies(150ms);
+    EXPECT_GE(Clock::now() - started, 150ms);
+    started = Clock::now();
+    client.waitForNewReplies(150ms);
+    EXPECT_LT(Clock::now() - started, 100ms) << "nothing new was started";
+    service_.setMode(TimeServiceMode::Up);
+}
