@@ -1,11 +1,11 @@
 #include "app/HeadlessRun.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
+#include "app/ScriptSource.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
@@ -14,28 +14,10 @@
 #include "platform/headless/Driver.h"
 #include "platform/headless/NullRenderer.h"
 
-namespace {
-
-// Headless runs start from the real time of day, on a clock that then moves only with
-// the frames, so a script sees the same times however fast the machine is.
-std::unique_ptr<ManualDeviceClock> startingClock() {
-    SystemDeviceClock system;
-    const DateTime now = system.now();
-    return std::make_unique<ManualDeviceClock>(now, system.utcOffsetSeconds(now));
-}
-
-}  // namespace
-
 int runHeadless(const RunOptions& options) {
-    std::ifstream file;
-    std::istream* script = &std::cin;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "herodice: cannot read the script " << options.script << '\n';
-            return 2;
-        }
-        script = &file;
+    ScriptSource script(options.script);
+    if (!script.ok()) {
+        return 2;
     }
 
     EstimateTextMeasurer measurer;
@@ -47,7 +29,9 @@ int runHeadless(const RunOptions& options) {
         std::cerr << "herodice: " << error.what() << '\n';
         return 2;
     }
-    auto clock = startingClock();
+    // Headless runs start from the real time of day, on a clock that then moves only with
+    // the frames, so a script sees the same times however fast the machine is.
+    auto clock = ManualDeviceClock::startingAt(SystemDeviceClock());
     ManualDeviceClock& clockRef = *clock;
     game.deviceClock = std::move(clock);
     game.audio = std::make_unique<SilentAudio>();
@@ -62,7 +46,7 @@ int runHeadless(const RunOptions& options) {
         return std::string();
     });
     Driver driver(host);
-    const int status = driver.run(*script, std::cout, std::cerr);
+    const int status = driver.run(script.stream(), std::cout, std::cerr);
     app.shutdown();
     return status;
 }

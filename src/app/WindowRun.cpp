@@ -1,12 +1,12 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
+#include "app/ScriptSource.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Store.h"
 #include "platform/SystemDeviceClock.h"
@@ -87,19 +87,11 @@ int play(const RunOptions& options, SdlWindow& window) {
 }
 
 int runScript(const RunOptions& options, SdlWindow& window) {
-    std::ifstream file;
-    std::istream* script = &std::cin;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "herodice: cannot read the script " << options.script << '\n';
-            return 2;
-        }
-        script = &file;
+    ScriptSource script(options.script);
+    if (!script.ok()) {
+        return 2;
     }
-    SystemDeviceClock system;
-    const DateTime now = system.now();
-    auto clock = std::make_unique<ManualDeviceClock>(now, system.utcOffsetSeconds(now));
+    auto clock = ManualDeviceClock::startingAt(SystemDeviceClock());
     ManualDeviceClock& clockRef = *clock;
     GameApp::Options game = gameOptions(options, window, std::move(clock));
     if (!options.store) {
@@ -126,7 +118,7 @@ int runScript(const RunOptions& options, SdlWindow& window) {
             windowRef->waitEvents(ignored, 0);
         });
     Driver driver(host);
-    const int status = driver.run(*script, std::cout, std::cerr);
+    const int status = driver.run(script.stream(), std::cout, std::cerr);
     app.shutdown();
     return status;
 }

@@ -18,7 +18,7 @@ class Button;
 class Chess;
 class DiceManage;
 class EventRewards;
-class FameBoost;
+class AwakeningBoost;
 class HeroMovement;
 class Label;
 class Object;
@@ -51,7 +51,7 @@ public:
     // hidden one.
     std::vector<Object*> missions;
     // Null until the awakening boosts exist: fame is then never doubled.
-    const FameBoost* fameBoost = nullptr;
+    const AwakeningBoost* fameBoost = nullptr;
     UISeter* uiSeter = nullptr;
     DiceManage* dice = nullptr;
     HeroMovement* heroMovement = nullptr;

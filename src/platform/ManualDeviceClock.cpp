@@ -23,3 +23,8 @@ void ManualDeviceClock::advance(double seconds) {
     std::lock_guard lock(mutex_);
     local_ = local_.addSeconds(seconds);
 }
+
+std::unique_ptr<ManualDeviceClock> ManualDeviceClock::startingAt(const DeviceClock& source) {
+    const DateTime now = source.now();
+    return std::make_unique<ManualDeviceClock>(now, source.utcOffsetSeconds(now));
+}

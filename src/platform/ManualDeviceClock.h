@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "platform/DeviceClock.h"
@@ -13,6 +14,9 @@ public:
     explicit ManualDeviceClock(DateTime local = DateTime(2020, 1, 1, 0, 0, 0, 0,
                                                          DateTimeKind::Local),
                                std::int64_t offsetSeconds = 0);
+
+    // A clock set to where `source` is now, moving only when advanced from then on.
+    static std::unique_ptr<ManualDeviceClock> startingAt(const DeviceClock& source);
 
     DateTime now() const override;
     std::int64_t utcOffsetSeconds(const DateTime& localOrUtcInstant) const override;

@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "state/EnergyBoost.h"
+#include "state/AwakeningBoost.h"
 #include "state/YP.h"
 #include "tables/sheet3.h"
 #include "tables/sheet4.h"

@@ -9,7 +9,7 @@
 #include "state/LabelText.h"
 
 class Button;
-class EnergyBoost;
+class AwakeningBoost;
 class Label;
 class Object;
 class Store;
@@ -35,7 +35,7 @@ public:
     Label* money_txt = nullptr;
     Label* power_txt = nullptr;
     Label* gametime_txt = nullptr;
-    const EnergyBoost* wakeUpManage = nullptr;
+    const AwakeningBoost* wakeUpManage = nullptr;
     Button* talent_but = nullptr;
     Button* objects_but = nullptr;
     Object* dieEventplane = nullptr;

@@ -20,7 +20,9 @@
 #include "platform/ManualDeviceClock.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
+#include "platform/SilentAudio.h"
 #include "platform/Store.h"
+#include "screens/GameScreen.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
@@ -126,6 +128,7 @@ public:
 
     Rng rng;
     ManualDeviceClock deviceClock;
+    SilentAudio audio;
     Harness harness;
     UISeter* record = nullptr;
     DiceManage* dice = nullptr;
@@ -138,25 +141,14 @@ public:
     std::vector<std::string> logLines;
 
 private:
-    void buildRecord(Object& root) {
-        Object& bar = root.addChild("status_bar");
-        record = &bar.addComponent<UISeter>(harness.store());
-        auto label = [&bar](const char* name, const char* text) {
-            return &bar.addChild(name).addComponent<Label>(text);
-        };
-        record->playtimes_txt = label("playtimes_txt", "精力100/100");
-        record->diamonds_txt = label("diamonds_txt", "钻石0");
-        record->money_txt = label("money_txt", "金币0");
-        record->power_txt = label("power_txt", "名望5");
-        record->normalAssets_txt = label("normalAssets_txt", "普通材料0");
-        record->niceAssets_txt = label("niceAssets_txt", "稀有材料0");
-        record->level_txt = label("level_txt", "等级1（升级还需经验10）");
-        record->life_txt = label("life_txt", "生命10/10");
-        record->gametime_txt = label("gametime_txt", "1年1月1日");
-        record->weapon_txt = label("weapon_txt", "武器:<b>无</b>（攻击5）");
-        record->shield_txt = label("shield_txt", "防具:<b>无</b>（防御2）");
-        record->partern_txt = label("partern_txt", "伙伴:<b>无</b>");
-        record->horse_txt = label("horse_txt", "坐骑:<b>无</b>");
+    // The record's labels come from the game screen's own code.
+    void buildRecord(Object&) {
+        GameServices services{harness.store(), rng,     deviceClock, harness.screens(),
+                              audio,           nullptr, "",          {}};
+        GameScreen screen(services);
+        screen.buildStep(0, harness.world());
+        screen.buildStep(1, harness.world());
+        record = harness.root().findComponent<UISeter>();
     }
 
     template <typename List>

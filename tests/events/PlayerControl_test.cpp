@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "events/EventFixture.h"
-#include "events/FameBoost.h"
+#include "support/FixedBoost.h"
 #include "tables/sheet1.h"
 
 namespace {
@@ -35,17 +35,6 @@ double chiSquared(const std::vector<int>& counts, const std::vector<double>& cha
     }
     return sum;
 }
-
-class FixedFameBoost : public FameBoost {
-public:
-    FixedFameBoost(float effect, int level) : effect_(effect), level_(level) {}
-    float effect() const override { return effect_; }
-    int level() const override { return level_; }
-
-private:
-    float effect_;
-    int level_;
-};
 
 }  // namespace
 
@@ -290,7 +279,7 @@ TEST(PlayerControlPlaceholders, FameIsGrantedOnceHoweverOftenItIsNamed) {
 
 TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
     EventFixture game(5);
-    FixedFameBoost half(50, 1);
+    FixedBoost half(50, 1);
     game.control->fameBoost = &half;
     int doubled = 0;
     constexpr int kPasses = 2000;

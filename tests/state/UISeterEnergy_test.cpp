@@ -6,7 +6,7 @@
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
 #include "state/UISeter.h"
-#include "support/Harness.h"
+#include "support/GameScreenFixture.h"
 #include "time/NetWorkTime.h"
 
 namespace {
@@ -17,31 +17,15 @@ const DateTime kMark(2027, 1, 5, 8, 0, 0);
 class EnergyRegenerationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Object& clockHost = h_.root().addChild("network_time");
-        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
-        Object& bar = h_.root().addChild("status_bar");
-        record_ = &bar.addComponent<UISeter>(h_.store());
-        auto label = [&](const char* name, const char* text) {
-            return &bar.addChild(name).addComponent<Label>(text);
-        };
-        record_->playtimes_txt = label("playtimes_txt", "精力100/100");
-        record_->diamonds_txt = label("diamonds_txt", "钻石0");
-        record_->money_txt = label("money_txt", "金币0");
-        record_->power_txt = label("power_txt", "名望5");
-        record_->normalAssets_txt = label("normalAssets_txt", "普通材料0");
-        record_->niceAssets_txt = label("niceAssets_txt", "稀有材料0");
-        record_->level_txt = label("level_txt", "等级1（升级还需经验10）");
-        record_->life_txt = label("life_txt", "生命10/10");
-        record_->gametime_txt = label("gametime_txt", "1年1月1日");
-        record_->weapon_txt = label("weapon_txt", "武器:<b>无</b>（攻击5）");
-        record_->shield_txt = label("shield_txt", "防具:<b>无</b>（防御2）");
-        record_->partern_txt = label("partern_txt", "伙伴:<b>无</b>");
-        record_->horse_txt = label("horse_txt", "坐骑:<b>无</b>");
-        h_.frame();
+        Object& clockHost = h().root().addChild("network_time");
+        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h().store(), device_);
+        record_ = &game_.startRecord();
     }
 
+    Harness& h() { return game_.harness(); }
+
     std::optional<DateTime> mark() {
-        if (!h_.store().hasKey(UISeter::PREGAMETTIME)) {
+        if (!h().store().hasKey(UISeter::PREGAMETTIME)) {
             return std::nullopt;
         }
         return NetWorkTime::getTime(UISeter::PREGAMETTIME);
@@ -53,10 +37,10 @@ protected:
         NetWorkTime::saveTime(UISeter::PREGAMETTIME, kMark);
         record_->setPlaytimes(energy);
         clock_->time = kMark.addSeconds(elapsed);
-        h_.frame();
+        h().frame();
     }
 
-    Harness h_;
+    GameScreenFixture game_;
     ManualDeviceClock device_;
     NetWorkTime* clock_ = nullptr;
     UISeter* record_ = nullptr;
@@ -79,7 +63,7 @@ TEST_F(EnergyRegenerationTest, OnePointPerFull180SecondsTheRestDropped) {
         frameAfter(c.elapsed, c.energy);
         EXPECT_EQ(record_->playtimes(), c.expected) << c.elapsed << " s from " << c.energy;
         EXPECT_EQ(mark(), c.markMoves ? clock_->time : kMark) << c.elapsed << " s";
-        EXPECT_EQ(h_.store().getInt("PLAYTIMES", -1), c.expected);
+        EXPECT_EQ(h().store().getInt("PLAYTIMES", -1), c.expected);
     }
 }
 
@@ -87,16 +71,16 @@ TEST_F(EnergyRegenerationTest, TheUnfinishedIntervalIsNotCarriedOver) {
     frameAfter(1000, 50);
     ASSERT_EQ(record_->playtimes(), 55);
     clock_->time = clock_->time.addSeconds(90);
-    h_.frame();
+    h().frame();
     EXPECT_EQ(record_->playtimes(), 55) << "the 100 s left over were dropped";
     clock_->time = clock_->time.addSeconds(91);
-    h_.frame();
+    h().frame();
     EXPECT_EQ(record_->playtimes(), 56);
 }
 
 TEST_F(EnergyRegenerationTest, NoMarkAndNoEnergyWhileTheClockIsUnset) {
     record_->setPlaytimes(10);
-    h_.frames(5, 1000.0);
+    h().frames(5, 1000.0);
     EXPECT_EQ(mark(), std::nullopt);
     EXPECT_EQ(record_->playtimes(), 10);
 }
@@ -104,25 +88,25 @@ TEST_F(EnergyRegenerationTest, NoMarkAndNoEnergyWhileTheClockIsUnset) {
 TEST_F(EnergyRegenerationTest, FirstFrameWithTheClockSetPlacesTheMarkAndGrantsNothing) {
     record_->setPlaytimes(10);
     clock_->time = DateTime(2027, 1, 5, 9, 0, 0);
-    h_.frame();
+    h().frame();
     EXPECT_EQ(mark(), clock_->time);
     EXPECT_EQ(record_->playtimes(), 10);
 
     clock_->time = clock_->time.addSeconds(181);
-    h_.frame();
+    h().frame();
     EXPECT_EQ(record_->playtimes(), 11) << "counting starts from that first mark";
 }
 
 TEST_F(EnergyRegenerationTest, WithoutANetworkClockNothingHappens) {
     NetWorkTime::saveTime(UISeter::PREGAMETTIME, kMark);
-    const std::string stored = h_.store().getString(UISeter::PREGAMETTIME);
+    const std::string stored = h().store().getString(UISeter::PREGAMETTIME);
     record_->setPlaytimes(10);
     clock_->object().destroy();
-    h_.frame();
-    h_.frames(3, 1000.0);
+    h().frame();
+    h().frames(3, 1000.0);
     ASSERT_EQ(NetWorkTime::current(), nullptr);
     EXPECT_EQ(record_->playtimes(), 10);
-    EXPECT_EQ(h_.store().getString(UISeter::PREGAMETTIME), stored);
+    EXPECT_EQ(h().store().getString(UISeter::PREGAMETTIME), stored);
 }
 
 }  // namespace

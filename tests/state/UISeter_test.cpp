@@ -7,23 +7,8 @@
 
 #include "platform/Label.h"
 #include "platform/Store.h"
-#include "state/EnergyBoost.h"
+#include "support/FixedBoost.h"
 #include "support/GameScreenFixture.h"
-
-namespace {
-
-class FixedBoost : public EnergyBoost {
-public:
-    FixedBoost(float effect, int level) : effect_(effect), level_(level) {}
-    float effect() const override { return effect_; }
-    int level() const override { return level_; }
-
-private:
-    float effect_;
-    int level_;
-};
-
-}  // namespace
 
 TEST(PlayerRecord, EmptyStoreLoadsTheStartingHero) {
     GameScreenFixture game;
