@@ -40,8 +40,8 @@ void IdleGameFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.app->frame(1.0 / 60, {}, &game.renderer);
     }
-    state.counters["frames_drawn"] =
-        static_cast<double>(game.renderer.frames() - drawnBefore) / static_cast<double>(state.iterations());
+    state.counters["frames_drawn"] = static_cast<double>(game.renderer.frames() - drawnBefore) /
+                                     static_cast<double>(state.iterations());
 }
 BENCHMARK(IdleGameFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 

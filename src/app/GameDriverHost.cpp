@@ -4,17 +4,13 @@
 
 #include <map>
 
-#include "state/UISeter.h"
 #include "board/DiceManage.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
-#include "platform/World.h"
-#include "board/DiceManage.h"
-#include "platform/Button.h"
-#include "platform/HttpClient.h"
-#include "platform/World.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
+#include "platform/World.h"
+#include "state/UISeter.h"
 
 namespace {
 // The loading bar needs about a thousand frames; this is far past any healthy start.
@@ -110,11 +106,16 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
     }
     using Setter = void (UISeter::*)(std::int32_t);
     static const std::map<std::string_view, Setter> kSetters = {
-        {"playtimes", &UISeter::setPlaytimes},   {"diamonds", &UISeter::setDiamonds},
-        {"level", &UISeter::setLevel},           {"needEXP", &UISeter::setNeedEXP},
-        {"normalAssets", &UISeter::setNormalAssets}, {"niceAssets", &UISeter::setNiceAssets},
-        {"money", &UISeter::setMoney},           {"power", &UISeter::setPower},
-        {"year", &UISeter::setYear},             {"month", &UISeter::setMonth},
+        {"playtimes", &UISeter::setPlaytimes},
+        {"diamonds", &UISeter::setDiamonds},
+        {"level", &UISeter::setLevel},
+        {"needEXP", &UISeter::setNeedEXP},
+        {"normalAssets", &UISeter::setNormalAssets},
+        {"niceAssets", &UISeter::setNiceAssets},
+        {"money", &UISeter::setMoney},
+        {"power", &UISeter::setPower},
+        {"year", &UISeter::setYear},
+        {"month", &UISeter::setMonth},
         {"day", &UISeter::setDay},
     };
     const auto it = kSetters.find(attribute);

@@ -166,8 +166,7 @@ void HttpClient::waitForNewReplies(std::chrono::milliseconds limit) {
             return;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-        curl_multi_poll(transfers_->multi, nullptr, 0, static_cast<int>(left.count()) + 1,
-                        nullptr);
+        curl_multi_poll(transfers_->multi, nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
     }
 }
 

@@ -3,14 +3,14 @@
 #include <array>
 #include <functional>
 
-#include "platform/Object.h"
-#include "platform/World.h"
 #include "board/BoardLayout.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
 #include "collections/CollectionPanels.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "platform/Object.h"
+#include "platform/World.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
@@ -111,10 +111,10 @@ void GameScreen::buildSettings(Object& root) {
     UiFactory::makeLabel(box, "settings_title", {0, 12, 460, 36}, "设置",
                          UiFactory::style(24, UiFactory::kText, TextAlign::Center));
     settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
-                                                UiFactory::style(20));
+                                               UiFactory::style(20));
     Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
-    settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40},
-                                                 "音量：80%", UiFactory::style(20));
+    settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
+                                                UiFactory::style(20));
     Button& quieter = UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", 22);
     Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
@@ -123,8 +123,8 @@ void GameScreen::buildSettings(Object& root) {
     Object& confirm = UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, kBackdrop);
     confirm.setActive(false);
     settings.confirm_panel = &confirm;
-    Object& question = UiFactory::makePanel(confirm, "newgame_box", {250, 190, 460, 230},
-                                            Color{60, 28, 36, 255});
+    Object& question =
+        UiFactory::makePanel(confirm, "newgame_box", {250, 190, 460, 230}, Color{60, 28, 36, 255});
     TextStyle warning = UiFactory::style(20, UiFactory::kText, TextAlign::Center);
     UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
                          "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
