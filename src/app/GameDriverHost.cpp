@@ -99,6 +99,12 @@ std::string GameDriverHost::roll(int steps) {
     return "";
 }
 
+void GameDriverHost::pressKey(Key key) {
+    if (World* shown = app_.screens().current()) {
+        shown->dispatchInput({InputEvent::Kind::KeyDown, {}, key});
+    }
+}
+
 std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
     UISeter* record = UISeter::instanse;
     if (record == nullptr) {

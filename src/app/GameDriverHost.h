@@ -25,6 +25,7 @@ public:
     void setDeviceClock(const DateTime& local, std::int64_t offsetSeconds) override;
     std::string setTimeService(std::string_view mode) override;
     std::string roll(int steps) override;
+    void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
     std::string screenshot(const std::filesystem::path& file) override;
 

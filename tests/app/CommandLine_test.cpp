@@ -3,15 +3,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Store.h"
+#include "platform/TimeService.h"
 #include "time/StoredTimestamp.h"
+#include "time/TimeReply.h"
 
 namespace {
 
@@ -177,4 +182,43 @@ TEST_F(CommandLine, EnergySpentOnTheDiceComesBackAfterARestart) {
                   "wait 3\n"
                   "expect playtimes_txt ^精力54/100$\n");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(CommandLine, TheTimeServiceCommandAnswersUntilStopped) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::execl(HERODICE_BINARY, HERODICE_BINARY, "timeservice", "--port", "0",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string line;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') {
+        line += c;
+    }
+    ::close(out[0]);
+    const std::size_t colon = line.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << line;
+    const std::string url =
+        "http://127.0.0.1:" + line.substr(colon + 1) + std::string(TimeService::kPath) + "?a=1";
+
+    HttpClient client;
+    std::optional<HttpResponse> reply;
+    ASSERT_TRUE(client.get(url, [&](const HttpResponse& r) { reply = r; }));
+    client.waitForNewReplies(std::chrono::seconds(3));
+    client.poll();
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_TRUE(reply->ok) << reply->error;
+    EXPECT_TRUE(parseTimeReply(reply->body).has_value()) << reply->body;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

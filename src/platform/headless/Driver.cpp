@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -28,7 +29,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}}, {"clock", {1, 1}},
         {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}}, {"label", {1, 1}},
         {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},  {"expect", {2, 2}},
-        {"screenshot", {1, 1}},
+        {"screenshot", {1, 1}},  {"press", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -37,6 +38,20 @@ bool shapeOf(std::string_view name, Shape& shape) {
         }
     }
     return false;
+}
+
+std::optional<Key> keyNamed(std::string_view name) {
+    static const std::vector<std::pair<std::string_view, Key>> kKeys = {
+        {"space", Key::Space}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"1", Key::Digit1},
+        {"2", Key::Digit2},    {"3", Key::Digit3},    {"4", Key::Digit4},      {"5", Key::Digit5},
+        {"6", Key::Digit6},    {"7", Key::Digit7},    {"8", Key::Digit8},      {"9", Key::Digit9},
+    };
+    for (const auto& [known, key] : kKeys) {
+        if (known == name) {
+            return key;
+        }
+    }
+    return std::nullopt;
 }
 
 bool toInteger(const std::string& text, long long& value) {
@@ -166,6 +181,10 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
     long long integer = 0;
     double seconds = 0;
     const std::string first = command.args.empty() ? "" : command.args[0];
+    if (command.name == "press" && !keyNamed(first)) {
+        error = "'press' needs space, enter, escape or a digit 1 to 9, not '" + first + "'";
+        return false;
+    }
     if (command.name == "record" && !toInteger(command.args[1], integer)) {
         error = "'record' needs an attribute and a whole number";
         return false;
@@ -263,6 +282,8 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         if (std::string error = host_.roll(std::stoi(arg)); !error.empty()) {
             return fail(error) + (error == DriverHost::kNotAvailable ? 1 : 0);
         }
+    } else if (command.name == "press") {
+        host_.pressKey(*keyNamed(arg));
     } else if (command.name == "record") {
         if (std::string error = host_.setRecord(arg, std::stoi(command.args[1])); !error.empty()) {
             return fail(error);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/DateTime.h"
+#include "platform/Input.h"
 
 class Store;
 class World;
@@ -29,6 +30,8 @@ public:
     // Each returns an empty text on success, else what went wrong.
     virtual std::string setTimeService(std::string_view mode) = 0;
     virtual std::string roll(int steps) = 0;
+    // Presses a key as the keyboard would, on the shown screen.
+    virtual void pressKey(Key key) = 0;
     // Sets an attribute of the hero's record through its setter, as a developer panel would.
     virtual std::string setRecord(std::string_view attribute, int value) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
