@@ -63,6 +63,7 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
     }
     // 7. Everything this frame changed reaches the disk in one transaction.
     store_.commit();
+    lastFrameDrew_ = drew;
     return drew;
 }
 
@@ -72,8 +73,9 @@ double Frame::idleTimeout(double ceiling) const {
     if (shown == nullptr) {
         return 0;
     }
-    // A running animation or a changed label needs the next frame now.
-    if (shown->dirty() || shown->tweening()) {
+    // Whatever changed in the last frame (a bar creeping, a message rising) most likely
+    // changes again in the next one; a screen being built needs a frame per step.
+    if (lastFrameDrew_ || shown->dirty() || shown->tweening() || screens_.building()) {
         return 0;
     }
     double timeout = ceiling;

@@ -20,7 +20,8 @@ public:
     bool run(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
              bool forceDraw = false);
 
-    // Seconds the loop may sleep before the next frame is needed, at most `ceiling`.
+    // Seconds the loop may sleep before the next frame is needed, at most `ceiling`: none
+    // while something is changing (the last frame drew) or a screen is being built.
     double idleTimeout(double ceiling) const;
 
     static constexpr Color kClearColor{18, 22, 34, 255};
@@ -29,4 +30,5 @@ private:
     Screens& screens_;
     Store& store_;
     HttpClient* http_;
+    bool lastFrameDrew_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/Log.h"
+
 Screens::Screens(GameTime& time, const TextMeasurer& measurer)
     : time_(time), measurer_(measurer), persistent_(makeWorld("persistent")) {
     persistent_->setRunning(true);
@@ -74,5 +76,6 @@ void Screens::switchTo(std::unique_ptr<World> next) {
         current_->setRunning(false);
     }
     current_ = std::move(next);
+    Log::write("screen: " + current_->name());
     current_->setRunning(true);
 }

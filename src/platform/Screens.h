@@ -30,6 +30,9 @@ public:
     LoadOperation& loadInBackground(std::string_view name);
 
     World* current() { return current_.get(); }
+    const World* current() const { return current_.get(); }
+    // A screen is being built or waits to be shown.
+    bool building() const { return pendingShow_ != nullptr || loading_ != nullptr; }
     World& persistent() { return *persistent_; }
     GameTime& time() { return time_; }
 
