@@ -43,7 +43,12 @@ bool startsWith(const std::string& line, std::string_view prefix) {
 class NetWorkTimeLiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
+        // Only the clock's own lines: the screens say when they change, too.
+        Log::setSink([this](std::string_view line) {
+            if (line.starts_with("NetWorkTime")) {
+                lines_.emplace_back(line);
+            }
+        });
         port_ = service_.start();
     }
     void TearDown() override { Log::setSink({}); }
