@@ -24,8 +24,9 @@ public:
 
 class Harness {
 public:
-    explicit Harness(std::unique_ptr<Store> store = Store::inMemory())
-        : store_(std::move(store)), screens_(time_, measurer_), frame_(screens_, *store_, nullptr) {
+    // With an HTTP client the frames poll it, as the game's frames do.
+    explicit Harness(std::unique_ptr<Store> store = Store::inMemory(), HttpClient* http = nullptr)
+        : store_(std::move(store)), screens_(time_, measurer_), frame_(screens_, *store_, http) {
         screens_.registerScreen("test", [] { return std::make_unique<EmptyScreen>(); });
         screens_.show("test");
     }

@@ -17,7 +17,6 @@
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
 #include "support/Harness.h"
-#include "support/NetHarness.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ protected:
 
     void build(HttpClientOptions options) {
         http_ = std::make_unique<HttpClient>(options);
-        harness_ = std::make_unique<NetHarness>(*http_);
+        harness_ = std::make_unique<Harness>(Store::inMemory(), http_.get());
         const std::string url =
             "http://127.0.0.1:" + std::to_string(port_) + std::string(TimeService::kPath) + "?a=1";
         Object& host = harness_->root().addChild("network_time");
@@ -119,7 +118,7 @@ protected:
     TimeService service_{[this] { return device_.wallClockMillis(); }};
     std::uint16_t port_ = 0;
     std::unique_ptr<HttpClient> http_;
-    std::unique_ptr<NetHarness> harness_;
+    std::unique_ptr<Harness> harness_;
     NetWorkTime* clock_ = nullptr;
     int inits_ = 0;
     std::vector<std::string> lines_;
