@@ -280,7 +280,7 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         }
     } else if (command.name == "roll") {
         if (std::string error = host_.roll(std::stoi(arg)); !error.empty()) {
-            return fail(error) + (error == DriverHost::kNotAvailable ? 1 : 0);
+            return fail(error);
         }
     } else if (command.name == "press") {
         host_.pressKey(*keyNamed(arg));

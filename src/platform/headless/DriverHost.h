@@ -16,10 +16,6 @@ class DriverHost {
 public:
     virtual ~DriverHost() = default;
 
-    // What a command of a feature that is not built yet answers; the script then ends
-    // with status 2.
-    static constexpr std::string_view kNotAvailable = "not available yet";
-
     virtual void seed(std::uint64_t value) = 0;
     // Starts the game: the loading screen runs until the game screen is shown.
     virtual void start() = 0;
