@@ -5,11 +5,11 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "screens/ScrollView.h"
 #include "screens/UiFactory.h"
 
 namespace {
 
-constexpr float kPadding = 12;
 constexpr float kButtonGap = 9.6f;
 
 Rect placedIn(const Object& parent, Rect design) {
@@ -28,8 +28,17 @@ EventPanel::Parts EventPanel::build(Object& parent) {
     story.verticalAlign = VerticalAlign::Top;
     parts.Proess_Text = &UiFactory::makeLabel(
         *parts.panel, "Proess_Text",
-        {kPadding, kPadding, kStoryRect.w - 2 * kPadding, kStoryRect.h - 2 * kPadding}, "", story);
+        {kStoryPadding, kStoryPadding, kStoryTextWidth, kStoryRect.h - 2 * kStoryPadding}, "",
+        story);
     parts.Proess_Text->setAutoHeight(true);
+    // Long stories scroll; the buttons show only then.
+    ScrollView& scroll = parts.panel->addComponent<ScrollView>();
+    scroll.content = &parts.Proess_Text->object();
+    scroll.padding = kStoryPadding;
+    const float buttonX = kStoryRect.w - kStoryPadding / 2 - kScrollColumn + 4;
+    scroll.up = &UiFactory::makeButton(*parts.panel, "story_up", {buttonX, 8, 30, 30}, "▲", 14);
+    scroll.down = &UiFactory::makeButton(*parts.panel, "story_down",
+                                         {buttonX, kStoryRect.h - 38, 30, 30}, "▼", 14);
 
     Object& row = UiFactory::makeObject(parent, "event_buttons", placedIn(parent, kButtonRow));
     const float width =

@@ -26,6 +26,10 @@ public:
     // The dice and the list buttons take the rest of the row.
     static constexpr Rect kButtonRow{96, 484, 600, 56};
     static constexpr float kStoryFont = 18;
+    static constexpr float kStoryPadding = 12;
+    // The story's width: the panel less its margins and the scroll buttons' column.
+    static constexpr float kScrollColumn = 34;
+    static constexpr float kStoryTextWidth = kStoryRect.w - 2 * kStoryPadding - kScrollColumn;
 
     // Places both by design coordinates, wherever parent sits.
     static Parts build(Object& parent);

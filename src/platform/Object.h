@@ -99,6 +99,10 @@ public:
     void startTask(std::unique_ptr<TimedTask> task);
     std::size_t taskCount() const { return tasks_.size(); }
 
+    // Children are drawn only inside this object's rect (a scrolling area).
+    bool clipsChildren() const { return clipsChildren_; }
+    void setClipsChildren(bool clips) { clipsChildren_ = clips; }
+
     // Something visible about this object changed: the next frame redraws.
     void markDirty() const;
 
@@ -119,6 +123,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool wasLive_ = false;
+    bool clipsChildren_ = false;
     Vec2 position_;
     Vec2 size_;
     Vec2 scale_{1, 1};

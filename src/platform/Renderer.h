@@ -22,5 +22,8 @@ public:
     // the backend can keep one texture per widget and rebuild it only on change.
     virtual void drawText(const void* cacheKey, std::string_view richText, const Rect& rect,
                           const TextStyle& style) = 0;
+    // Limits drawing to rect (within any enclosing limit) until the matching popClip.
+    virtual void pushClip(const Rect& rect) = 0;
+    virtual void popClip() = 0;
     virtual void endFrame() = 0;
 };

@@ -192,8 +192,14 @@ void World::drawTree(const Object& node, Renderer& renderer) {
             component->draw(renderer);
         }
     }
+    if (node.clipsChildren()) {
+        renderer.pushClip(node.worldRect());
+    }
     for (const auto& child : node.children()) {
         drawTree(*child, renderer);
+    }
+    if (node.clipsChildren()) {
+        renderer.popClip();
     }
 }
 

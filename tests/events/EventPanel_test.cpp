@@ -98,8 +98,8 @@ TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
     style.fontSize = EventPanel::kStoryFont;
     const EstimateTextMeasurer measurer;
     // The label keeps a margin inside the panel.
-    const float width = EventPanel::kStoryRect.w - 24;
-    const float height = EventPanel::kStoryRect.h - 24;
+    const float width = EventPanel::kStoryTextWidth;
+    const float height = EventPanel::kStoryRect.h - 2 * EventPanel::kStoryPadding;
     for (const std::string& story : stories) {
         const std::string shown = filledForMeasure(story);
         EXPECT_LE(measurer.measure(shown, style, width).y, height) << shown;

@@ -15,7 +15,11 @@ public:
     void drawText(const void*, std::string_view, const Rect&, const TextStyle&) override {
         ++calls_;
     }
+    void pushClip(const Rect&) override { ++clips_; }
+    void popClip() override {}
     void endFrame() override {}
+
+    std::size_t clips() const { return clips_; }
 
     std::size_t frames() const { return frames_; }
     std::size_t calls() const { return calls_; }
@@ -23,4 +27,5 @@ public:
 private:
     std::size_t frames_ = 0;
     std::size_t calls_ = 0;
+    std::size_t clips_ = 0;
 };

@@ -70,7 +70,35 @@ void SdlRenderer::beginFrame(Color clear) {
     SDL_RenderFillRectF(renderer_, &design);
 }
 
+void SdlRenderer::pushClip(const Rect& rect) {
+    const Rect pixels = viewport_.toPixels(rect);
+    SDL_Rect clip{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+                  static_cast<int>(std::ceil(pixels.w)), static_cast<int>(std::ceil(pixels.h))};
+    if (!clips_.empty()) {
+        SDL_Rect inner{};
+        if (!SDL_IntersectRect(&clips_.back(), &clip, &inner)) {
+            inner = {clip.x, clip.y, 0, 0};
+        }
+        clip = inner;
+    }
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
 void SdlRenderer::endFrame() {
+    clips_.clear();
+    applyClip();
     ++frame_;
     frameDrawn_ = true;
     if (frameTexture_) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Renderer.h"
 #include "platform/sdl/DesignViewport.h"
@@ -31,6 +32,8 @@ public:
     void drawPicture(std::string_view picture, const Rect& rect, Color tint, float fill) override;
     void drawText(const void* cacheKey, std::string_view richText, const Rect& rect,
                   const TextStyle& style) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
     void endFrame() override;
 
     // Fits the design space to the current output size; the window calls it on resize.
@@ -66,6 +69,7 @@ private:
                  const TextStyle& style);
     SDL_Texture* picture(std::string_view name);
     void prepareFrameTexture();
+    void applyClip();
 
     SDL_Renderer* renderer_;
     const SdlFonts& fonts_;
@@ -75,6 +79,7 @@ private:
     SDL_Point outputSize_{0, 0};
     TextureHandle frameTexture_;
     bool frameDrawn_ = false;
+    std::vector<SDL_Rect> clips_;
     std::uint64_t frame_ = 0;
     std::size_t textureBuilds_ = 0;
     std::unordered_map<const void*, CachedText> texts_;
