@@ -1,13 +1,11 @@
 #include "collections/ObjectsData.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "state/UISeter.h"
-#include "state/YP.h"
 #include "tables/sheet3.h"
 
 namespace {
@@ -23,15 +21,6 @@ std::string labelText(const Object& slot) {
 }
 
 }  // namespace
-
-void ObjectsData::start() {
-    assert(uiseter != nullptr && container != nullptr && "wire uiseter and container first");
-    UISeter::loadDATA(uiseter->store(), kKey, slots());
-}
-
-std::vector<Object*> ObjectsData::slots() const {
-    return YP::getChilds(*container);
-}
 
 std::string ObjectsData::randomName() const {
     const std::int32_t pick = rng_.range(0, kArtifactCount);

@@ -5,23 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "collections/SlotList.h"
 
-class Object;
 class Rng;
-class UISeter;
 
 // The hero's artifact list: label slots, one artifact name per shown slot, kept in the
 // store under "OBJECTS" + slot number. Owning one needs fame.
-class ObjectsData : public Component {
+class ObjectsData : public SlotList {
 public:
     static constexpr std::string_view kKey = "OBJECTS";
 
-    explicit ObjectsData(Rng& rng) : rng_(rng) {}
-
-    UISeter* uiseter = nullptr;
-    // The list; its direct children, in order, are the slots.
-    Object* container = nullptr;
+    explicit ObjectsData(Rng& rng) : SlotList(kKey, rng) {}
 
     // The added name, "，可名望不够", or "null" when it is owned already or no slot is free.
     std::string addObject(std::string_view objName);
@@ -29,12 +23,4 @@ public:
     std::string randomName() const;
     // Each shown slot adds its own artifact's percentage of attack.
     std::int32_t objectsINT() const;
-
-protected:
-    void start() override;
-
-private:
-    std::vector<Object*> slots() const;
-
-    Rng& rng_;
 };

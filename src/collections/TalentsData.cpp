@@ -1,7 +1,6 @@
 #include "collections/TalentsData.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -30,15 +29,6 @@ std::string_view leadingName(std::string_view text) {
 }
 
 }  // namespace
-
-void TalentsData::start() {
-    assert(uiseter != nullptr && container != nullptr && "wire uiseter and container first");
-    UISeter::loadDATA(uiseter->store(), kKey, slots());
-}
-
-std::vector<Object*> TalentsData::slots() const {
-    return YP::getChilds(*container);
-}
 
 const Excel::sheet2_RowData* TalentsData::rowDataOfName(std::string_view talName) {
     const auto& rows = Excel::sheet2::instanse().datas;

@@ -5,26 +5,20 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "collections/SlotList.h"
 
 namespace Excel {
 struct sheet2_RowData;
 }
-class Object;
 class Rng;
-class UISeter;
 
 // The hero's skill list: a column of label slots, one learned skill per shown slot,
 // kept in the store under "TALENTS" + slot number. Learning is free but needs fame.
-class TalentsData : public Component {
+class TalentsData : public SlotList {
 public:
     static constexpr std::string_view kKey = "TALENTS";
 
-    explicit TalentsData(Rng& rng) : rng_(rng) {}
-
-    UISeter* uiseter = nullptr;
-    // The list; its direct children, in order, are the slots.
-    Object* container = nullptr;
+    explicit TalentsData(Rng& rng) : SlotList(kKey, rng) {}
 
     // The learned name, name + "\n可是这个技能你已学会", "，可名望不够", or "null" when no
     // slot is free or no skill carries that name.
@@ -35,12 +29,4 @@ public:
     // Each shown slot adds its own skill's combined bonus, in proportion to attack plus
     // defence.
     std::int32_t talentINT() const;
-
-protected:
-    void start() override;
-
-private:
-    std::vector<Object*> slots() const;
-
-    Rng& rng_;
 };

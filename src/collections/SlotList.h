@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+class Object;
+class Rng;
+class UISeter;
+
+// A list of label slots kept in the store under a key + slot number: the shared part of
+// the skill and artifact lists. It loads the slots when it starts.
+class SlotList : public Component {
+public:
+    UISeter* uiseter = nullptr;
+    // The list; its direct children, in order, are the slots.
+    Object* container = nullptr;
+
+protected:
+    SlotList(std::string_view key, Rng& rng) : key_(key), rng_(rng) {}
+
+    void start() override;
+    std::vector<Object*> slots() const;
+
+    std::string_view key_;
+    Rng& rng_;
+};
