@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlFonts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +51,8 @@ TEST_F(SdlFontsTest, MetricsScaleWithTheSizeAlone) {
 
 TEST_F(SdlFontsTest, ASetFileThatIsNoFontIsLoggedAndLookedUp) {
     const std::filesystem::path notAFont =
-        std::filesystem::temp_directory_path() / "herodice-fonts-test-not-a-font.ttf";
+        std::filesystem::temp_directory_path() /
+        ("herodice-fonts-test-not-a-font-" + std::to_string(::getpid()) + ".ttf");
     std::ofstream(notAFont) << "plain text";
     std::vector<std::string> lines;
     Log::setSink([&](std::string_view line) { lines.emplace_back(line); });

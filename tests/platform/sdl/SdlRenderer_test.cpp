@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -221,7 +222,8 @@ class SdlRendererPictures : public SdlRendererTest {
 protected:
     void SetUp() override {
         SdlRendererTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / "herodice-renderer-test-pictures";
+        dir_ = std::filesystem::temp_directory_path() /
+               ("herodice-renderer-test-pictures-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         // Left half red, right half blue.
         SurfaceHandle bar(SDL_CreateRGBSurfaceWithFormat(0, 100, 10, 32, SDL_PIXELFORMAT_ARGB8888));

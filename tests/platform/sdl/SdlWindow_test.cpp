@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -128,7 +129,8 @@ TEST_F(SdlWindowTest, ClosingEndsTheLoopAndResizingAsksForADraw) {
 
 TEST_F(SdlWindowTest, AScreenshotIsTheLastDrawnFrame) {
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "herodice-window-test-shot.png";
+        std::filesystem::temp_directory_path() /
+        ("herodice-window-test-shot-" + std::to_string(::getpid()) + ".png");
     EXPECT_FALSE(window_->saveScreenshot(file));
     EXPECT_FLOAT_EQ(window_->pixelSize().x, 1200);
     EXPECT_FLOAT_EQ(window_->pixelSize().y, 640);
