@@ -24,14 +24,15 @@ echo "screenshot ${width}x${height}, $size bytes"
 # The same start in real time: the loading screen must reach the game screen in about
 # the 17 seconds its bar takes at 60 frames a second, not crawl along at the idle rate.
 log="$work/realtime.log"
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1280x800x24" \
+# In a session of its own, so that the game, xvfb-run and its X server all end together.
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} setsid xvfb-run -a -s "-screen 0 1280x800x24" \
     "$binary" --settings "$work/none.toml" --store "$work/realtime.db" >"$log" 2>&1 &
 runner=$!
 for _ in $(seq 60); do
     grep -q "screen: game" "$log" && break
     sleep 0.5
 done
-pkill -TERM -f -- "--store $work/realtime.db" 2>/dev/null || true
+kill -TERM -- "-$runner" 2>/dev/null || true
 wait "$runner" 2>/dev/null || true
 grep -q "screen: game" "$log" || { echo "the game screen was not shown within 30 s:"; cat "$log"; exit 1; }
 echo "real-time start reached the game screen"
