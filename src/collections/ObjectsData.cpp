@@ -31,23 +31,13 @@ std::string ObjectsData::addObject(std::string_view objName) {
     const std::vector<Object*> all = slots();
     const bool owned =
         std::any_of(all.begin(), all.end(), [&](Object* s) { return labelText(*s) == objName; });
-    const auto shown = std::count_if(all.begin(), all.end(), [](Object* s) { return s->active(); });
     if (owned) {
         return "null";
     }
-    if (uiseter->power() < 10 * static_cast<std::int32_t>(shown) + 10) {
+    if (uiseter->power() < 10 * shownCount() + 10) {
         return "，可名望不够";
     }
-    const auto free = std::find_if(all.begin(), all.end(), [](Object* s) { return !s->active(); });
-    if (free == all.end()) {
-        return "null";
-    }
-    (*free)->setActive(true);
-    if (Label* label = (*free)->findComponent<Label>()) {
-        label->setText(std::string(objName));
-    }
-    UISeter::saveDATA(uiseter->store(), kKey, all);
-    return std::string(objName);
+    return fillFreeSlot(std::string(objName)) ? std::string(objName) : "null";
 }
 
 std::int32_t ObjectsData::objectsINT() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,9 @@ protected:
 
     void start() override;
     std::vector<Object*> slots() const;
+    std::int32_t shownCount() const;
+    // Shows the first hidden slot with text and stores the list; false when none is free.
+    bool fillFreeSlot(std::string text);
 
     std::string_view key_;
     Rng& rng_;

@@ -58,25 +58,15 @@ std::string TalentsData::addTalent(std::string_view talName) {
                                std::to_string(static_cast<std::int32_t>(bonus)) + "%";
 
     const std::vector<Object*> all = slots();
-    const auto shown = std::count_if(all.begin(), all.end(), [](Object* s) { return s->active(); });
     for (Object* slot : all) {
         if (YP::get(labelText(*slot), kLearnedName, 1) == talName) {
             return std::string(talName) + "\n可是这个技能你已学会";
         }
     }
-    if (uiseter->power() < 10 * static_cast<std::int32_t>(shown) + 5) {
+    if (uiseter->power() < 10 * shownCount() + 5) {
         return "，可名望不够";
     }
-    const auto free = std::find_if(all.begin(), all.end(), [](Object* s) { return !s->active(); });
-    if (free == all.end()) {
-        return "null";
-    }
-    (*free)->setActive(true);
-    if (Label* label = (*free)->findComponent<Label>()) {
-        label->setText(std::string(talName) + suffix);
-    }
-    UISeter::saveDATA(uiseter->store(), kKey, all);
-    return std::string(talName);
+    return fillFreeSlot(std::string(talName) + suffix) ? std::string(talName) : "null";
 }
 
 std::int32_t TalentsData::talentINT() const {
