@@ -1,18 +1,26 @@
 #include "death/DeathPanel.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "board/DiceManage.h"
 #include "death/DiamondToRetireData.h"
 #include "death/DieEventplaneData.h"
 #include "death/PlaytimeToRetireData.h"
 #include "death/PowerToRetireData.h"
 #include "death/Revival.h"
 #include "death/TimeToRetireData.h"
+#include "events/PlayerControl.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
+#include "state/MSGManage.h"
 #include "state/UISeter.h"
+#include "time/NetWorkTime.h"
+#include "time/OndayCallback.h"
 
 namespace {
 
@@ -24,8 +32,7 @@ constexpr float kMargin = 24;
 constexpr float kOptionWidth = 140;
 constexpr float kOptionGap = (kBoxWidth - 2 * kMargin - 3 * kOptionWidth) / 2;
 constexpr float kOptionTop = 196;
-constexpr Color kBackdrop{0, 0, 0, 170};
-constexpr Color kDeathBox{52, 26, 32, 245};
+constexpr std::string_view kStayHint = "英雄已倒下，等待复活或付出代价立刻复活";
 constexpr Color kCountdown{250, 200, 120, 255};
 
 struct Option {
@@ -38,42 +45,42 @@ Option buildOption(Object& box, int column, const std::string& name, const char*
     const float x = kMargin + static_cast<float>(column) * (kOptionWidth + kOptionGap);
     Button& button =
         UiFactory::makeButton(box, name + "_but", {x, kOptionTop, kOptionWidth, 48}, caption, 20);
-    Label& price = UiFactory::makeLabel(
-        box, name + "_txt", {x, kOptionTop + 56, kOptionWidth, 28}, priceText,
-        UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+    Label& price =
+        UiFactory::makeLabel(box, name + "_txt", {x, kOptionTop + 56, kOptionWidth, 28}, priceText,
+                             UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
     return {button, price};
 }
 
 }  // namespace
 
-DeathPanel::Built DeathPanel::build(Object& parent, Store& store, const DeviceClock& deviceClock,
-                                    UISeter& record, Button& dice) {
-    Object& panel =
-        UiFactory::makePanel(parent, "die_panel", {0, 0, kDesignWidth, kDesignHeight}, kBackdrop);
-    panel.setActive(false);
-    Object& box = UiFactory::makePanel(panel, "die_panel_box",
-                                       {(kDesignWidth - kBoxWidth) / 2,
-                                        (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
-                                       kDeathBox);
-    UiFactory::makeLabel(box, "die_panel_title", {0, 14, kBoxWidth, 36}, "你倒下了",
-                         UiFactory::style(26, UiFactory::kText, TextAlign::Center));
+DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links& links) {
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "die_panel",
+        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        "你倒下了");
+    Object& panel = modal.panel;
+    Object& box = modal.box;
     UiFactory::makeLabel(box, "die_panel_hint", {kMargin, 56, kBoxWidth - 2 * kMargin, 28},
                          "等待倒计时结束即可复活，也可以付出代价立刻复活",
                          UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
-    UiFactory::makeLabel(box, "die_panel_wait", {kMargin, 100, kBoxWidth - 2 * kMargin, 26},
+    UiFactory::makeLabel(box, "die_panel_wait", {kMargin, 96, kBoxWidth - 2 * kMargin, 26},
                          "复活倒计时", UiFactory::style(18, UiFactory::kText, TextAlign::Center));
-    Label& countdown =
-        UiFactory::makeLabel(box, "needTimeToRetire_txt", {kMargin, 128, kBoxWidth - 2 * kMargin, 44},
-                             "0:0:0", UiFactory::style(34, kCountdown, TextAlign::Center));
+    Label& countdown = UiFactory::makeLabel(box, "needTimeToRetire_txt",
+                                            {kMargin, 124, kBoxWidth - 2 * kMargin, 48}, "0:0:0",
+                                            UiFactory::style(36, kCountdown, TextAlign::Center));
 
     const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
     const Option power = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
     const Option playtime = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
 
+    Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.dieEventplane = &panel;
-    revival.dice_btn = &dice;
-    TimeToRetireData& time = panel.addComponent<TimeToRetireData>(store, deviceClock, revival);
+    revival.dice_btn = links.control.dice->dice_btn;
+    PlayerControl& control = links.control;
+    revival.onRevive.add([&control] { control.cancle(); });
+    TimeToRetireData& time =
+        panel.addComponent<TimeToRetireData>(store, links.deviceClock, revival);
     time.needTimeToRetire_txt = &countdown;
 
     Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
@@ -83,21 +90,29 @@ DeathPanel::Built DeathPanel::build(Object& parent, Store& store, const DeviceCl
     diamondData.price_txt = &diamond.price;
     powerData.price_txt = &power.price;
     playtimeData.price_txt = &playtime.price;
-    for (PayToRetireData* option :
-         {static_cast<PayToRetireData*>(&diamondData), static_cast<PayToRetireData*>(&powerData),
-          static_cast<PayToRetireData*>(&playtimeData)}) {
-        option->uiSeter = &record;
-        option->msg_parent = &box;
+    const std::array<PayToRetireData*, 3> options = {&diamondData, &powerData, &playtimeData};
+    for (PayToRetireData* option : options) {
+        option->uiSeter = &links.record;
     }
     diamond.button.onClick.add([&diamondData] { diamondData.btn_diamondToRetire(); });
     power.button.onClick.add([&powerData] { powerData.btn_powerToRetire(); });
     playtime.button.onClick.add([&playtimeData] { playtimeData.btn_playtimeToRetire(); });
+    // The dead hero cannot walk away from the panel; escape says so instead.
+    modal.modal.onEscape.add([] { MSGManage::show1(std::string(kStayHint)); });
+
+    links.clock.onInited.add([&time] { time.init(); });
+    links.daily.ondaycallback.add([&time, options] {
+        time.onDayward();
+        for (PayToRetireData* option : options) {
+            option->onDayward();
+        }
+    });
 
     DieEventplaneData& data = panel.addComponent<DieEventplaneData>();
     data.diamondToRetire = &diamondData;
     data.powerToRetire = &powerData;
     data.playtimeToRetireData = &playtimeData;
     data.timeToRetireData = &time;
-    record.dieEventplane = &panel;
+    links.record.dieEventplane = &panel;
     return {panel, data, revival, time, diamondData, powerData, playtimeData};
 }

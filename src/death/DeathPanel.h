@@ -1,22 +1,25 @@
 #pragma once
 
-class Button;
 class DeviceClock;
 class DiamondToRetireData;
 class DieEventplaneData;
+class NetWorkTime;
 class Object;
+class OndayCallback;
 class PlaytimeToRetireData;
+class PlayerControl;
 class PowerToRetireData;
 class Revival;
 class Store;
 class TimeToRetireData;
 class UISeter;
 
-// Builds the death panel: a hidden modal over the whole design area with the wait's
-// countdown and the three paying ways back, each a button over its price. The paying
-// options live on an object that stays shown, so their prices load at start even while
-// nobody is dead. The caller wires `revival.onRevive` to the end of the event and the
-// hooks that run `init` and the daily resets.
+// Builds the death panel: a hidden modal with the wait's countdown and the three paying
+// ways back, each a button over its price; escape only tells the player how to get back.
+// The paying options live on an object that stays shown, so their prices load at start
+// even while nobody is dead. It wires the panel to the game: a revival ends the event,
+// the set network clock brings back a pending death, the daily hook resets wait and
+// prices.
 class DeathPanel {
 public:
     struct Built {
@@ -29,7 +32,15 @@ public:
         PlaytimeToRetireData& playtime;
     };
 
-    // `parent` spans the design area (960 x 640) from its top-left corner.
-    static Built build(Object& parent, Store& store, const DeviceClock& deviceClock,
-                       UISeter& record, Button& dice);
+    struct Links {
+        Store& store;
+        const DeviceClock& deviceClock;
+        UISeter& record;
+        PlayerControl& control;
+        NetWorkTime& clock;
+        OndayCallback& daily;
+    };
+
+    // `panels` is the modal layer; `parent` holds what must stay shown.
+    static Built build(Object& parent, Object& panels, const Links& links);
 };

@@ -67,8 +67,9 @@ void PayToRetireData::onDayward() {
 
 void PayToRetireData::showMessage(std::string_view text) const {
     const UIContainer* registry = UIContainer::find();
-    if (registry == nullptr || msg_parent == nullptr || !registry->msg_prefabs2) {
+    if (registry == nullptr || registry->msg_parent == nullptr || !registry->msg_prefabs2) {
+        Log::write("PayToRetireData: no message place for \"" + std::string(text) + "\"");
         return;
     }
-    MSGManage::showUsePrefabs(registry->msg_prefabs2, std::string(text), *msg_parent);
+    MSGManage::showUsePrefabs(registry->msg_prefabs2, std::string(text), *registry->msg_parent);
 }

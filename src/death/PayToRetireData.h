@@ -6,7 +6,6 @@
 #include "platform/Component.h"
 
 class Label;
-class Object;
 class Revival;
 class Store;
 class UISeter;
@@ -30,8 +29,6 @@ public:
 
     Label* price_txt = nullptr;
     UISeter* uiSeter = nullptr;
-    // Where the option's floating messages show; null shows none.
-    Object* msg_parent = nullptr;
 
     std::int32_t price() const;
     void setPrice(std::int32_t value);

@@ -8,8 +8,8 @@ class PlaytimeToRetireData : public PayToRetireData {
 public:
     PlaytimeToRetireData(Store& store, Revival& revival)
         : PayToRetireData(store, revival,
-                          {"PLAYTIMESTORETIRE", 10, "精力不够", "复活消耗精力{0}点", &UISeter::playtimes,
-                           &UISeter::setPlaytimes}) {}
+                          {"PLAYTIMESTORETIRE", 10, "精力不够", "复活消耗精力{0}点",
+                           &UISeter::playtimes, &UISeter::setPlaytimes}) {}
 
     std::int32_t playtimesToRetire() const { return price(); }
     void setPlaytimesToRetire(std::int32_t value) { setPrice(value); }

@@ -28,8 +28,7 @@ constexpr std::size_t kLoggedChars = 40;
 
 }  // namespace
 
-TimeToRetireData::TimeToRetireData(Store& store, const DeviceClock& deviceClock,
-                                   Revival& revival)
+TimeToRetireData::TimeToRetireData(Store& store, const DeviceClock& deviceClock, Revival& revival)
     : store_(store), deviceClock_(deviceClock), revival_(revival) {}
 
 std::int32_t TimeToRetireData::needTimeToRetire() const {

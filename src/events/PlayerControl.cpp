@@ -10,6 +10,7 @@
 #include "death/DieEventplaneData.h"
 #include "death/TimeToRetireData.h"
 #include "events/EventRewards.h"
+#include "events/MissionSlot.h"
 #include "events/TownEvents.h"
 #include "events/TradeEvents.h"
 #include "platform/Button.h"
@@ -55,6 +56,7 @@ constexpr std::string_view kRescueSentence =
     "眼看就要被{事件}打倒时，一位神秘战士冲了上来使用了顺势斩，直接秒杀了{事件}";
 // From this level on a lost fight kills; below it a stranger saves the hero.
 constexpr std::int32_t kDeathLevel = 10;
+constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
 // A town this developed takes no more investment.
@@ -426,6 +428,17 @@ void PlayerControl::cancle() {
 
 void PlayerControl::OnMoveComplete(Chess& square) {
     chess = &square;
+    // Nothing is fought on the port, where arrivals are otherwise counted: landing there
+    // is the arrival.
+    if (square.type() == kPort) {
+        for (Object* slot : missions) {
+            if (slot->active()) {
+                MissionSlot* mission = slot->getComponent<MissionSlot>();
+                assert(mission != nullptr && "every mission slot carries its mission");
+                mission->arriveAt(kPort);
+            }
+        }
+    }
     setChessEvent(square.type());
 }
 

@@ -55,8 +55,8 @@ public:
     std::int32_t num_reward() const;
 
     std::string create() override;
-    void kill(std::string_view who);
-    void arriveAt(std::string_view po);
+    void kill(std::string_view who) override;
+    void arriveAt(std::string_view po) override;
     // Brings the card back from the store at the start of play.
     void init();
     void on_btn_complete();

@@ -7,8 +7,11 @@
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
 #include "collections/CollectionPanels.h"
+#include "death/DeathPanel.h"
+#include "death/DieEventplaneData.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "missions/MissionsPanel.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
@@ -37,7 +40,7 @@ constexpr float kStatusFont = 17;
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 9;
+constexpr std::size_t kStepCount = 11;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 }  // namespace
@@ -57,7 +60,8 @@ void GameScreen::buildStep(std::size_t index, World& world) {
     static constexpr std::array<Step, kStepCount> kSteps = {
         &GameScreen::buildStatusBar, &GameScreen::buildEquipment,   &GameScreen::buildBoard,
         &GameScreen::buildMenu,      &GameScreen::buildCollections, &GameScreen::buildSettings,
-        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::raiseOverlays};
+        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::buildDeath,
+        &GameScreen::buildMissions,  &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -174,10 +178,28 @@ void GameScreen::buildClocks(Object& root) {
     NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
     clock.show_Text = clockLabel_;
+    clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
     OndayCallback& daily =
         UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
     daily.key = "DAILY";
+    daily_ = &daily;
+}
+
+void GameScreen::buildDeath(Object& root) {
+    const DeathPanel::Links links{
+        services_.store, services_.deviceClock, *record_, *control_, *clock_, *daily_};
+    registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
+}
+
+void GameScreen::buildMissions(Object&) {
+    const MissionsPanel::Built missions =
+        MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
+    control_->missions = missions.slots;
+    Object* panel = &missions.panel;
+    menu_->addEntry("missions_but", "任务", "📜").onClick.add([panel] {
+        panel->setActive(!panel->active());
+    });
 }
 
 void GameScreen::buildBoard(Object& root) {

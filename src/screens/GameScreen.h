@@ -11,6 +11,8 @@ class UISeter;
 class UIContainer;
 class GameMenu;
 class Label;
+class NetWorkTime;
+class OndayCallback;
 class PlayerControl;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
@@ -35,6 +37,8 @@ private:
     void buildBoard(Object& root);
     void buildCollections(Object& root);
     void buildMenu(Object& root);
+    void buildDeath(Object& root);
+    void buildMissions(Object& root);
     void raiseOverlays(Object& root);
 
     GameServices& services_;
@@ -43,6 +47,8 @@ private:
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
     UIContainer* registry_ = nullptr;
+    NetWorkTime* clock_ = nullptr;
+    OndayCallback* daily_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;

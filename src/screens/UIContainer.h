@@ -4,6 +4,7 @@
 #include "state/MessagePrefab.h"
 
 class Audio;
+class DieEventplaneData;
 class Object;
 class ObjectsData;
 class PlayerControl;
@@ -23,7 +24,7 @@ public:
     ObjectsData* objectsData = nullptr;
     TalentsData* talentsData = nullptr;
     WarcraftCardData* warcraftCardData = nullptr;
-    Component* dieEventplaneData = nullptr;
+    DieEventplaneData* dieEventplaneData = nullptr;
     Object* msg_parent = nullptr;
     MessagePrefab msg_prefabs1;
     MessagePrefab msg_prefabs2;
