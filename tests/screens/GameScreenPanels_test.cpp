@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{
                           "NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
                       PanelCase{"Skills", {"talent_but"}, "talents_panel"},
-                      PanelCase{"Artifacts", {"objects_but"}, "objects_panel"}),
+                      PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
+                      PanelCase{"Missions", {"missions_but"}, "missions_panel"}),
     caseName);
 
 TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {
