@@ -32,7 +32,7 @@ constexpr float kMargin = 24;
 constexpr float kOptionWidth = 140;
 constexpr float kOptionGap = (kBoxWidth - 2 * kMargin - 3 * kOptionWidth) / 2;
 constexpr float kOptionTop = 196;
-constexpr std::string_view kStayHint = "英雄已倒下，等待复活或付出代价立刻复活";
+constexpr std::string_view kStayHint = "复活后才能继续冒险";
 constexpr Color kCountdown{250, 200, 120, 255};
 
 struct Option {

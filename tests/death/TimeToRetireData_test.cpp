@@ -162,7 +162,7 @@ TEST(TimeToRetireData, EscapeKeepsThePanelAndSaysWhy) {
     game.key(Key::Space);
     EXPECT_TRUE(game.shown("die_panel"));
     EXPECT_EQ(game.harness.world().topModal(), game.object("die_panel").getComponent<Modal>());
-    EXPECT_EQ(game.messages(), std::vector<std::string>{"英雄已倒下，等待复活或付出代价立刻复活"});
+    EXPECT_EQ(game.messages(), std::vector<std::string>{"复活后才能继续冒险"});
     EXPECT_EQ(game.record->playtimes(), 100);
 }
 
