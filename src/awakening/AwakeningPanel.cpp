@@ -7,6 +7,7 @@
 #include "awakening/WakeUpManage.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
 #include "state/UISeter.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kDesignWidth = 960;
 constexpr float kDesignHeight = 640;
 constexpr float kBoxWidth = 900;
-constexpr float kBoxHeight = 440;
+constexpr float kBoxHeight = 430;
 constexpr float kMargin = 20;
 constexpr float kCardTop = 92;
 constexpr float kCardWidth = 200;
@@ -25,7 +26,6 @@ constexpr float kCardHeight = 270;
 constexpr float kCardGap = (kBoxWidth - 2 * kMargin - 4 * kCardWidth) / 3;
 constexpr float kButtonWidth = 150;
 constexpr float kButtonHeight = 42;
-constexpr Color kBackdrop{0, 0, 0, 150};
 constexpr Color kCard{44, 52, 78, 255};
 constexpr Color kCountdown{150, 235, 160, 255};
 
@@ -71,16 +71,14 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
 
 }  // namespace
 
-AwakeningPanel::Built AwakeningPanel::build(Object& parent, UISeter& record, Store& store) {
+AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Store& store) {
     const std::string name = kPanelName;
-    Object& panel =
-        UiFactory::makePanel(parent, name, {0, 0, kDesignWidth, kDesignHeight}, kBackdrop);
-    panel.setActive(false);
-    Object& box = UiFactory::makePanel(
-        panel, name + "_box",
-        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight});
-    UiFactory::makeLabel(box, name + "_title", {0, 12, kBoxWidth, 36}, "觉醒",
-                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, name,
+        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        "觉醒");
+    Object& panel = modal.panel;
+    Object& box = modal.box;
     UiFactory::makeLabel(box, "wakeup_hint", {kMargin, 52, kBoxWidth - 2 * kMargin, 28},
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
                          UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
@@ -106,8 +104,7 @@ AwakeningPanel::Built AwakeningPanel::build(Object& parent, UISeter& record, Sto
 
     Button& close = UiFactory::makeButton(
         box, name + "_close",
-        {kBoxWidth - kMargin - 120, kBoxHeight - kMargin - kButtonHeight, 120, kButtonHeight},
-        "关闭");
+        {(kBoxWidth - 160) / 2, kBoxHeight - kMargin - kButtonHeight, 160, kButtonHeight}, "关闭");
     Object* panelObject = &panel;
     close.onClick.add([panelObject] { panelObject->setActive(false); });
     return {panel, manage, close};

@@ -22,6 +22,6 @@ public:
         Button& close;
     };
 
-    // `parent` spans the design area (960 x 640) from its top-left corner.
-    static Built build(Object& parent, UISeter& record, Store& store);
+    // `panels`, the screen's layer of modal panels, spans the design area (960 x 640).
+    static Built build(Object& panels, UISeter& record, Store& store);
 };

@@ -5,6 +5,7 @@
 #include "death/LifePlaneData.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
 #include "time/NetWorkTime.h"
@@ -20,22 +21,19 @@ constexpr float kTextLeft = 170;
 constexpr float kTextWidth = kBoxWidth - kTextLeft - kMargin;
 constexpr float kLine = 32;
 constexpr float kButtonHeight = 44;
-constexpr Color kBackdrop{0, 0, 0, 150};
 constexpr Color kCountdown{150, 235, 160, 255};
 constexpr Color kPrice{250, 220, 110, 255};
 
 }  // namespace
 
-LifeTreePanel::Built LifeTreePanel::build(Object& parent, UISeter& record, Store& store, Rng& rng) {
+LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store& store, Rng& rng) {
     const std::string name = kPanelName;
-    Object& panel =
-        UiFactory::makePanel(parent, name, {0, 0, kDesignWidth, kDesignHeight}, kBackdrop);
-    panel.setActive(false);
-    Object& box = UiFactory::makePanel(
-        panel, name + "_box",
-        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight});
-    UiFactory::makeLabel(box, name + "_title", {0, 12, kBoxWidth, 36}, "生命树",
-                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, name,
+        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        "生命树");
+    Object& panel = modal.panel;
+    Object& box = modal.box;
     UiFactory::makeLabel(box, "life_tree_icon", {kMargin, 70, 120, 140}, "🌳",
                          UiFactory::style(96, UiFactory::kText, TextAlign::Center));
 
