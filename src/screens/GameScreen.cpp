@@ -38,6 +38,8 @@ constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
 constexpr float kStatusFont = 17;
+// The second message template's box.
+constexpr Color kSecondMessage{70, 24, 30, 230};
 
 }  // namespace
 
@@ -115,7 +117,7 @@ void GameScreen::buildRegistry(Object& root) {
     registry.objectsData = control_->objectsData;
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
-    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, kSecondMessage);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
 }
@@ -242,7 +244,9 @@ void GameScreen::buildProgression(Object&) {
     const LifeTreePanel::Built tree =
         LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
     tree.tree.audio = registry_->audio;
-    tree.tree.rewardMessage = registry_->msg_prefabs2;
+    // The second template's look, rising fast enough (48 units in the half second between
+    // two rewards) that the messages of one harvest do not cover each other.
+    tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->msg_parent;
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", "生命树", "🌳").onClick.add([treePanel] {
