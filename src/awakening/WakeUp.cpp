@@ -97,6 +97,13 @@ void WakeUp::init() {
            "wire the card before play starts");
     loadLevel();
     if (upgrading()) {
+        // An unreadable start would read as "now" after every restart, so the upgrade
+        // could never end: it restarts once, from now, and is stored again.
+        if (NetWorkTime::current() != nullptr && !NetWorkTime::hasTime(startTimeKey())) {
+            Log::write("WakeUp: " + startTimeKey() +
+                       " is not a readable time; the upgrade runs again from now");
+            NetWorkTime::saveTime(startTimeKey(), NetWorkTime::getTime(startTimeKey()));
+        }
         starttime = NetWorkTime::getTime(startTimeKey());
         btn_start->object().setActive(false);
     } else {

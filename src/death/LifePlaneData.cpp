@@ -81,7 +81,13 @@ std::optional<TimeSpan> LifePlaneData::remaining() {
     if (clock == nullptr || !clock->isinited()) {
         return std::nullopt;
     }
-    if (!store_.hasKey(LIFEREWARDTIME)) {
+    // An unreadable time would read as "now" on every frame and never come due: it is
+    // replaced, as a missing one is, and the wait starts over.
+    if (!NetWorkTime::hasTime(LIFEREWARDTIME)) {
+        if (store_.hasKey(LIFEREWARDTIME)) {
+            Log::write("LifePlaneData: " + std::string(LIFEREWARDTIME) +
+                       " is not a readable time; the next harvest is 8 hours from now");
+        }
         NetWorkTime::saveTime(LIFEREWARDTIME, clock->time);
     }
     const DateTime last = NetWorkTime::getTime(LIFEREWARDTIME);

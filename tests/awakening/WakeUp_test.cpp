@@ -230,6 +230,23 @@ TEST(WakeUpCountdown, ARestartDuringAnUpgradeCountsOnFromTheStoredStart) {
     EXPECT_EQ(money.level(), 1);
 }
 
+TEST(WakeUpCountdown, AnUnreadableStartRunsTheUpgradeOnceMoreFromNow) {
+    auto store = Store::inMemory();
+    store->setString("WAKEUP_fame_boostSTARTTIME", "not a time");
+    AwakeningFixture game(std::move(store));
+    const DateTime now = AwakeningFixture::kStart;
+    game.startPlay(now);
+    ASSERT_EQ(game.logLines.size(), 1u);
+    EXPECT_NE(game.logLines[0].find("WAKEUP_fame_boostSTARTTIME"), std::string::npos);
+    EXPECT_TRUE(NetWorkTime::hasTime("WAKEUP_fame_boostSTARTTIME"));
+    EXPECT_EQ(NetWorkTime::getTime("WAKEUP_fame_boostSTARTTIME"), now);
+    game.open();
+    game.frameAt(now.addHours(1));
+    EXPECT_EQ(game.countdown(*game.manage->power), "1:0:0");
+    game.frameAt(now.addHours(2));
+    EXPECT_EQ(game.manage->power->level(), 1);
+}
+
 TEST(WakeUpCountdown, LongWaitsCountWholeHours) {
     auto store = Store::inMemory();
     store->setInt("WAKEUP_money_boostLEVEL", 20);

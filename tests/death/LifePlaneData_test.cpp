@@ -135,6 +135,20 @@ TEST(LifeTreeCountdown, TheFirstWaitStartsWhenThePanelIsShownWithTheClockSet) {
     EXPECT_EQ(NetWorkTime::getTime(LifePlaneData::LIFEREWARDTIME), start);
 }
 
+TEST(LifeTreeCountdown, AnUnreadableHarvestTimeStartsTheWaitOver) {
+    auto store = Store::inMemory();
+    store->setString(LifePlaneData::LIFEREWARDTIME, "12x");
+    LifeTreeFixture game(std::move(store));
+    game.open();
+    const DateTime start = LifeTreeFixture::kStart;
+    game.frameAt(start);
+    EXPECT_EQ(game.logLines.size(), 1u);
+    EXPECT_EQ(game.countdown(), "8:0:0");
+    game.frameAt(start.addHours(8));
+    EXPECT_TRUE(game.harvestShown());
+    EXPECT_EQ(game.logLines.size(), 1u);
+}
+
 TEST(LifeTreeCountdown, AHiddenPanelStartsNoWait) {
     LifeTreeFixture game;
     game.frameAt(LifeTreeFixture::kStart);
