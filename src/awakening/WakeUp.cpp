@@ -124,16 +124,16 @@ void WakeUp::startUpgrade() {
         return;
     }
     if (level() >= kMaxLevel) {
-        MSGManage::show1(std::string(kAtTop));
+        MSGManage::showWarning(std::string(kAtTop));
         return;
     }
     if (record_.money() < money()) {
-        MSGManage::show1(std::string(kTooPoor));
+        MSGManage::showWarning(std::string(kTooPoor));
         return;
     }
     const std::int32_t running = wakeUpManage->numofWakeUping();
     if (record_.level() / kLevelsPerRunningUpgrade < running + 1) {
-        MSGManage::show1(
+        MSGManage::showWarning(
             "请把等级提升到" +
             std::to_string(running * kLevelsPerRunningUpgrade + kLevelsPerRunningUpgrade) +
             "级以上");

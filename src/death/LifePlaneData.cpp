@@ -145,12 +145,12 @@ void LifePlaneData::announce(bool energy) {
 
 void LifePlaneData::upgrade_life() {
     if (life_level() > 9) {
-        MSGManage::show1("生命树已满级");
+        MSGManage::showWarning("生命树已满级");
         return;
     }
     if (record_.niceAssets() < life_nice() || record_.normalAssets() < life_normal() ||
         record_.money() < life_money()) {
-        MSGManage::show1("材料或金币不足");
+        MSGManage::showWarning("材料或金币不足");
         return;
     }
     record_.setNiceAssets(record_.niceAssets() - life_nice());
