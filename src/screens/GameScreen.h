@@ -37,6 +37,7 @@ private:
     void buildBoard(Object& root);
     void buildCollections(Object& root);
     void buildMenu(Object& root);
+    void buildProgression(Object& root);
     void buildDeath(Object& root);
     void buildMissions(Object& root);
     void raiseOverlays(Object& root);
@@ -46,8 +47,8 @@ private:
     PlayerControl* control_ = nullptr;
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
-    UIContainer* registry_ = nullptr;
     NetWorkTime* clock_ = nullptr;
+    UIContainer* registry_ = nullptr;
     OndayCallback* daily_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
