@@ -11,7 +11,7 @@
 
 namespace {
 
-TimeToRetireData& countdown(GameWorld& game) {
+TimeToRetireData& countdown() {
     return *UIContainer::find()->dieEventplaneData->timeToRetireData;
 }
 
@@ -19,7 +19,7 @@ TimeToRetireData& countdown(GameWorld& game) {
 // leaves it.
 void diedAgo(GameWorld& game, double ago) {
     game.object("die_panel").setActive(true);
-    countdown(game).setDieTime(game.deviceClock.now().addSeconds(-ago));
+    countdown().setDieTime(game.deviceClock.now().addSeconds(-ago));
 }
 
 TEST(TimeToRetireData, AFreshInstallsFirstDeathIsOverAtTheFirstCheck) {
@@ -80,7 +80,7 @@ TEST(TimeToRetireData, WaitsForTheNetworkClock) {
 TEST(TimeToRetireData, AWaitThatRanOutWhileClosedOnlyHidesThePanel) {
     GameWorld game;
     game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
-    countdown(game).setDieTime(game.deviceClock.now().addSeconds(-61));
+    countdown().setDieTime(game.deviceClock.now().addSeconds(-61));
     game.setClock(GameWorld::start());
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_TRUE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
