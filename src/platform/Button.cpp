@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/World.h"
 
 void Button::setInteractable(bool interactable) {
     if (interactable_ == interactable) {
@@ -19,6 +20,7 @@ bool Button::press() {
     if (!isLive() || !interactable_) {
         return false;
     }
+    object().world()->onButtonPressed.raise();
     onClick.raise();
     return true;
 }

@@ -60,6 +60,8 @@ public:
 
     // Keys go to the screen code, which decides what each one presses.
     Hook<Key> onKey;
+    // Raised as any button of this world is pressed, before its own click runs.
+    Hook<> onButtonPressed;
 
 private:
     friend class Object;

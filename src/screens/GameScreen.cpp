@@ -9,6 +9,7 @@
 #include "collections/CollectionPanels.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "platform/Audio.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "screens/SettingsPanel.h"
@@ -97,6 +98,9 @@ void GameScreen::buildRegistry(Object& root) {
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
     registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.audio = &services_.audio;
+    Audio* audio = &services_.audio;
+    world_->onButtonPressed.add([audio] { audio->play("press"); });
 }
 
 void GameScreen::buildSettings(Object& root) {

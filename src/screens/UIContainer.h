@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Component.h"
 #include "state/MessagePrefab.h"
 
+class Audio;
 class Object;
 class ObjectsData;
 class PlayerControl;
@@ -25,9 +28,12 @@ public:
     Object* msg_parent = nullptr;
     MessagePrefab msg_prefabs1;
     MessagePrefab msg_prefabs2;
+    Audio* audio = nullptr;
 
     // The registry of the shown game screen, or null.
     static UIContainer* find();
+    // Plays a sound effect of the shown game screen; nothing while there is none.
+    static void playSound(std::string_view effect);
 
 protected:
     void awake() override;

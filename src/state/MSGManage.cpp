@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "screens/UIContainer.h"
 #include "time/SetTimeOut.h"
 
 MSGManage* MSGManage::instanse = nullptr;
@@ -31,6 +32,11 @@ MSGManage::~MSGManage() {
 
 Object& MSGManage::showUsePrefabs(const MessagePrefab& prefab, std::string content,
                                   Object& parent) {
+    UIContainer::playSound("message");
+    return place(prefab, std::move(content), parent);
+}
+
+Object& MSGManage::place(const MessagePrefab& prefab, std::string content, Object& parent) {
     assert(prefab && "a message template must be set before it is shown");
     std::unique_ptr<Object> made = prefab();
     MSGManage* manage = made->getComponent<MSGManage>();
@@ -48,11 +54,20 @@ Object& MSGManage::showUsePrefabs(const MessagePrefab& prefab, std::string conte
 }
 
 Object* MSGManage::show1(std::string content) {
+    return showStandard(std::move(content), "message");
+}
+
+Object* MSGManage::showRefusal(std::string content) {
+    return showStandard(std::move(content), "refusal");
+}
+
+Object* MSGManage::showStandard(std::string content, std::string_view sound) {
     if (!standard_ || standardParent_ == nullptr) {
         Log::write("MSGManage.show1: no message template configured, message dropped");
         return nullptr;
     }
-    return &showUsePrefabs(standard_, std::move(content), *standardParent_);
+    UIContainer::playSound(sound);
+    return &place(standard_, std::move(content), *standardParent_);
 }
 
 void MSGManage::configure(MessagePrefab standard, Object* parent) {
