@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Settings.h"
 
@@ -18,8 +19,11 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
+    bool verbose = false;
 
     // Parses the command line; on --help or a bad flag it prints and returns the exit
     // status to end with.
     static std::optional<int> parse(int argc, char** argv, RunOptions& into);
+    // The project's version, as --version prints it.
+    static std::string_view version();
 };
