@@ -8,7 +8,7 @@ UIContainer* UIContainer::shown_ = nullptr;
 UIContainer::~UIContainer() {
     if (shown_ == this) {
         shown_ = nullptr;
-        MSGManage::configure(nullptr, nullptr);
+        MSGManage::configure(nullptr, nullptr, nullptr);
     }
 }
 
@@ -24,5 +24,5 @@ void UIContainer::playSound(std::string_view effect) {
 
 void UIContainer::awake() {
     shown_ = this;
-    MSGManage::configure(msg_prefabs1, msg_parent);
+    MSGManage::configure(msg_prefabs1, msg_parent, msg_warning);
 }

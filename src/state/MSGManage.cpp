@@ -12,6 +12,7 @@
 
 MSGManage* MSGManage::instanse = nullptr;
 MessagePrefab MSGManage::standard_;
+MessagePrefab MSGManage::warning_;
 Object* MSGManage::standardParent_ = nullptr;
 
 namespace {
@@ -54,24 +55,27 @@ Object& MSGManage::place(const MessagePrefab& prefab, std::string content, Objec
 }
 
 Object* MSGManage::show1(std::string content) {
-    return showStandard(std::move(content), "message");
+    return showStandard(standard_, std::move(content), "message");
 }
 
-Object* MSGManage::showRefusal(std::string content) {
-    return showStandard(std::move(content), "refusal");
+Object* MSGManage::showWarning(std::string content) {
+    const MessagePrefab& look = warning_ ? warning_ : standard_;
+    return showStandard(look, std::move(content), "refusal");
 }
 
-Object* MSGManage::showStandard(std::string content, std::string_view sound) {
-    if (!standard_ || standardParent_ == nullptr) {
+Object* MSGManage::showStandard(const MessagePrefab& prefab, std::string content,
+                                std::string_view sound) {
+    if (!prefab || standardParent_ == nullptr) {
         Log::write("MSGManage.show1: no message template configured, message dropped");
         return nullptr;
     }
     UIContainer::playSound(sound);
-    return &place(standard_, std::move(content), *standardParent_);
+    return &place(prefab, std::move(content), *standardParent_);
 }
 
-void MSGManage::configure(MessagePrefab standard, Object* parent) {
+void MSGManage::configure(MessagePrefab standard, Object* parent, MessagePrefab warning) {
     standard_ = std::move(standard);
+    warning_ = std::move(warning);
     standardParent_ = parent;
 }
 
