@@ -23,7 +23,8 @@ constexpr std::uint32_t kLongestEffectMs = 800;
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA prints a dozen lines of its own configuration errors before
-// SDL can say "no device". SDL loads ALSA itself; loading it first lets us mute that.
+// SDL can say "no device". SDL loads ALSA itself; loading it first lets us mute that,
+// and it stays loaded, as SDL's copy is the same one.
 void muteAlsaMessages() {
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (alsa == nullptr) {

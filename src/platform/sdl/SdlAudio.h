@@ -10,7 +10,8 @@
 struct Mix_Chunk;
 
 // Sound effects through SDL_mixer, synthesised once at start (SoundEffects). Without an
-// audio device it stays silent and says so in one line.
+// audio device it stays silent and says so in one line. Closing lets a sound that is
+// still playing finish, so the last press of a session is heard whole.
 class SdlAudio : public Audio {
 public:
     SdlAudio();
