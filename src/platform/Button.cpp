@@ -26,7 +26,7 @@ bool Button::press() {
         return false;
     }
     if (world != nullptr) {
-        world->onButtonPressed.raise();
+        world->onButtonPressed.raise(object());
     }
     onClick.raise();
     return true;

@@ -119,7 +119,7 @@ void GameScreen::buildRegistry(Object& root) {
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
     Audio* audio = &services_.audio;
-    world_->onButtonPressed.add([audio] { audio->play("press"); });
+    world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
 
 void GameScreen::buildSettings(Object& root) {
