@@ -13,7 +13,7 @@
 #include "state/UISeter.h"
 
 namespace {
-// The loading bar needs about a thousand frames; this is far past any healthy start.
+// The loading bar needs about forty frames; this is far past any healthy start.
 constexpr int kMaxStartFrames = 5000;
 // Far more than a reply over loopback takes, even on a loaded machine.
 constexpr std::chrono::milliseconds kReplyWait{250};

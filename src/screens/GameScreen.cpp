@@ -16,6 +16,7 @@
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
 #include "monsters/WarcraftCardData.h"
+#include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -125,6 +126,8 @@ void GameScreen::buildRegistry(Object& root) {
                                                      MSGManage::kWarningText);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    Audio* audio = &services_.audio;
+    world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
 
 void GameScreen::buildSettings(Object& root) {
