@@ -6,9 +6,12 @@
 #include "board/BoardLayout.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
+#include "board/TownData.h"
 #include "collections/CollectionPanels.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "monsters/BattlefieldPanel.h"
+#include "monsters/MenuData.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "screens/SettingsPanel.h"
@@ -34,7 +37,7 @@ constexpr float kStatusFont = 17;
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 7;
+constexpr std::size_t kStepCount = 8;
 }
 
 std::size_t GameScreen::stepCount() const {
@@ -44,9 +47,9 @@ std::size_t GameScreen::stepCount() const {
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment, &GameScreen::buildBoard,
-        &GameScreen::buildCollections, &GameScreen::buildSettings,  &GameScreen::buildRegistry,
-        &GameScreen::buildClocks};
+        &GameScreen::buildStatusBar,     &GameScreen::buildEquipment, &GameScreen::buildBoard,
+        &GameScreen::buildCollections,   &GameScreen::buildSettings,  &GameScreen::buildRegistry,
+        &GameScreen::buildMonsterPanels, &GameScreen::buildClocks};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -147,6 +150,16 @@ void GameScreen::buildSettings(Object& root) {
     yes.onClick.add([&settings] { settings.confirmNewGame(); });
     no.onClick.add([&settings] { settings.cancelNewGame(); });
     settings.applyStored();
+}
+
+void GameScreen::buildMonsterPanels(Object& root) {
+    TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
+    BattlefieldPlaneData& field = BattlefieldPanel::build(
+        root, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
+               towns, *control_->objectsData, *root.find("UIContainer")});
+    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                         .addComponent<MenuData>(services_.store);
+    menu.battlefieldPlaneData = &field;
 }
 
 void GameScreen::buildClocks(Object& root) {

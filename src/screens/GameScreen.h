@@ -31,6 +31,7 @@ private:
     void buildClocks(Object& root);
     void buildBoard(Object& root);
     void buildCollections(Object& root);
+    void buildMonsterPanels(Object& root);
 
     GameServices& services_;
     UISeter* record_ = nullptr;
