@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
 #include "state/MSGManage.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr Rect kBox{100, 60, 760, 520};
-constexpr Color kBackdrop{0, 0, 0, 150};
 constexpr Color kHurt{255, 96, 96, 255};
 constexpr Color kTransparent{0, 0, 0, 0};
 constexpr Color kBarBack{60, 30, 36, 255};
@@ -26,8 +26,8 @@ TextStyle centred(float size, Color color = UiFactory::kText) {
 }  // namespace
 
 BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links) {
-    Object& panel = UiFactory::makePanel(parent, kPanelName, {0, 0, 960, 640}, kBackdrop);
-    panel.setActive(false);
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(parent, kPanelName, kBox, "战场");
+    Object& panel = modal.panel;
     BattlefieldPlaneData& field =
         panel.addComponent<BattlefieldPlaneData>(links.store, links.deviceClock, links.rng);
     field.uiSeter = &links.record;
@@ -38,8 +38,7 @@ BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links
     field.prefabs_hurt = MSGManage::standardPrefab(0.8f, 1.2f, kTransparent, kHurt);
     field.tiptxtprefab = MSGManage::standardPrefab();
 
-    Object& box = UiFactory::makePanel(panel, "battlefield_box", kBox);
-    UiFactory::makeLabel(box, "battlefield_title", {0, 10, kBox.w, 36}, "战场", centred(24));
+    Object& box = modal.box;
     buildMonster(box, field, links.store);
     buildArmy(box, field);
     buildHelp(box, field);
