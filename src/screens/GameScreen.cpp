@@ -11,7 +11,10 @@
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
 #include "monsters/BattlefieldPanel.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/CardShopPanel.h"
 #include "monsters/MenuData.h"
+#include "monsters/SummonPanel.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
@@ -174,14 +177,23 @@ void GameScreen::buildSettings(Object& root) {
 }
 
 void GameScreen::buildMonsterPanels(Object& root) {
+    WarcraftCardData& cards = *registry_->warcraftCardData;
+    Object* summon = &SummonPanel::build(*panels_, cards).panel;
+    Object* shop =
+        &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
+             .object();
     TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
     BattlefieldPlaneData& field = BattlefieldPanel::build(
         *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
                    towns, *control_->objectsData, registry_->object()});
+    cards.battlefieldPlaneData = &field;
     MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                          .addComponent<MenuData>(services_.store);
     menu.battlefieldPlaneData = &field;
-    registry_->warcraftCardData->battlefieldPlaneData = &field;
+    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
+        shop->setActive(true);
+    });
     menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
         menu.on_Button_battlefield();
     });

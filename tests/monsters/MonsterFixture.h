@@ -8,7 +8,12 @@
 #include "board/Chess.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BattlefieldPlaneData.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/BuyarcraftCardItem.h"
 #include "monsters/MenuData.h"
+#include "monsters/WarcraftCardData.h"
+#include "monsters/WarcraftItem.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
@@ -47,6 +52,8 @@ public:
         field = root.findComponent<BattlefieldPlaneData>();
         menu = root.findComponent<MenuData>();
         record = root.findComponent<UISeter>();
+        cards = root.findComponent<WarcraftCardData>();
+        shop = root.findComponent<BuyarcraftCardData>();
         // A running world wakes the registry before the screen code fills it in.
         const UIContainer* registry = root.findComponent<UIContainer>();
         MSGManage::configure(registry->msg_prefabs1, registry->msg_parent);
@@ -72,6 +79,34 @@ public:
         field->callMonsty(greatMonster(id));
         field->setFarmer(attack);
         field->setAttack(field->attackOfArmy());
+    }
+    // Presses a button by its object name, as a player's click would.
+    bool click(const std::string& name) {
+        Object* found = root().find(name);
+        return found != nullptr && found->getComponent<Button>() != nullptr &&
+               found->getComponent<Button>()->press();
+    }
+    // Opens a panel from the menu and lets it start.
+    void open(const std::string& menuEntry) {
+        EXPECT_TRUE(click(menuEntry)) << menuEntry;
+        frames(1);
+    }
+    WarcraftItem& entry(int number) {
+        return *root()
+                    .find("warcraft_item_" + std::to_string(number))
+                    ->getComponent<WarcraftItem>();
+    }
+    BuyarcraftCardItem& offer(int number) {
+        return *root()
+                    .find("card_offer_" + std::to_string(number))
+                    ->getComponent<BuyarcraftCardItem>();
+    }
+    std::vector<std::int32_t> allCards() const {
+        std::vector<std::int32_t> counts;
+        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+            counts.push_back(cards->cardOf(index));
+        }
+        return counts;
     }
     Chess& town(std::size_t which) {
         return *root()
@@ -99,6 +134,8 @@ public:
     BattlefieldPlaneData* field = nullptr;
     MenuData* menu = nullptr;
     UISeter* record = nullptr;
+    WarcraftCardData* cards = nullptr;
+    BuyarcraftCardData* shop = nullptr;
     std::vector<std::string> logLines;
 
 private:
