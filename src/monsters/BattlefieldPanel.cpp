@@ -14,7 +14,8 @@ namespace {
 
 constexpr Rect kBox{100, 60, 760, 520};
 constexpr Color kHurt{255, 96, 96, 255};
-constexpr Color kTransparent{0, 0, 0, 0};
+constexpr Color kPopupBox{18, 22, 36, 215};
+constexpr Color kPopupText{255, 224, 96, 255};
 constexpr Color kBarBack{60, 30, 36, 255};
 constexpr Color kBarFill{220, 60, 60, 255};
 constexpr float kColumnX = 380;
@@ -35,7 +36,8 @@ BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links
     field.objectsData = &links.artifacts;
     field.taskHost = &links.taskHost;
     field.audio = &links.audio;
-    field.prefabs_hurt = MSGManage::standardPrefab(0.8f, 1.2f, kTransparent, kHurt);
+    // Damage and rewards in a small dark box: readable over the monster while it flashes.
+    field.prefabs_hurt = MSGManage::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
     field.tiptxtprefab = MSGManage::standardPrefab();
 
     Object& box = modal.box;
@@ -57,7 +59,7 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     UiFactory::makeLabel(monster, "monsty_face", {0, 0, 160, 160}, "🐲", centred(110));
     monster.setActive(false);
     field.monsty = &monster;
-    field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {70, 120, 240, 44});
+    field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
 
     Object& bar = UiFactory::makeObject(box, "blood_bar", {20, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
@@ -114,7 +116,7 @@ void BattlefieldPanel::buildArmy(Object& box, BattlefieldPlaneData& field) {
 
 void BattlefieldPanel::buildHelp(Object& box, BattlefieldPlaneData& field) {
     Object& help = UiFactory::makePanel(box, "battlefield_help_panel", {20, 52, 720, 390},
-                                        Color{20, 24, 38, 250});
+                                        Color{20, 24, 38, 255});
     TextStyle lines = UiFactory::style(18);
     lines.verticalAlign = VerticalAlign::Top;
     lines.lineSpacing = 1.5f;

@@ -32,12 +32,12 @@ public:
     // Set by the game screen's registry when it starts; empty values switch show1 off.
     static void configure(MessagePrefab standard, Object* parent);
 
-    // The standard look: a dark translucent box 420 units wide with centred text that
-    // wraps; the box grows downwards when the text needs more lines. riseSpeed is in
-    // design units per frame.
+    // The standard look: a dark translucent box 420 units wide (unless told otherwise)
+    // with centred text that wraps; the box grows downwards when the text needs more
+    // lines. riseSpeed is in design units per frame.
     static MessagePrefab standardPrefab(float riseSpeed = 0.6f, float displaySeconds = 1.5f,
                                         Color background = kBackground,
-                                        Color textColor = kTextColor);
+                                        Color textColor = kTextColor, float width = 420);
 
     void show(std::string content);
     void moveUP(float speed);
