@@ -408,3 +408,20 @@ TEST(BattlefieldHelp, TheHelpButtonTogglesTheHelpText) {
     ASSERT_TRUE(game.field->help_btn->press());
     EXPECT_FALSE(game.field->help_gameObject->active());
 }
+
+TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBack) {
+    StoreFile file("battlefield-expired");
+    {
+        MonsterFixture game(file.open());
+        game.summonWithAttack(7, 3);
+        game.frames(1);
+    }
+    MonsterFixture game(file.open());
+    EXPECT_TRUE(game.panelShown()) << "the start of play shows the fight";
+    EXPECT_TRUE(game.field->isBattleing()) << "no network time yet: nothing is decided";
+    game.setClock(MonsterFixture::kMorning.addSeconds(11 * 60));
+    game.frames(1);
+    EXPECT_FALSE(game.field->isBattleing());
+    EXPECT_EQ(game.store().getString(BattlefieldPlaneData::kMonstyNameKey), "");
+    EXPECT_TRUE(contains(game.popups(), "魔兽任务失败"));
+}
