@@ -24,7 +24,7 @@ void BuyarcraftCardData::ramdonCard() {
 void BuyarcraftCardData::refresh() {
     assert(uiSeter != nullptr && "link the shop to the record");
     if (uiSeter->diamonds() < kRefreshPrice) {
-        MSGManage::show1("钻石不够");
+        MSGManage::showWarning("钻石不够");
         return;
     }
     uiSeter->setDiamonds(uiSeter->diamonds() - kRefreshPrice);

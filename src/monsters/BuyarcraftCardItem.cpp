@@ -70,7 +70,7 @@ void BuyarcraftCardItem::buy() {
            "link the offer to the record and the card counts");
     const std::int32_t price = cost();
     if (uiSeter->diamonds() < price) {
-        MSGManage::show1("钻石不够");
+        MSGManage::showWarning("钻石不够");
         return;
     }
     uiSeter->setDiamonds(uiSeter->diamonds() - price);

@@ -25,6 +25,6 @@ void MenuData::on_Button_battlefield() {
     if (battlefieldPlaneData->isBattleing()) {
         battlefieldPlaneData->object().setActive(true);
     } else {
-        MSGManage::show1("需要有召唤魔兽后才能进入！");
+        MSGManage::showWarning("需要有召唤魔兽后才能进入！");
     }
 }

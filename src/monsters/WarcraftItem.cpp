@@ -96,16 +96,16 @@ void WarcraftItem::summon() {
     assert(field != nullptr && "link the card counts to the battlefield");
     if (countOf(id_card_1) < kCardsNeeded || countOf(id_card_2) < kCardsNeeded ||
         countOf(id_card_3) < kCardsNeeded) {
-        MSGManage::show1("请准备好卡牌");
+        MSGManage::showWarning("请准备好卡牌");
         return;
     }
     if (field->isBattleing()) {
-        MSGManage::show1("战场结界已有魔兽存在");
+        MSGManage::showWarning("战场结界已有魔兽存在");
         return;
     }
     const NetWorkTime* clock = NetWorkTime::current();
     if (clock == nullptr || !clock->isinited()) {
-        MSGManage::show1("请保持网络畅通");
+        MSGManage::showWarning("请保持网络畅通");
         return;
     }
     warcraftCardData->subCard5(id_card_1 - 1);

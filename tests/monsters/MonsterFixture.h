@@ -56,7 +56,7 @@ public:
         shop = root.findComponent<BuyarcraftCardData>();
         // A running world wakes the registry before the screen code fills it in.
         const UIContainer* registry = root.findComponent<UIContainer>();
-        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent);
+        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent, registry->msg_warning);
         harness_.frame();
     }
     ~MonsterFixture() { Log::setSink({}); }
