@@ -29,6 +29,14 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     service->add_option("--port", port, "port to listen on (0: any free one)")
         ->check(CLI::Range(0, 65535));
 
+    CLI::App* bot = cli.add_subcommand("bot", "play the game headless by a strategy");
+    bot->add_option("--presses", into.botPresses, "dice presses to play")
+        ->check(CLI::Range(1LL, 1000000000LL));
+    bot->add_option("--strategy", into.botStrategy, "cautious, greedy or random")
+        ->check(CLI::IsMember({"cautious", "greedy", "random"}));
+    bot->add_option("--seed", seed, "seed of the game's random source");
+    bot->add_option("--store", store, "the save to play on (default: a fresh one in memory)");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -49,7 +57,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     } else if (into.settings.storePath) {
         into.store = into.settings.storePath;
     }
-    if (cli.count("--seed") > 0) {
+    if (cli.count("--seed") > 0 || bot->count("--seed") > 0) {
         into.seed = seed;
     }
     if (!screenshot.empty()) {
@@ -61,6 +69,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     into.timeServicePort = static_cast<std::uint16_t>(port);
     if (service->parsed()) {
         into.mode = Mode::TimeService;
+    } else if (bot->parsed()) {
+        into.mode = Mode::Bot;
     } else if (headless) {
         into.mode = Mode::Headless;
         if (into.script.empty()) {

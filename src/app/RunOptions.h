@@ -9,7 +9,7 @@
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {
-    enum class Mode { Window, Headless, TimeService };
+    enum class Mode { Window, Headless, TimeService, Bot };
     Mode mode = Mode::Window;
     Settings settings;
     std::optional<std::filesystem::path> store;
@@ -20,6 +20,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> record;
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
+    // The bot: how many dice presses, by which strategy.
+    long long botPresses = 1000;
+    std::string botStrategy = "cautious";
 
     // Parses the command line; on --help or a bad flag it prints and returns the exit
     // status to end with.

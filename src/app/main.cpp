@@ -1,6 +1,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/BotRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/TimeServiceRun.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
                 return runTimeService(options);
             case RunOptions::Mode::Headless:
                 return runHeadless(options);
+            case RunOptions::Mode::Bot:
+                return runBot(options);
             case RunOptions::Mode::Window:
                 return runWindow(options);
         }
