@@ -5,11 +5,13 @@
 #include <map>
 
 #include "board/DiceManage.h"
+#include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
 #include "platform/World.h"
+#include "screens/UIContainer.h"
 #include "state/UISeter.h"
 
 namespace {
@@ -129,6 +131,17 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
         return "unknown attribute '" + std::string(attribute) + "'";
     }
     (record->*(it->second))(value);
+    return "";
+}
+
+std::string GameDriverHost::setCards(int count) {
+    const UIContainer* registry = UIContainer::find();
+    if (registry == nullptr || registry->warcraftCardData == nullptr) {
+        return "the card counts are not on screen";
+    }
+    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        registry->warcraftCardData->setCard(index, count);
+    }
     return "";
 }
 

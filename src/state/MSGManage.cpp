@@ -17,7 +17,6 @@ Object* MSGManage::standardParent_ = nullptr;
 
 namespace {
 
-constexpr float kBoxWidth = 420;
 constexpr float kBoxHeight = 44;
 constexpr float kPaddingX = 14;
 constexpr float kPaddingY = 8;
@@ -80,10 +79,10 @@ void MSGManage::configure(MessagePrefab standard, Object* parent, MessagePrefab 
 }
 
 MessagePrefab MSGManage::standardPrefab(float riseSpeed, float displaySeconds, Color background,
-                                        Color textColor) {
+                                        Color textColor, float width) {
     return [=] {
         auto message = std::make_unique<Object>("message");
-        message->setSize({kBoxWidth, kBoxHeight});
+        message->setSize({width, kBoxHeight});
         message->setActive(false);
         message->addComponent<Image>("", background);
 
@@ -93,7 +92,7 @@ MessagePrefab MSGManage::standardPrefab(float riseSpeed, float displaySeconds, C
         style.align = TextAlign::Center;
         Object& textObject = message->addChild("message_text");
         textObject.setPosition({kPaddingX, kPaddingY});
-        textObject.setSize({kBoxWidth - 2 * kPaddingX, kBoxHeight - 2 * kPaddingY});
+        textObject.setSize({width - 2 * kPaddingX, kBoxHeight - 2 * kPaddingY});
         Label& label = textObject.addComponent<Label>("", style);
         label.setAutoHeight(true);
 

@@ -39,12 +39,12 @@ public:
     // Without a warning template, warnings take the standard one.
     static void configure(MessagePrefab standard, Object* parent, MessagePrefab warning = {});
 
-    // The standard look: a dark translucent box 420 units wide with centred text that
-    // wraps; the box grows downwards when the text needs more lines. riseSpeed is in
-    // design units per frame.
+    // The standard look: a dark translucent box 420 units wide (unless told otherwise)
+    // with centred text that wraps; the box grows downwards when the text needs more
+    // lines. riseSpeed is in design units per frame.
     static MessagePrefab standardPrefab(float riseSpeed = 0.6f, float displaySeconds = 1.5f,
                                         Color background = kBackground,
-                                        Color textColor = kTextColor);
+                                        Color textColor = kTextColor, float width = 420);
 
     void show(std::string content);
     void moveUP(float speed);
