@@ -36,6 +36,7 @@ private:
     void buildClocks(Object& root);
     void buildBoard(Object& root);
     void buildCollections(Object& root);
+    void buildMonsterPanels(Object& root);
     void buildMenu(Object& root);
     void buildProgression(Object& root);
     void buildDeath(Object& root);
