@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
+#include "screens/EmptyListHint.h"
 #include "screens/UiFactory.h"
 #include "time/NetWorkTime.h"
 
@@ -78,6 +79,10 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
     for (int i = 0; i < kSlots; ++i) {
         cards.push_back(&buildCard(slots, i, store, rng, record).object());
     }
+    Label& empty = UiFactory::makeLabel(
+        box, "missions_empty", {kMargin, kCardsTop, kCardWidth, kCardHeight}, "暂无任务",
+        UiFactory::style(20, UiFactory::kDimText, TextAlign::Center));
+    modal.panel.addComponent<EmptyListHint>(slots, empty.object());
     UiFactory::makeLabel(box, "missions_hint", {kMargin, kFooterTop, kCardWidth, 26},
                          "任务来自冒险途中的事件，须在一天之内完成；过期只能放弃，并赔付金钱",
                          UiFactory::style(14, UiFactory::kDimText, TextAlign::Center));
