@@ -5,6 +5,7 @@ set -euo pipefail
 binary=$1
 out=$2
 work=$(mktemp -d)
+: >"$work/none.toml"  # an empty settings file: the defaults
 trap 'rm -rf "$work"' EXIT
 rm -f "$out"
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1280x800x24" \
