@@ -133,6 +133,18 @@ TEST_F(CommandLine, AnUnknownSettingIsAWarningAndTheGameRuns) {
         << run.output;
 }
 
+TEST_F(CommandLine, ASecondCopyOnOneSaveIsRefused) {
+    const auto save = dir_ / "save.db";
+    auto first = Store::open(save);
+    first->setInt("MONEY", 777);
+    first->commit();
+    const ProcessResult run = runGame(headless("--store " + save.string()), "record money 5\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("another copy of the game"), std::string::npos) << run.output;
+    first.reset();
+    EXPECT_EQ(Store::open(save)->getInt("MONEY"), 777);
+}
+
 TEST_F(CommandLine, AnUnusableSavePathIsReportedAndNothingIsTouched) {
     const auto blocker = dir_ / "not-a-directory";
     std::ofstream(blocker) << "keep me";
