@@ -28,6 +28,8 @@ public:
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    // Whether the last frame drew anything new, so a window knows to show it.
+    bool lastFrameDrew() const { return lastFrameDrew_; }
 
 private:
     GameApp& app_;
@@ -35,4 +37,5 @@ private:
     Renderer& renderer_;
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
+    bool lastFrameDrew_ = false;
 };
