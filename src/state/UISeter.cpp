@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/YP.h"
 #include "tables/sheet3.h"
@@ -97,7 +98,9 @@ void UISeter::update() {
 
 void UISeter::loadAll() {
     // Values from the save are brought into range here: a hand-edited or damaged save
-    // must not show a day of -5 or start a level-up that never ends.
+    // must not show a day of -5 or start a level-up that never ends. What the save
+    // already holds is no reward: the setters stay silent while loading.
+    loading_ = true;
     setPlaytimes(store_.getInt("PLAYTIMES", 100));
     setDiamonds(store_.getInt("DIAMONDS", 0));
     setLevel(std::clamp(store_.getInt("LEVEL", 1), 1, kTopLevel));
@@ -113,6 +116,13 @@ void UISeter::loadAll() {
     setYear(store_.getInt("YEAR", 1));
     setMonth(std::clamp(store_.getInt("MONTH", 1), 1, kMonthsPerYear));
     setDay(std::clamp(store_.getInt("DAY", 1), 1, kDaysPerMonth));
+    loading_ = false;
+}
+
+void UISeter::soundIfGained(std::int32_t before, std::int32_t after) const {
+    if (!loading_ && after > before) {
+        UIContainer::playSound("reward");
+    }
 }
 
 std::int32_t UISeter::firstNumber(const Label* label) const {
@@ -149,6 +159,7 @@ std::int32_t UISeter::diamonds() const {
     return firstNumber(diamonds_txt);
 }
 void UISeter::setDiamonds(std::int32_t value) {
+    soundIfGained(diamonds(), value);
     setFirstNumber(diamonds_txt, std::max(value, 0), "DIAMONDS");
 }
 
@@ -175,6 +186,9 @@ void UISeter::setNeedEXP(std::int32_t value) {
     _set(*level_txt, kFirstNumber, kNeedExpStart, value);
     store_.setInt("NEEDEXP", value);
     if (needEXP() <= 0) {
+        if (!loading_) {
+            UIContainer::playSound("levelup");
+        }
         setLevel(level() + 1);
         setNeedEXP(maxEXP());
     }
@@ -209,6 +223,7 @@ std::int32_t UISeter::normalAssets() const {
     return firstNumber(normalAssets_txt);
 }
 void UISeter::setNormalAssets(std::int32_t value) {
+    soundIfGained(normalAssets(), value);
     setFirstNumber(normalAssets_txt, std::max(value, 0), "NORMALASSETS");
 }
 
@@ -216,6 +231,7 @@ std::int32_t UISeter::niceAssets() const {
     return firstNumber(niceAssets_txt);
 }
 void UISeter::setNiceAssets(std::int32_t value) {
+    soundIfGained(niceAssets(), value);
     setFirstNumber(niceAssets_txt, std::max(value, 0), "NICEASSETS");
 }
 
@@ -223,6 +239,7 @@ std::int32_t UISeter::money() const {
     return firstNumber(money_txt);
 }
 void UISeter::setMoney(std::int32_t value) {
+    soundIfGained(money(), value);
     setFirstNumber(money_txt, std::max(value, 0), "MONEY");
 }
 
@@ -230,6 +247,7 @@ std::int32_t UISeter::power() const {
     return firstNumber(power_txt);
 }
 void UISeter::setPower(std::int32_t value) {
+    soundIfGained(power(), value);
     setFirstNumber(power_txt, std::max(value, 0), "POWER");
 }
 

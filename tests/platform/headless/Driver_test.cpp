@@ -28,12 +28,17 @@ public:
         lastRecord = value;
         return "";
     }
+    std::string setCards(int count) override {
+        lastCards = count;
+        return "";
+    }
     std::string screenshot(const std::filesystem::path&) override { return ""; }
 
     int starts = 0;
     long long frames = 0;
     int lastRoll = -1;
     int lastRecord = 0;
+    int lastCards = -1;
 
 private:
     std::unique_ptr<Store> store_ = Store::inMemory();
@@ -72,18 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedLine{"WaitWithAHugeStep", "wait 1 1e308"},
                     MalformedLine{"WaitWithATinyStep", "wait 10 1e-300"},
                     MalformedLine{"WaitWithAZeroStep", "wait 1 0"},
-                    MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"}),
+                    MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
+                    MalformedLine{"CardsPast32Bits", "cards 4294967296"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
     CountingHost host;
     Driver driver(host);
-    std::istringstream script("roll 2147483647\nrecord money -2147483648\nwait 0\nwait 1 0.5\n");
+    std::istringstream script(
+        "roll 2147483647\nrecord money -2147483648\ncards 2147483647\nwait 0\nwait 1 0.5\n");
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
     EXPECT_EQ(host.lastRoll, 2147483647);
     EXPECT_EQ(host.lastRecord, -2147483648);
+    EXPECT_EQ(host.lastCards, 2147483647);
     EXPECT_EQ(host.frames, 2);
 }
 
