@@ -14,6 +14,7 @@ class CountingHost : public DriverHost {
 public:
     void seed(std::uint64_t) override {}
     void start() override { ++starts; }
+    void restart() override { ++restarts; }
     void runFrame(double) override { ++frames; }
     World* shownWorld() override { return nullptr; }
     const Store& store() const override { return *store_; }
@@ -35,6 +36,7 @@ public:
     std::string screenshot(const std::filesystem::path&) override { return ""; }
 
     int starts = 0;
+    int restarts = 0;
     long long frames = 0;
     int lastRoll = -1;
     int lastRecord = 0;
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedLine{"WaitWithATinyStep", "wait 10 1e-300"},
                     MalformedLine{"WaitWithAZeroStep", "wait 1 0"},
                     MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
-                    MalformedLine{"CardsPast32Bits", "cards 4294967296"}),
+                    MalformedLine{"CardsPast32Bits", "cards 4294967296"},
+                    MalformedLine{"RestartWithAnArgument", "restart now"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
@@ -93,6 +96,18 @@ TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
     EXPECT_EQ(host.lastRecord, -2147483648);
     EXPECT_EQ(host.lastCards, 2147483647);
     EXPECT_EQ(host.frames, 2);
+}
+
+TEST(DriverRestart, StartsTheGameAgainInTheMiddleOfAScript) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script("frames 2\nrestart\nframes 3\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.starts, 1);
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_EQ(host.frames, 5);
 }
 
 }  // namespace
