@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/GameApp.h"
+#include "app/FramePacer.h"
 #include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
@@ -43,32 +45,61 @@ GameApp::Options gameOptions(const RunOptions& options, SdlWindow& window,
     return game;
 }
 
-int play(const RunOptions& options, SdlWindow& window) {
+double steadySeconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// Collects input until `until` (steady seconds). Input or a resize ends the wait early,
+// though never before `notBefore`, when the next frame is due. False once the window closed.
+bool waitForFrame(SdlWindow& window, std::vector<InputEvent>& input, double notBefore,
+                  double until) {
+    while (true) {
+        const double now = steadySeconds();
+        const bool woken = !input.empty() || window.resizePending();
+        if (now >= until || (woken && now >= notBefore)) {
+            return true;
+        }
+        const double wait = (woken ? notBefore : until) - now;
+        // SDL waits whole milliseconds; the last fraction is slept, so frames keep time.
+        if (wait >= 0.001) {
+            if (!window.waitEvents(input, wait)) {
+                return false;
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+}
+
+int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFrame) {
     GameApp app(gameOptions(options, window, std::make_unique<SystemDeviceClock>()));
     app.startWithLoadingScreen();
     std::vector<InputEvent> input;
-    Clock::time_point last = Clock::now();
+    FramePacer pacer(kFrameSeconds);
     int frames = 0;
     const bool capture = options.screenshot.has_value();
     while (true) {
         input.clear();
-        double timeout = capture ? 0 : app.idleTimeout(kIdleCeiling);
-        // Animating frames are paced at 60 a second even where present() does not wait.
-        const double sinceLast = std::chrono::duration<double>(Clock::now() - last).count();
-        if (!capture) {
-            if (timeout > kFrameSeconds) {
+        double seconds = kFrameSeconds;
+        if (capture) {
+            // Screenshots come from fixed steps, so the same frame count shows the same scene.
+            if (!window.waitEvents(input, 0)) {
+                break;
+            }
+        } else {
+            const double idleFor = app.idleTimeout(kIdleCeiling);
+            if (idleFor > kFrameSeconds) {
                 app.idle();
             }
-            timeout = std::max(timeout, kFrameSeconds - sinceLast);
+            const double due = pacer.nextDue();
+            if (!waitForFrame(window, input, due, std::max(due, steadySeconds() + idleFor))) {
+                break;
+            }
+            seconds = std::min(pacer.frameStarted(steadySeconds()), kLongestFrame);
         }
-        if (!window.waitEvents(input, timeout)) {
-            break;
+        if (beforeFrame) {
+            beforeFrame(app);
         }
-        const Clock::time_point now = Clock::now();
-        double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        // Screenshots come from fixed steps, so the same frame count shows the same scene.
-        seconds = capture ? kFrameSeconds : std::min(seconds, kLongestFrame);
         frames += 1;
         const bool finalFrame = capture && frames >= options.screenshotFrames;
         if (app.frame(seconds, input, &window.renderer(), window.consumeResized() || finalFrame)) {
@@ -125,7 +156,7 @@ int runScript(const RunOptions& options, SdlWindow& window) {
 
 }  // namespace
 
-int runWindow(const RunOptions& options) {
+int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     SdlWindow::Options windowOptions;
     windowOptions.title = "勇者骰子";
     windowOptions.width = options.settings.windowWidth;
@@ -135,7 +166,7 @@ int runWindow(const RunOptions& options) {
     windowOptions.picturesDir = options.settings.picturesDir;
     SdlWindow window(windowOptions);
     try {
-        return options.script.empty() ? play(options, window) : runScript(options, window);
+        return options.script.empty() ? play(options, window, beforeFrame) : runScript(options, window);
     } catch (const StoreError& error) {
         std::cerr << "herodice: " << error.what() << '\n';
         return 2;

@@ -20,6 +20,10 @@ public:
     bool run(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
              bool forceDraw = false);
 
+    // Draws the shown screen again from nothing, running no update: what the frame kept
+    // and what it redrew must look the same.
+    void redrawAll(Renderer& renderer);
+
     // Seconds the loop may sleep before the next frame is needed, at most `ceiling`: none
     // while something is changing (the last frame drew) or a screen is being built.
     double idleTimeout(double ceiling) const;

@@ -129,7 +129,8 @@ bool SdlWindow::waitEvents(std::vector<InputEvent>& out, double timeoutSeconds) 
     SDL_Event event;
     bool have = false;
     if (timeoutSeconds > 0) {
-        const double ms = std::clamp(std::ceil(timeoutSeconds * 1000.0), 1.0, kLongestWaitMs);
+        // Whole milliseconds, rounded down: a caller keeping a frame schedule sleeps the rest.
+        const double ms = std::clamp(std::floor(timeoutSeconds * 1000.0), 1.0, kLongestWaitMs);
         have = SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0;
     } else {
         have = SDL_PollEvent(&event) != 0;

@@ -90,6 +90,7 @@ protected:
 
 struct Drawn {
     std::string text = "勇者<color=#fa455e>100</color>";
+    std::uint64_t version = 1;
     Rect rect{100, 100, 300, 60};
     TextStyle style;
 };
@@ -106,7 +107,7 @@ TEST_P(SdlRendererCache, RebuildsTheTextureOnlyWhenTheTextLooksDifferent) {
     Drawn drawn;
     const int key = 0;
     const auto draw = [&](SdlRenderer& r) {
-        r.drawText(&key, drawn.text, drawn.rect, drawn.style);
+        r.drawText(&key, drawn.version, drawn.text, drawn.rect, drawn.style);
     };
     frame(draw);
     frame(draw);
@@ -129,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false},
         CacheCase{"Height", [](Drawn& d) { d.rect.h += 100; }, false},
-        CacheCase{"Text", [](Drawn& d) { d.text = "勇者<color=#fa455e>101</color>"; }, true},
+        CacheCase{"Text",
+                  [](Drawn& d) {
+                      d.text = "勇者<color=#fa455e>101</color>";
+                      d.version += 1;
+                  },
+                  true},
         CacheCase{"Colour",
                   [](Drawn& d) {
                       d.style.color = Color{10, 200, 10, 255};
@@ -144,8 +150,8 @@ TEST_F(SdlRendererTest, ForgottenTextsAreReleasedAndBuiltAgainWhenDrawn) {
     const int first = 0;
     const int second = 0;
     const auto drawBoth = [&](SdlRenderer& r) {
-        r.drawText(&first, "一", {0, 0, 100, 40}, {});
-        r.drawText(&second, "二", {0, 50, 100, 40}, {});
+        r.drawText(&first, 1, "一", {0, 0, 100, 40}, {});
+        r.drawText(&second, 1, "二", {0, 50, 100, 40}, {});
     };
     frame(drawBoth);
     renderer_->forget(&second);
@@ -158,10 +164,10 @@ TEST_F(SdlRendererTest, TextsNotDrawnForAWhileAreReleased) {
     const int shown = 0;
     const int hidden = 0;
     frame([&](SdlRenderer& r) {
-        r.drawText(&shown, "一", {0, 0, 100, 40}, {});
-        r.drawText(&hidden, "二", {0, 50, 100, 40}, {});
+        r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {});
+        r.drawText(&hidden, 1, "二", {0, 50, 100, 40}, {});
     });
-    const auto drawShown = [&](SdlRenderer& r) { r.drawText(&shown, "一", {0, 0, 100, 40}, {}); };
+    const auto drawShown = [&](SdlRenderer& r) { r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {}); };
     for (int i = 0; i < 10; ++i) {
         frame(drawShown);
     }
@@ -290,7 +296,7 @@ TEST_P(SdlRendererTextPlacement, TextSitsWhereItsStyleSaysInItsRect) {
     style.verticalAlign = GetParam().verticalAlign;
     const int key = 0;
     const SurfaceHandle shot =
-        frame([&](SdlRenderer& r) { r.drawText(&key, "国王", rect, style); });
+        frame([&](SdlRenderer& r) { r.drawText(&key, 1, "国王", rect, style); });
     const Box ink = inkIn(shot.get(), {0, 0, 960, 640});
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 100);
@@ -340,7 +346,7 @@ TEST_F(SdlRendererTest, GlyphEdgesHaveNoDarkFringe) {
     const int key = 0;
     const SurfaceHandle shot = frame([&](SdlRenderer& r) {
         r.fillRect({0, 0, 400, 200}, Color{255, 255, 255, 255});
-        r.drawText(&key, "国王<b>勇者</b>⚀\n国王<color=#ffffff80>半透明</color>",
+        r.drawText(&key, 1, "国王<b>勇者</b>⚀\n国王<color=#ffffff80>半透明</color>",
                    {20, 20, 360, 160}, style);
     });
     int darkest = 255;
@@ -360,7 +366,7 @@ TEST_F(SdlRendererTest, EachRunShowsInItsColourAndFont) {
     const std::string text = "<color=#ff0000>一</color>⚀🏰";
     const Rect rect{100, 100, 600, 100};
     const int key = 0;
-    const SurfaceHandle shot = frame([&](SdlRenderer& r) { r.drawText(&key, text, rect, style); });
+    const SurfaceHandle shot = frame([&](SdlRenderer& r) { r.drawText(&key, 1, text, rect, style); });
 
     const auto spans = RichText::parse(text, style.color);
     const TextLayout layout(spans, style, rect.w, *fonts_);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# CPU of the game's window in three scenes beside three baselines of a bare SDL window,
+# all in one run under one Xvfb, each measured by the process id it was started with.
+# Usage: bench/window_cpu.sh [BUILD_DIR]   (a release build: build/release)
+# MEASURE_SECONDS (default 10) sets how long each program is measured after it settled.
+set -euo pipefail
+build=${1:-build/release}
+measure_seconds=${MEASURE_SECONDS:-10}
+settle_seconds=3
+work=$(mktemp -d)
+started=()
+
+cleanup() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${started[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpu_ticks() {  # utime + stime of a process and all its threads, in clock ticks
+    awk '{print $14 + $15}' "/proc/$1/stat"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+started+=("$xvfb")
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+declare -A percent
+declare -A server
+# measure NAME READY_PATTERN COMMAND...: starts the command, waits for the pattern in its
+# output, settles, then takes the CPU of that process id (and of the X server) over the
+# measured seconds.
+measure() {
+    local name=$1 ready=$2
+    shift 2
+    "$@" >"$work/$name.log" 2>&1 &
+    local pid=$!
+    started+=("$pid")
+    local up=0
+    for _ in $(seq 600); do
+        if grep -q "$ready" "$work/$name.log"; then
+            up=1
+            break
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$up" = 1 ] || { echo "$name did not get ready:"; cat "$work/$name.log"; exit 1; }
+    sleep "$settle_seconds"
+    local before xbefore after xafter
+    before=$(cpu_ticks "$pid")
+    xbefore=$(cpu_ticks "$xvfb")
+    sleep "$measure_seconds"
+    after=$(cpu_ticks "$pid")
+    xafter=$(cpu_ticks "$xvfb")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    local hz
+    hz=$(getconf CLK_TCK)
+    percent[$name]=$(echo "scale=2; ($after - $before) * 100 / $hz / $measure_seconds" | bc)
+    server[$name]=$(echo "scale=2; ($xafter - $xbefore) * 100 / $hz / $measure_seconds" | bc)
+    printf '%-16s %7s %% of a core   (X server %s %%)\n' "$name" "${percent[$name]}" "${server[$name]}"
+}
+
+measure baseline-wait ready "$build/bench/baseline_window" wait
+measure baseline-tick ready "$build/bench/baseline_window" tick
+measure baseline-move ready "$build/bench/baseline_window" move
+measure game-wait "screen: game" "$build/herodice" --settings "$work/none.toml" --store "$work/wait.db"
+measure game-walk ready "$build/bench/window_scene" walk "$work/walk.db"
+measure game-message ready "$build/bench/window_scene" message "$work/message.db"
+
+ratio() {
+    echo "scale=2; ${percent[$1]} / ${percent[$2]}" | bc
+}
+echo
+echo "waiting board / once-a-second baseline: $(ratio game-wait baseline-tick)  (goal <= 1.5)"
+echo "hero walking / moving-sprite baseline:  $(ratio game-walk baseline-move)  (goal <= 2)"
+echo "message rising / moving-sprite baseline: $(ratio game-message baseline-move)  (goal <= 2)"
