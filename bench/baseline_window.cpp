@@ -29,7 +29,8 @@ struct Line {
 
 Line rasterize(SDL_Renderer* renderer, TTF_Font* font, const std::string& text) {
     Line line;
-    SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{200, 200, 220, 255}));
+    SurfaceHandle surface(
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{200, 200, 220, 255}));
     if (surface) {
         line.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
         line.width = surface->w;
@@ -76,9 +77,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     WindowHandle window(SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         960, 640, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    RendererHandle renderer(SDL_CreateRenderer(
-        window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+                                         960, 640,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    RendererHandle renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
@@ -100,7 +102,8 @@ int main(int argc, char** argv) {
         } else if (mode == "tick") {
             std::string shown = clockText();
             while (true) {
-                if (SDL_WaitEventTimeout(&event, 1000 - static_cast<int>(SDL_GetTicks() % 1000)) != 0 &&
+                if (SDL_WaitEventTimeout(&event, 1000 - static_cast<int>(SDL_GetTicks() % 1000)) !=
+                        0 &&
                     closed(event)) {
                     break;
                 }
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
                     break;
                 }
                 // Back and forth along the board's top row, a hero's walk.
-                const int x = 100 + static_cast<int>(std::lround(400 + 400 * std::sin(frame / 60.0)));
+                const int x =
+                    100 + static_cast<int>(std::lround(400 + 400 * std::sin(frame / 60.0)));
                 draw(renderer.get(), line, x, 200, true);
                 next += period;
                 std::this_thread::sleep_until(next);

@@ -13,6 +13,7 @@ class Renderer;
 class GameDriverHost : public DriverHost {
 public:
     using Screenshot = std::function<std::string(const std::filesystem::path&)>;
+    using FrameCheck = std::function<std::string()>;
 
     GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer& renderer,
                    Screenshot screenshot, std::function<void()> afterFrame = {});
@@ -28,11 +29,15 @@ public:
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    std::string checkFrame() override;
+    // Window runs only; without one the check is skipped with a note.
+    void setFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
 
 private:
     GameApp& app_;
     ManualDeviceClock& clock_;
     Renderer& renderer_;
     Screenshot screenshot_;
+    FrameCheck frameCheck_;
     std::function<void()> afterFrame_;
 };

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <thread>
 
-#include "app/GameApp.h"
 #include "app/FramePacer.h"
+#include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
@@ -26,6 +26,39 @@ constexpr double kIdleCeiling = 1.0;
 // A stall longer than this (a dragged window, a suspended laptop) is not replayed as
 // game time in one frame.
 constexpr double kLongestFrame = 1.0;
+
+// Empty when both frames hold the same pixels, else how many differ and where the first is.
+std::string differences(SDL_Surface* kept, SDL_Surface* whole) {
+    if (kept == nullptr || whole == nullptr) {
+        return "no frame has been drawn yet";
+    }
+    if (kept->w != whole->w || kept->h != whole->h) {
+        return "the window changed size between the two frames";
+    }
+    long count = 0;
+    int firstX = 0;
+    int firstY = 0;
+    for (int y = 0; y < kept->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(kept->pixels) +
+                                                        y * kept->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) +
+                                                        y * whole->pitch);
+        for (int x = 0; x < kept->w; ++x) {
+            if (a[x] != b[x]) {
+                if (count++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    return std::to_string(count) +
+           " pixels differ from the same frame drawn whole, the first at (" +
+           std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
+}
 
 std::unique_ptr<Store> openStore(const RunOptions& options) {
     return Store::open(options.store.value_or(Settings::defaultStorePath()));
@@ -133,10 +166,8 @@ int runScript(const RunOptions& options, SdlWindow& window) {
     SdlWindow* windowRef = &window;
     GameDriverHost host(
         app, clockRef, window.renderer(),
-        [windowRef, &app](const std::filesystem::path& file) {
-            // Draw the scene as it stands, then read it back before it is shown.
-            std::vector<InputEvent> none;
-            app.frame(0, none, &windowRef->renderer(), true);
+        [windowRef](const std::filesystem::path& file) {
+            // The frame as the player sees it: kept, with only what changed drawn again.
             if (!windowRef->saveScreenshot(file)) {
                 return std::string("could not save ") + file.string();
             }
@@ -148,6 +179,12 @@ int runScript(const RunOptions& options, SdlWindow& window) {
             std::vector<InputEvent> ignored;
             windowRef->waitEvents(ignored, 0);
         });
+    host.setFrameCheck([windowRef, &app] {
+        const SurfaceHandle kept = windowRef->renderer().readFrame();
+        app.redrawAll(windowRef->renderer());
+        const SurfaceHandle whole = windowRef->renderer().readFrame();
+        return differences(kept.get(), whole.get());
+    });
     Driver driver(host);
     const int status = driver.run(script.stream(), std::cout, std::cerr);
     app.shutdown();
@@ -166,7 +203,8 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.picturesDir = options.settings.picturesDir;
     SdlWindow window(windowOptions);
     try {
-        return options.script.empty() ? play(options, window, beforeFrame) : runScript(options, window);
+        return options.script.empty() ? play(options, window, beforeFrame)
+                                      : runScript(options, window);
     } catch (const StoreError& error) {
         std::cerr << "herodice: " << error.what() << '\n';
         return 2;

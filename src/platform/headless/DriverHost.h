@@ -31,4 +31,6 @@ public:
     // Sets an attribute of the hero's record through its setter, as a developer panel would.
     virtual std::string setRecord(std::string_view attribute, int value) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
+    // Compares the frame as drawn, piece by piece, with the same state drawn whole.
+    virtual std::string checkFrame() = 0;
 };

@@ -19,8 +19,12 @@ SDL_FRect toSdl(const Rect& rect) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts,
-                         std::filesystem::path picturesDir)
-    : renderer_(renderer), fonts_(fonts), rasterizer_(fonts), picturesDir_(std::move(picturesDir)) {
+                         std::filesystem::path picturesDir, FrameStore frameStore)
+    : renderer_(renderer),
+      fonts_(fonts),
+      rasterizer_(fonts),
+      picturesDir_(std::move(picturesDir)),
+      frameStore_(frameStore) {
     refreshViewport();
 }
 
@@ -28,6 +32,9 @@ void SdlRenderer::refreshViewport() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (width != outputSize_.x || height != outputSize_.y) {
+        wholeFrameStale_ = true;
+    }
     outputSize_ = {width, height};
     viewport_ = DesignViewport::fit(width, height);
 }
@@ -35,6 +42,9 @@ void SdlRenderer::refreshViewport() {
 // Without render-target support the frame goes straight to the output, and a screenshot
 // must be taken before it is presented.
 void SdlRenderer::prepareFrameTexture() {
+    if (frameStore_ == FrameStore::Output) {
+        return;
+    }
     if (frameTexture_) {
         int width = 0;
         int height = 0;
@@ -49,6 +59,10 @@ void SdlRenderer::prepareFrameTexture() {
         frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_TARGET, outputSize_.x,
                                               outputSize_.y));
+        // Copied pixel for pixel: filtering would only cost time.
+        if (frameTexture_) {
+            SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
+        }
     }
 }
 
@@ -88,13 +102,17 @@ bool SdlRenderer::endFrame() {
     ++frame_;
     const SDL_Rect output = outputRect();
     // Without a kept frame (no render targets) every frame is drawn whole, to the output.
-    const bool whole = wholeFrameStale_ || !frameTexture_ || !frameDrawn_;
-    std::vector<SDL_Rect> areas =
-        whole ? std::vector<SDL_Rect>{output}
-              : DirtyRects::merge(DrawList::changedAreas(drawn_, drawing_), output);
+    const bool kept = frameStore_ == FrameStore::Output || frameTexture_;
+    const bool whole = wholeFrameStale_ || !kept || !frameDrawn_;
+    std::vector<SDL_Rect> areas;
+    if (whole) {
+        areas.push_back(output);
+    } else {
+        areas = DirtyRects::merge(DrawList::changedAreas(drawn_, drawing_), output);
+    }
     redrawnPixels_ = 0;
-    redrewWhole_ = whole || (areas.size() == 1 && DirtyRects::area(areas[0]) ==
-                                                      DirtyRects::area(output));
+    redrewWhole_ =
+        whole || (areas.size() == 1 && DirtyRects::area(areas[0]) == DirtyRects::area(output));
     SDL_SetRenderTarget(renderer_, frameTexture_.get());
     for (const SDL_Rect& area : areas) {
         replay(area);

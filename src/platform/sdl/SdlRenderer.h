@@ -25,8 +25,14 @@ public:
     // A text texture not drawn for this many frames is released.
     static constexpr std::uint64_t kEvictAfterFrames = 300;
 
+    // Where the kept frame lives: in a texture of our own, copied whole to the output for
+    // every shown frame, or in the output itself where nothing else touches it between
+    // frames (a surface; a back buffer that the swap copies out and keeps).
+    enum class FrameStore { Texture, Output };
+
     // Pictures are the files "<name>.png" in picturesDir.
-    SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts, std::filesystem::path picturesDir);
+    SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts, std::filesystem::path picturesDir,
+                FrameStore frameStore = FrameStore::Texture);
 
     void beginFrame(Color clear) override;
     void fillRect(const Rect& rect, Color color) override;
@@ -87,13 +93,14 @@ private:
     const SdlFonts& fonts_;
     SdlTextRasterizer rasterizer_;
     std::filesystem::path picturesDir_;
+    FrameStore frameStore_;
     DesignViewport viewport_;
     SDL_Point outputSize_{0, 0};
     TextureHandle frameTexture_;
     bool frameDrawn_ = false;
     bool wholeFrameStale_ = true;
-    DrawList drawn_;     // what the kept frame shows
-    DrawList drawing_;   // the frame being recorded
+    DrawList drawn_;    // what the kept frame shows
+    DrawList drawing_;  // the frame being recorded
     std::int64_t redrawnPixels_ = 0;
     bool redrewWhole_ = false;
     std::vector<SDL_Rect> clips_;

@@ -121,29 +121,29 @@ TEST_P(SdlRendererCache, RebuildsTheTextureOnlyWhenTheTextLooksDifferent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SdlRendererCache,
-    testing::Values(
-        CacheCase{"Nothing", [](Drawn&) {}, false},
-        CacheCase{"Position",
-                  [](Drawn& d) {
-                      d.rect.x += 40;
-                      d.rect.y -= 30;
-                  },
-                  false},
-        CacheCase{"Height", [](Drawn& d) { d.rect.h += 100; }, false},
-        CacheCase{"Text",
-                  [](Drawn& d) {
-                      d.text = "勇者<color=#fa455e>101</color>";
-                      d.version += 1;
-                  },
-                  true},
-        CacheCase{"Colour",
-                  [](Drawn& d) {
-                      d.style.color = Color{10, 200, 10, 255};
-                  },
-                  true},
-        CacheCase{"Width", [](Drawn& d) { d.rect.w -= 1; }, true},
-        CacheCase{"FontSize", [](Drawn& d) { d.style.fontSize += 2; }, true},
-        CacheCase{"Alignment", [](Drawn& d) { d.style.align = TextAlign::Right; }, true}),
+    testing::Values(CacheCase{"Nothing", [](Drawn&) {}, false},
+                    CacheCase{"Position",
+                              [](Drawn& d) {
+                                  d.rect.x += 40;
+                                  d.rect.y -= 30;
+                              },
+                              false},
+                    CacheCase{"Height", [](Drawn& d) { d.rect.h += 100; }, false},
+                    CacheCase{"Text",
+                              [](Drawn& d) {
+                                  d.text = "勇者<color=#fa455e>101</color>";
+                                  d.version += 1;
+                              },
+                              true},
+                    CacheCase{"Colour",
+                              [](Drawn& d) {
+                                  d.style.color = Color{10, 200, 10, 255};
+                              },
+                              true},
+                    CacheCase{"Width", [](Drawn& d) { d.rect.w -= 1; }, true},
+                    CacheCase{"FontSize", [](Drawn& d) { d.style.fontSize += 2; }, true},
+                    CacheCase{"Alignment", [](Drawn& d) { d.style.align = TextAlign::Right; },
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlRendererTest, ForgottenTextsAreReleasedAndBuiltAgainWhenDrawn) {
@@ -167,7 +167,9 @@ TEST_F(SdlRendererTest, TextsNotDrawnForAWhileAreReleased) {
         r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {});
         r.drawText(&hidden, 1, "二", {0, 50, 100, 40}, {});
     });
-    const auto drawShown = [&](SdlRenderer& r) { r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {}); };
+    const auto drawShown = [&](SdlRenderer& r) {
+        r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {});
+    };
     for (int i = 0; i < 10; ++i) {
         frame(drawShown);
     }
@@ -366,7 +368,8 @@ TEST_F(SdlRendererTest, EachRunShowsInItsColourAndFont) {
     const std::string text = "<color=#ff0000>一</color>⚀🏰";
     const Rect rect{100, 100, 600, 100};
     const int key = 0;
-    const SurfaceHandle shot = frame([&](SdlRenderer& r) { r.drawText(&key, 1, text, rect, style); });
+    const SurfaceHandle shot =
+        frame([&](SdlRenderer& r) { r.drawText(&key, 1, text, rect, style); });
 
     const auto spans = RichText::parse(text, style.color);
     const TextLayout layout(spans, style, rect.w, *fonts_);
