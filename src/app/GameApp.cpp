@@ -105,7 +105,7 @@ void GameApp::idle() {
 
 void GameApp::shutdown() {
     if (store_) {
-        store_->commit();
+        store_->commitAll();
         store_->checkpoint();
     }
 }

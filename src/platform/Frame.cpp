@@ -63,8 +63,15 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
         drew = shown->render(*renderer, kClearColor);
         shown->clearDirty();
     }
-    // 7. Everything this frame changed reaches the disk in one transaction.
-    store_.commit();
+    // 7. Everything this frame changed reaches the disk in one transaction; what changes
+    // quietly on its own goes with it, or after a few seconds.
+    secondsSinceCommitAll_ += realSeconds;
+    if (secondsSinceCommitAll_ >= kQuietChangesSeconds) {
+        secondsSinceCommitAll_ = 0;
+        store_.commitAll();
+    } else {
+        store_.commit();
+    }
     lastFrameDrew_ = drew;
     return drew;
 }

@@ -29,10 +29,14 @@ public:
     double idleTimeout(double ceiling) const;
 
     static constexpr Color kClearColor{18, 22, 34, 255};
+    // Quiet changes (a town's growth) reach the disk at least this often: a crash loses
+    // at most these seconds of them.
+    static constexpr double kQuietChangesSeconds = 5;
 
 private:
     Screens& screens_;
     Store& store_;
     HttpClient* http_;
     bool lastFrameDrew_ = false;
+    double secondsSinceCommitAll_ = 0;
 };
