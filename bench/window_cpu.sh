@@ -2,10 +2,10 @@
 # CPU of the game's window in three scenes beside three baselines of a bare SDL window,
 # all in one run under one Xvfb, each measured by the process id it was started with.
 # Usage: bench/window_cpu.sh [BUILD_DIR]   (a release build: build/release)
-# MEASURE_SECONDS (default 10) sets how long each program is measured after it settled.
+# MEASURE_SECONDS (default 15) sets how long each program is measured after it settled.
 set -euo pipefail
 build=${1:-build/release}
-measure_seconds=${MEASURE_SECONDS:-10}
+measure_seconds=${MEASURE_SECONDS:-15}
 settle_seconds=3
 work=$(mktemp -d)
 started=()
@@ -21,8 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cpu_ticks() {  # utime + stime of a process and all its threads, in clock ticks
-    awk '{print $14 + $15}' "/proc/$1/stat"
+cpu_ns() {  # CPU time of a process's threads, in nanoseconds (clock ticks are too coarse
+           # for a window that sleeps nearly all the time)
+    cat "/proc/$1"/task/*/schedstat | awk '{ns += $1} END {printf "%d\n", ns}'
 }
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -59,17 +60,15 @@ measure() {
     [ "$up" = 1 ] || { echo "$name did not get ready:"; cat "$work/$name.log"; exit 1; }
     sleep "$settle_seconds"
     local before xbefore after xafter
-    before=$(cpu_ticks "$pid")
-    xbefore=$(cpu_ticks "$xvfb")
+    before=$(cpu_ns "$pid")
+    xbefore=$(cpu_ns "$xvfb")
     sleep "$measure_seconds"
-    after=$(cpu_ticks "$pid")
-    xafter=$(cpu_ticks "$xvfb")
+    after=$(cpu_ns "$pid")
+    xafter=$(cpu_ns "$xvfb")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    local hz
-    hz=$(getconf CLK_TCK)
-    percent[$name]=$(echo "scale=2; ($after - $before) * 100 / $hz / $measure_seconds" | bc)
-    server[$name]=$(echo "scale=2; ($xafter - $xbefore) * 100 / $hz / $measure_seconds" | bc)
+    percent[$name]=$(echo "scale=3; ($after - $before) / 10000000 / $measure_seconds" | bc)
+    server[$name]=$(echo "scale=3; ($xafter - $xbefore) / 10000000 / $measure_seconds" | bc)
     printf '%-16s %7s %% of a core   (X server %s %%)\n' "$name" "${percent[$name]}" "${server[$name]}"
 }
 
