@@ -28,10 +28,13 @@ public:
     std::string roll(int steps) override;
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
+    std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
     std::string checkFrame() override;
     // Window runs only; without one the check is skipped with a note.
     void setFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
+    // Whether the last frame drew anything new, so a window knows to show it.
+    bool lastFrameDrew() const { return lastFrameDrew_; }
 
 private:
     GameApp& app_;
@@ -40,4 +43,5 @@ private:
     Screenshot screenshot_;
     FrameCheck frameCheck_;
     std::function<void()> afterFrame_;
+    bool lastFrameDrew_ = false;
 };

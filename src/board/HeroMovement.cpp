@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "screens/UIContainer.h"
 #include "state/UISeter.h"
 
 std::string_view HeroMovement::facingTo(std::int32_t index) {
@@ -39,6 +40,7 @@ void HeroMovement::playerMove() {
 void HeroMovement::OnPlayerMoveComplete() {
     assert(UISeter::instanse != nullptr && "the player record keeps the calendar");
     UISeter::instanse->setDay(UISeter::instanse->day() + 1);
+    UIContainer::playSound("step");
     dice_.steps -= 1;
     if (dice_.steps > 0) {
         playerMove();
@@ -61,8 +63,8 @@ Vec2 HeroMovement::placeOn(const Chess& square) const {
     const Rect tile = square.object().worldRect();
     const Object& hero = object();
     const Vec2 heroScale = hero.worldScale();
-    const Vec2 target{tile.x + (tile.w - hero.size().x * heroScale.x) / 2,
-                      tile.y + (tile.h - hero.size().y * heroScale.y) / 2};
+    // Over the square's icon, never over its name along the bottom.
+    const Vec2 target{tile.x + (tile.w - hero.size().x * heroScale.x) / 2, tile.y + 1};
     const Object* parent = hero.parent();
     if (parent == nullptr) {
         return target;

@@ -16,6 +16,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/LabelText.h"
 #include "state/UISeter.h"
@@ -50,7 +51,7 @@ constexpr std::string_view kPending = "{处理";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
 // A town this developed takes no more investment.
-constexpr std::int32_t kTopTownLevel = 10;
+constexpr std::int32_t kTopTownLevel = Chess::kTopLevel;
 
 // The money price of the mount offer is worded "需要金币", of every other offer "需要金钱".
 constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";
@@ -376,6 +377,7 @@ void PlayerControl::butClickHandle(Button& but) {
     }
     if (!canPay(money, common, rare)) {
         setProessText(std::string(kRefusal));
+        UIContainer::playSound("refusal");
         cancle();
         return;
     }

@@ -3,14 +3,30 @@
 #include <array>
 #include <functional>
 
+#include "awakening/AwakeningPanel.h"
+#include "awakening/WakeUp.h"
+#include "awakening/WakeUpManage.h"
+#include "board/AutoRoll.h"
 #include "board/BoardLayout.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
+#include "board/TownData.h"
 #include "collections/CollectionPanels.h"
+#include "death/LifePlaneData.h"
+#include "death/LifeTreePanel.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "monsters/BattlefieldPanel.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/CardShopPanel.h"
+#include "monsters/MenuData.h"
+#include "monsters/SummonPanel.h"
+#include "monsters/WarcraftCardData.h"
+#include "platform/Audio.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "screens/GameMenu.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
@@ -30,12 +46,22 @@ constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
 constexpr float kStatusFont = 17;
+// The second message template's box.
+constexpr Color kSecondMessage{70, 24, 30, 230};
 
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 7;
-}
+constexpr std::size_t kStepCount = 11;
+// Under the choices, left of the dice: room for twelve entries.
+constexpr Rect kMenuStrip{96, 478, 672, 78};
+// Above the dice, beside the choices.
+constexpr Rect kAutoRollRect{780, 426, 84, 40};
+}  // namespace
+
+GameScreen::GameScreen(GameServices& services) : services_(services) {}
+
+GameScreen::~GameScreen() = default;
 
 std::size_t GameScreen::stepCount() const {
     return kStepCount;
@@ -43,10 +69,13 @@ std::size_t GameScreen::stepCount() const {
 
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);
+    // Panels are built after the menu, whose buttons open them; the overlays (panels,
+    // then messages) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment, &GameScreen::buildBoard,
-        &GameScreen::buildCollections, &GameScreen::buildSettings,  &GameScreen::buildRegistry,
-        &GameScreen::buildClocks};
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,     &GameScreen::buildBoard,
+        &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
+        &GameScreen::buildProgression, &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -89,27 +118,32 @@ void GameScreen::buildEquipment(Object& root) {
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
     Object& messages = UiFactory::makeObject(root, "msg_parent", {270, 300, 420, 44});
+    messages_ = &messages;
     UIContainer& registry = registryObject.addComponent<UIContainer>();
+    registry_ = &registry;
     registry.uISeter = record_;
     registry.playerControl = control_;
     registry.talentsData = control_->talentsData;
     registry.objectsData = control_->objectsData;
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
-    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, kSecondMessage);
+    registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
+                                                     MSGManage::kWarningText);
+    registry.audio = &services_.audio;
+    registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    Audio* audio = &services_.audio;
+    world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
 
 void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
-    // A modal: the dimmed backdrop over the whole screen takes every press.
-    constexpr Color kBackdrop{0, 0, 0, 150};
-    Object& panel = UiFactory::makePanel(root, "settings_panel", {0, 0, 960, 640}, kBackdrop);
-    panel.setActive(false);
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
+    Object& panel = modal.panel;
     SettingsPanel& settings =
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
-    Object& box = UiFactory::makePanel(panel, "settings_box", {250, 150, 460, 290});
-    UiFactory::makeLabel(box, "settings_title", {0, 12, 460, 36}, "设置",
-                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+    Object& box = modal.box;
     settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
                                                UiFactory::style(20));
     Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
@@ -120,8 +154,10 @@ void GameScreen::buildSettings(Object& root) {
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close = UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, "关闭");
 
-    Object& confirm = UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, kBackdrop);
+    Object& confirm =
+        UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, UiFactory::kBackdrop);
     confirm.setActive(false);
+    Modal& confirmModal = confirm.addComponent<Modal>();
     settings.confirm_panel = &confirm;
     Object& question =
         UiFactory::makePanel(confirm, "newgame_box", {250, 190, 460, 230}, Color{60, 28, 36, 255});
@@ -146,7 +182,36 @@ void GameScreen::buildSettings(Object& root) {
     newGame.onClick.add([&settings] { settings.askNewGame(); });
     yes.onClick.add([&settings] { settings.confirmNewGame(); });
     no.onClick.add([&settings] { settings.cancelNewGame(); });
+    // Escape answers the question with 取消, and closes the panel like 关闭.
+    confirmModal.onEscape.add([&settings] { settings.cancelNewGame(); });
+    modal.modal.onEscape.add([panelObject, &settings] {
+        settings.cancelNewGame();
+        panelObject->setActive(false);
+    });
     settings.applyStored();
+}
+
+void GameScreen::buildMonsterPanels(Object& root) {
+    WarcraftCardData& cards = *registry_->warcraftCardData;
+    Object* summon = &SummonPanel::build(*panels_, cards).panel;
+    Object* shop =
+        &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
+             .object();
+    TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
+    BattlefieldPlaneData& field = BattlefieldPanel::build(
+        *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
+                   towns, *control_->objectsData, registry_->object()});
+    cards.battlefieldPlaneData = &field;
+    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                         .addComponent<MenuData>(services_.store);
+    menu.battlefieldPlaneData = &field;
+    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
+        shop->setActive(true);
+    });
+    menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
+        menu.on_Button_battlefield();
+    });
 }
 
 void GameScreen::buildClocks(Object& root) {
@@ -154,6 +219,7 @@ void GameScreen::buildClocks(Object& root) {
     NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
     clock.show_Text = clockLabel_;
+    clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
     OndayCallback& daily =
         UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
@@ -176,18 +242,65 @@ void GameScreen::buildBoard(Object& root) {
     control.heroMovement = &walk;
     control_ = &control;
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
+
+    Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
+                                           std::string(AutoRoll::kOffCaption), 16);
+    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
+    autoRoll.dice = &dice;
+    autoRoll.record = record_;
+    autoRoll.choices = story.buts;
+    autoRoll.toggle_btn = &toggle;
+    toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
 
 void GameScreen::buildCollections(Object& root) {
-    const CollectionPanels::Built lists = CollectionPanels::build(root, *record_, services_.rng);
+    const CollectionPanels::Built lists =
+        CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->talentsData = &lists.talentsData;
     control_->objectsData = &lists.objectsData;
-    Button& talents = UiFactory::makeButton(root, "talent_but", {706, 474, 64, 38}, "技能");
-    Button& artifacts = UiFactory::makeButton(root, "objects_but", {706, 518, 64, 38}, "神器");
+    Button& talents = menu_->addEntry("talent_but", "技能", "📖");
+    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮");
     record_->talent_but = &talents;
     record_->objects_but = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
     Object* artifactsPanel = &lists.objects.panel;
     talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
     artifacts.onClick.add([artifactsPanel] { CollectionPanels::toggle(*artifactsPanel); });
+}
+
+void GameScreen::buildMenu(Object& root) {
+    panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
+    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip));
+}
+
+// The awakening boosts and the life tree. The boosts are restored once the network clock
+// is set, since their countdowns run on it.
+void GameScreen::buildProgression(Object&) {
+    const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
+    control_->fameBoost = boosts.manage.power;
+    control_->expBoost = boosts.manage.exp;
+    control_->moneyBoost = boosts.manage.money;
+    WakeUpManage* manage = &boosts.manage;
+    clock_->onInited.add([manage] { manage->ongamesstart(); });
+    Object* boostPanel = &boosts.panel;
+    menu_->addEntry("wakeup_but", "觉醒", "✨").onClick.add([boostPanel] {
+        boostPanel->setActive(true);
+    });
+
+    const LifeTreePanel::Built tree =
+        LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
+    tree.tree.audio = registry_->audio;
+    // The second template's look, rising fast enough (48 units in the half second between
+    // two rewards) that the messages of one harvest do not cover each other.
+    tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
+    tree.tree.messageParent = registry_->msg_parent;
+    Object* treePanel = &tree.panel;
+    menu_->addEntry("life_but", "生命树", "🌳").onClick.add([treePanel] {
+        treePanel->setActive(true);
+    });
+}
+
+void GameScreen::raiseOverlays(Object& root) {
+    panels_->setParent(root);
+    messages_->setParent(root);
 }

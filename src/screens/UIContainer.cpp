@@ -1,5 +1,6 @@
 #include "screens/UIContainer.h"
 
+#include "platform/Audio.h"
 #include "state/MSGManage.h"
 
 UIContainer* UIContainer::shown_ = nullptr;
@@ -7,7 +8,7 @@ UIContainer* UIContainer::shown_ = nullptr;
 UIContainer::~UIContainer() {
     if (shown_ == this) {
         shown_ = nullptr;
-        MSGManage::configure(nullptr, nullptr);
+        MSGManage::configure(nullptr, nullptr, nullptr);
     }
 }
 
@@ -15,7 +16,13 @@ UIContainer* UIContainer::find() {
     return shown_;
 }
 
+void UIContainer::playSound(std::string_view effect) {
+    if (shown_ != nullptr && shown_->audio != nullptr) {
+        shown_->audio->play(effect);
+    }
+}
+
 void UIContainer::awake() {
     shown_ = this;
-    MSGManage::configure(msg_prefabs1, msg_parent);
+    MSGManage::configure(msg_prefabs1, msg_parent, msg_warning);
 }

@@ -77,11 +77,6 @@ SdlWindow::Libraries::Libraries() {
         SDL_Quit();
         throw std::runtime_error("cannot start SDL_ttf: " + error);
     }
-    // Sound is welcome but not needed: a machine without a sound card still plays.
-    audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!audio) {
-        Log::write(std::string("no sound: ") + SDL_GetError());
-    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         Log::write(std::string("no PNG support, pictures are drawn as plain rectangles: ") +
                    IMG_GetError());
@@ -178,6 +173,9 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
         case SDL_QUIT:
             return false;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                out.push_back({InputEvent::Kind::PointerMove, {-1, -1}, Key::Other});
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -200,6 +198,14 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
                                                                  : InputEvent::Kind::PointerUp,
                                designPoint(static_cast<float>(event.button.x),
                                            static_cast<float>(event.button.y)),
+                               Key::Other});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                out.push_back({InputEvent::Kind::PointerMove,
+                               designPoint(static_cast<float>(event.motion.x),
+                                           static_cast<float>(event.motion.y)),
                                Key::Other});
             }
             break;
