@@ -26,8 +26,8 @@ TEST(FramePacer, KeepsAnExactScheduleWhateverTheWakeUpsLateness) {
 
 struct StallCase {
     const char* name;
-    double lateBy;  // in periods, past the due time
-    double covers;  // seconds the late frame covers
+    double lateBy;        // in periods, past the due time
+    double covers;        // seconds the late frame covers
     double nextDueAfter;  // from the late frame's start
 };
 
@@ -45,13 +45,13 @@ TEST_P(FramePacerStall, StartsANewScheduleOnlyWhenAFrameWasMissed) {
     EXPECT_NEAR(pacer.nextDue() - start, c.nextDueAfter, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lateness, FramePacerStall,
-    testing::Values(StallCase{"OnTime", 0, kPeriod, kPeriod},
-                    StallCase{"HalfAPeriodLate", 0.5, kPeriod, kPeriod / 2},
-                    StallCase{"TwoPeriodsLate", 2, 3 * kPeriod, kPeriod},
-                    StallCase{"AfterASecondAsleep", 59, 60 * kPeriod, kPeriod}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lateness, FramePacerStall,
+                         testing::Values(StallCase{"OnTime", 0, kPeriod, kPeriod},
+                                         StallCase{"HalfAPeriodLate", 0.5, kPeriod, kPeriod / 2},
+                                         StallCase{"TwoPeriodsLate", 2, 3 * kPeriod, kPeriod},
+                                         StallCase{"AfterASecondAsleep", 59, 60 * kPeriod,
+                                                   kPeriod}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FramePacer, TheFirstFrameIsDueAtOnce) {
     FramePacer pacer(kPeriod);

@@ -17,7 +17,8 @@ std::int64_t total(const std::vector<SDL_Rect>& rects) {
 bool covers(const std::vector<SDL_Rect>& rects, const SDL_Rect& area) {
     for (const SDL_Rect& rect : rects) {
         SDL_Rect both{};
-        if (SDL_IntersectRect(&rect, &area, &both) && DirtyRects::area(both) == DirtyRects::area(area)) {
+        if (SDL_IntersectRect(&rect, &area, &both) &&
+            DirtyRects::area(both) == DirtyRects::area(area)) {
             return true;
         }
     }

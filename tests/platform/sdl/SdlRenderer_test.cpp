@@ -420,13 +420,14 @@ protected:
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         fonts_ = std::make_unique<SdlFonts>();
-        kept_ = Output(*fonts_, GetParam());
+        kept_ = Target(*fonts_, GetParam());
         Object& root = harness_.root();
         for (int i = 0; i < 12; ++i) {
             Object& tile = root.addChild("tile" + std::to_string(i));
             tile.setPosition({20.0f + 76 * static_cast<float>(i), 60});
             tile.setSize({72, 72});
-            tile.addComponent<Image>("", Color{60, static_cast<std::uint8_t>(90 + 10 * i), 70, 255});
+            tile.addComponent<Image>("",
+                                     Color{60, static_cast<std::uint8_t>(90 + 10 * i), 70, 255});
             Object& name = tile.addChild("name");
             name.setSize({72, 24});
             name.setPosition({0, 48});
@@ -462,12 +463,15 @@ protected:
         TTF_Quit();
     }
 
-    struct Output {
-        Output() = default;
-        Output(const SdlFonts& fonts, SdlRenderer::FrameStore store) {
-            surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1200, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+    // A renderer with a surface of its own to draw into.
+    struct Target {
+        Target() = default;
+        Target(const SdlFonts& fonts, SdlRenderer::FrameStore store) {
+            surface.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, 1200, 800, 32, SDL_PIXELFORMAT_ARGB8888));
             sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-            renderer = std::make_unique<SdlRenderer>(sdl.get(), fonts, std::filesystem::path(), store);
+            renderer =
+                std::make_unique<SdlRenderer>(sdl.get(), fonts, std::filesystem::path(), store);
         }
         SurfaceHandle surface;
         RendererHandle sdl;
@@ -478,7 +482,7 @@ protected:
     void step(double seconds = 1.0 / 60) {
         harness_.frame(seconds);
         harness_.world().render(*kept_.renderer, kGround);
-        const Output whole(*fonts_, GetParam());
+        const Target whole(*fonts_, GetParam());
         harness_.world().render(*whole.renderer, kGround);
         const SurfaceHandle a = kept_.renderer->readFrame();
         const SurfaceHandle b = whole.renderer->readFrame();
@@ -497,7 +501,7 @@ protected:
 
     Harness harness_;
     std::unique_ptr<SdlFonts> fonts_;
-    Output kept_;
+    Target kept_;
     Object* hero_ = nullptr;
     Label* clock_ = nullptr;
     Object* panel_ = nullptr;
