@@ -33,6 +33,8 @@ public:
     std::string checkFrame() override;
     // Window runs only; without one the check is skipped with a note.
     void setFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
+    // A bot sees the screen through its objects: drawing would only cost time.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }
 
@@ -44,4 +46,5 @@ private:
     FrameCheck frameCheck_;
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
+    bool drawing_ = true;
 };
