@@ -203,6 +203,7 @@ int runScript(const RunOptions& options, SdlWindow& window) {
     game.seed = options.seed.value_or(0);
     GameApp app(std::move(game));
     SdlWindow* windowRef = &window;
+    const GameDriverHost* shownHost = nullptr;
     GameDriverHost host(
         app, clockRef, window.renderer(),
         [windowRef](const std::filesystem::path& file) {
@@ -213,11 +214,16 @@ int runScript(const RunOptions& options, SdlWindow& window) {
             windowRef->present();
             return std::string();
         },
-        [windowRef] {
-            // Keep the window answering its system while the script runs.
+        [windowRef, &shownHost] {
+            // Show what changed, as a played window does, and keep the window answering
+            // its system while the script runs.
+            if (shownHost != nullptr && shownHost->lastFrameDrew()) {
+                windowRef->present();
+            }
             std::vector<InputEvent> ignored;
             windowRef->waitEvents(ignored, 0);
         });
+    shownHost = &host;
     host.setFrameCheck([windowRef, &app] {
         const SurfaceHandle kept = windowRef->renderer().readFrame();
         app.redrawAll(windowRef->renderer());

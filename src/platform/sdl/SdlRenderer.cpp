@@ -111,8 +111,6 @@ bool SdlRenderer::endFrame() {
         areas = DirtyRects::merge(DrawList::changedAreas(drawn_, drawing_), output);
     }
     redrawnPixels_ = 0;
-    redrewWhole_ =
-        whole || (areas.size() == 1 && DirtyRects::area(areas[0]) == DirtyRects::area(output));
     SDL_SetRenderTarget(renderer_, frameTexture_.get());
     for (const SDL_Rect& area : areas) {
         replay(area);

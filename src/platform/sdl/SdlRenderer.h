@@ -16,9 +16,9 @@
 class SdlFonts;
 
 // Draws the design space scaled into the renderer's output, between dark letterbox bars.
-// Frames are composed in an offscreen texture that is kept between frames: the calls of
-// a frame are recorded and compared with the last frame's, and only the areas where they
-// differ are drawn again. The kept frame can be read for a screenshot at any time.
+// The composed frame is kept between frames (see FrameStore): the calls of a frame are
+// recorded and compared with the last frame's, and only the areas where they differ are
+// drawn again. The kept frame can be read for a screenshot at any time.
 class SdlRenderer : public Renderer {
 public:
     static constexpr Color kLetterboxColor{6, 7, 12, 255};
@@ -56,9 +56,8 @@ public:
     // How many text textures were made so far, and how many are kept.
     std::size_t textureBuilds() const { return textureBuilds_; }
     std::size_t cachedTexts() const { return texts_.size(); }
-    // Pixels the last frame drew again, and whether that was the whole output.
+    // Pixels the last frame drew again.
     std::int64_t redrawnPixels() const { return redrawnPixels_; }
-    bool redrewWholeFrame() const { return redrewWhole_; }
 
     // A copy of the last drawn frame, or null when nothing was drawn yet.
     SurfaceHandle readFrame() const;
@@ -102,7 +101,6 @@ private:
     DrawList drawn_;    // what the kept frame shows
     DrawList drawing_;  // the frame being recorded
     std::int64_t redrawnPixels_ = 0;
-    bool redrewWhole_ = false;
     std::vector<SDL_Rect> clips_;
     std::uint64_t frame_ = 0;
     std::size_t textureBuilds_ = 0;
