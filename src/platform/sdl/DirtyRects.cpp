@@ -26,7 +26,7 @@ std::vector<SDL_Rect> DirtyRects::merge(std::vector<SDL_Rect> areas, const SDL_R
         for (std::size_t i = 1; i < rects.size(); ++i) {
             SDL_UnionRect(&rects[0], &rects[i], &rects[0]);
         }
-        rects.resize(1);
+        rects.erase(rects.begin() + 1, rects.end());
     }
     // Merge the cheapest pair while it is cheap or while there are too many.
     while (rects.size() > 1) {
