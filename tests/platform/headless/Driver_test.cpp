@@ -34,6 +34,7 @@ public:
         return "";
     }
     std::string screenshot(const std::filesystem::path&) override { return ""; }
+    std::string checkFrame() override { return ""; }
 
     int starts = 0;
     int restarts = 0;
