@@ -88,7 +88,12 @@ struct Bot::Session {
 
     World& world() { return *app->screens().current(); }
     UISeter& record() { return *UISeter::instanse; }
-    void frame(double seconds) { host->runFrame(seconds); }
+    void frame(double seconds) {
+        host->runFrame(seconds);
+        // The bot never waits for input as a window does, so the store's log is folded
+        // into the file here; idle() keeps that to once per half minute of game time.
+        app->idle();
+    }
     void press(Button& button) {
         button.press();
         frame(kRollFrame);
