@@ -3,6 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/DataDir.h"
+
+std::string_view RunOptions::version() {
+    return HERODICE_VERSION;
+}
+
 std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     CLI::App cli{"herodice: a dice-board role-playing game"};
     std::string settingsFile = Settings::defaultFile().string();
@@ -22,6 +28,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     cli.add_option("--frames", into.screenshotFrames, "frames before --screenshot")
         ->check(CLI::PositiveNumber);
     cli.add_option("--time-host", timeHost, "host[:port] of the time service");
+    cli.add_flag("--verbose", into.verbose, "print progress notes too, not only problems");
+    cli.set_version_flag("--version", "herodice " HERODICE_VERSION);
     cli.add_option("--record", record,
                    "write the window session to FILE as a driver script that replays it");
     CLI::App* service = cli.add_subcommand("timeservice", "run the game's own time service");
@@ -48,6 +56,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     } catch (const SettingsError& error) {
         std::cerr << "herodice: settings file " << error.what() << '\n';
         return 2;
+    }
+    if (into.settings.picturesDir.empty()) {
+        into.settings.picturesDir = DataDir::find() / "pictures";
     }
     if (!timeHost.empty()) {
         into.settings.timeHost = timeHost;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Settings.h"
 
@@ -20,6 +21,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> record;
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
+    bool verbose = false;
     // The bot: how many dice presses, by which strategy.
     long long botPresses = 1000;
     std::string botStrategy = "cautious";
@@ -27,4 +29,6 @@ struct RunOptions {
     // Parses the command line; on --help or a bad flag it prints and returns the exit
     // status to end with.
     static std::optional<int> parse(int argc, char** argv, RunOptions& into);
+    // The project's version, as --version prints it.
+    static std::string_view version();
 };

@@ -10,12 +10,19 @@
 #include "board/BoardLayout.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
+#include "board/TownData.h"
 #include "collections/CollectionPanels.h"
 #include "death/LifePlaneData.h"
 #include "death/LifeTreePanel.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "monsters/BattlefieldPanel.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/CardShopPanel.h"
+#include "monsters/MenuData.h"
+#include "monsters/SummonPanel.h"
 #include "monsters/WarcraftCardData.h"
+#include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -45,7 +52,7 @@ constexpr Color kSecondMessage{70, 24, 30, 230};
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 10;
+constexpr std::size_t kStepCount = 11;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
@@ -65,10 +72,10 @@ void GameScreen::buildStep(std::size_t index, World& world) {
     // Panels are built after the menu, whose buttons open them; the overlays (panels,
     // then messages) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar, &GameScreen::buildEquipment,   &GameScreen::buildBoard,
-        &GameScreen::buildMenu,      &GameScreen::buildCollections, &GameScreen::buildSettings,
-        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::buildProgression,
-        &GameScreen::raiseOverlays};
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,     &GameScreen::buildBoard,
+        &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
+        &GameScreen::buildProgression, &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -125,6 +132,8 @@ void GameScreen::buildRegistry(Object& root) {
                                                      MSGManage::kWarningText);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    Audio* audio = &services_.audio;
+    world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
 
 void GameScreen::buildSettings(Object& root) {
@@ -180,6 +189,29 @@ void GameScreen::buildSettings(Object& root) {
         panelObject->setActive(false);
     });
     settings.applyStored();
+}
+
+void GameScreen::buildMonsterPanels(Object& root) {
+    WarcraftCardData& cards = *registry_->warcraftCardData;
+    Object* summon = &SummonPanel::build(*panels_, cards).panel;
+    Object* shop =
+        &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
+             .object();
+    TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
+    BattlefieldPlaneData& field = BattlefieldPanel::build(
+        *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
+                   towns, *control_->objectsData, registry_->object()});
+    cards.battlefieldPlaneData = &field;
+    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                         .addComponent<MenuData>(services_.store);
+    menu.battlefieldPlaneData = &field;
+    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
+        shop->setActive(true);
+    });
+    menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
+        menu.on_Button_battlefield();
+    });
 }
 
 void GameScreen::buildClocks(Object& root) {

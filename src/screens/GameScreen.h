@@ -35,6 +35,7 @@ private:
     void buildClocks(Object& root);
     void buildBoard(Object& root);
     void buildCollections(Object& root);
+    void buildMonsterPanels(Object& root);
     void buildMenu(Object& root);
     void buildProgression(Object& root);
     void raiseOverlays(Object& root);
