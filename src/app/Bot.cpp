@@ -220,7 +220,9 @@ Bot::Result Bot::run(std::ostream* out) {
             lastYear = record.year();
             result.years.push_back(snapshot());
             if (out != nullptr) {
-                *out << describe(result.years.back()) << '\n';
+                // Flushed at once: a printed year is one the save already holds, which the
+                // crash test checks after killing the bot.
+                *out << describe(result.years.back()) << '\n' << std::flush;
             }
             if (options_.untilYear && lastYear >= *options_.untilYear) {
                 break;
