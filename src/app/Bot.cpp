@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/BotTimeFaults.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "board/DiceManage.h"
@@ -32,6 +33,11 @@ constexpr double kWalkFrame = 0.5;
 // clock's once-a-second requests in step.
 constexpr double kEnergyFrame = 60;
 constexpr int kEnergyWanted = 30;
+// Thirty points come back in 90 minutes; a day without them is a dice that stays off.
+constexpr double kEnergyGiveUpSeconds = 24 * 3600;
+// The first frames on the game screen build and lay out what the loading left: they are
+// not counted among the frames of play.
+constexpr int kWarmUpFrames = 10;
 constexpr double kDeathFrame = 1;
 // The dice off this long with no choice or panel open is a stuck game.
 constexpr double kStuckSeconds = 600;
@@ -92,6 +98,10 @@ struct Bot::Session {
         host = std::make_unique<GameDriverHost>(*app, *clock, renderer, nullptr);
         strategy = std::make_unique<BotStrategy>(options.strategy, strategyRng);
         host->start();
+        if (options.timeFaults && app->embeddedTimeService() != nullptr) {
+            timeFaults = std::make_unique<BotTimeFaults>(
+                *app->embeddedTimeService(), *clock, [this](double seconds) { frame(seconds); });
+        }
     }
     ~Session() { app->shutdown(); }
 
@@ -119,6 +129,9 @@ struct Bot::Session {
     UISeter& record() { return *UISeter::instanse; }
     void frame(double seconds) {
         host->runFrame(seconds);
+        if (++framesPlayed > kWarmUpFrames) {
+            worstFrameSeconds = std::max(worstFrameSeconds, host->lastFrameSeconds());
+        }
         // The bot never waits for input as a window does, so the store's log is folded
         // into the file here; idle() keeps that to once per half minute of game time.
         app->idle();
@@ -135,6 +148,9 @@ struct Bot::Session {
     std::unique_ptr<GameDriverHost> host;
     Rng strategyRng;
     std::unique_ptr<BotStrategy> strategy;
+    std::unique_ptr<BotTimeFaults> timeFaults;
+    long long framesPlayed = 0;
+    double worstFrameSeconds = 0;
 
 private:
     Board board_;
@@ -285,14 +301,32 @@ Bot::Result Bot::run(std::ostream* out) {
         if (dice != nullptr && dice->dice_btn->interactable()) {
             if (record.playtimes() <= 0) {
                 const int wanted = std::min(kEnergyWanted, record.energyCap());
-                while (record.playtimes() < wanted) {
+                if (session.timeFaults) {
+                    result.fault = session.timeFaults->endFault();
+                    if (!result.fault.empty()) {
+                        break;
+                    }
+                }
+                double waited = 0;
+                while (record.playtimes() < wanted && waited < kEnergyGiveUpSeconds) {
                     session.frame(kEnergyFrame);
+                    waited += kEnergyFrame;
+                }
+                if (record.playtimes() <= 0) {
+                    result.fault = "stuck: no energy came back in a day of waiting";
+                    break;
                 }
                 continue;
             }
             session.press(*dice->dice_btn);
             ++result.presses;
             idleSeconds = 0;
+            if (session.timeFaults) {
+                result.fault = session.timeFaults->afterPress(result.presses);
+                if (!result.fault.empty()) {
+                    break;
+                }
+            }
             if (result.presses % kPanelVisitEvery == 0) {
                 visitPanels();
             }
@@ -309,5 +343,12 @@ Bot::Result Bot::run(std::ostream* out) {
         }
     }
     result.cpuSeconds = cpuSeconds() - cpuAtStart;
+    result.worstFrameSeconds = session.worstFrameSeconds;
+    if (session.timeFaults) {
+        result.timeFaultsPlayed = session.timeFaults->faultsPlayed();
+        result.worstClockReturnSeconds = session.timeFaults->worstReturnSeconds();
+    } else if (options_.timeFaults && result.fault.empty()) {
+        result.fault = "time faults need the embedded time service (no time host set)";
+    }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <map>
 
 #include "board/DiceManage.h"
@@ -47,7 +48,10 @@ void GameDriverHost::start() {
 
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
+    const auto started = std::chrono::steady_clock::now();
     lastFrameDrew_ = app_.frame(seconds, {}, &renderer_);
+    lastFrameSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // Script frames run far faster than real time: give this frame's requests the moment
     // a real frame would have given them, so a run repeats however busy the machine is.
     app_.http().waitForNewReplies(kReplyWait);
@@ -75,7 +79,7 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
     }
     const auto parsed = TimeService::parseMode(mode);
     if (!parsed) {
-        return "unknown mode '" + std::string(mode) + "' (up, down, hang or garbage)";
+        return "unknown mode '" + std::string(mode) + "' (up, down, hang, garbage or future)";
     }
     if (!service->setMode(*parsed)) {
         return "the time service could not reopen its port";

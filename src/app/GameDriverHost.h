@@ -31,6 +31,9 @@ public:
     std::string screenshot(const std::filesystem::path& file) override;
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }
+    // How long the game's own work in the last frame took on the steady clock; the wait
+    // for replies that stands in for real time passing is not part of it.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
 
 private:
     GameApp& app_;
@@ -39,4 +42,5 @@ private:
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
+    double lastFrameSeconds_ = 0;
 };

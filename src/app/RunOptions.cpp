@@ -44,6 +44,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         ->check(CLI::IsMember({"cautious", "greedy", "random"}));
     bot->add_option("--seed", seed, "seed of the game's random source");
     bot->add_option("--store", store, "the save to play on (default: a fresh one in memory)");
+    bot->add_flag("--time-faults", into.botTimeFaults,
+                  "put the embedded time service through its faults while playing");
 
     CLI::App* sim = cli.add_subcommand("sim", "play many bots to a year and chart the economy");
     sim->add_option("--years", into.simYears, "in-game year every bot plays to")

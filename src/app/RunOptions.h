@@ -25,6 +25,7 @@ struct RunOptions {
     // The bot: how many dice presses, by which strategy.
     long long botPresses = 1000;
     std::string botStrategy = "cautious";
+    bool botTimeFaults = false;
     // The balance simulator: how many bots to which in-game year, how many at once, and
     // the folder for its table and chart.
     int simYears = 100;
