@@ -172,7 +172,8 @@ Bot::Result Bot::run(std::ostream* out) {
     std::string lastDeath = session.app->store().getString("DIETIME");
     int lastYear = 0;
     double idleSeconds = 0;
-    Button* lastChoice = nullptr;
+    bool answering = false;
+    int refusals = 0;
     std::string lastStory;
 
     auto snapshot = [&]() {
@@ -275,10 +276,8 @@ Bot::Result Bot::run(std::ostream* out) {
 
         std::vector<Button*> shown;
         Button* cancel = nullptr;
-        for (int i = 1; i <= 6; ++i) {
-            Object* choice = world.root().find("eventbut" + std::to_string(i));
-            Button* button = choice != nullptr ? choice->getComponent<Button>() : nullptr;
-            if (button != nullptr && choice->activeInHierarchy()) {
+        for (Button* button : board.choices) {
+            if (button->object().activeInHierarchy()) {
                 shown.push_back(button);
                 if (button->label() != nullptr && button->label()->text() == "取消") {
                     cancel = button;
@@ -286,17 +285,17 @@ Bot::Result Bot::run(std::ostream* out) {
             }
         }
         if (!shown.empty()) {
-            const std::string story =
-                world.root().find("Proess_Text")->getComponent<Label>()->text();
-            Button* choice = session.strategy->pickChoice(
-                shown, cancel, record.money(), story == lastStory && lastChoice != nullptr);
+            const std::string story = board.story != nullptr ? board.story->text() : "";
+            // The same story still up after a choice: that choice was refused.
+            refusals = answering && story == lastStory ? refusals + 1 : 0;
+            Button* choice = session.strategy->pickChoice(shown, cancel, record.money(), refusals);
             lastStory = story;
-            lastChoice = choice;
+            answering = true;
             session.press(*choice);
             idleSeconds = 0;
             continue;
         }
-        lastChoice = nullptr;
+        answering = false;
 
         if (dice != nullptr && dice->dice_btn->interactable()) {
             if (record.playtimes() <= 0) {
