@@ -96,6 +96,7 @@ struct Bot::Session {
         game.screenSize = [] { return Vec2{960, 640}; };
         app = std::make_unique<GameApp>(std::move(game));
         host = std::make_unique<GameDriverHost>(*app, *clock, renderer, nullptr);
+        host->setDrawing(false);
         strategy = std::make_unique<BotStrategy>(options.strategy, strategyRng);
         host->start();
         if (options.timeFaults && app->embeddedTimeService() != nullptr) {
@@ -132,9 +133,6 @@ struct Bot::Session {
         if (++framesPlayed > kWarmUpFrames) {
             worstFrameSeconds = std::max(worstFrameSeconds, host->lastFrameSeconds());
         }
-        // The bot never waits for input as a window does, so the store's log is folded
-        // into the file here; idle() keeps that to once per half minute of game time.
-        app->idle();
     }
     void press(Button& button) {
         button.press();

@@ -29,6 +29,8 @@ public:
     std::string setRecord(std::string_view attribute, int value) override;
     std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    // A bot sees the screen through its objects: drawing would only cost time.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }
     // How long the game's own work in the last frame took on the steady clock; the wait
@@ -42,5 +44,6 @@ private:
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
+    bool drawing_ = true;
     double lastFrameSeconds_ = 0;
 };
