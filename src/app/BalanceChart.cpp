@@ -131,7 +131,10 @@ void BalanceChart::drawPanel(Renderer& renderer, const Rect& area, Measure measu
     }
     drawText(renderer, name, {area.x + 8, area.y + 4, 200, 22}, 16, TextAlign::Left, color);
     for (int i = 0; i <= 5; ++i) {
-        const int year = firstYear + static_cast<int>(std::lround(yearSpan * i / 5));
+        // Round years (20, 40 ...) after the first one.
+        const int year =
+            i == 0 ? firstYear
+                   : std::max(firstYear, static_cast<int>(std::lround(lastYear * i / 5.0)));
         const float x = area.x + static_cast<float>((year - firstYear) / yearSpan) * area.w;
         renderer.fillRect({x, area.y + area.h, 1, 4}, kFrame);
         drawText(renderer, std::to_string(year), {x - 30, area.y + area.h + 3, 60, 16}, 12,
