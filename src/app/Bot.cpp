@@ -23,6 +23,7 @@
 #include "platform/headless/NullRenderer.h"
 #include "screens/UIContainer.h"
 #include "state/UISeter.h"
+#include "time/StoredTimestamp.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ constexpr double kWalkFrame = 0.5;
 // clock's once-a-second requests in step.
 constexpr double kEnergyFrame = 60;
 constexpr int kEnergyWanted = 30;
-// Thirty points come back in 90 minutes; a day without them is a dice that stays off.
-constexpr double kEnergyGiveUpSeconds = 24 * 3600;
+// Thirty points come back in 90 minutes. A mark up to a day ahead of the clock is waited
+// for, so only two days without energy are a dice that stays off.
+constexpr double kEnergyGiveUpSeconds = 2 * 24 * 3600;
 // The first frames on the game screen build and lay out what the loading left: they are
 // not counted among the frames of play.
 constexpr int kWarmUpFrames = 10;
@@ -88,6 +90,7 @@ struct Bot::Session {
         game.store = options.store ? Store::open(*options.store) : Store::inMemory();
         const auto start = DateTime::parseIso(kStart);
         auto clockOwned = std::make_unique<ManualDeviceClock>(start->local, start->offsetSeconds);
+        clockOwned->set(resumeTime(*game.store, *clockOwned), start->offsetSeconds);
         clock = clockOwned.get();
         game.deviceClock = std::move(clockOwned);
         game.audio = std::make_unique<SilentAudio>();
@@ -105,6 +108,15 @@ struct Bot::Session {
         }
     }
     ~Session() { app->shutdown(); }
+
+    // A save played before goes on an hour after it was left, never before: its energy
+    // mark follows the clock within 180 s. A fresh save starts at the fixed start.
+    static DateTime resumeTime(const Store& store, const DeviceClock& start) {
+        const DateTime fixed = start.now();
+        const auto mark =
+            StoredTimestamp::decode(store.getString(UISeter::PREGAMETTIME, ""), start);
+        return mark && *mark > fixed ? mark->addHours(1) : fixed;
+    }
 
     World& world() { return *app->screens().current(); }
     // A new game builds a new screen: look again whenever the shown one changed.
@@ -310,7 +322,7 @@ Bot::Result Bot::run(std::ostream* out) {
                     waited += kEnergyFrame;
                 }
                 if (record.playtimes() <= 0) {
-                    result.fault = "stuck: no energy came back in a day of waiting";
+                    result.fault = "stuck: no energy came back in two days of waiting";
                     break;
                 }
                 continue;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/DeviceClock.h"
 #include "time/NetWorkTime.h"
@@ -44,16 +46,21 @@ bool BotTimeFaults::clockReadsTheDevice() const {
            std::abs((clock->time - clock_.now()).totalSeconds()) <= kSaneWithinSeconds;
 }
 
+// Paced at real time, as a window's frames are: the clock asks once a second of either, and
+// a request left over from the fault ends in real time, not in game time.
 std::string BotTimeFaults::waitForTheClock() {
-    double waited = 0;
+    const auto started = std::chrono::steady_clock::now();
+    auto waited = [&started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     while (!clockReadsTheDevice()) {
-        if (waited >= kGiveUpSeconds) {
+        if (waited() >= kGiveUpSeconds) {
             return "the network clock did not read the time service's answer again within " +
                    std::to_string(static_cast<int>(kGiveUpSeconds)) + " s";
         }
         frame_(kWaitFrame);
-        waited += kWaitFrame;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kWaitFrame));
     }
-    worstReturnSeconds_ = std::max(worstReturnSeconds_, waited);
+    worstReturnSeconds_ = std::max(worstReturnSeconds_, waited());
     return {};
 }

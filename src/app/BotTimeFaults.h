@@ -10,7 +10,8 @@ class DeviceClock;
 // Puts the embedded time service through its faults while a bot plays: down, hung,
 // answering garbage and answering ten years ahead, each for a stretch of presses and each
 // followed by a stretch of sane answers. On every return to sane answers it steps short
-// frames until the network clock reads the device's time again, and keeps the longest wait.
+// frames at the pace of real time until the network clock reads the device's time again,
+// and keeps the longest wait.
 class BotTimeFaults {
 public:
     static constexpr long long kPressesPerPhase = 40;
@@ -31,7 +32,7 @@ public:
     std::string endFault();
 
     int faultsPlayed() const { return faultsPlayed_; }
-    // Game seconds from the service answering sanely again to the clock reading right.
+    // Seconds from the service answering sanely again to the clock reading right.
     double worstReturnSeconds() const { return worstReturnSeconds_; }
 
 private:
