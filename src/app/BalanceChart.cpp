@@ -71,7 +71,8 @@ void BalanceChart::drawText(Renderer& renderer, std::string text, const Rect& re
     style.color = color;
     style.align = align;
     style.wrap = false;
-    renderer.drawText(&texts_.back(), texts_.back(), rect, style);
+    // Every text is new to its key: keys are addresses, which a later drawing may reuse.
+    renderer.drawText(&texts_.back(), ++textVersion_, texts_.back(), rect, style);
 }
 
 void BalanceChart::draw(Renderer& renderer) {

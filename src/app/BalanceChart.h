@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -36,4 +37,5 @@ private:
     std::string title_;
     // The texts of one drawing; their addresses are the renderer's cache keys.
     std::deque<std::string> texts_;
+    std::uint64_t textVersion_ = 0;
 };

@@ -29,7 +29,9 @@ SdlOffscreenCanvas::SdlOffscreenCanvas(int width, int height, const SdlFonts::Fi
         throw std::runtime_error(std::string("cannot draw into a picture: ") + SDL_GetError());
     }
     fonts_ = std::make_unique<SdlFonts>(fonts);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, "");
+    // Nothing but this renderer draws on the surface, so it keeps the frame there.
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, "",
+                                              SdlRenderer::FrameStore::Output);
 }
 
 SdlOffscreenCanvas::~SdlOffscreenCanvas() = default;
