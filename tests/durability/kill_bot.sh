@@ -58,15 +58,20 @@ check_no_step_back() {
         file == 1 { before[$1] = $2; next }
         { after[$1] = $2 }
         END {
+            for (n = 1; n <= 6; n++) {
+                offer = "BuyarcraftCardItemcard_offer_" n
+                if (after[offer "isbuyed"] == 1) bought[after[offer "cardIndex"] + 0] = 1
+            }
             b = before["YEAR"] * 10000 + before["MONTH"] * 100 + before["DAY"]
             a = after["YEAR"] * 10000 + after["MONTH"] * 100 + after["DAY"]
             if (a < b) bad("the calendar went back from " b " to " a)
             for (key in before) {
                 if (key ~ /^WAKEUP_.*LEVEL$/ && after[key] + 0 < before[key] + 0)
                     bad(key " went back from " before[key] " to " after[key])
-                # A summon spends five of each card it names, so a count only drops by fives.
+                # Only a summon takes cards, five at once, so a count that falls had five
+                # before the round or was bought during it (an offer of the shop bought).
                 if (key ~ /^WarcraftCardData[0-9]+$/ && after[key] + 0 < before[key] + 0 &&
-                    (before[key] - after[key]) % 5 != 0)
+                    before[key] + 0 < 5 && !((substr(key, 17) + 1) in bought))
                     bad(key " went back from " before[key] " to " after[key])
                 # The same mission (title and start) only counts up: N of "N/M" in its text.
                 if (key ~ /^Mission[0-9]+content$/) {
