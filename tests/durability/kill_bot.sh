@@ -62,6 +62,9 @@ check_no_step_back() {
                 offer = "BuyarcraftCardItemcard_offer_" n
                 if (after[offer "isbuyed"] == 1) bought[after[offer "cardIndex"] + 0] = 1
             }
+            # Stored times are ticks of 100 ns (the top two bits hold the kind).
+            shop = "FixedTimeCallbackBuyarcraftCardData8"
+            renewed = int(before[shop] / 864000000000) != int(after[shop] / 864000000000)
             b = before["YEAR"] * 10000 + before["MONTH"] * 100 + before["DAY"]
             a = after["YEAR"] * 10000 + after["MONTH"] * 100 + after["DAY"]
             if (a < b) bad("the calendar went back from " b " to " a)
@@ -69,9 +72,10 @@ check_no_step_back() {
                 if (key ~ /^WAKEUP_.*LEVEL$/ && after[key] + 0 < before[key] + 0)
                     bad(key " went back from " before[key] " to " after[key])
                 # Only a summon takes cards, five at once, so a count that falls had five
-                # before the round or was bought during it (an offer of the shop bought).
+                # before the round or was bought during it: an offer of the shop bought, or
+                # any, when the day of the shop turned and its offers were renewed.
                 if (key ~ /^WarcraftCardData[0-9]+$/ && after[key] + 0 < before[key] + 0 &&
-                    before[key] + 0 < 5 && !((substr(key, 17) + 1) in bought))
+                    before[key] + 0 < 5 && !((substr(key, 17) + 1) in bought) && !renewed)
                     bad(key " went back from " before[key] " to " after[key])
                 # The same mission (title and start) only counts up: N of "N/M" in its text.
                 if (key ~ /^Mission[0-9]+content$/) {
