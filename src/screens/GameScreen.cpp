@@ -7,8 +7,11 @@
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
 #include "collections/CollectionPanels.h"
+#include "events/BattleEvents.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "monsters/CardListPanel.h"
+#include "monsters/MonstyData.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
@@ -112,6 +115,7 @@ void GameScreen::buildRegistry(Object& root) {
     registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    buildMonsters(root, *registry.warcraftCardData);
 }
 
 void GameScreen::buildSettings(Object& root) {
@@ -221,4 +225,15 @@ void GameScreen::buildMenu(Object& root) {
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
     messages_->setParent(root);
+}
+
+// The battles need the card counts, so they come with the registry that holds them.
+void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
+    MonstyData& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
+                               .addComponent<MonstyData>(services_.rng);
+    control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
+    Object* panel = &CardListPanel::build(*panels_, cards);
+    menu_->addEntry("cards_but", "卡牌", "🃏").onClick.add([panel] {
+        panel->setActive(!panel->active());
+    });
 }

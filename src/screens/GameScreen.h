@@ -12,6 +12,7 @@ class UIContainer;
 class GameMenu;
 class Label;
 class PlayerControl;
+class WarcraftCardData;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
 // with the dice, the hero and the story in its middle, the skill and artifact lists, the
@@ -36,6 +37,7 @@ private:
     void buildCollections(Object& root);
     void buildMenu(Object& root);
     void raiseOverlays(Object& root);
+    void buildMonsters(Object& root, WarcraftCardData& cards);
 
     GameServices& services_;
     UISeter* record_ = nullptr;
