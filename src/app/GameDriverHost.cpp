@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/DiceManage.h"
+#include "events/PlayerControl.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
@@ -129,6 +130,15 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
         return "unknown attribute '" + std::string(attribute) + "'";
     }
     (record->*(it->second))(value);
+    return "";
+}
+
+std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value) {
+    PlayerControl* control = PlayerControl::instanse;
+    if (control == nullptr) {
+        return "the event engine is not on screen";
+    }
+    (name == "autowin" ? control->autowin : control->testevent) = value;
     return "";
 }
 
