@@ -5,6 +5,7 @@
 
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
@@ -26,6 +27,8 @@ constexpr float kCellFont = 16;
 constexpr float kButtonWidth = 160;
 constexpr float kButtonHeight = 44;
 constexpr const char* kMissing = "<color=#6e6e78>";
+constexpr Color kHeldBack{112, 84, 40, 255};
+constexpr Color kMissingBack{44, 50, 72, 255};
 
 void setIfChanged(Label& label, std::string text) {
     if (label.text() != text) {
@@ -48,14 +51,15 @@ Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
         (kBoxWidth - 2 * kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
     TextStyle cellStyle = UiFactory::style(kCellFont, UiFactory::kText, TextAlign::Center);
     cellStyle.wrap = false;
-    std::vector<Label*> cells;
+    std::vector<Cell> cells;
     for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
         const float x = kMargin + static_cast<float>(i % kColumns) * (cellWidth + kCellGap);
         const float y = kGridTop + static_cast<float>(i / kColumns) * kRowStep;
         Object& cell = UiFactory::makePanel(box, "card_cell_" + std::to_string(i),
-                                            {x, y, cellWidth, kCellHeight}, Color{44, 50, 72, 255});
-        cells.push_back(&UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i),
-                                              {0, 0, cellWidth, kCellHeight}, "", cellStyle));
+                                            {x, y, cellWidth, kCellHeight}, kMissingBack);
+        cells.push_back({*cell.getComponent<Image>(),
+                         UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i),
+                                              {0, 0, cellWidth, kCellHeight}, "", cellStyle)});
     }
 
     Button& close =
@@ -83,7 +87,11 @@ void CardListPanel::refresh() {
             ++kinds;
             total += count;
         }
-        setIfChanged(*cells_[i], std::move(text));
+        setIfChanged(cells_[i].name, std::move(text));
+        const Color back = count == 0 ? kMissingBack : kHeldBack;
+        if (cells_[i].back.tint() != back) {
+            cells_[i].back.setTint(back);
+        }
     }
     setIfChanged(summary_, kinds == 0 ? std::string("还没有卡牌：打败怪物有机会获得")
                                       : "已收集" + std::to_string(kinds) + "种，共" +

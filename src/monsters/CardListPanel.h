@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 
+class Image;
 class Label;
 class Object;
 class WarcraftCardData;
@@ -12,7 +13,12 @@ class WarcraftCardData;
 // bright, and a line summing them up. It reads the counts whenever it is shown.
 class CardListPanel : public Component {
 public:
-    CardListPanel(WarcraftCardData& cards, std::vector<Label*> cells, Label& summary)
+    struct Cell {
+        Image& back;
+        Label& name;
+    };
+
+    CardListPanel(WarcraftCardData& cards, std::vector<Cell> cells, Label& summary)
         : cards_(cards), cells_(std::move(cells)), summary_(summary) {}
 
     // Builds the hidden modal panel "cards_panel" under `panels` (the design area).
@@ -26,6 +32,6 @@ private:
     void refresh();
 
     WarcraftCardData& cards_;
-    std::vector<Label*> cells_;
+    std::vector<Cell> cells_;
     Label& summary_;
 };
