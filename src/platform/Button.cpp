@@ -54,9 +54,17 @@ void Button::pointerUp(bool releasedOver) {
     }
 }
 
+void Button::pointerHover(bool over) {
+    hovered_ = over;
+    object().markDirty();
+}
+
 void Button::draw(Renderer& renderer) const {
     const Rect rect = object().worldRect();
-    const Color fill = !interactable_ ? look_.disabled : held_ ? look_.pressed : look_.normal;
+    const Color fill = !interactable_ ? look_.disabled
+                       : held_        ? look_.pressed
+                       : hovered_     ? look_.hover
+                                      : look_.normal;
     renderer.fillRect(rect, fill);
     renderer.outlineRect(rect, interactable_ ? look_.border : look_.disabled, 1.5f);
 }

@@ -87,6 +87,7 @@ private:
     void forgetObject(const Object& object);
     Object* hitTest(Object& node, Vec2 point);
     void advanceTasksOf(Object& node);
+    void hover(Object* over);
     static void drawTree(const Object& node, Renderer& renderer);
 
     std::string name_;
@@ -98,6 +99,7 @@ private:
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;
     Object* pressed_ = nullptr;
+    Object* hovered_ = nullptr;
     // In the order they were shown; the last is on top.
     std::vector<Modal*> modals_;
 };
