@@ -262,44 +262,54 @@ TEST(BattleCards, TheCardIsTheSpeciesTheTextNames) {
 TEST(BattleCards, LostBattlesDropNothing) {
     BattleFixture game(6);
     game.control->autowin = 1;
-    game.record->setLevel(10);
-    for (int i = 0; i < 100; ++i) {
-        game.fight(kSmallRow);
+    for (const int row : {kSmallRow, kEliteRow, kBossRow}) {
+        for (int i = 0; i < 50; ++i) {
+            game.fight(row);
+        }
     }
     EXPECT_EQ(game.cardTotal(), 0);
 }
 
 // Losing.
 
+// From level 10 a lost fight kills; the handler leaves that to the defeat step, so these
+// read the text as the handler leaves it.
 TEST(BattleDefeat, CostsAYearButNeverTheFirst) {
     for (const auto& [year, after] : std::vector<std::pair<int, int>>{{1, 1}, {4, 3}}) {
         BattleFixture game;
-        game.control->autowin = 1;
         game.record->setLevel(10);
+        game.enterRow(kSmallRow);
         game.record->setYear(year);
         const Haul before = haulOf(*game.record);
         const std::int32_t needEXP = game.record->needEXP();
-        game.fight(kSmallRow);
+        game.control->autowin = 1;
+        game.battles->eventBattle();
         EXPECT_EQ(game.record->year(), after) << "from year " << year;
         EXPECT_EQ(game.record->needEXP(), needEXP);
         EXPECT_EQ(haulOf(*game.record).money, before.money);
-        EXPECT_TRUE(has(game.text(), "最终还是被打败了")) << game.text();
+        EXPECT_EQ(haulOf(*game.record).common, before.common);
+        EXPECT_TRUE(has(game.control->proessText(), "最终还是被打败了"))
+            << game.control->proessText();
     }
 }
 
-TEST(BattleDefeat, LeavesTheDeathMarkerForTheDefeatStep) {
-    for (const int level : {9, 10}) {
-        for (const int row : {kSmallRow, kEliteRow, kBossRow}) {
-            if (level == 9 && row != kSmallRow) {
-                continue;
-            }
-            BattleFixture game;
-            game.control->autowin = 1;
-            game.record->setLevel(level);
-            game.fight(row);
-            EXPECT_TRUE(has(game.text(), "{处理死亡}")) << game.text();
-            EXPECT_FALSE(game.diceInteractable()) << "level " << level << " row " << row;
-        }
+TEST(BattleDefeat, TheDefeatTextKeepsTheDeathMarkerForTheDefeatStep) {
+    struct Case {
+        int level;
+        int row;
+    };
+    for (const Case& c : std::vector<Case>{
+             {9, kSmallRow}, {10, kSmallRow}, {10, kEliteRow}, {10, kBossRow}, {60, kBossRow}}) {
+        BattleFixture game;
+        game.record->setLevel(c.level);
+        game.enterRow(c.row);
+        const std::int32_t cards = game.cardTotal();
+        game.control->autowin = 1;
+        game.battles->eventBattle();
+        const std::string text = game.control->proessText();
+        EXPECT_TRUE(text.ends_with("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}")) << text;
+        EXPECT_FALSE(has(text, "{怪物种}")) << text;
+        EXPECT_EQ(game.cardTotal(), cards);
     }
 }
 
@@ -342,7 +352,6 @@ TEST(BattleDefeat, BelowLevelTenTheStrongerClassesEndInAnEscapeStory) {
 
 TEST(BattleMissions, EveryShownSlotCountsTheArrivalAndOnlyAWinTheKill) {
     BattleFixture game;
-    game.record->setLevel(10);
     const std::vector<FakeMission*> slots = game.addShownMissions(3, 2);
     game.control->autowin = 2;
     game.fight(kEliteRow);
@@ -419,16 +428,19 @@ TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
 
 TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
     BattleFixture game;
-    game.control->autowin = 1;
     game.record->setLevel(50);
     game.record->setYear(4);
-    game.landOn(BattleFixture::kCastle);
-    game.choice("挑战魔王")->press();
-    EXPECT_TRUE(game.text().starts_with("你与魔王的差距太大\n你苦战到最后一刻，最终还是被打败了\n"))
-        << game.text();
-    EXPECT_TRUE(has(game.text(), "{处理死亡}")) << game.text();
-    EXPECT_FALSE(game.diceInteractable());
+    const std::vector<FakeMission*> slots = game.addShownMissions(1, 1);
+    game.enterRow(kChallengeRow);
+    const Haul before = haulOf(*game.record);
+    game.control->autowin = 1;
+    // The row's handler name is the battles' own; it must judge the challenge.
+    game.battles->eventBattle();
+    EXPECT_EQ(game.control->proessText(),
+              "你与魔王的差距太大{换行}你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
     EXPECT_EQ(game.record->year(), 4);
+    EXPECT_EQ(haulOf(*game.record).money, before.money);
+    EXPECT_TRUE(slots[0]->arrivals.empty());
 }
 
 TEST(BattleCastle, TheChallengeIsJudgedAgainstTheDemonKingsStrength) {

@@ -34,6 +34,14 @@ public:
         landOn(kPlain);
         control->testevent = 0;
     }
+    // Makes `row` the current event with a won fight, so a test can run a handler on its
+    // own and read the text exactly as the handler leaves it, before the later steps.
+    void enterRow(int row) {
+        const std::int32_t autowin = control->autowin;
+        control->autowin = 2;
+        fight(row);
+        control->autowin = autowin;
+    }
     std::int32_t cardTotal() const {
         std::int32_t total = 0;
         for (std::int32_t i = 0; i < 30; ++i) {
