@@ -29,6 +29,8 @@ public:
     std::string setRecord(std::string_view attribute, int value) override;
     std::string setDeveloperSetting(std::string_view name, int value) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    // Whether the last frame drew anything new, so a window knows to show it.
+    bool lastFrameDrew() const { return lastFrameDrew_; }
 
 private:
     GameApp& app_;
@@ -36,4 +38,5 @@ private:
     Renderer& renderer_;
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
+    bool lastFrameDrew_ = false;
 };

@@ -21,8 +21,12 @@ bool Button::press() {
         return false;
     }
     // Nothing under an open modal panel can be pressed, by pointer, key or script.
-    if (const World* world = object().world(); world != nullptr && !world->inputReaches(object())) {
+    World* world = object().world();
+    if (world != nullptr && !world->inputReaches(object())) {
         return false;
+    }
+    if (world != nullptr) {
+        world->onButtonPressed.raise(object());
     }
     onClick.raise();
     return true;

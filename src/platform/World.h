@@ -67,6 +67,9 @@ public:
     // Keys go to the screen code, which decides what each one presses, unless a modal
     // panel is open: then they go to that panel.
     Hook<Key> onKey;
+    // Every button press on this screen, by pointer, key or script, just before its click
+    // runs (a session recorder writes them down).
+    Hook<Object&> onButtonPressed;
 
 private:
     friend class Object;

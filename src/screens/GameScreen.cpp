@@ -116,6 +116,8 @@ void GameScreen::buildRegistry(Object& root) {
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
     registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
+                                                     MSGManage::kWarningText);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
     buildMonsters(root, *registry.warcraftCardData);
