@@ -6,15 +6,17 @@
 
 #include "board/DiceManage.h"
 #include "events/PlayerControl.h"
+#include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
 #include "platform/World.h"
+#include "screens/UIContainer.h"
 #include "state/UISeter.h"
 
 namespace {
-// The loading bar needs about a thousand frames; this is far past any healthy start.
+// The loading bar needs about forty frames; this is far past any healthy start.
 constexpr int kMaxStartFrames = 5000;
 // Far more than a reply over loopback takes, even on a loaded machine.
 constexpr std::chrono::milliseconds kReplyWait{250};
@@ -139,6 +141,17 @@ std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value
         return "the event engine is not on screen";
     }
     (name == "autowin" ? control->autowin : control->testevent) = value;
+    return "";
+}
+
+std::string GameDriverHost::setCards(int count) {
+    const UIContainer* registry = UIContainer::find();
+    if (registry == nullptr || registry->warcraftCardData == nullptr) {
+        return "the card counts are not on screen";
+    }
+    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        registry->warcraftCardData->setCard(index, count);
+    }
     return "";
 }
 

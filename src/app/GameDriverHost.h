@@ -28,6 +28,7 @@ public:
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
     std::string setDeveloperSetting(std::string_view name, int value) override;
+    std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }

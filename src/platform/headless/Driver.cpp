@@ -30,6 +30,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},    {"label", {1, 1}},
         {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},     {"expect", {2, 2}},
         {"screenshot", {1, 1}},  {"press", {1, 1}},  {"autowin", {1, 1}}, {"testevent", {1, 1}},
+        {"cards", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -190,7 +191,7 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
         return false;
     }
     if ((command.name == "seed" || command.name == "frames" || command.name == "roll" ||
-         command.name == "autowin" || command.name == "testevent") &&
+         command.name == "autowin" || command.name == "testevent" || command.name == "cards") &&
         (!toInteger(first, integer) || integer < 0)) {
         error = "'" + command.name + "' needs a whole number, not '" + first + "'";
         return false;
@@ -292,6 +293,10 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
     } else if (command.name == "autowin" || command.name == "testevent") {
         if (std::string error = host_.setDeveloperSetting(command.name, std::stoi(arg));
             !error.empty()) {
+            return fail(error);
+        }
+    } else if (command.name == "cards") {
+        if (std::string error = host_.setCards(std::stoi(arg)); !error.empty()) {
             return fail(error);
         }
     } else if (command.name == "label") {
