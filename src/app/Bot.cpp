@@ -211,7 +211,9 @@ Bot::Result Bot::run(std::ostream* out) {
 
     while (result.presses < options_.presses) {
         UISeter& record = session.record();
-        if (record.year() != lastYear) {
+        // A lost fight costs a year, so the calendar can go back: a line marks only a year
+        // the hero has not reached before.
+        if (record.year() > lastYear) {
             lastYear = record.year();
             result.years.push_back(snapshot());
             if (out != nullptr) {
