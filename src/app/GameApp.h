@@ -63,6 +63,7 @@ public:
 
 private:
     void tellAboutMovedSave();
+    void tellAboutSaving();
 
     Options options_;
     std::unique_ptr<Store> store_;
@@ -76,5 +77,7 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Frame> frame_;
     bool movedSaveTold_ = false;
+    bool saveFailingTold_ = false;
+    bool lossLogged_ = false;
     double secondsSinceCheckpoint_ = 0;
 };
