@@ -30,6 +30,8 @@ public:
     std::string setDeveloperSetting(std::string_view name, int value) override;
     std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    // A bot sees the screen through its objects: drawing would only cost time.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }
 
@@ -40,4 +42,5 @@ private:
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
+    bool drawing_ = true;
 };
