@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 
+#include <iostream>
 #include <map>
 
 #include "board/DiceManage.h"
@@ -159,4 +160,12 @@ std::string GameDriverHost::setCards(int count) {
 
 std::string GameDriverHost::screenshot(const std::filesystem::path& file) {
     return screenshot_ ? screenshot_(file) : "";
+}
+
+std::string GameDriverHost::checkFrame() {
+    if (!frameCheck_) {
+        std::cerr << "herodice: checkframe skipped: window runs only\n";
+        return "";
+    }
+    return frameCheck_();
 }

@@ -35,4 +35,6 @@ public:
     // Sets every monster card count, as the developer panel gives cards.
     virtual std::string setCards(int count) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
+    // Compares the frame as drawn, piece by piece, with the same state drawn whole.
+    virtual std::string checkFrame() = 0;
 };

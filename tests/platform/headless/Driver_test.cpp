@@ -40,6 +40,7 @@ public:
         return "";
     }
     std::string screenshot(const std::filesystem::path&) override { return ""; }
+    std::string checkFrame() override { return ""; }
 
     int starts = 0;
     long long frames = 0;
