@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "board/DiceManage.h"
+#include "events/PlayerControl.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/EstimateTextMeasurer.h"
@@ -84,7 +85,8 @@ struct Board {
 };
 
 struct Bot::Session {
-    explicit Session(const Options& options) : strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
+    explicit Session(const Options& options)
+        : autowin(options.autowin), strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
         GameApp::Options game;
         game.settings = options.settings;
         game.store = options.store ? Store::open(*options.store) : Store::inMemory();
@@ -126,6 +128,11 @@ struct Bot::Session {
             board_ = Board{};
             board_.world = &shown;
             Object& root = shown.root();
+            // A developer setting lives on the screen's event engine, so a new game
+            // needs it again.
+            if (PlayerControl* control = root.findComponent<PlayerControl>()) {
+                control->autowin = autowin;
+            }
             board_.dice = root.findComponent<DiceManage>();
             for (int i = 1; i <= 6; ++i) {
                 if (Object* choice = root.find("eventbut" + std::to_string(i))) {
@@ -151,6 +158,7 @@ struct Bot::Session {
         frame(kRollFrame);
     }
 
+    int autowin = 0;
     EstimateTextMeasurer measurer;
     NullRenderer renderer;
     ManualDeviceClock* clock = nullptr;
@@ -243,7 +251,9 @@ Bot::Result Bot::run(std::ostream* out) {
 
     while (result.presses < options_.presses) {
         UISeter& record = session.record();
-        if (record.year() != lastYear) {
+        // A lost fight costs a year, so the calendar can go back: a line marks only a year
+        // the hero has not reached before.
+        if (record.year() > lastYear) {
             lastYear = record.year();
             result.years.push_back(snapshot());
             if (out != nullptr) {

@@ -32,6 +32,8 @@ public:
         Settings settings;
         // Puts the embedded time service through its faults while playing (BotTimeFaults).
         bool timeFaults = false;
+        // The event engine's developer setting (1 loses every battle, 2 wins every one).
+        int autowin = 0;
     };
     // The hero at the start of an in-game year.
     struct Year {

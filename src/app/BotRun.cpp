@@ -15,6 +15,7 @@ int runBot(const RunOptions& options) {
     bot.store = options.store;
     bot.settings = options.settings;
     bot.timeFaults = options.botTimeFaults;
+    bot.autowin = options.botAutowin;
     Bot::Result result;
     try {
         result = Bot(bot).run(&std::cout);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "board/DiceManage.h"
+#include "events/PlayerControl.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
@@ -147,6 +148,15 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
         return "unknown attribute '" + std::string(attribute) + "'";
     }
     (record->*(it->second))(value);
+    return "";
+}
+
+std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value) {
+    PlayerControl* control = PlayerControl::instanse;
+    if (control == nullptr) {
+        return "the event engine is not on screen";
+    }
+    (name == "autowin" ? control->autowin : control->testevent) = value;
     return "";
 }
 

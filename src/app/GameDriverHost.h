@@ -29,6 +29,7 @@ public:
     std::string roll(int steps) override;
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
+    std::string setDeveloperSetting(std::string_view name, int value) override;
     std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
     std::string checkFrame() override;

@@ -25,6 +25,8 @@ struct RunOptions {
     // The bot: how many dice presses, by which strategy.
     long long botPresses = 1000;
     std::string botStrategy = "cautious";
+    // The developer setting: 1 loses every battle, 2 wins it, 0 plays them out.
+    int botAutowin = 0;
     bool botTimeFaults = false;
     // The balance simulator: how many bots to which in-game year, how many at once, and
     // the folder for its table and chart.

@@ -46,10 +46,11 @@ constexpr std::array<std::string_view, 9> kSkills = {
 // Buttons come out in this order, whatever the order of the tokens in the text.
 constexpr std::string_view kTokenPrefix = "{按钮";
 constexpr std::string_view kInvestToken = "{按钮投资}";
-constexpr std::array<std::string_view, 18> kTokens = {
-    "{按钮复活卡}", "{按钮看广告}", "{按钮免费}", "{按钮购买坐骑}", "{按钮招募}", "{按钮购买}",
-    "{按钮煅造屋}", "{按钮铸造}",   "{按钮酒吧}", "{按钮大街}",     "{按钮公会}", "{按钮钓鱼}",
-    "{按钮学技能}", "{按钮进去}",   "{按钮速去}", kInvestToken,     "{按钮开发}", "{按钮取消}"};
+constexpr std::array<std::string_view, 19> kTokens = {
+    "{按钮复活卡}", "{按钮看广告}", "{按钮免费}",     "{按钮购买坐骑}", "{按钮招募}",
+    "{按钮购买}",   "{按钮煅造屋}", "{按钮铸造}",     "{按钮酒吧}",     "{按钮大街}",
+    "{按钮公会}",   "{按钮钓鱼}",   "{按钮学技能}",   "{按钮进去}",     "{按钮速去}",
+    kInvestToken,   "{按钮开发}",   "{按钮挑战魔王}", "{按钮取消}"};
 constexpr std::string_view kPending = "{处理";
 constexpr std::string_view kDeathMarker = "{处理死亡}";
 constexpr std::string_view kDefeatWords = "最终还是被打败了";

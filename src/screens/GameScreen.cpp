@@ -16,13 +16,16 @@
 #include "death/DieEventplaneData.h"
 #include "death/LifePlaneData.h"
 #include "death/LifeTreePanel.h"
+#include "events/BattleEvents.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
 #include "missions/MissionsPanel.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BuyarcraftCardData.h"
+#include "monsters/CardListPanel.h"
 #include "monsters/CardShopPanel.h"
 #include "monsters/MenuData.h"
+#include "monsters/MonstyData.h"
 #include "monsters/SummonPanel.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Audio.h"
@@ -197,6 +200,7 @@ void GameScreen::buildSettings(Object& root) {
 
 void GameScreen::buildMonsterPanels(Object& root) {
     WarcraftCardData& cards = *registry_->warcraftCardData;
+    buildMonsters(root, cards);
     Object* summon = &SummonPanel::build(*panels_, cards).panel;
     Object* shop =
         &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
@@ -324,4 +328,15 @@ void GameScreen::buildProgression(Object&) {
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
     messages_->setParent(root);
+}
+
+// The battles, which need the card counts, and the list of the cards they bring.
+void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
+    MonstyData& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
+                               .addComponent<MonstyData>(services_.rng);
+    control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
+    Object* panel = &CardListPanel::build(*panels_, cards);
+    menu_->addEntry("cards_but", "卡牌", "🃏").onClick.add([panel] {
+        panel->setActive(!panel->active());
+    });
 }

@@ -14,6 +14,7 @@ class Label;
 class NetWorkTime;
 class OndayCallback;
 class PlayerControl;
+class WarcraftCardData;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
 // with the dice, the hero and the story in its middle, the skill and artifact lists, the
@@ -42,6 +43,7 @@ private:
     void buildDeath(Object& root);
     void buildMissions(Object& root);
     void raiseOverlays(Object& root);
+    void buildMonsters(Object& root, WarcraftCardData& cards);
 
     GameServices& services_;
     UISeter* record_ = nullptr;

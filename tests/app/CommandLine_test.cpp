@@ -71,10 +71,10 @@ TEST_F(CommandLine, MalformedScriptLinesEndWithStatusTwoBeforeAnythingRuns) {
         const char* script;
         const char* line;
     };
-    for (const Case& c :
-         {Case{"labels\nfly away\n", "line 2"}, Case{"frames many\n", "line 1"},
-          Case{"# fine\n\nclock tomorrow\n", "line 3"}, Case{"click \"未闭合\n", "line 1"},
-          Case{"expect money_txt\n", "line 1"}}) {
+    for (const Case& c : {Case{"labels\nfly away\n", "line 2"}, Case{"frames many\n", "line 1"},
+                          Case{"# fine\n\nclock tomorrow\n", "line 3"},
+                          Case{"click \"未闭合\n", "line 1"}, Case{"expect money_txt\n", "line 1"},
+                          Case{"labels\nautowin -1\n", "line 2"}, Case{"testevent\n", "line 1"}}) {
         const ProcessResult run = runGame(headless(), c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Crash durability: plays the bot on one save and kills it with SIGKILL at random moments,
 # again and again. After every kill the save must pass SQLite's integrity check, open
-# without being moved aside, hold every value in its range, never step back (the
-# calendar, card counts, mission progress, boost levels) except through a rule of the
-# game, and hold at least every year the bot had printed before it died.
+# without being moved aside, hold every value in its range (card counts included), never
+# step back (the calendar, mission progress, boost levels) except through a rule of the
+# game, and hold at least every year the bot had printed before it died. The bot wins
+# every battle here, so no lost fight sets the calendar back by the rules.
 # Usage: tests/durability/kill_bot.sh HERODICE_BINARY [KILLS]   (200 by hand, 20 in CI)
 set -uo pipefail
 binary=${1:?usage: kill_bot.sh HERODICE_BINARY [KILLS]}
@@ -58,25 +59,15 @@ check_no_step_back() {
         file == 1 { before[$1] = $2; next }
         { after[$1] = $2 }
         END {
-            for (n = 1; n <= 6; n++) {
-                offer = "BuyarcraftCardItemcard_offer_" n
-                if (after[offer "isbuyed"] == 1) bought[after[offer "cardIndex"] + 0] = 1
-            }
-            # Stored times are ticks of 100 ns (the top two bits hold the kind).
-            shop = "FixedTimeCallbackBuyarcraftCardData8"
-            renewed = int(before[shop] / 864000000000) != int(after[shop] / 864000000000)
             b = before["YEAR"] * 10000 + before["MONTH"] * 100 + before["DAY"]
             a = after["YEAR"] * 10000 + after["MONTH"] * 100 + after["DAY"]
             if (a < b) bad("the calendar went back from " b " to " a)
             for (key in before) {
                 if (key ~ /^WAKEUP_.*LEVEL$/ && after[key] + 0 < before[key] + 0)
                     bad(key " went back from " before[key] " to " after[key])
-                # Only a summon takes cards, five at once, so a count that falls had five
-                # before the round or was bought during it: an offer of the shop bought, or
-                # any, when the day of the shop turned and its offers were renewed.
-                if (key ~ /^WarcraftCardData[0-9]+$/ && after[key] + 0 < before[key] + 0 &&
-                    before[key] + 0 < 5 && !((substr(key, 17) + 1) in bought) && !renewed)
-                    bad(key " went back from " before[key] " to " after[key])
+                # Card counts are left out: a summon takes five of three cards, and within
+                # one round cards are won, summoned with and won again, so a count that fell
+                # says nothing about a lost write. Their range is checked above.
                 # The same mission (title and start) only counts up: N of "N/M" in its text.
                 if (key ~ /^Mission[0-9]+content$/) {
                     slot = substr(key, 1, length(key) - length("content"))
@@ -95,7 +86,10 @@ strategies=(random greedy cautious)
 : >"$work/before.tsv"
 for round in $(seq 1 "$kills"); do
     strategy=${strategies[$((round % 3))]}
-    "$binary" bot --presses 1000000000 --seed "$round" --strategy "$strategy" --store "$save" \
+    # Every battle won: a lost one sets the calendar back a year by the rules, which would
+    # hide a lost frame from the calendar check. Defeats and deaths have tests of their own.
+    "$binary" bot --presses 1000000000 --seed "$round" --strategy "$strategy" --autowin 2 \
+        --store "$save" \
         >"$work/years.txt" 2>"$work/stderr.txt" &
     bot=$!
     # Anywhere from the loading screen to a few seconds of play.

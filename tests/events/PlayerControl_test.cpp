@@ -181,12 +181,12 @@ TEST(PlayerControlDispatch, AMissingHandlerIsLoggedAndGrantsNothing) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlDispatch, TheCastleOffersOnlyItsCancel) {
+TEST(PlayerControlDispatch, TheCastleOffersTheChallengeBesideItsCancel) {
     EventFixture game;
     game.captureLog();
     game.landOn(19);  // 魔王城堡
-    EXPECT_EQ(game.choices(), (std::vector<std::string>{"取消"}));
-    EXPECT_NE(game.text().find("{按钮挑战魔王}"), std::string::npos);
+    EXPECT_EQ(game.choices(), (std::vector<std::string>{"挑战魔王", "取消"}));
+    EXPECT_EQ(game.text().find("{按钮挑战魔王}"), std::string::npos);
     EXPECT_FALSE(game.diceInteractable());
 }
 

@@ -52,7 +52,8 @@ TEST_P(EveryPanel, PressesDoNotReachTheBoardOrTheMenu) {
     game.click("dice_btn");
     game.harness.frames(120);
     EXPECT_EQ(game.energy(), "精力100/100");
-    for (const char* name : {"dice_btn", "talent_but", "objects_but", "settings_but"}) {
+    for (const char* name :
+         {"dice_btn", "talent_but", "objects_but", "cards_but", "settings_but"}) {
         EXPECT_FALSE(game.button(name).press()) << name;
     }
     EXPECT_EQ(game.harness.world().topModal(), game.object(GetParam().panel).getComponent<Modal>())
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
                       PanelCase{"Skills", {"talent_but"}, "talents_panel"},
                       PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
+                      PanelCase{"Cards", {"cards_but"}, "cards_panel"},
                       PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
                       PanelCase{"LifeTree", {"life_but"}, "life_panel"},
                       PanelCase{"Missions", {"missions_but"}, "missions_panel"}),

@@ -28,11 +28,11 @@ struct Shape {
 
 bool shapeOf(std::string_view name, Shape& shape) {
     static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
-        {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}},  {"clock", {1, 1}},
-        {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},  {"label", {1, 1}},
-        {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},   {"expect", {2, 2}},
-        {"screenshot", {1, 1}},  {"press", {1, 1}},  {"cards", {1, 1}}, {"checkframe", {0, 0}},
-        {"restart", {0, 0}},
+        {"seed", {1, 1}},        {"frames", {1, 1}},    {"wait", {1, 2}},    {"clock", {1, 1}},
+        {"timeservice", {1, 1}}, {"click", {1, 1}},     {"roll", {1, 1}},    {"label", {1, 1}},
+        {"labels", {0, 0}},      {"record", {2, 2}},    {"key", {1, 1}},     {"expect", {2, 2}},
+        {"screenshot", {1, 1}},  {"press", {1, 1}},     {"cards", {1, 1}},   {"checkframe", {0, 0}},
+        {"autowin", {1, 1}},     {"testevent", {1, 1}}, {"restart", {0, 0}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -223,7 +223,9 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
         {"seed", std::numeric_limits<long long>::max()},
         {"frames", kMostFrames},
         {"roll", kInt32High},
-        {"cards", kInt32High}};
+        {"cards", kInt32High},
+        {"autowin", kInt32High},
+        {"testevent", kInt32High}};
     if (const auto highest = kHighest.find(command.name);
         highest != kHighest.end() && !toInteger(first, 0, highest->second, integer)) {
         error = "'" + command.name + "' needs a whole number from 0 to " +
@@ -326,6 +328,11 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         host_.pressKey(*keyNamed(arg));
     } else if (command.name == "record") {
         if (std::string error = host_.setRecord(arg, std::stoi(command.args[1])); !error.empty()) {
+            return fail(error);
+        }
+    } else if (command.name == "autowin" || command.name == "testevent") {
+        if (std::string error = host_.setDeveloperSetting(command.name, std::stoi(arg));
+            !error.empty()) {
             return fail(error);
         }
     } else if (command.name == "cards") {

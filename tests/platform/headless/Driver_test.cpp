@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Store.h"
 #include "platform/headless/DriverHost.h"
@@ -33,6 +36,10 @@ public:
         lastCards = count;
         return "";
     }
+    std::string setDeveloperSetting(std::string_view name, int value) override {
+        developerSettings.emplace_back(name, value);
+        return "";
+    }
     std::string screenshot(const std::filesystem::path&) override { return ""; }
     std::string checkFrame() override { return ""; }
 
@@ -42,6 +49,7 @@ public:
     int lastRoll = -1;
     int lastRecord = 0;
     int lastCards = -1;
+    std::vector<std::pair<std::string, int>> developerSettings;
 
 private:
     std::unique_ptr<Store> store_ = Store::inMemory();
@@ -82,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedLine{"WaitWithAZeroStep", "wait 1 0"},
                     MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
                     MalformedLine{"CardsPast32Bits", "cards 4294967296"},
-                    MalformedLine{"RestartWithAnArgument", "restart now"}),
+                    MalformedLine{"RestartWithAnArgument", "restart now"},
+                    MalformedLine{"NegativeAutowin", "autowin -1"},
+                    MalformedLine{"AutowinPast32Bits", "autowin 2147483648"},
+                    MalformedLine{"TesteventWithoutANumber", "testevent"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
@@ -109,6 +120,17 @@ TEST(DriverRestart, StartsTheGameAgainInTheMiddleOfAScript) {
     EXPECT_EQ(host.starts, 1);
     EXPECT_EQ(host.restarts, 1);
     EXPECT_EQ(host.frames, 5);
+}
+
+TEST(DriverDeveloperSettings, AutowinAndTesteventReachTheGameInScriptOrder) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script("autowin 2\ntestevent 4\nautowin 0\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.developerSettings, (std::vector<std::pair<std::string, int>>{
+                                          {"autowin", 2}, {"testevent", 4}, {"autowin", 0}}));
 }
 
 }  // namespace

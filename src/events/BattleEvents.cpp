@@ -1,0 +1,219 @@
+#include "events/BattleEvents.h"
+
+#include <cassert>
+#include <string>
+
+#include "board/Chess.h"
+#include "collections/ObjectsData.h"
+#include "collections/TalentsData.h"
+#include "events/MissionSlot.h"
+#include "events/PlayerControl.h"
+#include "monsters/MonstyData.h"
+#include "monsters/WarcraftCardData.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "state/AwakeningBoost.h"
+#include "state/UISeter.h"
+#include "tables/sheet1.h"
+#include "tables/sheet5.h"
+#include "tables/sheet6.h"
+
+namespace {
+
+constexpr std::string_view kSmall = "小怪";
+constexpr std::string_view kElite = "精英怪物";
+constexpr std::string_view kBoss = "BOSS";
+constexpr std::string_view kDemonKing = "魔王";
+
+constexpr std::string_view kDoubleExp = "<color=#03cc95> X 2</color>";
+// Below this level a lost fight against the stronger classes ends in an escape story.
+constexpr std::int32_t kLastEscapeLevel = 9;
+constexpr std::int32_t kCommonPerYear = 12;
+constexpr float kRareShare = 0.2f;
+constexpr std::int32_t kMoneyPerMaterial = 10;
+constexpr float kMoneyBonusChance = 0.5f;
+// A win against the demon king brings an artifact unless the draw falls at or below this.
+constexpr float kEmptyCastle = 0.2f;
+
+struct ExpRange {
+    std::int32_t low;
+    std::int32_t high;
+};
+
+ExpRange expRange(std::string_view kind) {
+    if (kind == kElite) {
+        return {2, 5};
+    }
+    if (kind == kBoss) {
+        return {5, 10};
+    }
+    return {1, 2};
+}
+
+// A boost at level 0, or none yet, gives nothing.
+float boostShare(const AwakeningBoost* boost) {
+    return boost != nullptr ? boost->effect() * static_cast<float>(boost->level()) : 0.0f;
+}
+
+}  // namespace
+
+BattleEvents::BattleEvents(PlayerControl& control, MonstyData& monsters, WarcraftCardData& cards)
+    : control_(control), monsters_(monsters), cards_(cards) {
+    control_.addHandler("eventBattle", [this] { eventBattle(); });
+    control_.addHandler("eventBigBoss", [this] { eventBigBoss(); });
+}
+
+std::int32_t BattleEvents::heroStrength() const {
+    assert(control_.objectsData != nullptr && control_.talentsData != nullptr &&
+           "give the controller the artifact and skill lists");
+    const UISeter& hero = control_.record();
+    return hero.weapon() + hero.shield() + hero.parternINT() + control_.objectsData->objectsINT() +
+           control_.talentsData->talentINT();
+}
+
+std::int32_t BattleEvents::monsetycombatvalues() const {
+    const UISeter& hero = control_.record();
+    const std::int32_t year = hero.year();
+    const std::int32_t month = hero.month();
+    const std::string& kind = control_.data()->col_2;
+    if (kind == kSmall) {
+        return 5 * year + month;
+    }
+    if (kind == kElite) {
+        return 10 * year + month;
+    }
+    if (kind == kBoss) {
+        return 15 * year + month;
+    }
+    if (kind == kDemonKing) {
+        return 50 * year + month;
+    }
+    return 10 * year;
+}
+
+bool BattleEvents::iswin() {
+    if (control_.autowin >= 1) {
+        return control_.autowin != 1;
+    }
+    const auto hero = static_cast<float>(heroStrength());
+    const auto monster = static_cast<float>(monsetycombatvalues());
+    return control_.rng().value() * (hero + monster) < hero;
+}
+
+void BattleEvents::eventBattle() {
+    const std::string kind = control_.data()->col_2;
+    // The challenge row shares this handler's name, but its texts are two wins and a loss.
+    if (kind == kDemonKing) {
+        challengeDemonKing();
+        return;
+    }
+    if (control_.chess != nullptr) {
+        const std::string place = control_.chess->type();
+        forEachShownMission([&place](MissionSlot& mission) { mission.arriveAt(place); });
+    }
+    const bool won = iswin();
+    if (won) {
+        win(kind);
+    } else {
+        lose(kind);
+    }
+    const std::int32_t species = monsters_.randomIndex();
+    control_.replaceText("{怪物种}", monsters_.rowdataByIndex(species).col_2);
+    control_.replaceText("{怪物名}", monsters_.randomName());
+    if (won) {
+        dropCard(kind, species);
+    }
+}
+
+void BattleEvents::win(std::string_view kind) {
+    forEachShownMission([kind](MissionSlot& mission) { mission.kill(kind); });
+    Rng& rng = control_.rng();
+    UISeter& hero = control_.record();
+    const ExpRange range = expRange(kind);
+    const std::int32_t exp = rng.range(range.low, range.high + 1);
+    // Every class brings the same haul; their texts show different parts of it.
+    const std::int32_t common = kCommonPerYear * hero.year();
+    const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
+    const std::int32_t money = (common + rare) * kMoneyPerMaterial;
+    hero.setNeedEXP(hero.needEXP() - exp);
+    hero.setNormalAssets(hero.normalAssets() + common);
+    hero.setNiceAssets(hero.niceAssets() + rare);
+    hero.setMoney(hero.money() + money);
+    control_.replaceText("{获得基础材料}", std::to_string(common));
+    control_.replaceText("{获得珍稀材料}", std::to_string(rare));
+
+    if (rng.value() < boostShare(control_.expBoost) / 100.0f) {
+        control_.replaceText("{获得经验}", std::to_string(exp) + std::string(kDoubleExp));
+        hero.setNeedEXP(hero.needEXP() - exp);
+    } else {
+        control_.replaceText("{获得经验}", std::to_string(exp));
+    }
+
+    const float bonusDraw = rng.value();
+    const auto bonus = static_cast<std::int32_t>(boostShare(control_.moneyBoost) *
+                                                 static_cast<float>(money) / 100.0f);
+    if (bonusDraw < kMoneyBonusChance && bonus >= 1) {
+        control_.replaceText("{获得金钱}", std::to_string(money) + "<color=#03cc95> + " +
+                                               std::to_string(bonus) + "</color>");
+        hero.setMoney(hero.money() + bonus);
+    } else {
+        control_.replaceText("{获得金钱}", std::to_string(money));
+    }
+}
+
+void BattleEvents::lose(std::string_view kind) {
+    UISeter& hero = control_.record();
+    control_.setProessText(control_.data()->col_5);
+    if (hero.level() <= kLastEscapeLevel && (kind == kElite || kind == kBoss)) {
+        const auto& stories = Excel::sheet6::instanse().col_3s;
+        const std::int32_t first = kind == kElite ? 0 : 4;
+        control_.setProessText(
+            stories[static_cast<std::size_t>(control_.rng().range(first, first + 4))]);
+    }
+    hero.setYear(hero.year() - 1);
+}
+
+void BattleEvents::dropCard(std::string_view kind, std::int32_t species) {
+    const Excel::sheet5_RowData& row = monsters_.rowdataByIndex(species);
+    std::int32_t threshold = 0;
+    if (kind == kSmall) {
+        threshold = row.col_5;
+    } else if (kind == kElite) {
+        threshold = row.col_6;
+    } else if (kind == kBoss) {
+        threshold = row.col_7;
+    } else {
+        return;
+    }
+    if (control_.rng().range(1, 100) < threshold) {
+        cards_.addCard1(species);
+        control_.setProessText(control_.proessText() + "\n获得：" + row.col_2 + "卡X1");
+    }
+}
+
+void BattleEvents::eventBigBoss() {
+    if (control_.record().level() < kCastleLevel) {
+        control_.setProessText(std::string(kCastleRetreat));
+    }
+    // From level 50 the castle's own text stands: it offers the challenge.
+}
+
+void BattleEvents::challengeDemonKing() {
+    const Excel::sheet1_RowData& row = *control_.data();
+    if (!iswin()) {
+        control_.setProessText(row.col_6);
+        return;
+    }
+    control_.setProessText(control_.rng().value() > kEmptyCastle ? row.col_4 : row.col_5);
+}
+
+void BattleEvents::forEachShownMission(const std::function<void(MissionSlot&)>& call) const {
+    for (Object* slot : control_.missions) {
+        if (!slot->active()) {
+            continue;
+        }
+        if (MissionSlot* mission = slot->getComponent<MissionSlot>()) {
+            call(*mission);
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class MissionSlot;
+class MonstyData;
+class PlayerControl;
+class WarcraftCardData;
+
+// The fights: the monster areas' battles and the demon king's castle with its challenge.
+// Lives on the hero beside the controller and hands it its handlers, so the controller
+// only dispatches.
+class BattleEvents : public Component {
+public:
+    BattleEvents(PlayerControl& control, MonstyData& monsters, WarcraftCardData& cards);
+
+    static constexpr std::string_view kCastleRetreat =
+        "你来到了恶魔城{换行}附近飘着腥臭腐烂的气息，数不尽的白骨散落在通往城堡的路边上。{换行}"
+        "你惶恐不安的离开了。";
+    // The demon king only takes on heroes this strong.
+    static constexpr std::int32_t kCastleLevel = 50;
+
+    // One battle draw of the hero against the current row's monster; each call draws anew.
+    bool iswin();
+    // The strength of the current row's monster in this year and month.
+    std::int32_t monsetycombatvalues() const;
+    std::int32_t heroStrength() const;
+
+    void eventBattle();
+    void eventBigBoss();
+    // The challenge the castle offers from level 50: the demon king's win and loss texts.
+    void challengeDemonKing();
+
+private:
+    void win(std::string_view kind);
+    void lose(std::string_view kind);
+    void dropCard(std::string_view kind, std::int32_t species);
+    void forEachShownMission(const std::function<void(MissionSlot&)>& call) const;
+
+    PlayerControl& control_;
+    MonstyData& monsters_;
+    WarcraftCardData& cards_;
+};

@@ -1,0 +1,99 @@
+#include "monsters/CardListPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "monsters/WarcraftCardData.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+#include "tables/sheet5.h"
+
+namespace {
+
+// Five columns of six: the thirty species in table order, read across.
+constexpr int kColumns = 5;
+constexpr float kBoxWidth = 600;
+constexpr float kBoxHeight = 430;
+constexpr float kMargin = 20;
+constexpr float kCellGap = 10;
+constexpr float kCellHeight = 36;
+constexpr float kRowStep = 44;
+constexpr float kSummaryTop = 54;
+constexpr float kGridTop = 92;
+constexpr float kCellFont = 16;
+constexpr float kButtonWidth = 160;
+constexpr float kButtonHeight = 44;
+constexpr const char* kMissing = "<color=#6e6e78>";
+constexpr Color kHeldBack{112, 84, 40, 255};
+constexpr Color kMissingBack{44, 50, 72, 255};
+
+void setIfChanged(Label& label, std::string text) {
+    if (label.text() != text) {
+        label.setText(std::move(text));
+    }
+}
+
+}  // namespace
+
+Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "cards_panel",
+        {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight}, "卡牌");
+    Object& box = modal.box;
+    Label& summary = UiFactory::makeLabel(
+        box, "cards_summary", {kMargin, kSummaryTop, kBoxWidth - 2 * kMargin, 28}, "",
+        UiFactory::style(17, UiFactory::kDimText, TextAlign::Center));
+
+    const float cellWidth =
+        (kBoxWidth - 2 * kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
+    TextStyle cellStyle = UiFactory::style(kCellFont, UiFactory::kText, TextAlign::Center);
+    cellStyle.wrap = false;
+    std::vector<Cell> cells;
+    for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
+        const float x = kMargin + static_cast<float>(i % kColumns) * (cellWidth + kCellGap);
+        const float y = kGridTop + static_cast<float>(i / kColumns) * kRowStep;
+        Object& cell = UiFactory::makePanel(box, "card_cell_" + std::to_string(i),
+                                            {x, y, cellWidth, kCellHeight}, kMissingBack);
+        cells.push_back({*cell.getComponent<Image>(),
+                         UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i),
+                                              {0, 0, cellWidth, kCellHeight}, "", cellStyle)});
+    }
+
+    Button& close =
+        UiFactory::makeButton(box, "cards_close",
+                              {(kBoxWidth - kButtonWidth) / 2, kBoxHeight - kMargin - kButtonHeight,
+                               kButtonWidth, kButtonHeight},
+                              "关闭");
+    Object* panel = &modal.panel;
+    close.onClick.add([panel] { panel->setActive(false); });
+    panel->addComponent<CardListPanel>(cards, std::move(cells), summary);
+    return *panel;
+}
+
+void CardListPanel::refresh() {
+    const auto& species = Excel::sheet5::instanse().col_2s;
+    int kinds = 0;
+    long long total = 0;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        // A count below zero is no card at all.
+        const int count = std::max(0, cards_.cardOf(static_cast<int>(i)));
+        std::string text = species[i] + " ×" + std::to_string(count);
+        if (count == 0) {
+            text = kMissing + text + "</color>";
+        } else {
+            ++kinds;
+            total += count;
+        }
+        setIfChanged(cells_[i].name, std::move(text));
+        const Color back = count == 0 ? kMissingBack : kHeldBack;
+        if (cells_[i].back.tint() != back) {
+            cells_[i].back.setTint(back);
+        }
+    }
+    setIfChanged(summary_, kinds == 0 ? std::string("还没有卡牌：打败怪物有机会获得")
+                                      : "已收集" + std::to_string(kinds) + "种，共" +
+                                            std::to_string(total) + "张");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+class Image;
+class Label;
+class Object;
+class WarcraftCardData;
+
+// The monster cards the hero holds: one cell per species with its count, the held ones
+// bright, and a line summing them up. It reads the counts whenever it is shown.
+class CardListPanel : public Component {
+public:
+    struct Cell {
+        Image& back;
+        Label& name;
+    };
+
+    CardListPanel(WarcraftCardData& cards, std::vector<Cell> cells, Label& summary)
+        : cards_(cards), cells_(std::move(cells)), summary_(summary) {}
+
+    // Builds the hidden modal panel "cards_panel" under `panels` (the design area).
+    static Object& build(Object& panels, WarcraftCardData& cards);
+
+protected:
+    void onEnable() override { refresh(); }
+    void update() override { refresh(); }
+
+private:
+    void refresh();
+
+    WarcraftCardData& cards_;
+    std::vector<Cell> cells_;
+    Label& summary_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/BattleEvents.h"
+#include "events/EventFixture.h"
+#include "monsters/MonstyData.h"
+#include "monsters/WarcraftCardData.h"
+#include "tables/sheet1.h"
+
+// The event engine with the battles, the monster picker and the card counts, as the game
+// screen wires them. Rows are forced through testevent, so a test picks the class.
+class BattleFixture : public EventFixture {
+public:
+    // Square 2 is a plain ("平原"), square 19 the demon king's castle.
+    static constexpr int kPlain = 2;
+    static constexpr int kCastle = 19;
+
+    explicit BattleFixture(std::uint64_t seed = 1) : EventFixture(seed) {
+        Object& root = harness.root();
+        monsters = &root.addChild("MonstyData").addComponent<MonstyData>(rng);
+        cards = &root.addChild("WarcraftCardData").addComponent<WarcraftCardData>(store());
+        Object& heroObject = control->object();
+        battles = &heroObject.addComponent<BattleEvents>(*control, *monsters, *cards);
+        harness.frame();
+    }
+
+    // One battle of the given event row on the plain, as a landing there starts it.
+    void fight(int row) {
+        control->testevent = row + 1;
+        landOn(kPlain);
+        control->testevent = 0;
+    }
+    // Makes `row` the current event with a won fight, so a test can run a handler on its
+    // own and read the text exactly as the handler leaves it, before the later steps.
+    void enterRow(int row) {
+        const std::int32_t autowin = control->autowin;
+        control->autowin = 2;
+        fight(row);
+        control->autowin = autowin;
+    }
+    std::int32_t cardTotal() const {
+        std::int32_t total = 0;
+        for (std::int32_t i = 0; i < 30; ++i) {
+            total += cards->cardOf(i);
+        }
+        return total;
+    }
+    // `count` mission cards, the first `shown` of them holding a mission.
+    std::vector<FakeMission*> addShownMissions(int count, int shown) {
+        std::vector<FakeMission*> missions;
+        int i = 0;
+        for (Object* slot : addMissionSlots(count)) {
+            slot->setActive(i++ < shown);
+            missions.push_back(slot->getComponent<FakeMission>());
+        }
+        return missions;
+    }
+
+    MonstyData* monsters = nullptr;
+    WarcraftCardData* cards = nullptr;
+    BattleEvents* battles = nullptr;
+};
