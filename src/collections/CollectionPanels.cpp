@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
 
@@ -22,7 +23,6 @@ constexpr float kButtonGap = 16;
 constexpr int kTalentRows = 6;
 constexpr float kButtonWidth = 160;
 constexpr float kButtonHeight = 44;
-constexpr Color kBackdrop{0, 0, 0, 150};
 
 // Shows the hint exactly while no slot of the list is shown. It checks every frame the
 // panel is open, so it follows every way a slot can change (learning, loading, a reset).
@@ -49,10 +49,11 @@ private:
 
 }  // namespace
 
-CollectionPanels::Built CollectionPanels::build(Object& parent, UISeter& record, Rng& rng) {
-    List talents = buildList(parent, "talents", "talent_slot_", "技能", "还没有学会任何技能",
+CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, UISeter& record,
+                                                Rng& rng) {
+    List talents = buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能",
                              kTalentSlots, kTalentRows);
-    List objects = buildList(parent, "objects", "object_slot_", "神器", "还没有找到任何神器",
+    List objects = buildList(panels, "objects", "object_slot_", "神器", "还没有找到任何神器",
                              kObjectSlots, kObjectSlots);
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
@@ -81,8 +82,9 @@ CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* p
     const float boxHeight = kListTop + listHeight + kButtonGap + kButtonHeight + kMargin;
 
     Object& panel = UiFactory::makePanel(parent, name + "_panel",
-                                         {0, 0, kDesignWidth, kDesignHeight}, kBackdrop);
+                                         {0, 0, kDesignWidth, kDesignHeight}, UiFactory::kBackdrop);
     panel.setActive(false);
+    panel.addComponent<Modal>();
     Object& box = UiFactory::makePanel(
         panel, name + "_box",
         {(kDesignWidth - boxWidth) / 2, (kDesignHeight - boxHeight) / 2, boxWidth, boxHeight});

@@ -34,8 +34,9 @@ public:
         ObjectsData& objectsData;
     };
 
-    // `parent` spans the design area (960 x 640) from its top-left corner.
-    static Built build(Object& parent, UISeter& record, Rng& rng);
+    // The list components go under `parent`; the panels under `panels`, which spans the
+    // design area (960 x 640) from its top-left corner.
+    static Built build(Object& parent, Object& panels, UISeter& record, Rng& rng);
     static void toggle(Object& panel);
 
 private:

@@ -21,8 +21,6 @@ Rect placedIn(const Object& parent, Rect design) {
 
 EventPanel::Parts EventPanel::build(Object& parent) {
     Parts parts;
-    // The renderer does not clip, so the story has to fit the panel: at this font the
-    // longest story, with what battles and rescues add to it, takes ten of twelve lines.
     parts.panel = &UiFactory::makePanel(parent, "story_panel", placedIn(parent, kStoryRect));
     TextStyle story = UiFactory::style(kStoryFont);
     story.verticalAlign = VerticalAlign::Top;

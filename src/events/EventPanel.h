@@ -22,10 +22,11 @@ public:
 
     static constexpr std::size_t kButtonCount = 6;
     // Design rects of the 960 x 640 screen.
-    static constexpr Rect kStoryRect{96, 170, 768, 300};
-    // The dice and the list buttons take the rest of the row.
-    static constexpr Rect kButtonRow{96, 484, 600, 56};
-    static constexpr float kStoryFont = 18;
+    // Long stories scroll; the menu strip under the choices takes the rest of the ring.
+    static constexpr Rect kStoryRect{96, 170, 768, 248};
+    // The dice sits at the right, beside the choices and the menu strip.
+    static constexpr Rect kButtonRow{96, 424, 668, 46};
+    static constexpr float kStoryFont = 16;
     static constexpr float kStoryPadding = 12;
     // The story's width: the panel less its margins and the scroll buttons' column.
     static constexpr float kScrollColumn = 34;

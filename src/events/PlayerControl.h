@@ -50,8 +50,11 @@ public:
     // The mission cards, each carrying a MissionSlot; the mission step fills the first
     // hidden one.
     std::vector<Object*> missions;
-    // Null until the awakening boosts exist: fame is then never doubled.
+    // The awakening boosts that events read; a missing one counts as level 0 (fame
+    // never doubled, experience never doubled, no bonus money).
     const AwakeningBoost* fameBoost = nullptr;
+    const AwakeningBoost* expBoost = nullptr;
+    const AwakeningBoost* moneyBoost = nullptr;
     UISeter* uiSeter = nullptr;
     DiceManage* dice = nullptr;
     HeroMovement* heroMovement = nullptr;

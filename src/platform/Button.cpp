@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "platform/World.h"
 
 void Button::setInteractable(bool interactable) {
     if (interactable_ == interactable) {
@@ -17,6 +18,10 @@ void Button::setInteractable(bool interactable) {
 
 bool Button::press() {
     if (!isLive() || !interactable_) {
+        return false;
+    }
+    // Nothing under an open modal panel can be pressed, by pointer, key or script.
+    if (const World* world = object().world(); world != nullptr && !world->inputReaches(object())) {
         return false;
     }
     onClick.raise();

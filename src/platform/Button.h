@@ -23,8 +23,8 @@ public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
 
-    // Presses the button as a click would: nothing happens unless it is live and
-    // interactable. Returns whether the click was raised.
+    // Presses the button as a click would: nothing happens unless it is live,
+    // interactable and not under an open modal panel. Returns whether the click was raised.
     bool press();
 
     Label* label() const;

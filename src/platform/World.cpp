@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Modal.h"
 #include "platform/Renderer.h"
 
 World::World(std::string name, GameTime& time, const TextMeasurer& measurer)
@@ -117,6 +118,7 @@ void World::moveTo(Object& object, Vec2 target, double seconds, std::function<vo
 }
 
 void World::forgetObject(const Object& object) {
+    std::erase_if(modals_, [&](const Modal* modal) { return &modal->object() == &object; });
     std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });
     std::erase(pendingDestroy_, &object);
     if (pressed_ == &object) {
@@ -153,16 +155,51 @@ Object* World::hitTest(Object& node, Vec2 point) {
     return nullptr;
 }
 
+void World::rememberModal(Modal& modal) {
+    std::erase(modals_, &modal);
+    modals_.push_back(&modal);
+    markDirty();
+}
+
+void World::forgetModal(const Modal& modal) {
+    std::erase(modals_, &modal);
+    markDirty();
+}
+
+Modal* World::topModal() const {
+    return modals_.empty() ? nullptr : modals_.back();
+}
+
+bool World::inputReaches(const Object& object) const {
+    const Modal* top = topModal();
+    if (top == nullptr) {
+        return true;
+    }
+    for (const Object* node = &object; node != nullptr; node = node->parent()) {
+        if (node == &top->object()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void World::dispatchInput(const InputEvent& event) {
     if (!running_) {
         return;
     }
+    Modal* top = topModal();
+    // Presses look only inside the top panel: its backdrop swallows the rest.
+    Object& reachable = top != nullptr ? top->object() : *root_;
     switch (event.kind) {
         case InputEvent::Kind::KeyDown:
-            onKey.raise(event.key);
+            if (top != nullptr) {
+                top->handleKey(event.key);
+            } else {
+                onKey.raise(event.key);
+            }
             break;
         case InputEvent::Kind::PointerDown:
-            pressed_ = hitTest(*root_, event.point);
+            pressed_ = hitTest(reachable, event.point);
             if (pressed_ != nullptr) {
                 for (const auto& component : pressed_->components()) {
                     component->pointerDown();
@@ -173,7 +210,7 @@ void World::dispatchInput(const InputEvent& event) {
             Object* pressed = pressed_;
             pressed_ = nullptr;
             if (pressed != nullptr) {
-                const bool over = hitTest(*root_, event.point) == pressed;
+                const bool over = hitTest(reachable, event.point) == pressed;
                 for (std::size_t i = 0; i < pressed->components().size(); ++i) {
                     pressed->components()[i]->pointerUp(over);
                 }

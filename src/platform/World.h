@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Object.h"
 
+class Modal;
 class Renderer;
 class TextMeasurer;
 
@@ -58,11 +59,18 @@ public:
     void markDirty() { dirty_ = true; }
     void clearDirty() { dirty_ = false; }
 
-    // Keys go to the screen code, which decides what each one presses.
+    // The modal panel shown last that is still live; null when none is open.
+    Modal* topModal() const;
+    // Whether input can reach this object: no modal is open, or it lies inside the top one.
+    bool inputReaches(const Object& object) const;
+
+    // Keys go to the screen code, which decides what each one presses, unless a modal
+    // panel is open: then they go to that panel.
     Hook<Key> onKey;
 
 private:
     friend class Object;
+    friend class Modal;
 
     struct Tween {
         Object* object;
@@ -74,6 +82,8 @@ private:
     };
 
     void scheduleDestroy(Object& object) { pendingDestroy_.push_back(&object); }
+    void rememberModal(Modal& modal);
+    void forgetModal(const Modal& modal);
     void forgetObject(const Object& object);
     Object* hitTest(Object& node, Vec2 point);
     void advanceTasksOf(Object& node);
@@ -88,4 +98,6 @@ private:
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;
     Object* pressed_ = nullptr;
+    // In the order they were shown; the last is on top.
+    std::vector<Modal*> modals_;
 };

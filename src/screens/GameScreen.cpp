@@ -9,8 +9,11 @@
 #include "collections/CollectionPanels.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "monsters/WarcraftCardData.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "screens/GameMenu.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
@@ -34,8 +37,14 @@ constexpr float kStatusFont = 17;
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 7;
-}
+constexpr std::size_t kStepCount = 9;
+// Under the choices, left of the dice: room for twelve entries.
+constexpr Rect kMenuStrip{96, 478, 672, 78};
+}  // namespace
+
+GameScreen::GameScreen(GameServices& services) : services_(services) {}
+
+GameScreen::~GameScreen() = default;
 
 std::size_t GameScreen::stepCount() const {
     return kStepCount;
@@ -43,10 +52,12 @@ std::size_t GameScreen::stepCount() const {
 
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);
+    // Panels are built after the menu, whose buttons open them; the overlays (panels,
+    // then messages) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment, &GameScreen::buildBoard,
-        &GameScreen::buildCollections, &GameScreen::buildSettings,  &GameScreen::buildRegistry,
-        &GameScreen::buildClocks};
+        &GameScreen::buildStatusBar, &GameScreen::buildEquipment,   &GameScreen::buildBoard,
+        &GameScreen::buildMenu,      &GameScreen::buildCollections, &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -89,7 +100,9 @@ void GameScreen::buildEquipment(Object& root) {
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
     Object& messages = UiFactory::makeObject(root, "msg_parent", {270, 300, 420, 44});
+    messages_ = &messages;
     UIContainer& registry = registryObject.addComponent<UIContainer>();
+    registry_ = &registry;
     registry.uISeter = record_;
     registry.playerControl = control_;
     registry.talentsData = control_->talentsData;
@@ -97,19 +110,18 @@ void GameScreen::buildRegistry(Object& root) {
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
     registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.audio = &services_.audio;
+    registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
 }
 
 void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
-    // A modal: the dimmed backdrop over the whole screen takes every press.
-    constexpr Color kBackdrop{0, 0, 0, 150};
-    Object& panel = UiFactory::makePanel(root, "settings_panel", {0, 0, 960, 640}, kBackdrop);
-    panel.setActive(false);
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
+    Object& panel = modal.panel;
     SettingsPanel& settings =
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
-    Object& box = UiFactory::makePanel(panel, "settings_box", {250, 150, 460, 290});
-    UiFactory::makeLabel(box, "settings_title", {0, 12, 460, 36}, "设置",
-                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+    Object& box = modal.box;
     settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
                                                UiFactory::style(20));
     Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
@@ -120,8 +132,10 @@ void GameScreen::buildSettings(Object& root) {
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close = UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, "关闭");
 
-    Object& confirm = UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, kBackdrop);
+    Object& confirm =
+        UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, UiFactory::kBackdrop);
     confirm.setActive(false);
+    Modal& confirmModal = confirm.addComponent<Modal>();
     settings.confirm_panel = &confirm;
     Object& question =
         UiFactory::makePanel(confirm, "newgame_box", {250, 190, 460, 230}, Color{60, 28, 36, 255});
@@ -146,6 +160,12 @@ void GameScreen::buildSettings(Object& root) {
     newGame.onClick.add([&settings] { settings.askNewGame(); });
     yes.onClick.add([&settings] { settings.confirmNewGame(); });
     no.onClick.add([&settings] { settings.cancelNewGame(); });
+    // Escape answers the question with 取消, and closes the panel like 关闭.
+    confirmModal.onEscape.add([&settings] { settings.cancelNewGame(); });
+    modal.modal.onEscape.add([panelObject, &settings] {
+        settings.cancelNewGame();
+        panelObject->setActive(false);
+    });
     settings.applyStored();
 }
 
@@ -179,15 +199,26 @@ void GameScreen::buildBoard(Object& root) {
 }
 
 void GameScreen::buildCollections(Object& root) {
-    const CollectionPanels::Built lists = CollectionPanels::build(root, *record_, services_.rng);
+    const CollectionPanels::Built lists =
+        CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->talentsData = &lists.talentsData;
     control_->objectsData = &lists.objectsData;
-    Button& talents = UiFactory::makeButton(root, "talent_but", {706, 474, 64, 38}, "技能");
-    Button& artifacts = UiFactory::makeButton(root, "objects_but", {706, 518, 64, 38}, "神器");
+    Button& talents = menu_->addEntry("talent_but", "技能", "📖");
+    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮");
     record_->talent_but = &talents;
     record_->objects_but = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
     Object* artifactsPanel = &lists.objects.panel;
     talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
     artifacts.onClick.add([artifactsPanel] { CollectionPanels::toggle(*artifactsPanel); });
+}
+
+void GameScreen::buildMenu(Object& root) {
+    panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
+    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip));
+}
+
+void GameScreen::raiseOverlays(Object& root) {
+    panels_->setParent(root);
+    messages_->setParent(root);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "platform/ScreenBuilder.h"
 #include "screens/GameServices.h"
@@ -8,6 +9,7 @@
 class Object;
 class UISeter;
 class UIContainer;
+class GameMenu;
 class Label;
 class PlayerControl;
 
@@ -16,7 +18,8 @@ class PlayerControl;
 // settings panel, the message place and the clocks. Later steps draw on top.
 class GameScreen : public ScreenBuilder {
 public:
-    explicit GameScreen(GameServices& services) : services_(services) {}
+    explicit GameScreen(GameServices& services);
+    ~GameScreen() override;
 
     static constexpr float kStatusBarHeight = 58;
 
@@ -31,10 +34,17 @@ private:
     void buildClocks(Object& root);
     void buildBoard(Object& root);
     void buildCollections(Object& root);
+    void buildMenu(Object& root);
+    void raiseOverlays(Object& root);
 
     GameServices& services_;
     UISeter* record_ = nullptr;
     PlayerControl* control_ = nullptr;
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
+    UIContainer* registry_ = nullptr;
+    // Every modal panel hangs under this layer, which ends up above the board.
+    Object* panels_ = nullptr;
+    Object* messages_ = nullptr;
+    std::unique_ptr<GameMenu> menu_;
 };

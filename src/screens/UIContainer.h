@@ -3,11 +3,13 @@
 #include "platform/Component.h"
 #include "state/MessagePrefab.h"
 
+class Audio;
 class Object;
 class ObjectsData;
 class PlayerControl;
 class TalentsData;
 class UISeter;
+class WarcraftCardData;
 
 // The game screen's registry of its main components and message templates. Its object
 // stays shown for the screen's whole life, so it also hosts tasks that must outlive a
@@ -20,11 +22,14 @@ public:
     PlayerControl* playerControl = nullptr;
     ObjectsData* objectsData = nullptr;
     TalentsData* talentsData = nullptr;
-    Component* warcraftCardData = nullptr;
+    WarcraftCardData* warcraftCardData = nullptr;
     Component* dieEventplaneData = nullptr;
     Object* msg_parent = nullptr;
     MessagePrefab msg_prefabs1;
     MessagePrefab msg_prefabs2;
+    // Sound effects by name ("dice", "step", "press", "reward", "levelup", "refusal",
+    // "message").
+    Audio* audio = nullptr;
 
     // The registry of the shown game screen, or null.
     static UIContainer* find();

@@ -1,5 +1,14 @@
 #include "screens/UiFactory.h"
 
+#include "platform/Modal.h"
+
+namespace {
+constexpr Rect kWholeScreen{0, 0, 960, 640};
+constexpr float kTitleTop = 12;
+constexpr float kTitleHeight = 36;
+constexpr float kTitleFont = 24;
+}  // namespace
+
 Object& UiFactory::makeObject(Object& parent, std::string name, Rect rect) {
     Object& object = parent.addChild(std::move(name));
     object.setPosition({rect.x, rect.y});
@@ -25,6 +34,17 @@ Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color 
     Object& panel = makeObject(parent, std::move(name), rect);
     panel.addComponent<Image>("", color).setBlocksPointer(true);
     return panel;
+}
+
+UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::string& name, Rect box,
+                                                std::string title) {
+    Object& panel = makePanel(parent, name, kWholeScreen, kBackdrop);
+    panel.setActive(false);
+    Modal& modal = panel.addComponent<Modal>();
+    Object& boxObject = makePanel(panel, name + "_box", box);
+    makeLabel(boxObject, name + "_title", {0, kTitleTop, box.w, kTitleHeight}, std::move(title),
+              style(kTitleFont, kText, TextAlign::Center));
+    return {panel, boxObject, modal};
 }
 
 TextStyle UiFactory::style(float fontSize, Color color, TextAlign align) {

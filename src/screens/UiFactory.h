@@ -8,10 +8,13 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 
+class Modal;
+
 // Small builders the screen code shares, so every panel gets the same look.
 class UiFactory {
 public:
-    static constexpr Color kPanel{28, 34, 52, 235};
+    static constexpr Color kPanel{28, 34, 52, 255};
+    static constexpr Color kBackdrop{0, 0, 0, 150};
     static constexpr Color kPanelBorder{200, 170, 100, 255};
     static constexpr Color kText{236, 232, 220, 255};
     static constexpr Color kDimText{170, 170, 180, 255};
@@ -24,5 +27,15 @@ public:
                               float fontSize = 18);
     // A panel with a backdrop image that swallows presses.
     static Object& makePanel(Object& parent, std::string name, Rect rect, Color color = kPanel);
+    // A modal panel: a dimmed backdrop over the whole screen (named `name`, hidden until
+    // opened) that takes every key and press, with an opaque box "<name>_box" at `box`
+    // and a centred title "<name>_title" along its top.
+    struct ModalPanel {
+        Object& panel;
+        Object& box;
+        Modal& modal;
+    };
+    static ModalPanel makeModalPanel(Object& parent, const std::string& name, Rect box,
+                                     std::string title);
     static TextStyle style(float fontSize, Color color = kText, TextAlign align = TextAlign::Left);
 };

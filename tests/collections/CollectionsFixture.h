@@ -24,7 +24,8 @@ public:
     explicit CollectionsFixture(std::unique_ptr<Store> store = Store::inMemory())
         : game_(std::move(store)),
           record_(game_.startRecord()),
-          built_(CollectionPanels::build(game_.harness().root(), record_, rng_)) {
+          built_(CollectionPanels::build(game_.harness().root(), game_.harness().root(), record_,
+                                         rng_)) {
         game_.harness().frame();
     }
 

@@ -35,6 +35,11 @@ public:
         object().setActive(true);
         return title_;
     }
+    void arriveAt(std::string_view place) override { arrivals.emplace_back(place); }
+    void kill(std::string_view who) override { kills.emplace_back(who); }
+
+    std::vector<std::string> arrivals;
+    std::vector<std::string> kills;
 
 private:
     std::string title_;

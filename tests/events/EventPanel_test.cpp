@@ -55,11 +55,11 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
     EXPECT_EQ(story.x, 96);
     EXPECT_EQ(story.y, 170);
     EXPECT_EQ(story.w, 768);
-    EXPECT_EQ(story.h, 300);
+    EXPECT_EQ(story.h, 248);
     EXPECT_EQ(parts.panel->name(), "story_panel");
     ASSERT_NE(parts.Proess_Text, nullptr);
     EXPECT_TRUE(parts.Proess_Text->autoHeight());
-    EXPECT_EQ(parts.Proess_Text->style().fontSize, 18);
+    EXPECT_EQ(parts.Proess_Text->style().fontSize, 16);
     EXPECT_TRUE(inside(parts.Proess_Text->object().worldRect(), story));
 
     ASSERT_EQ(parts.buts.size(), 6u);
@@ -70,7 +70,8 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
         EXPECT_FALSE(button.active());
         EXPECT_NE(parts.buts[i]->label(), nullptr);
         const Rect rect = button.worldRect();
-        EXPECT_TRUE(inside(rect, {96, 480, 768, 80})) << i;
+        // Between the story and the menu strip, left of the dice.
+        EXPECT_TRUE(inside(rect, {96, 420, 676, 52})) << i;
         EXPECT_GT(rect.x, right);
         right = rect.x + rect.w;
     }

@@ -1,0 +1,48 @@
+#include "monsters/WarcraftCardData.h"
+
+#include <cstdint>
+
+#include "platform/Log.h"
+#include "platform/Store.h"
+
+std::string WarcraftCardData::keyOf(int index) {
+    return std::string(kKey) + std::to_string(index);
+}
+
+bool WarcraftCardData::known(int index) {
+    if (index >= 0 && index < kCardCount) {
+        return true;
+    }
+    Log::write("cards: no card with index " + std::to_string(index));
+    return false;
+}
+
+std::int32_t WarcraftCardData::cardOf(int index) const {
+    return known(index) ? cards_[static_cast<std::size_t>(index)] : 0;
+}
+
+void WarcraftCardData::addCard1(int index) {
+    if (known(index)) {
+        setCard(index, cardOf(index) < INT32_MAX ? cardOf(index) + 1 : INT32_MAX);
+    }
+}
+
+void WarcraftCardData::subCard5(int index) {
+    if (known(index)) {
+        setCard(index, cardOf(index) - 5);
+    }
+}
+
+void WarcraftCardData::setCard(int index, std::int32_t value) {
+    if (!known(index)) {
+        return;
+    }
+    cards_[static_cast<std::size_t>(index)] = value;
+    store_.setInt(keyOf(index), value);
+}
+
+void WarcraftCardData::load() {
+    for (int index = 0; index < kCardCount; ++index) {
+        cards_[static_cast<std::size_t>(index)] = store_.getInt(keyOf(index), 0);
+    }
+}

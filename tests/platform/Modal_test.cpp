@@ -1,0 +1,130 @@
+#include "platform/Modal.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "support/Harness.h"
+
+namespace {
+
+// A button under the whole screen, and two stacked modal panels over it, each with a
+// button of its own in its top-left corner.
+class ModalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Object& boardObject = h.root().addChild("board");
+        boardObject.setSize({960, 640});
+        board = &boardObject.addComponent<Button>();
+        board->onClick.add([this] { ++boardClicks; });
+        h.world().onKey.add([this](Key key) { worldKeys.push_back(key); });
+        first = &addPanel("first", firstClicks);
+        second = &addPanel("second", secondClicks);
+        h.frame();
+    }
+
+    Modal& addPanel(const char* name, int& clicks) {
+        Object& panel = h.root().addChild(name);
+        panel.setSize({960, 640});
+        panel.addComponent<Image>().setBlocksPointer(true);
+        Modal& modal = panel.addComponent<Modal>();
+        Object& inner = panel.addChild(std::string(name) + "_button");
+        inner.setSize({100, 100});
+        inner.addComponent<Button>().onClick.add([&clicks] { ++clicks; });
+        panel.setActive(false);
+        return modal;
+    }
+
+    void click(Vec2 at) {
+        h.frame(1.0 / 60, {{InputEvent::Kind::PointerDown, at}, {InputEvent::Kind::PointerUp, at}});
+    }
+    void key(Key pressed) { h.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
+
+    Harness h;
+    Button* board = nullptr;
+    Modal* first = nullptr;
+    Modal* second = nullptr;
+    int boardClicks = 0;
+    int firstClicks = 0;
+    int secondClicks = 0;
+    std::vector<Key> worldKeys;
+};
+
+TEST_F(ModalTest, WithNoPanelOpenInputReachesTheScreen) {
+    EXPECT_EQ(h.world().topModal(), nullptr);
+    click({500, 500});
+    key(Key::Space);
+    EXPECT_EQ(boardClicks, 1);
+    EXPECT_EQ(worldKeys, std::vector<Key>{Key::Space});
+}
+
+TEST_F(ModalTest, AnOpenPanelTakesEveryKeyAndPress) {
+    first->object().setActive(true);
+    std::vector<Key> panelKeys;
+    first->onKey.add([&](Key key) { panelKeys.push_back(key); });
+    EXPECT_EQ(h.world().topModal(), first);
+
+    click({500, 500});
+    key(Key::Space);
+    key(Key::Digit1);
+    EXPECT_EQ(boardClicks, 0) << "the backdrop covers the board";
+    EXPECT_TRUE(worldKeys.empty());
+    EXPECT_EQ(panelKeys, (std::vector<Key>{Key::Space, Key::Digit1}));
+    EXPECT_FALSE(board->press()) << "not even a script can press under a modal panel";
+
+    click({50, 50});
+    EXPECT_EQ(firstClicks, 1);
+}
+
+TEST_F(ModalTest, TheLastShownIsOnTopAndEscapeClosesOnlyIt) {
+    first->object().setActive(true);
+    second->object().setActive(true);
+    EXPECT_EQ(h.world().topModal(), second);
+    click({50, 50});
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(firstClicks, 0);
+
+    key(Key::Escape);
+    EXPECT_FALSE(second->object().active());
+    EXPECT_TRUE(first->object().active());
+    EXPECT_EQ(h.world().topModal(), first);
+    click({50, 50});
+    EXPECT_EQ(firstClicks, 1);
+
+    key(Key::Escape);
+    EXPECT_EQ(h.world().topModal(), nullptr);
+    click({500, 500});
+    EXPECT_EQ(boardClicks, 1);
+}
+
+TEST_F(ModalTest, AnEscapeListenerDecidesInsteadOfClosing) {
+    first->object().setActive(true);
+    int escapes = 0;
+    first->onEscape.add([&] { ++escapes; });
+    key(Key::Escape);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_TRUE(first->object().active()) << "a panel such as death cannot be escaped";
+    EXPECT_TRUE(worldKeys.empty());
+}
+
+TEST_F(ModalTest, APanelHiddenWithItsParentOrDestroyedLetsGo) {
+    Object& holder = h.root().addChild("holder");
+    Object& nested = holder.addChild("nested");
+    Modal& modal = nested.addComponent<Modal>();
+    h.frame();
+    EXPECT_EQ(h.world().topModal(), &modal);
+    holder.setActive(false);
+    EXPECT_EQ(h.world().topModal(), nullptr);
+    holder.setActive(true);
+    EXPECT_EQ(h.world().topModal(), &modal);
+    holder.destroy();
+    h.frame();
+    EXPECT_EQ(h.world().topModal(), nullptr);
+    EXPECT_TRUE(board->press());
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/DiceManage.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "platform/World.h"
+#include "screens/GameScreen.h"
+#include "support/Harness.h"
+
+namespace {
+
+// The whole game screen, built by its own code on a running headless world.
+class GameScreenPanels {
+public:
+    GameScreenPanels() {
+        GameScreen screen(services_);
+        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
+            screen.buildStep(step, harness.world());
+        }
+        harness.frames(2);
+    }
+
+    Object& object(const std::string& name) { return *harness.root().find(name); }
+    Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
+    std::string energy() { return object("playtimes_txt").getComponent<Label>()->text(); }
+    Vec2 centreOf(const std::string& name) {
+        const Rect rect = object(name).worldRect();
+        return {rect.x + rect.w / 2, rect.y + rect.h / 2};
+    }
+    void click(const std::string& name) {
+        const Vec2 at = centreOf(name);
+        harness.frame(1.0 / 60,
+                      {{InputEvent::Kind::PointerDown, at}, {InputEvent::Kind::PointerUp, at}});
+    }
+    void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
+
+    Harness harness;
+
+private:
+    Rng rng_{1};
+    ManualDeviceClock clock_;
+    SilentAudio audio_;
+    GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
+                           audio_,          nullptr, "",     {}};
+};
+
+struct PanelCase {
+    std::string label;
+    // Buttons pressed, in order, to open the panel.
+    std::vector<std::string> openers;
+    std::string panel;
+};
+
+std::string caseName(const ::testing::TestParamInfo<PanelCase>& info) {
+    return info.param.label;
+}
+
+class EveryPanel : public ::testing::TestWithParam<PanelCase> {
+protected:
+    void open() {
+        for (const std::string& opener : GetParam().openers) {
+            game.click(opener);
+        }
+        ASSERT_TRUE(game.object(GetParam().panel).active());
+        ASSERT_EQ(game.harness.world().topModal(),
+                  game.object(GetParam().panel).getComponent<Modal>());
+    }
+
+    GameScreenPanels game;
+};
+
+TEST_P(EveryPanel, KeysDoNotRollTheDiceOrPressChoicesBehindIt) {
+    open();
+    game.key(Key::Space);
+    game.key(Key::Enter);
+    game.key(Key::Digit1);
+    game.harness.frames(120);
+    EXPECT_EQ(game.energy(), "精力100/100");
+    EXPECT_TRUE(game.button("dice_btn").interactable());
+    EXPECT_TRUE(game.object(GetParam().panel).active());
+}
+
+TEST_P(EveryPanel, PressesDoNotReachTheBoardOrTheMenu) {
+    open();
+    game.click("dice_btn");
+    game.harness.frames(120);
+    EXPECT_EQ(game.energy(), "精力100/100");
+    for (const char* name : {"dice_btn", "talent_but", "objects_but", "settings_but"}) {
+        EXPECT_FALSE(game.button(name).press()) << name;
+    }
+    EXPECT_EQ(game.harness.world().topModal(), game.object(GetParam().panel).getComponent<Modal>())
+        << "panels do not stack from under the backdrop";
+}
+
+TEST_P(EveryPanel, EscapeClosesItAndGivesTheBoardBack) {
+    open();
+    game.key(Key::Escape);
+    EXPECT_FALSE(game.object(GetParam().panel).active());
+    // A nested panel hands the keys to the one it was opened from.
+    while (game.harness.world().topModal() != nullptr) {
+        game.key(Key::Escape);
+    }
+    game.key(Key::Space);
+    EXPECT_EQ(game.energy(), "精力99/100");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameScreen, EveryPanel,
+    ::testing::Values(PanelCase{"Settings", {"settings_but"}, "settings_panel"},
+                      PanelCase{
+                          "NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
+                      PanelCase{"Skills", {"talent_but"}, "talents_panel"},
+                      PanelCase{"Artifacts", {"objects_but"}, "objects_panel"}),
+    caseName);
+
+TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {
+    GameScreenPanels game;
+    game.click("settings_but");
+    game.click("newgame_but");
+    game.key(Key::Escape);
+    EXPECT_FALSE(game.object("newgame_confirm").active());
+    EXPECT_TRUE(game.object("settings_panel").active());
+    game.key(Key::Escape);
+    EXPECT_FALSE(game.object("settings_panel").active());
+    EXPECT_EQ(game.energy(), "精力100/100");
+}
+
+}  // namespace
