@@ -28,6 +28,8 @@ public:
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    std::string ads(std::string_view action) override;
+    std::string purchase(std::string_view answer) override;
 
 private:
     GameApp& app_;

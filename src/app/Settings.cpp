@@ -84,5 +84,6 @@ Settings Settings::load(const std::filesystem::path& file) {
     read(table, "ads", "rewarded_unit", settings.adRewardedUnit, file);
     read(table, "ads", "banner_unit", settings.adBannerUnit, file);
     read(table, "ads", "test_device", settings.adTestDevice, file);
+    read(table, "release", "public", settings.isPublic, file);
     return settings;
 }

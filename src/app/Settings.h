@@ -24,7 +24,9 @@ struct Settings {
     std::string adAppId = "herodice-desktop";
     std::string adRewardedUnit = "rewarded-video";
     std::string adBannerUnit = "banner-top";
-    std::string adTestDevice;
+    std::string adTestDevice = "herodice-test-device";
+    // The release switch: off, the developer's test button shows and ads are test ads.
+    bool isPublic = false;
 
     // Reads a settings file. A missing file gives the defaults; a malformed one throws
     // SettingsError naming the file and line.

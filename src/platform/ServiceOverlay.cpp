@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 
 namespace {
@@ -47,6 +48,7 @@ ServiceOverlay ServiceOverlay::build(Object& root, const std::string& name, Vec2
                                      const std::string& secondaryCaption) {
     Object& panel = place(root, name, {0, 0, screenSize.x, screenSize.y});
     panel.addComponent<Image>("", kBackdrop).setBlocksPointer(true);
+    Modal& modal = panel.addComponent<Modal>();
     const Rect boxRect{(screenSize.x - kBoxWidth) / 2, (screenSize.y - kBoxHeight) / 2, kBoxWidth,
                        kBoxHeight};
     Object& box = place(panel, name + "_box", boxRect);
@@ -66,7 +68,7 @@ ServiceOverlay ServiceOverlay::build(Object& root, const std::string& name, Vec2
     }
     Button& primary = makeButton(box, primaryName,
                                  {primaryX, buttonY, kButtonWidth, kButtonHeight}, primaryCaption);
-    return {panel, title, text, primary, secondary};
+    return {panel, title, text, primary, secondary, modal};
 }
 
 void ServiceOverlay::setCaption(Button& button, std::string caption) {

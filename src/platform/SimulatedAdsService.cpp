@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
 #include "platform/ServiceOverlay.h"
@@ -16,7 +17,9 @@
 namespace {
 
 constexpr const char* kNoFill = "No fill (simulated network)";
-constexpr Vec2 kBannerSize{468, 30};
+// A standard banner is 320 x 50 on a phone; on the landscape board a thin strip just under
+// the hero's record hides the least.
+constexpr Vec2 kBannerSize{468, 22};
 
 std::string countdownText(double secondsLeft) {
     const int whole = static_cast<int>(std::ceil(std::max(secondsLeft, 0.0)));
@@ -289,11 +292,13 @@ bool SimulatedAdsService::beginShowing(Video& video, bool testAd) {
                                                          options_.screenSize, kVideoClose, "关闭");
     overlay.title.setText(testAd ? "测试广告（模拟）" : "广告（模拟）");
     overlay.text.setText(countdownText(options_.videoSeconds));
-    overlay.primary.onClick.add([this, alive = std::weak_ptr<bool>(alive_)] {
+    auto close = [this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) {
             endShowing();
         }
-    });
+    };
+    overlay.primary.onClick.add(close);
+    overlay.modal.onEscape.add(close);
     overlayCountdown_ =
         &overlay.panel.addComponent<Overlay>(*this, overlay.text, options_.videoSeconds);
     overlay_ = &overlay.panel;
@@ -362,11 +367,11 @@ void SimulatedAdsService::showBannerStrip() {
         return;
     }
     Object& strip = shown->root().addChild(kBanner);
-    strip.setPosition({(options_.screenSize.x - kBannerSize.x) / 2, 0});
+    strip.setPosition({(options_.screenSize.x - kBannerSize.x) / 2, options_.bannerTop});
     strip.setSize(kBannerSize);
-    strip.addComponent<Image>("", Color{246, 240, 214, 255});
+    strip.addComponent<Image>("", Color{246, 240, 214, 225});
     TextStyle style;
-    style.fontSize = 15;
+    style.fontSize = 14;
     style.color = Color{70, 60, 40, 255};
     style.align = TextAlign::Center;
     Object& caption = strip.addChild(std::string(kBanner) + "_text");

@@ -26,6 +26,7 @@ public:
         double failureRate = 0.1;  // of video loads; banners always fill
         double videoSeconds = 5.0;
         Vec2 screenSize{960, 640};
+        float bannerTop = 0;  // where the top of the screen is free of the game's own bar
     };
     enum class LoadMode { Automatic, Held };
 

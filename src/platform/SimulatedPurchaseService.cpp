@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
+#include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
 #include "platform/ServiceOverlay.h"
@@ -47,6 +48,7 @@ SimulatedPurchaseService::SimulatedPurchaseService(Screens& screens, Vec2 screen
 SimulatedPurchaseService::~SimulatedPurchaseService() = default;
 
 void SimulatedPurchaseService::addProduct(Product product) {
+    std::erase_if(products_, [&product](const Product& known) { return known.id == product.id; });
     products_.push_back(std::move(product));
 }
 
@@ -85,11 +87,13 @@ void SimulatedPurchaseService::purchase(std::string_view productId) {
             confirm();
         }
     });
-    sheet.secondary->onClick.add([this, alive] {
+    auto cancelSheet = [this, alive] {
         if (!alive.expired()) {
             cancel();
         }
-    });
+    };
+    sheet.secondary->onClick.add(cancelSheet);
+    sheet.modal.onEscape.add(cancelSheet);
     sheet.panel.addComponent<SheetWatch>(alive, [this] {
         if (sheet_ != nullptr) {
             finish("the sheet was closed");

@@ -13,6 +13,9 @@
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "rewards/ADSDATA.h"
+#include "rewards/ShopPanel.h"
+#include "rewards/VideoPanel.h"
 #include "screens/GameMenu.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
@@ -37,7 +40,7 @@ constexpr float kStatusFont = 17;
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 9;
+constexpr std::size_t kStepCount = 10;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 }  // namespace
@@ -57,7 +60,8 @@ void GameScreen::buildStep(std::size_t index, World& world) {
     static constexpr std::array<Step, kStepCount> kSteps = {
         &GameScreen::buildStatusBar, &GameScreen::buildEquipment,   &GameScreen::buildBoard,
         &GameScreen::buildMenu,      &GameScreen::buildCollections, &GameScreen::buildSettings,
-        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::raiseOverlays};
+        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::buildRewards,
+        &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -221,4 +225,22 @@ void GameScreen::buildMenu(Object& root) {
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
     messages_->setParent(root);
+}
+
+void GameScreen::buildRewards(Object& root) {
+    auto toggles = [](Button& button, Object& panel) {
+        button.onClick.add([&panel] { panel.setActive(!panel.active()); });
+    };
+    toggles(menu_->addEntry("shop_but", "商店", "💎"),
+            ShopPanel::build(*panels_, *record_, services_.purchases).panel);
+    if (services_.ads == nullptr) {
+        return;
+    }
+    const VideoPanel::Built video =
+        VideoPanel::build(root, *panels_, services_, *record_,
+                          root.find("daily_callback")->getComponent<OndayCallback>());
+    toggles(menu_->addEntry("video_but", "看视频", "📺"), video.panel);
+    Button& test = menu_->addEntry("test_but", "测试", "🔧");
+    video.adsData.testBut = &test.object();
+    video.adsData.init();
 }

@@ -36,6 +36,7 @@ private:
     void buildCollections(Object& root);
     void buildMenu(Object& root);
     void raiseOverlays(Object& root);
+    void buildRewards(Object& root);
 
     GameServices& services_;
     UISeter* record_ = nullptr;

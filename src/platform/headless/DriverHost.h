@@ -31,4 +31,9 @@ public:
     // Sets an attribute of the hero's record through its setter, as a developer panel would.
     virtual std::string setRecord(std::string_view attribute, int value) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
+    // Drives the simulated advertising service: hold, auto, load-ok, load-fail, complete,
+    // close.
+    virtual std::string ads(std::string_view action) = 0;
+    // Answers the open payment sheet of the simulated purchase service: ok or cancel.
+    virtual std::string purchase(std::string_view answer) = 0;
 };
