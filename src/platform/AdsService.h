@@ -53,7 +53,7 @@ public:
     Hook<> onLoaded;
 };
 
-// The advertising service as the game sees it. Ads it creates must not outlive it.
+// The advertising service as the game sees it.
 class AdsService {
 public:
     virtual ~AdsService() = default;

@@ -21,6 +21,6 @@ public:
     // One purchase at a time; asking again while one is open fails that second one.
     virtual void purchase(std::string_view productId) = 0;
 
-    Hook<std::string> onPurchaseCompleted;               // product id
-    Hook<std::string, std::string> onPurchaseFailed;     // product id, why
+    Hook<std::string> onPurchaseCompleted;            // product id
+    Hook<std::string, std::string> onPurchaseFailed;  // product id, why
 };

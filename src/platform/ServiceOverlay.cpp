@@ -66,8 +66,8 @@ ServiceOverlay ServiceOverlay::build(Object& root, const std::string& name, Vec2
                                 {kBoxWidth / 2 + 20, buttonY, kButtonWidth, kButtonHeight},
                                 secondaryCaption);
     }
-    Button& primary = makeButton(box, primaryName,
-                                 {primaryX, buttonY, kButtonWidth, kButtonHeight}, primaryCaption);
+    Button& primary = makeButton(box, primaryName, {primaryX, buttonY, kButtonWidth, kButtonHeight},
+                                 primaryCaption);
     return {panel, title, text, primary, secondary, modal};
 }
 

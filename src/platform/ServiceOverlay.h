@@ -11,8 +11,8 @@ class Object;
 
 // The full-window screen a simulated platform service puts over the game (a video, a
 // payment sheet): a dimmed backdrop that takes every press, a box with a title, a text
-// and one or two buttons. It is modal: nothing under it takes a key or a press. Objects are named after `name`: `name`, `name + "_title"`,
-// `name + "_text"`, and the buttons by their own names.
+// and one or two buttons. It is modal: nothing under it takes a key or a press. Objects are named
+// after `name`: `name`, `name + "_title"`, `name + "_text"`, and the buttons by their own names.
 struct ServiceOverlay {
     Object& panel;
     Label& title;

@@ -34,8 +34,14 @@ public:
     enum class State { Created, Loading, Loaded, Failed, Showing, Used };
 
     Video(SimulatedAdsService& service, std::string unitId)
-        : service_(service), id_(service.attach()), unitId_(std::move(unitId)) {}
+        : service_(service),
+          alive_(service.alive_),
+          id_(service.attach()),
+          unitId_(std::move(unitId)) {}
     ~Video() override {
+        if (alive_.expired()) {
+            return;
+        }
         if (service_.showing_ == this) {
             service_.showing_ = nullptr;
         }
@@ -48,6 +54,7 @@ public:
             return;
         }
         state_ = State::Loading;
+        ++service_.videoLoads_;
         testAd_ = !request.testDeviceIds.empty();
         service_.startLoad(id_, request, true, [this](bool fill) {
             state_ = fill ? State::Loaded : State::Failed;
@@ -79,6 +86,7 @@ public:
 
 private:
     SimulatedAdsService& service_;
+    std::weak_ptr<bool> alive_;
     int id_;
     std::string unitId_;
     State state_ = State::Created;
@@ -89,10 +97,16 @@ private:
 class SimulatedAdsService::Banner : public BannerAd {
 public:
     Banner(SimulatedAdsService& service, std::string unitId)
-        : service_(service), id_(service.attach()), unitId_(std::move(unitId)) {
+        : service_(service),
+          alive_(service.alive_),
+          id_(service.attach()),
+          unitId_(std::move(unitId)) {
         ++service_.bannersCreated_;
     }
     ~Banner() override {
+        if (alive_.expired()) {
+            return;
+        }
         if (shown_) {
             service_.hideBannerStrip();
         }
@@ -118,6 +132,7 @@ public:
 
 private:
     SimulatedAdsService& service_;
+    std::weak_ptr<bool> alive_;
     int id_;
     std::string unitId_;
     bool loaded_ = false;
@@ -181,8 +196,10 @@ private:
 SimulatedAdsService::SimulatedAdsService(Screens& screens, Options options, std::uint64_t seed)
     : screens_(screens), options_(options), rng_(seed) {
     std::weak_ptr<bool> alive = alive_;
-    screens_.persistent().root().addChild("simulated_ads").addComponent<ServicePump>(
-        [this, alive](double seconds) {
+    screens_.persistent()
+        .root()
+        .addChild("simulated_ads")
+        .addComponent<ServicePump>([this, alive](double seconds) {
             if (!alive.expired()) {
                 pump(seconds);
             }
@@ -196,8 +213,7 @@ void SimulatedAdsService::initialize(std::string_view appId) {
     Log::write("ads: simulated service initialised for " + appId_);
 }
 
-std::unique_ptr<RewardedVideoAd> SimulatedAdsService::createRewardedVideo(
-    std::string_view unitId) {
+std::unique_ptr<RewardedVideoAd> SimulatedAdsService::createRewardedVideo(std::string_view unitId) {
     return std::make_unique<Video>(*this, std::string(unitId));
 }
 
@@ -257,12 +273,14 @@ void SimulatedAdsService::startLoad(int ad, const AdRequest& request, bool canFa
     }
     const bool fails =
         canFail && (options_.failureRate >= 1 || rng_.value() < options_.failureRate);
-    post(ad, options_.loadDelaySeconds, [this, serial, fails] { resolve(serial, !fails); }, false);
+    post(
+        ad, options_.loadDelaySeconds, [this, serial, fails] { resolve(serial, !fails); }, false);
 }
 
 void SimulatedAdsService::resolve(int serial, bool fill) {
-    const auto it = std::find_if(waiting_.begin(), waiting_.end(),
-                                 [serial](const WaitingLoad& load) { return load.serial == serial; });
+    const auto it =
+        std::find_if(waiting_.begin(), waiting_.end(),
+                     [serial](const WaitingLoad& load) { return load.serial == serial; });
     if (it == waiting_.end()) {
         return;  // answered already, or its ad is gone
     }
@@ -278,7 +296,8 @@ void SimulatedAdsService::resolve(int serial, bool fill) {
 int SimulatedAdsService::answerLoads(bool fill) {
     for (const WaitingLoad& load : waiting_) {
         const int serial = load.serial;
-        post(load.ad, 0, [this, serial, fill] { resolve(serial, fill); }, false);
+        post(
+            load.ad, 0, [this, serial, fill] { resolve(serial, fill); }, false);
     }
     return static_cast<int>(waiting_.size());
 }

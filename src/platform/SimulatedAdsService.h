@@ -61,6 +61,7 @@ public:
     // Every request of a load, videos and banners, in order.
     const std::vector<AdRequest>& requests() const { return requests_; }
     int bannersCreated() const { return bannersCreated_; }
+    int videoLoads() const { return videoLoads_; }
 
 private:
     class Video;
@@ -118,6 +119,7 @@ private:
     std::vector<WaitingLoad> waiting_;
     std::vector<AdRequest> requests_;
     int bannersCreated_ = 0;
+    int videoLoads_ = 0;
     Video* showing_ = nullptr;
     Object* overlay_ = nullptr;
     Overlay* overlayCountdown_ = nullptr;

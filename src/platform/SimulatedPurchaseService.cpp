@@ -37,8 +37,10 @@ private:
 SimulatedPurchaseService::SimulatedPurchaseService(Screens& screens, Vec2 screenSize)
     : screens_(screens), screenSize_(screenSize) {
     std::weak_ptr<bool> alive = alive_;
-    screens_.persistent().root().addChild("simulated_purchases").addComponent<ServicePump>(
-        [this, alive](double) {
+    screens_.persistent()
+        .root()
+        .addChild("simulated_purchases")
+        .addComponent<ServicePump>([this, alive](double) {
             if (!alive.expired()) {
                 pump();
             }

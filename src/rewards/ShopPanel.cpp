@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr Rect kBox{150, 70, 660, 500};
+// Below the banner strip, which may show at the top.
+constexpr Rect kBox{150, 88, 660, 490};
 constexpr float kExchangeWidth = 290;
 constexpr float kRowHeight = 44;
 
@@ -108,9 +109,8 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
         purchases->onPurchaseFailed.clear();
         purchases->onPurchaseCompleted.add(
             [&shop](const std::string& productId) { credit(shop, productId); });
-        purchases->onPurchaseFailed.add([](const std::string&, const std::string&) {
-            MSGManage::show1("购买未完成");
-        });
+        purchases->onPurchaseFailed.add(
+            [](const std::string&, const std::string&) { MSGManage::show1("购买未完成"); });
     }
     return {modal.panel, shop};
 }

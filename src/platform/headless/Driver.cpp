@@ -17,8 +17,7 @@
 namespace {
 
 // Commands that may come before the game starts, to set the scene it starts in.
-const std::set<std::string, std::less<>> kSetupCommands = {"seed", "clock", "timeservice",
-                                                           "ads"};
+const std::set<std::string, std::less<>> kSetupCommands = {"seed", "clock", "timeservice", "ads"};
 
 struct Shape {
     std::size_t minArgs;
