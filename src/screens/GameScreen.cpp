@@ -22,6 +22,8 @@
 #include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
+#include "testpanel/TestPanel.h"
+#include "testpanel/TestScript.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
 
@@ -243,4 +245,7 @@ void GameScreen::buildRewards(Object& root) {
     Button& test = menu_->addEntry("test_but", "测试", "🔧");
     video.adsData.testBut = &test.object();
     video.adsData.init();
+    TestScript& developer = TestPanel::build(
+        *panels_, {*record_, *control_, registry_->warcraftCardData, &video.manage});
+    test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+class ADSManage;
+class Object;
+class PlayerControl;
+class TestScript;
+class UISeter;
+class WarcraftCardData;
+
+// Builds the developer panel: a hidden modal under `panels` with one button per action of
+// its TestScript, the video status, the test text with a choice of fixed patterns, and the
+// lines the actions wrote to the log. The caller wires the test button to toggletestBtn.
+class TestPanel {
+public:
+    struct Links {
+        UISeter& record;
+        PlayerControl& control;
+        WarcraftCardData* cards;
+        ADSManage* ads;
+    };
+
+    static TestScript& build(Object& panels, const Links& links);
+};

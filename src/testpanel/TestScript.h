@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class ADSManage;
+class Label;
+class PlayerControl;
+class UISeter;
+class WarcraftCardData;
+
+// The developer panel's actions: each changes the game's stored state directly, as play
+// would, so its effects last. Every frame while the panel is shown it tells whether a
+// rewarded video is ready.
+class TestScript : public Component {
+public:
+    UISeter* uiSeter = nullptr;
+    PlayerControl* playerControl = nullptr;
+    WarcraftCardData* warcraftCardData = nullptr;
+    Label* testText = nullptr;
+    std::string pattern;
+    std::int32_t startat = 0;
+    ADSManage* aDSManage = nullptr;
+    Label* text = nullptr;
+    // Shows the last lines this panel wrote to the log, so they are read in the window.
+    Label* log_txt = nullptr;
+
+    static constexpr float kFastTimeScale = 5;
+
+    void addMoney(std::int32_t value);
+    void setPlaytimes();
+    void getallCard();
+    void addTalent();
+    void addMission();
+    void speedup();
+    void moveOfSteps(std::int32_t step);
+    void seeADS();
+    void loadADS_G();
+    void adsReward();
+    void toggletestBtn();
+    void testMatche();
+    void testReplace();
+
+protected:
+    void update() override;
+
+private:
+    void writeLog(std::string line);
+    bool patternUsable();
+
+    std::deque<std::string> shownLines_;
+};
