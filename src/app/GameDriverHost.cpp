@@ -48,7 +48,7 @@ void GameDriverHost::start() {
 
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
-    app_.frame(seconds, {}, &renderer_);
+    lastFrameDrew_ = app_.frame(seconds, {}, &renderer_);
     // Script frames run far faster than real time: give this frame's requests the moment
     // a real frame would have given them, so a run repeats however busy the machine is.
     app_.http().waitForNewReplies(kReplyWait);

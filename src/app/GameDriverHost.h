@@ -30,6 +30,8 @@ public:
     std::string screenshot(const std::filesystem::path& file) override;
     std::string ads(std::string_view action) override;
     std::string purchase(std::string_view answer) override;
+    // Whether the last frame drew anything new, so a window knows to show it.
+    bool lastFrameDrew() const { return lastFrameDrew_; }
 
 private:
     GameApp& app_;
@@ -37,4 +39,5 @@ private:
     Renderer& renderer_;
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
+    bool lastFrameDrew_ = false;
 };

@@ -8,6 +8,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     std::string settingsFile = Settings::defaultFile().string();
     std::string store;
     std::string screenshot;
+    std::string record;
     std::string timeHost;
     std::uint64_t seed = 0;
     bool headless = false;
@@ -21,6 +22,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     cli.add_option("--frames", into.screenshotFrames, "frames before --screenshot")
         ->check(CLI::PositiveNumber);
     cli.add_option("--time-host", timeHost, "host[:port] of the time service");
+    cli.add_option("--record", record,
+                   "write the window session to FILE as a driver script that replays it");
     CLI::App* service = cli.add_subcommand("timeservice", "run the game's own time service");
     int port = 0;
     service->add_option("--port", port, "port to listen on (0: any free one)")
@@ -51,6 +54,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     }
     if (!screenshot.empty()) {
         into.screenshot = screenshot;
+    }
+    if (!record.empty()) {
+        into.record = record;
     }
     into.timeServicePort = static_cast<std::uint16_t>(port);
     if (service->parsed()) {

@@ -16,6 +16,8 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::string script;  // a file, or "-" for standard input
     std::optional<std::filesystem::path> screenshot;
+    // Window runs: write the session as a driver script that replays it.
+    std::optional<std::filesystem::path> record;
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
 

@@ -1,15 +1,20 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <random>
 
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
+#include "app/SessionRecorder.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Store.h"
 #include "platform/SystemDeviceClock.h"
+#include "platform/World.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -123,6 +128,101 @@ int runScript(const RunOptions& options, SdlWindow& window) {
     return status;
 }
 
+// The save as it was when the recording began, beside the recording, so the replay
+// starts from the same place. Empty when the session starts a new game.
+std::optional<std::filesystem::path> copySaveFor(const RunOptions& options) {
+    const std::filesystem::path save = options.store.value_or(Settings::defaultStorePath());
+    if (!std::filesystem::exists(save)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path copy = options.record->string() + ".save.db";
+    std::filesystem::copy_file(save, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path wal = save.string() + "-wal";
+    const std::filesystem::path walCopy = copy.string() + "-wal";
+    std::filesystem::remove(walCopy);
+    if (std::filesystem::exists(wal)) {
+        std::filesystem::copy_file(wal, walCopy);
+    }
+    return copy;
+}
+
+// Plays in the window as the driver would replay it: a clock set by hand and moved by
+// fixed 1/60 s frames, paced to real time, with every key and button press written down.
+int recordSession(const RunOptions& options, SdlWindow& window) {
+    std::ofstream file(*options.record, std::ios::trunc);
+    if (!file) {
+        std::cerr << "herodice: cannot write the recording " << options.record->string() << '\n';
+        return 2;
+    }
+    const std::optional<std::filesystem::path> savedCopy = copySaveFor(options);
+    auto clock = ManualDeviceClock::startingAt(SystemDeviceClock());
+    const DateTime now = clock->now();
+    const DateTime whole(now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second(),
+                         0, DateTimeKind::Local);
+    const std::int64_t offset = clock->utcOffsetSeconds(whole);
+    clock->set(whole, offset);
+    ManualDeviceClock& clockRef = *clock;
+    const std::uint64_t seed = options.seed.value_or(std::random_device{}());
+    GameApp::Options game = gameOptions(options, window, std::move(clock));
+    game.seed = seed;
+    GameApp app(std::move(game));
+    GameDriverHost host(app, clockRef, window.renderer(), nullptr);
+
+    SessionRecorder recorder(file);
+    recorder.begin(seed, whole, offset);
+    if (savedCopy) {
+        file << "# recorded on the save copied to " << savedCopy->filename().string()
+             << ": replay with --store on a copy of it\n";
+    }
+    host.start();
+
+    World* listened = nullptr;
+    bool keyBeingPressed = false;
+    std::vector<InputEvent> input;
+    Clock::time_point next = Clock::now();
+    while (true) {
+        // A new game builds a new screen: listen to whichever is shown.
+        if (World* shown = app.screens().current(); shown != listened && shown != nullptr) {
+            listened = shown;
+            shown->onButtonPressed.add([&recorder, &keyBeingPressed](Object& button) {
+                // What a key presses replays from the key itself.
+                if (!keyBeingPressed) {
+                    recorder.click(button.name());
+                }
+            });
+        }
+        input.clear();
+        const double wait =
+            std::max(0.0, std::chrono::duration<double>(next - Clock::now()).count());
+        if (!window.waitEvents(input, wait)) {
+            break;
+        }
+        // Inputs land between frames, exactly where the driver's commands do.
+        for (const InputEvent& event : input) {
+            if (event.kind == InputEvent::Kind::KeyDown) {
+                recorder.key(event.key);
+                keyBeingPressed = true;
+                host.pressKey(event.key);
+                keyBeingPressed = false;
+            } else if (World* shown = app.screens().current()) {
+                shown->dispatchInput(event);
+            }
+        }
+        if (Clock::now() < next) {
+            continue;
+        }
+        next += std::chrono::microseconds(16667);
+        host.runFrame(Driver::kFrameSeconds);
+        recorder.frame();
+        if (host.lastFrameDrew()) {
+            window.present();
+        }
+    }
+    recorder.end();
+    app.shutdown();
+    return 0;
+}
+
 }  // namespace
 
 int runWindow(const RunOptions& options) {
@@ -135,6 +235,9 @@ int runWindow(const RunOptions& options) {
     windowOptions.picturesDir = options.settings.picturesDir;
     SdlWindow window(windowOptions);
     try {
+        if (options.record) {
+            return recordSession(options, window);
+        }
         return options.script.empty() ? play(options, window) : runScript(options, window);
     } catch (const StoreError& error) {
         std::cerr << "herodice: " << error.what() << '\n';

@@ -58,7 +58,8 @@ constexpr std::array<std::string_view, 38> kRing = {
 // clang-format on
 
 constexpr float kGap = 2;
-constexpr float kHeroSize = 48;
+// The hero stands on the icon, leaving the square's name below it readable.
+constexpr float kHeroSize = 44;
 
 const SquareLook& lookOf(std::string_view type) {
     for (const SquareLook& look : kLooks) {
@@ -92,7 +93,7 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
     Object& display = UiFactory::makeObject(hero, name, {0, 0, kHeroSize, kHeroSize});
     display.addComponent<Image>("hero_" + std::string(facing), Color{20, 20, 30, 150});
     UiFactory::makeLabel(display, name + "_figure", {0, 0, kHeroSize, kHeroSize}, "🧙",
-                         UiFactory::style(30, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(28, UiFactory::kText, TextAlign::Center));
     if (!arrow.empty()) {
         UiFactory::makeLabel(display, name + "_arrow", arrowRect, std::string(arrow),
                              UiFactory::style(14, Color{255, 230, 120, 255}, TextAlign::Center));
@@ -151,8 +152,11 @@ DiceManage& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
     Object& object = UiFactory::makeObject(parent, "dice_btn", rect);
     // The face is drawn first; the button on top only darkens it while the dice is busy.
     object.addComponent<Image>("dice6", Color{245, 238, 220, 255});
-    Button& button = object.addComponent<Button>(
-        Button::Look{{0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, UiFactory::kPanelBorder});
+    Button& button = object.addComponent<Button>(Button::Look{{0, 0, 0, 0},
+                                                              {0, 0, 0, 50},
+                                                              {20, 20, 30, 150},
+                                                              UiFactory::kPanelBorder,
+                                                              {255, 255, 255, 40}});
     DiceManage& dice = object.addComponent<DiceManage>(rng);
     dice.sprites = {"dice1", "dice2", "dice3", "dice4", "dice5", "dice6"};
     dice.dice_btn = &button;
@@ -167,10 +171,10 @@ Object& BoardLayout::buildHero(Object& parent, Store& store, DiceManage& dice) {
     Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
     PlayerDisplayManage& display = hero.addComponent<PlayerDisplayManage>();
     display.display_normal = &addDisplay(hero, "normal", "", {});
-    display.display_left = &addDisplay(hero, "left", "◀", {-6, 16, 14, 16});
-    display.display_right = &addDisplay(hero, "right", "▶", {40, 16, 14, 16});
-    display.display_up = &addDisplay(hero, "up", "▲", {17, -8, 14, 16});
-    display.display_down = &addDisplay(hero, "down", "▼", {17, 40, 14, 16});
+    display.display_left = &addDisplay(hero, "left", "◀", {-6, 14, 14, 16});
+    display.display_right = &addDisplay(hero, "right", "▶", {36, 14, 14, 16});
+    display.display_up = &addDisplay(hero, "up", "▲", {15, -6, 14, 16});
+    display.display_down = &addDisplay(hero, "down", "▼", {15, 32, 14, 16});
     display.setAnimationState("");
     hero.addComponent<HeroMovement>(store, dice, display);
     return hero;

@@ -62,7 +62,7 @@ void DiceManage::press() {
     }
     assert(UISeter::instanse != nullptr && "the player record must start before the dice rolls");
     if (UISeter::instanse->playtimes() <= 0) {
-        MSGManage::show1("精力不够");
+        MSGManage::showWarning("精力不够");
         return;
     }
     if (dice_btn != nullptr) {

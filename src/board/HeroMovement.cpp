@@ -61,8 +61,8 @@ Vec2 HeroMovement::placeOn(const Chess& square) const {
     const Rect tile = square.object().worldRect();
     const Object& hero = object();
     const Vec2 heroScale = hero.worldScale();
-    const Vec2 target{tile.x + (tile.w - hero.size().x * heroScale.x) / 2,
-                      tile.y + (tile.h - hero.size().y * heroScale.y) / 2};
+    // Over the square's icon, never over its name along the bottom.
+    const Vec2 target{tile.x + (tile.w - hero.size().x * heroScale.x) / 2, tile.y + 1};
     const Object* parent = hero.parent();
     if (parent == nullptr) {
         return target;

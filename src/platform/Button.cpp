@@ -21,8 +21,12 @@ bool Button::press() {
         return false;
     }
     // Nothing under an open modal panel can be pressed, by pointer, key or script.
-    if (const World* world = object().world(); world != nullptr && !world->inputReaches(object())) {
+    World* world = object().world();
+    if (world != nullptr && !world->inputReaches(object())) {
         return false;
+    }
+    if (world != nullptr) {
+        world->onButtonPressed.raise(object());
     }
     onClick.raise();
     return true;
@@ -54,9 +58,17 @@ void Button::pointerUp(bool releasedOver) {
     }
 }
 
+void Button::pointerHover(bool over) {
+    hovered_ = over;
+    object().markDirty();
+}
+
 void Button::draw(Renderer& renderer) const {
     const Rect rect = object().worldRect();
-    const Color fill = !interactable_ ? look_.disabled : held_ ? look_.pressed : look_.normal;
+    const Color fill = !interactable_ ? look_.disabled
+                       : held_        ? look_.pressed
+                       : hovered_     ? look_.hover
+                                      : look_.normal;
     renderer.fillRect(rect, fill);
     renderer.outlineRect(rect, interactable_ ? look_.border : look_.disabled, 1.5f);
 }

@@ -15,6 +15,7 @@ public:
         Color pressed{36, 46, 72, 255};
         Color disabled{70, 70, 76, 200};
         Color border{200, 180, 120, 255};
+        Color hover{78, 98, 142, 255};
     };
 
     explicit Button(Look look) : look_(look) {}
@@ -36,10 +37,15 @@ protected:
     bool blocksPointer() const override { return true; }
     void pointerDown() override;
     void pointerUp(bool releasedOver) override;
-    void onDisable() override { held_ = false; }
+    void pointerHover(bool over) override;
+    void onDisable() override {
+        held_ = false;
+        hovered_ = false;
+    }
 
 private:
     Look look_;
     bool interactable_ = true;
     bool held_ = false;
+    bool hovered_ = false;
 };

@@ -34,6 +34,8 @@ protected:
     virtual bool blocksPointer() const { return false; }
     virtual void pointerDown() {}
     virtual void pointerUp(bool released_over) { (void)released_over; }
+    // The pointer came over this object's rect (true) or left it (false).
+    virtual void pointerHover(bool over) { (void)over; }
 
 private:
     friend class Object;

@@ -20,7 +20,9 @@ enum class Key {
 
 // One input event in design units, gathered by a backend and handed to the frame.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, KeyDown };
+    // A move carries the pointer's new place (desktop hover); off the window it is
+    // outside the design area.
+    enum class Kind { PointerDown, PointerUp, KeyDown, PointerMove };
     Kind kind = Kind::PointerDown;
     Vec2 point;
     Key key = Key::Other;

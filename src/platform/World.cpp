@@ -124,6 +124,9 @@ void World::forgetObject(const Object& object) {
     if (pressed_ == &object) {
         pressed_ = nullptr;
     }
+    if (hovered_ == &object) {
+        hovered_ = nullptr;
+    }
 }
 
 void World::flushDestroyed() {
@@ -183,6 +186,23 @@ bool World::inputReaches(const Object& object) const {
     return false;
 }
 
+void World::hover(Object* over) {
+    if (over == hovered_) {
+        return;
+    }
+    if (hovered_ != nullptr) {
+        for (const auto& component : hovered_->components()) {
+            component->pointerHover(false);
+        }
+    }
+    hovered_ = over;
+    if (hovered_ != nullptr) {
+        for (const auto& component : hovered_->components()) {
+            component->pointerHover(true);
+        }
+    }
+}
+
 void World::dispatchInput(const InputEvent& event) {
     if (!running_) {
         return;
@@ -205,6 +225,9 @@ void World::dispatchInput(const InputEvent& event) {
                     component->pointerDown();
                 }
             }
+            break;
+        case InputEvent::Kind::PointerMove:
+            hover(hitTest(reachable, event.point));
             break;
         case InputEvent::Kind::PointerUp: {
             Object* pressed = pressed_;

@@ -67,6 +67,9 @@ public:
     // Keys go to the screen code, which decides what each one presses, unless a modal
     // panel is open: then they go to that panel.
     Hook<Key> onKey;
+    // Every button press on this screen, by pointer, key or script, just before its click
+    // runs (a session recorder writes them down).
+    Hook<Object&> onButtonPressed;
 
 private:
     friend class Object;
@@ -87,6 +90,7 @@ private:
     void forgetObject(const Object& object);
     Object* hitTest(Object& node, Vec2 point);
     void advanceTasksOf(Object& node);
+    void hover(Object* over);
     static void drawTree(const Object& node, Renderer& renderer);
 
     std::string name_;
@@ -98,6 +102,7 @@ private:
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;
     Object* pressed_ = nullptr;
+    Object* hovered_ = nullptr;
     // In the order they were shown; the last is on top.
     std::vector<Modal*> modals_;
 };

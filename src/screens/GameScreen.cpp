@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "board/AutoRoll.h"
 #include "board/BoardLayout.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
@@ -45,6 +46,8 @@ namespace {
 constexpr std::size_t kStepCount = 10;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
+// Above the dice, beside the choices.
+constexpr Rect kAutoRollRect{780, 426, 84, 40};
 }  // namespace
 
 GameScreen::GameScreen(GameServices& services) : services_(services) {}
@@ -116,6 +119,8 @@ void GameScreen::buildRegistry(Object& root) {
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
     registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
+                                                     MSGManage::kWarningText);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
 }
@@ -202,6 +207,15 @@ void GameScreen::buildBoard(Object& root) {
     control.heroMovement = &walk;
     control_ = &control;
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
+
+    Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
+                                           std::string(AutoRoll::kOffCaption), 16);
+    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
+    autoRoll.dice = &dice;
+    autoRoll.record = record_;
+    autoRoll.choices = story.buts;
+    autoRoll.toggle_btn = &toggle;
+    toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
 
 void GameScreen::buildCollections(Object& root) {

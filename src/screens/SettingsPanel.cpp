@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kDefaultVolume = 80;
-constexpr int kVolumeStep = 10;
 }  // namespace
 
 SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens)

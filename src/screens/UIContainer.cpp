@@ -7,7 +7,7 @@ UIContainer* UIContainer::shown_ = nullptr;
 UIContainer::~UIContainer() {
     if (shown_ == this) {
         shown_ = nullptr;
-        MSGManage::configure(nullptr, nullptr);
+        MSGManage::configure(nullptr, nullptr, nullptr);
     }
 }
 
@@ -17,5 +17,5 @@ UIContainer* UIContainer::find() {
 
 void UIContainer::awake() {
     shown_ = this;
-    MSGManage::configure(msg_prefabs1, msg_parent);
+    MSGManage::configure(msg_prefabs1, msg_parent, msg_warning);
 }

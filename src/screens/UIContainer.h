@@ -27,6 +27,8 @@ public:
     Object* msg_parent = nullptr;
     MessagePrefab msg_prefabs1;
     MessagePrefab msg_prefabs2;
+    // The look of refusals.
+    MessagePrefab msg_warning;
     // Sound effects by name ("dice", "step", "press", "reward", "levelup", "refusal",
     // "message").
     Audio* audio = nullptr;

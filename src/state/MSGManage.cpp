@@ -11,6 +11,7 @@
 
 MSGManage* MSGManage::instanse = nullptr;
 MessagePrefab MSGManage::standard_;
+MessagePrefab MSGManage::warning_;
 Object* MSGManage::standardParent_ = nullptr;
 
 namespace {
@@ -55,8 +56,20 @@ Object* MSGManage::show1(std::string content) {
     return &showUsePrefabs(standard_, std::move(content), *standardParent_);
 }
 
-void MSGManage::configure(MessagePrefab standard, Object* parent) {
+Object* MSGManage::showWarning(std::string content) {
+    if (!warning_) {
+        return show1(std::move(content));
+    }
+    if (standardParent_ == nullptr) {
+        Log::write("MSGManage.show1: no message template configured, message dropped");
+        return nullptr;
+    }
+    return &showUsePrefabs(warning_, std::move(content), *standardParent_);
+}
+
+void MSGManage::configure(MessagePrefab standard, Object* parent, MessagePrefab warning) {
     standard_ = std::move(standard);
+    warning_ = std::move(warning);
     standardParent_ = parent;
 }
 

@@ -15,6 +15,8 @@ class MSGManage : public Component {
 public:
     static constexpr Color kBackground{18, 22, 36, 242};
     static constexpr Color kTextColor{255, 255, 255, 255};
+    static constexpr Color kWarningBackground{118, 30, 36, 245};
+    static constexpr Color kWarningText{255, 228, 160, 255};
 
     ~MSGManage() override;
 
@@ -29,8 +31,11 @@ public:
     // An ordinary message from the configured template and place; null (and a log line)
     // when the game screen has not configured them.
     static Object* show1(std::string content);
+    // A refusal ("钻石不够"): the same place, in the warning look.
+    static Object* showWarning(std::string content);
     // Set by the game screen's registry when it starts; empty values switch show1 off.
-    static void configure(MessagePrefab standard, Object* parent);
+    // Without a warning template, warnings take the standard one.
+    static void configure(MessagePrefab standard, Object* parent, MessagePrefab warning = {});
 
     // The standard look: a dark translucent box 420 units wide with centred text that
     // wraps; the box grows downwards when the text needs more lines. riseSpeed is in
@@ -50,5 +55,6 @@ private:
     void fitBoxToText();
 
     static MessagePrefab standard_;
+    static MessagePrefab warning_;
     static Object* standardParent_;
 };

@@ -60,13 +60,16 @@ public:
         return shown;
     }
 
-    // The hero stands centred on the square.
+    // The hero stands on the square, centred across it and inside it, clear of the
+    // square's name along its bottom.
     bool heroOn(const Chess& chess) const {
         const Rect tile = chess.object().worldRect();
         const Rect figure = hero->worldRect();
+        const Rect name = chess.object().find(chess.object().name() + "_type")->worldRect();
         const float dx = (tile.x + tile.w / 2) - (figure.x + figure.w / 2);
-        const float dy = (tile.y + tile.h / 2) - (figure.y + figure.h / 2);
-        return dx * dx + dy * dy < 0.01f;
+        const bool inside = figure.y >= tile.y && figure.y + figure.h <= tile.y + tile.h;
+        const bool clearOfName = figure.y + figure.h <= name.y;
+        return dx * dx < 0.01f && inside && clearOfName;
     }
 
     void frame() { game.harness().frame(); }

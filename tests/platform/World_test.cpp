@@ -5,6 +5,7 @@
 
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Modal.h"
 #include "support/Harness.h"
 
 namespace {
@@ -237,4 +238,43 @@ TEST(Rendering, OnlyChangesMarkTheScreenDirty) {
     EXPECT_FALSE(h.world().dirty());
     label.setText("金币5");
     EXPECT_TRUE(h.world().dirty());
+}
+
+namespace {
+
+// Notes every hover change it is told of.
+class HoverProbe : public Component {
+public:
+    std::vector<bool> changes;
+
+protected:
+    bool blocksPointer() const override { return true; }
+    void pointerHover(bool over) override { changes.push_back(over); }
+};
+
+}  // namespace
+
+TEST(Hover, ThePointerComingAndGoingIsToldOnceEach) {
+    Harness h;
+    Object& target = h.root().addChild("target");
+    target.setSize({50, 50});
+    HoverProbe& probe = target.addComponent<HoverProbe>();
+    auto move = [&](Vec2 to) { h.frame(1.0 / 60, {{InputEvent::Kind::PointerMove, to}}); };
+    move({10, 10});
+    move({20, 20});
+    move({300, 300});
+    move({-1, -1});
+    EXPECT_EQ(probe.changes, (std::vector<bool>{true, false}));
+}
+
+TEST(Hover, NothingUnderAnOpenModalPanelLightsUp) {
+    Harness h;
+    Object& target = h.root().addChild("target");
+    target.setSize({50, 50});
+    HoverProbe& probe = target.addComponent<HoverProbe>();
+    Object& panel = h.root().addChild("panel");
+    panel.setSize({960, 640});
+    panel.addComponent<Modal>();
+    h.frame(1.0 / 60, {{InputEvent::Kind::PointerMove, {10, 10}}});
+    EXPECT_TRUE(probe.changes.empty());
 }

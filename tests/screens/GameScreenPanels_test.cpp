@@ -3,54 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "board/DiceManage.h"
 #include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/ManualDeviceClock.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "platform/Rng.h"
-#include "platform/SilentAudio.h"
 #include "platform/World.h"
-#include "screens/GameScreen.h"
-#include "support/Harness.h"
+#include "support/FullGameScreen.h"
 
 namespace {
-
-// The whole game screen, built by its own code on a running headless world.
-class GameScreenPanels {
-public:
-    GameScreenPanels() {
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness.world());
-        }
-        harness.frames(2);
-    }
-
-    Object& object(const std::string& name) { return *harness.root().find(name); }
-    Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
-    std::string energy() { return object("playtimes_txt").getComponent<Label>()->text(); }
-    Vec2 centreOf(const std::string& name) {
-        const Rect rect = object(name).worldRect();
-        return {rect.x + rect.w / 2, rect.y + rect.h / 2};
-    }
-    void click(const std::string& name) {
-        const Vec2 at = centreOf(name);
-        harness.frame(1.0 / 60,
-                      {{InputEvent::Kind::PointerDown, at}, {InputEvent::Kind::PointerUp, at}});
-    }
-    void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
-
-    Harness harness;
-
-private:
-    Rng rng_{1};
-    ManualDeviceClock clock_;
-    SilentAudio audio_;
-    GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
-                           audio_,          nullptr, "",     {}};
-};
 
 struct PanelCase {
     std::string label;
@@ -74,7 +33,7 @@ protected:
                   game.object(GetParam().panel).getComponent<Modal>());
     }
 
-    GameScreenPanels game;
+    FullGameScreen game;
 };
 
 TEST_P(EveryPanel, KeysDoNotRollTheDiceOrPressChoicesBehindIt) {
@@ -122,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {
-    GameScreenPanels game;
+    FullGameScreen game;
     game.click("settings_but");
     game.click("newgame_but");
     game.key(Key::Escape);

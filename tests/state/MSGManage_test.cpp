@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/EstimateTextMeasurer.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "support/Harness.h"
@@ -204,6 +205,29 @@ TEST(MSGManageLayout, WrappedTextGrowsTheBoxWhichStaysCentred) {
     EXPECT_GE(longOne.size().y, label.position().y + label.size().y);
     EXPECT_FLOAT_EQ(longOne.size().x, 420);
     EXPECT_FLOAT_EQ(centre(longOne.worldRect()).y, centre(place.worldRect()).y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MSGManageTest, RefusalsShowInTheWarningLookAtTheSamePlace) {
+    MSGManage::configure(MSGManage::standardPrefab(), &parent,
+                         MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
+                                                   MSGManage::kWarningText));
+    Object* ordinary = MSGManage::show1("升级成功");
+    Object* warning = MSGManage::showWarning("钻石不够");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->parent(), &parent);
+    EXPECT_EQ(textOf(*warning), "钻石不够");
+    EXPECT_EQ(warning->getComponent<Image>()->tint(), MSGManage::kWarningBackground);
+    EXPECT_NE(ordinary->getComponent<Image>()->tint(), MSGManage::kWarningBackground);
+    EXPECT_EQ(warning->getComponent<MSGManage>()->text->style().color, MSGManage::kWarningText);
+
+    MSGManage::configure(MSGManage::standardPrefab(), &parent);
+    Object* fallback = MSGManage::showWarning("金币不足");
+    ASSERT_NE(fallback, nullptr) << "without a warning look a refusal still shows";
+    EXPECT_EQ(fallback->getComponent<Image>()->tint(), MSGManage::kBackground);
 }
 
 }  // namespace

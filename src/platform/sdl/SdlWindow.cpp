@@ -147,6 +147,9 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
         case SDL_QUIT:
             return false;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                out.push_back({InputEvent::Kind::PointerMove, {-1, -1}, Key::Other});
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -169,6 +172,14 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
                                                                  : InputEvent::Kind::PointerUp,
                                designPoint(static_cast<float>(event.button.x),
                                            static_cast<float>(event.button.y)),
+                               Key::Other});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                out.push_back({InputEvent::Kind::PointerMove,
+                               designPoint(static_cast<float>(event.motion.x),
+                                           static_cast<float>(event.motion.y)),
                                Key::Other});
             }
             break;

@@ -1,0 +1,24 @@
+// Text-bound values: any label text, any pattern, any group and start position.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzInput.h"
+#include "platform/Label.h"
+#include "state/LabelText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    const int group = input.smallInt(-2, 6);
+    const int start = input.smallInt(-4, 64);
+    const std::int32_t value = input.int32();
+    const std::string pattern = input.piece();
+    const std::string text = input.rest();
+
+    Label label(text);
+    (void)LabelText::_get(label, pattern, group);
+    (void)LabelText::_get3(text, pattern, group);
+    LabelText::_set(label, pattern, start, value);
+    LabelText::_setS(label, pattern, start, text);
+    return 0;
+}

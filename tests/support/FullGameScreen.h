@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "screens/GameScreen.h"
+#include "support/Harness.h"
+
+// The whole game screen, built by its own code on a running headless world.
+class FullGameScreen {
+public:
+    explicit FullGameScreen(std::unique_ptr<Store> store = Store::inMemory())
+        : harness(std::move(store)) {
+        GameScreen screen(services_);
+        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
+            screen.buildStep(step, harness.world());
+        }
+        harness.frames(2);
+    }
+
+    Object& object(const std::string& name) { return *harness.root().find(name); }
+    Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
+    std::string energy() { return object("playtimes_txt").getComponent<Label>()->text(); }
+    Vec2 centreOf(const std::string& name) {
+        const Rect rect = object(name).worldRect();
+        return {rect.x + rect.w / 2, rect.y + rect.h / 2};
+    }
+    void click(const std::string& name) {
+        const Vec2 at = centreOf(name);
+        harness.frame(1.0 / 60,
+                      {{InputEvent::Kind::PointerDown, at}, {InputEvent::Kind::PointerUp, at}});
+    }
+    void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
+
+    Harness harness;
+
+private:
+    Rng rng_{1};
+    ManualDeviceClock clock_;
+    SilentAudio audio_;
+    GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
+                           audio_,          nullptr, "",     {}};
+};
