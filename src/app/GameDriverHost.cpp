@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/DiceManage.h"
+#include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
@@ -12,10 +13,11 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/TimeService.h"
 #include "platform/World.h"
+#include "screens/UIContainer.h"
 #include "state/UISeter.h"
 
 namespace {
-// The loading bar needs about a thousand frames; this is far past any healthy start.
+// The loading bar needs about forty frames; this is far past any healthy start.
 constexpr int kMaxStartFrames = 5000;
 // Far more than a reply over loopback takes, even on a loaded machine.
 constexpr std::chrono::milliseconds kReplyWait{250};
@@ -132,6 +134,17 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
         return "unknown attribute '" + std::string(attribute) + "'";
     }
     (record->*(it->second))(value);
+    return "";
+}
+
+std::string GameDriverHost::setCards(int count) {
+    const UIContainer* registry = UIContainer::find();
+    if (registry == nullptr || registry->warcraftCardData == nullptr) {
+        return "the card counts are not on screen";
+    }
+    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        registry->warcraftCardData->setCard(index, count);
+    }
     return "";
 }
 

@@ -27,6 +27,7 @@ public:
     std::string roll(int steps) override;
     void pressKey(Key key) override;
     std::string setRecord(std::string_view attribute, int value) override;
+    std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
     std::string ads(std::string_view action) override;
     std::string purchase(std::string_view answer) override;

@@ -3,6 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/DataDir.h"
+
+std::string_view RunOptions::version() {
+    return HERODICE_VERSION;
+}
+
 std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     CLI::App cli{"herodice: a dice-board role-playing game"};
     std::string settingsFile = Settings::defaultFile().string();
@@ -22,12 +28,22 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     cli.add_option("--frames", into.screenshotFrames, "frames before --screenshot")
         ->check(CLI::PositiveNumber);
     cli.add_option("--time-host", timeHost, "host[:port] of the time service");
+    cli.add_flag("--verbose", into.verbose, "print progress notes too, not only problems");
+    cli.set_version_flag("--version", "herodice " HERODICE_VERSION);
     cli.add_option("--record", record,
                    "write the window session to FILE as a driver script that replays it");
     CLI::App* service = cli.add_subcommand("timeservice", "run the game's own time service");
     int port = 0;
     service->add_option("--port", port, "port to listen on (0: any free one)")
         ->check(CLI::Range(0, 65535));
+
+    CLI::App* bot = cli.add_subcommand("bot", "play the game headless by a strategy");
+    bot->add_option("--presses", into.botPresses, "dice presses to play")
+        ->check(CLI::Range(1LL, 1000000000LL));
+    bot->add_option("--strategy", into.botStrategy, "cautious, greedy or random")
+        ->check(CLI::IsMember({"cautious", "greedy", "random"}));
+    bot->add_option("--seed", seed, "seed of the game's random source");
+    bot->add_option("--store", store, "the save to play on (default: a fresh one in memory)");
 
     try {
         cli.parse(argc, argv);
@@ -41,6 +57,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         std::cerr << "herodice: settings file " << error.what() << '\n';
         return 2;
     }
+    if (into.settings.picturesDir.empty()) {
+        into.settings.picturesDir = DataDir::find() / "pictures";
+    }
     if (!timeHost.empty()) {
         into.settings.timeHost = timeHost;
     }
@@ -49,7 +68,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     } else if (into.settings.storePath) {
         into.store = into.settings.storePath;
     }
-    if (cli.count("--seed") > 0) {
+    if (cli.count("--seed") > 0 || bot->count("--seed") > 0) {
         into.seed = seed;
     }
     if (!screenshot.empty()) {
@@ -61,6 +80,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     into.timeServicePort = static_cast<std::uint16_t>(port);
     if (service->parsed()) {
         into.mode = Mode::TimeService;
+    } else if (bot->parsed()) {
+        into.mode = Mode::Bot;
     } else if (headless) {
         into.mode = Mode::Headless;
         if (into.script.empty()) {

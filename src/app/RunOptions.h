@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Settings.h"
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {
-    enum class Mode { Window, Headless, TimeService };
+    enum class Mode { Window, Headless, TimeService, Bot };
     Mode mode = Mode::Window;
     Settings settings;
     std::optional<std::filesystem::path> store;
@@ -20,8 +21,14 @@ struct RunOptions {
     std::optional<std::filesystem::path> record;
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
+    bool verbose = false;
+    // The bot: how many dice presses, by which strategy.
+    long long botPresses = 1000;
+    std::string botStrategy = "cautious";
 
     // Parses the command line; on --help or a bad flag it prints and returns the exit
     // status to end with.
     static std::optional<int> parse(int argc, char** argv, RunOptions& into);
+    // The project's version, as --version prints it.
+    static std::string_view version();
 };

@@ -41,6 +41,10 @@ std::filesystem::path Settings::defaultStorePath() {
     return homeRelative("XDG_DATA_HOME", ".local/share") / "save.db";
 }
 
+std::filesystem::path Settings::defaultLogPath() {
+    return homeRelative("XDG_STATE_HOME", ".local/state") / "herodice.log";
+}
+
 Settings Settings::load(const std::filesystem::path& file) {
     Settings settings;
     std::error_code missing;

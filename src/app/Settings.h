@@ -15,7 +15,7 @@ struct Settings {
     std::string cjkFont;  // a font file; empty: found through fontconfig
     std::string symbolFont;
     std::string emojiFont;
-    std::filesystem::path picturesDir = "assets/pictures";
+    std::filesystem::path picturesDir;  // empty: the game's own, in its data folder
     int httpTimeoutMs = 3000;
     int httpMaxInFlight = 4;
     int httpMaxBodyBytes = 4096;
@@ -35,6 +35,8 @@ struct Settings {
     static std::filesystem::path defaultFile();
     // The conventional save: $XDG_DATA_HOME/herodice/save.db or ~/.local/share/...
     static std::filesystem::path defaultStorePath();
+    // Window runs log here: $XDG_STATE_HOME/herodice/herodice.log or ~/.local/state/...
+    static std::filesystem::path defaultLogPath();
 };
 
 class SettingsError : public std::runtime_error {

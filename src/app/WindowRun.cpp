@@ -11,6 +11,9 @@
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
 #include "app/SessionRecorder.h"
+#include "board/DiceManage.h"
+#include "platform/Button.h"
+#include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Store.h"
 #include "platform/SystemDeviceClock.h"
@@ -48,9 +51,39 @@ GameApp::Options gameOptions(const RunOptions& options, SdlWindow& window,
     return game;
 }
 
+bool dicePressable(GameApp& app) {
+    World* shown = app.screens().current();
+    if (shown == nullptr || shown->name() != "game") {
+        return false;
+    }
+    const DiceManage* dice = shown->root().findComponent<DiceManage>();
+    return dice != nullptr && dice->dice_btn != nullptr && dice->dice_btn->interactable() &&
+           dice->dice_btn->object().activeInHierarchy();
+}
+
+// The two moments of a start that a player feels, for the log and the start-up benchmark.
+class StartNotes {
+public:
+    void afterPresent(GameApp& app) {
+        if (!firstFrame_) {
+            firstFrame_ = true;
+            Log::debug("window: first frame shown");
+        }
+        if (!dice_ && dicePressable(app)) {
+            dice_ = true;
+            Log::debug("window: dice pressable");
+        }
+    }
+
+private:
+    bool firstFrame_ = false;
+    bool dice_ = false;
+};
+
 int play(const RunOptions& options, SdlWindow& window) {
     GameApp app(gameOptions(options, window, std::make_unique<SystemDeviceClock>()));
     app.startWithLoadingScreen();
+    StartNotes notes;
     std::vector<InputEvent> input;
     Clock::time_point last = Clock::now();
     int frames = 0;
@@ -86,6 +119,7 @@ int play(const RunOptions& options, SdlWindow& window) {
                 return saved ? 0 : 1;
             }
             window.present();
+            notes.afterPresent(app);
         }
     }
     return 0;

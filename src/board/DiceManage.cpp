@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
+#include "screens/UIContainer.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "time/SetTimeOut.h"
@@ -50,6 +51,7 @@ void DiceManage::setNumDice(std::int32_t n) {
 void DiceManage::RamdonDice() {
     assert(UISeter::instanse != nullptr && "the player record must start before the dice rolls");
     UISeter::instanse->setPlaytimes(UISeter::instanse->playtimes() - 1);
+    UIContainer::playSound("dice");
     object().startTask(SetTimeOut::CallWithDelayTimes(
         kFaceDelay, kFaceSteps, [this](int) { faceStep(); }, [this] { settle(); }));
 }

@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "screens/UIContainer.h"
 #include "state/UISeter.h"
 
 std::string_view HeroMovement::facingTo(std::int32_t index) {
@@ -39,6 +40,7 @@ void HeroMovement::playerMove() {
 void HeroMovement::OnPlayerMoveComplete() {
     assert(UISeter::instanse != nullptr && "the player record keeps the calendar");
     UISeter::instanse->setDay(UISeter::instanse->day() + 1);
+    UIContainer::playSound("step");
     dice_.steps -= 1;
     if (dice_.steps > 0) {
         playerMove();

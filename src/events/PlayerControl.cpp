@@ -16,6 +16,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/LabelText.h"
 #include "state/UISeter.h"
@@ -354,6 +355,7 @@ void PlayerControl::butClickHandle(Button& but) {
     }
     if (!canPay(money, common, rare)) {
         setProessText(std::string(kRefusal));
+        UIContainer::playSound("refusal");
         cancle();
         return;
     }

@@ -25,9 +25,10 @@ struct CachedPattern {
 constexpr std::size_t kCacheCapacity = 128;
 
 // ICU counts this limit in ticks of about 10,000 match steps. Game texts are a few
-// hundred units long, so 1,000 ticks (some 10^7 steps) stops only runaway
-// backtracking, which would otherwise freeze the frame.
-constexpr std::int32_t kTimeLimitTicks = 1000;
+// hundred units long, so 100 ticks (some 10^6 steps, a few milliseconds) stops only
+// runaway backtracking. A pattern typed into the developer panel found by fuzzing took
+// seconds per search at 1,000 ticks, freezing the frame that long.
+constexpr std::int32_t kTimeLimitTicks = 100;
 
 icu::UnicodeString toUtf16(std::string_view text) {
     return icu::UnicodeString::fromUTF8(

@@ -76,6 +76,6 @@ void Screens::switchTo(std::unique_ptr<World> next) {
         current_->setRunning(false);
     }
     current_ = std::move(next);
-    Log::write("screen: " + current_->name());
+    Log::debug("screen: " + current_->name());
     current_->setRunning(true);
 }

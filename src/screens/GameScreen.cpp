@@ -3,14 +3,26 @@
 #include <array>
 #include <functional>
 
+#include "awakening/AwakeningPanel.h"
+#include "awakening/WakeUp.h"
+#include "awakening/WakeUpManage.h"
 #include "board/AutoRoll.h"
 #include "board/BoardLayout.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
+#include "board/TownData.h"
 #include "collections/CollectionPanels.h"
+#include "death/LifePlaneData.h"
+#include "death/LifeTreePanel.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "monsters/BattlefieldPanel.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/CardShopPanel.h"
+#include "monsters/MenuData.h"
+#include "monsters/SummonPanel.h"
 #include "monsters/WarcraftCardData.h"
+#include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -39,11 +51,13 @@ constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
 constexpr float kStatusFont = 17;
+// The second message template's box.
+constexpr Color kSecondMessage{70, 24, 30, 230};
 
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 10;
+constexpr std::size_t kStepCount = 12;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
@@ -63,10 +77,10 @@ void GameScreen::buildStep(std::size_t index, World& world) {
     // Panels are built after the menu, whose buttons open them; the overlays (panels,
     // then messages) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar, &GameScreen::buildEquipment,   &GameScreen::buildBoard,
-        &GameScreen::buildMenu,      &GameScreen::buildCollections, &GameScreen::buildSettings,
-        &GameScreen::buildRegistry,  &GameScreen::buildClocks,      &GameScreen::buildRewards,
-        &GameScreen::raiseOverlays};
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,     &GameScreen::buildBoard,
+        &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
+        &GameScreen::buildProgression, &GameScreen::buildRewards,       &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -118,11 +132,13 @@ void GameScreen::buildRegistry(Object& root) {
     registry.objectsData = control_->objectsData;
     registry.msg_parent = &messages;
     registry.msg_prefabs1 = MSGManage::standardPrefab();
-    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, Color{70, 24, 30, 230});
+    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, kSecondMessage);
     registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
                                                      MSGManage::kWarningText);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    Audio* audio = &services_.audio;
+    world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
 
 void GameScreen::buildSettings(Object& root) {
@@ -180,11 +196,35 @@ void GameScreen::buildSettings(Object& root) {
     settings.applyStored();
 }
 
+void GameScreen::buildMonsterPanels(Object& root) {
+    WarcraftCardData& cards = *registry_->warcraftCardData;
+    Object* summon = &SummonPanel::build(*panels_, cards).panel;
+    Object* shop =
+        &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
+             .object();
+    TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
+    BattlefieldPlaneData& field = BattlefieldPanel::build(
+        *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
+                   towns, *control_->objectsData, registry_->object()});
+    cards.battlefieldPlaneData = &field;
+    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                         .addComponent<MenuData>(services_.store);
+    menu.battlefieldPlaneData = &field;
+    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
+        shop->setActive(true);
+    });
+    menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
+        menu.on_Button_battlefield();
+    });
+}
+
 void GameScreen::buildClocks(Object& root) {
     Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
     NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
     clock.show_Text = clockLabel_;
+    clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
     OndayCallback& daily =
         UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
@@ -236,6 +276,33 @@ void GameScreen::buildCollections(Object& root) {
 void GameScreen::buildMenu(Object& root) {
     panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
     menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip));
+}
+
+// The awakening boosts and the life tree. The boosts are restored once the network clock
+// is set, since their countdowns run on it.
+void GameScreen::buildProgression(Object&) {
+    const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
+    control_->fameBoost = boosts.manage.power;
+    control_->expBoost = boosts.manage.exp;
+    control_->moneyBoost = boosts.manage.money;
+    WakeUpManage* manage = &boosts.manage;
+    clock_->onInited.add([manage] { manage->ongamesstart(); });
+    Object* boostPanel = &boosts.panel;
+    menu_->addEntry("wakeup_but", "觉醒", "✨").onClick.add([boostPanel] {
+        boostPanel->setActive(true);
+    });
+
+    const LifeTreePanel::Built tree =
+        LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
+    tree.tree.audio = registry_->audio;
+    // The second template's look, rising fast enough (48 units in the half second between
+    // two rewards) that the messages of one harvest do not cover each other.
+    tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
+    tree.tree.messageParent = registry_->msg_parent;
+    Object* treePanel = &tree.panel;
+    menu_->addEntry("life_but", "生命树", "🌳").onClick.add([treePanel] {
+        treePanel->setActive(true);
+    });
 }
 
 void GameScreen::raiseOverlays(Object& root) {

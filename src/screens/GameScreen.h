@@ -11,6 +11,7 @@ class UISeter;
 class UIContainer;
 class GameMenu;
 class Label;
+class NetWorkTime;
 class PlayerControl;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
@@ -34,7 +35,9 @@ private:
     void buildClocks(Object& root);
     void buildBoard(Object& root);
     void buildCollections(Object& root);
+    void buildMonsterPanels(Object& root);
     void buildMenu(Object& root);
+    void buildProgression(Object& root);
     void raiseOverlays(Object& root);
     void buildRewards(Object& root);
 
@@ -43,6 +46,7 @@ private:
     PlayerControl* control_ = nullptr;
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
+    NetWorkTime* clock_ = nullptr;
     UIContainer* registry_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;

@@ -7,6 +7,8 @@
 void LoadingScreen::buildStep(std::size_t, World& world) {
     Object& root = world.root();
     root.addComponent<Image>("", Color{16, 18, 30, 255});
+    UiFactory::makeObject(root, "icon", {432, 76, 96, 96})
+        .addComponent<Image>("herodice_icon", Color{255, 255, 255, 255});
     UiFactory::makeLabel(root, "title", {0, 180, 960, 80}, "勇者骰子",
                          UiFactory::style(56, Color{250, 220, 130, 255}, TextAlign::Center));
     UiFactory::makeLabel(root, "subtitle", {0, 262, 960, 36},
@@ -21,6 +23,8 @@ void LoadingScreen::buildStep(std::size_t, World& world) {
                                         UiFactory::style(20, UiFactory::kText, TextAlign::Center));
 
     MenuManage& menu = root.addComponent<MenuManage>(services_.screens);
+    // About 40 frames, two thirds of a second at 60 a second: the board soon after launch.
+    menu.speed = 0.025f;
     menu.text = &shown;
     menu.image = &fill;
 }

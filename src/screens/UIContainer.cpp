@@ -1,5 +1,6 @@
 #include "screens/UIContainer.h"
 
+#include "platform/Audio.h"
 #include "state/MSGManage.h"
 
 UIContainer* UIContainer::shown_ = nullptr;
@@ -13,6 +14,12 @@ UIContainer::~UIContainer() {
 
 UIContainer* UIContainer::find() {
     return shown_;
+}
+
+void UIContainer::playSound(std::string_view effect) {
+    if (shown_ != nullptr && shown_->audio != nullptr) {
+        shown_->audio->play(effect);
+    }
 }
 
 void UIContainer::awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Component.h"
 #include "state/MessagePrefab.h"
 
@@ -35,6 +37,8 @@ public:
 
     // The registry of the shown game screen, or null.
     static UIContainer* find();
+    // Plays a sound effect of the shown game screen; nothing while there is none.
+    static void playSound(std::string_view effect);
 
 protected:
     void awake() override;

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "screens/UIContainer.h"
 #include "time/SetTimeOut.h"
 
 MSGManage* MSGManage::instanse = nullptr;
@@ -16,7 +17,6 @@ Object* MSGManage::standardParent_ = nullptr;
 
 namespace {
 
-constexpr float kBoxWidth = 420;
 constexpr float kBoxHeight = 44;
 constexpr float kPaddingX = 14;
 constexpr float kPaddingY = 8;
@@ -32,6 +32,11 @@ MSGManage::~MSGManage() {
 
 Object& MSGManage::showUsePrefabs(const MessagePrefab& prefab, std::string content,
                                   Object& parent) {
+    UIContainer::playSound("message");
+    return place(prefab, std::move(content), parent);
+}
+
+Object& MSGManage::place(const MessagePrefab& prefab, std::string content, Object& parent) {
     assert(prefab && "a message template must be set before it is shown");
     std::unique_ptr<Object> made = prefab();
     MSGManage* manage = made->getComponent<MSGManage>();
@@ -49,22 +54,22 @@ Object& MSGManage::showUsePrefabs(const MessagePrefab& prefab, std::string conte
 }
 
 Object* MSGManage::show1(std::string content) {
-    if (!standard_ || standardParent_ == nullptr) {
-        Log::write("MSGManage.show1: no message template configured, message dropped");
-        return nullptr;
-    }
-    return &showUsePrefabs(standard_, std::move(content), *standardParent_);
+    return showStandard(standard_, std::move(content), "message");
 }
 
 Object* MSGManage::showWarning(std::string content) {
-    if (!warning_) {
-        return show1(std::move(content));
-    }
-    if (standardParent_ == nullptr) {
+    const MessagePrefab& look = warning_ ? warning_ : standard_;
+    return showStandard(look, std::move(content), "refusal");
+}
+
+Object* MSGManage::showStandard(const MessagePrefab& prefab, std::string content,
+                                std::string_view sound) {
+    if (!prefab || standardParent_ == nullptr) {
         Log::write("MSGManage.show1: no message template configured, message dropped");
         return nullptr;
     }
-    return &showUsePrefabs(warning_, std::move(content), *standardParent_);
+    UIContainer::playSound(sound);
+    return &place(prefab, std::move(content), *standardParent_);
 }
 
 void MSGManage::configure(MessagePrefab standard, Object* parent, MessagePrefab warning) {
@@ -74,10 +79,10 @@ void MSGManage::configure(MessagePrefab standard, Object* parent, MessagePrefab 
 }
 
 MessagePrefab MSGManage::standardPrefab(float riseSpeed, float displaySeconds, Color background,
-                                        Color textColor) {
+                                        Color textColor, float width) {
     return [=] {
         auto message = std::make_unique<Object>("message");
-        message->setSize({kBoxWidth, kBoxHeight});
+        message->setSize({width, kBoxHeight});
         message->setActive(false);
         message->addComponent<Image>("", background);
 
@@ -87,7 +92,7 @@ MessagePrefab MSGManage::standardPrefab(float riseSpeed, float displaySeconds, C
         style.align = TextAlign::Center;
         Object& textObject = message->addChild("message_text");
         textObject.setPosition({kPaddingX, kPaddingY});
-        textObject.setSize({kBoxWidth - 2 * kPaddingX, kBoxHeight - 2 * kPaddingY});
+        textObject.setSize({width - 2 * kPaddingX, kBoxHeight - 2 * kPaddingY});
         Label& label = textObject.addComponent<Label>("", style);
         label.setAutoHeight(true);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
@@ -27,22 +28,23 @@ public:
 
     // Creates a message from `prefab` showing `content`, centred on `parent`. Its
     // countdown is running, so a display time set on it now counts from here.
+    // It sounds "message" as it appears.
     static Object& showUsePrefabs(const MessagePrefab& prefab, std::string content, Object& parent);
     // An ordinary message from the configured template and place; null (and a log line)
     // when the game screen has not configured them.
     static Object* show1(std::string content);
-    // A refusal ("钻石不够"): the same place, in the warning look.
+    // A refusal ("钻石不够"): the same place, in the warning look; it sounds "refusal".
     static Object* showWarning(std::string content);
     // Set by the game screen's registry when it starts; empty values switch show1 off.
     // Without a warning template, warnings take the standard one.
     static void configure(MessagePrefab standard, Object* parent, MessagePrefab warning = {});
 
-    // The standard look: a dark translucent box 420 units wide with centred text that
-    // wraps; the box grows downwards when the text needs more lines. riseSpeed is in
-    // design units per frame.
+    // The standard look: a dark translucent box 420 units wide (unless told otherwise)
+    // with centred text that wraps; the box grows downwards when the text needs more
+    // lines. riseSpeed is in design units per frame.
     static MessagePrefab standardPrefab(float riseSpeed = 0.6f, float displaySeconds = 1.5f,
                                         Color background = kBackground,
-                                        Color textColor = kTextColor);
+                                        Color textColor = kTextColor, float width = 420);
 
     void show(std::string content);
     void moveUP(float speed);
@@ -52,6 +54,9 @@ protected:
     void start() override;
 
 private:
+    static Object& place(const MessagePrefab& prefab, std::string content, Object& parent);
+    static Object* showStandard(const MessagePrefab& prefab, std::string content,
+                                std::string_view sound);
     void fitBoxToText();
 
     static MessagePrefab standard_;

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/YP.h"
 #include "tables/sheet3.h"
@@ -91,6 +92,8 @@ void UISeter::update() {
 }
 
 void UISeter::loadAll() {
+    // What the save already holds is no reward: the setters stay silent while loading.
+    loading_ = true;
     setPlaytimes(store_.getInt("PLAYTIMES", 100));
     setDiamonds(store_.getInt("DIAMONDS", 0));
     setLevel(store_.getInt("LEVEL", 1));
@@ -106,6 +109,13 @@ void UISeter::loadAll() {
     setYear(store_.getInt("YEAR", 1));
     setMonth(store_.getInt("MONTH", 1));
     setDay(store_.getInt("DAY", 1));
+    loading_ = false;
+}
+
+void UISeter::soundIfGained(std::int32_t before, std::int32_t after) const {
+    if (!loading_ && after > before) {
+        UIContainer::playSound("reward");
+    }
 }
 
 std::int32_t UISeter::firstNumber(const Label* label) const {
@@ -142,6 +152,7 @@ std::int32_t UISeter::diamonds() const {
     return firstNumber(diamonds_txt);
 }
 void UISeter::setDiamonds(std::int32_t value) {
+    soundIfGained(diamonds(), value);
     setFirstNumber(diamonds_txt, std::max(value, 0), "DIAMONDS");
 }
 
@@ -167,6 +178,9 @@ void UISeter::setNeedEXP(std::int32_t value) {
     _set(*level_txt, kFirstNumber, kNeedExpStart, value);
     store_.setInt("NEEDEXP", value);
     if (needEXP() <= 0) {
+        if (!loading_) {
+            UIContainer::playSound("levelup");
+        }
         setLevel(level() + 1);
         setNeedEXP(maxEXP());
     }
@@ -195,6 +209,7 @@ std::int32_t UISeter::normalAssets() const {
     return firstNumber(normalAssets_txt);
 }
 void UISeter::setNormalAssets(std::int32_t value) {
+    soundIfGained(normalAssets(), value);
     setFirstNumber(normalAssets_txt, std::max(value, 0), "NORMALASSETS");
 }
 
@@ -202,6 +217,7 @@ std::int32_t UISeter::niceAssets() const {
     return firstNumber(niceAssets_txt);
 }
 void UISeter::setNiceAssets(std::int32_t value) {
+    soundIfGained(niceAssets(), value);
     setFirstNumber(niceAssets_txt, std::max(value, 0), "NICEASSETS");
 }
 
@@ -209,6 +225,7 @@ std::int32_t UISeter::money() const {
     return firstNumber(money_txt);
 }
 void UISeter::setMoney(std::int32_t value) {
+    soundIfGained(money(), value);
     setFirstNumber(money_txt, std::max(value, 0), "MONEY");
 }
 
@@ -216,6 +233,7 @@ std::int32_t UISeter::power() const {
     return firstNumber(power_txt);
 }
 void UISeter::setPower(std::int32_t value) {
+    soundIfGained(power(), value);
     setFirstNumber(power_txt, std::max(value, 0), "POWER");
 }
 

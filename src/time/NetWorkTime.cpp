@@ -162,3 +162,10 @@ DateTime NetWorkTime::getTime(std::string_view key) {
     const std::string text = live->store_.getString(key, "");
     return StoredTimestamp::decode(text, live->deviceClock_).value_or(live->time);
 }
+
+bool NetWorkTime::hasTime(std::string_view key) {
+    if (live == nullptr) {
+        return false;
+    }
+    return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+}

@@ -45,6 +45,8 @@ public:
     static void saveTime(std::string_view key, const DateTime& time);
     // Absent, empty or unreadable text reads as the live clock's current value.
     static DateTime getTime(std::string_view key);
+    // Whether key holds a readable stored timestamp (false with no live clock).
+    static bool hasTime(std::string_view key);
 
 protected:
     void start() override;

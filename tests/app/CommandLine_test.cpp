@@ -95,6 +95,21 @@ TEST_F(CommandLine, FailedChecksEndWithStatusOneNamingTheLine) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(CommandLine, VersionPrintsTheProjectVersionAndStartsNothing) {
+    const ProcessResult run = runGame("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "herodice " + std::string(HERODICE_VERSION) + "\n");
+}
+
+TEST_F(CommandLine, ProgressNotesAreShownOnlyWhenVerbose) {
+    ProcessResult run = runGame(headless(), "labels\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.find("screen: loading"), std::string::npos) << run.output;
+    run = runGame(headless("--verbose"), "labels\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("screen: game"), std::string::npos) << run.output;
+}
+
 TEST_F(CommandLine, UnknownFlagsAndMalformedSettingsAreRefused) {
     ProcessResult run = runGame("--no-such-flag");
     EXPECT_EQ(run.status, 2) << run.output;

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{
                           "NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
                       PanelCase{"Skills", {"talent_but"}, "talents_panel"},
-                      PanelCase{"Artifacts", {"objects_but"}, "objects_panel"}),
+                      PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
+                      PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
+                      PanelCase{"LifeTree", {"life_but"}, "life_panel"}),
     caseName);
 
 TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {

@@ -19,10 +19,17 @@ public:
 
     // Builds the record's labels and starts the record on the next frame.
     UISeter& startRecord() {
+        UISeter& record = buildRecord();
+        harness_.frame();
+        return record;
+    }
+
+    // Builds the record's labels only: it loads on the first frame, after whatever the
+    // test builds beside it, as on the game screen.
+    UISeter& buildRecord() {
         GameScreen screen(services_);
         screen.buildStep(0, harness_.world());
         screen.buildStep(1, harness_.world());
-        harness_.frame();
         return *harness_.root().findComponent<UISeter>();
     }
 

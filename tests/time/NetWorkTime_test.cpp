@@ -293,7 +293,10 @@ TEST_F(NetWorkTimeStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
     h_.store().setString("JUNK", "12ab");
     for (const char* key : {"ABSENT", "EMPTY", "JUNK"}) {
         EXPECT_EQ(NetWorkTime::getTime(key), clock.time) << key;
+        EXPECT_FALSE(NetWorkTime::hasTime(key)) << key;
     }
+    NetWorkTime::saveTime("GOOD", DateTime(2020, 1, 1));
+    EXPECT_TRUE(NetWorkTime::hasTime("GOOD"));
 }
 
 TEST_F(NetWorkTimeStoredTimeTest, WithoutALiveClockReadsTheUnsetValue) {

@@ -6,9 +6,10 @@ binary=$1
 out=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_STATE_HOME="$work/state"
 rm -f "$out"
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$binary" --settings "$work/none.toml" --store "$work/save.db" --screenshot "$out" --frames 1150
+    "$binary" --settings "$work/none.toml" --store "$work/save.db" --screenshot "$out" --frames 120
 [ -s "$out" ] || { echo "no screenshot written"; exit 1; }
 # A PNG starts with its signature; width and height sit at bytes 16..23.
 signature=$(head -c 8 "$out" | od -An -tx1 | tr -d ' \n')
@@ -22,11 +23,11 @@ size=$(stat -c %s "$out")
 echo "screenshot ${width}x${height}, $size bytes"
 
 # The same start in real time: the loading screen must reach the game screen in about
-# the 17 seconds its bar takes at 60 frames a second, not crawl along at the idle rate.
+# the second its bar takes at 60 frames a second, not crawl along at the idle rate.
 log="$work/realtime.log"
 # In a session of its own, so that the game, xvfb-run and its X server all end together.
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} setsid xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$binary" --settings "$work/none.toml" --store "$work/realtime.db" >"$log" 2>&1 &
+    "$binary" --settings "$work/none.toml" --store "$work/realtime.db" --verbose >"$log" 2>&1 &
 runner=$!
 for _ in $(seq 60); do
     grep -q "screen: game" "$log" && break
@@ -36,3 +37,5 @@ kill -TERM -- "-$runner" 2>/dev/null || true
 wait "$runner" 2>/dev/null || true
 grep -q "screen: game" "$log" || { echo "the game screen was not shown within 30 s:"; cat "$log"; exit 1; }
 echo "real-time start reached the game screen"
+grep -q "screen: game" "$XDG_STATE_HOME/herodice/herodice.log" ||
+    { echo "the window run kept no log file"; exit 1; }

@@ -26,10 +26,11 @@ struct Shape {
 
 bool shapeOf(std::string_view name, Shape& shape) {
     static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
-        {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}}, {"clock", {1, 1}},
-        {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}}, {"label", {1, 1}},
-        {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},  {"expect", {2, 2}},
-        {"screenshot", {1, 1}},  {"press", {1, 1}},  {"ads", {1, 1}},  {"purchase", {1, 1}},
+        {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}},  {"clock", {1, 1}},
+        {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},  {"label", {1, 1}},
+        {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},   {"expect", {2, 2}},
+        {"screenshot", {1, 1}},  {"press", {1, 1}},  {"cards", {1, 1}}, {"ads", {1, 1}},
+        {"purchase", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -189,7 +190,8 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
         error = "'record' needs an attribute and a whole number";
         return false;
     }
-    if ((command.name == "seed" || command.name == "frames" || command.name == "roll") &&
+    if ((command.name == "seed" || command.name == "frames" || command.name == "roll" ||
+         command.name == "cards") &&
         (!toInteger(first, integer) || integer < 0)) {
         error = "'" + command.name + "' needs a whole number, not '" + first + "'";
         return false;
@@ -286,6 +288,10 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         host_.pressKey(*keyNamed(arg));
     } else if (command.name == "record") {
         if (std::string error = host_.setRecord(arg, std::stoi(command.args[1])); !error.empty()) {
+            return fail(error);
+        }
+    } else if (command.name == "cards") {
+        if (std::string error = host_.setCards(std::stoi(arg)); !error.empty()) {
             return fail(error);
         }
     } else if (command.name == "label") {

@@ -30,6 +30,8 @@ public:
     virtual void pressKey(Key key) = 0;
     // Sets an attribute of the hero's record through its setter, as a developer panel would.
     virtual std::string setRecord(std::string_view attribute, int value) = 0;
+    // Sets every monster card count, as the developer panel gives cards.
+    virtual std::string setCards(int count) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
     // Drives the simulated advertising service: hold, auto, load-ok, load-fail, complete,
     // close.

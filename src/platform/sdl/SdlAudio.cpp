@@ -2,71 +2,112 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <string>
 
 #include "platform/Log.h"
+#include "platform/SoundEffects.h"
 
 namespace {
-constexpr int kRate = 22050;
+
+// Small buffers keep the sound within 12 ms of the press that made it.
+constexpr int kBufferFrames = 512;
+constexpr int kChannels = 16;
+// The same effect started again within this is one sound (three rewards of one event).
+constexpr std::uint64_t kSameSoundMs = 40;
+// The longest effect: a sound still playing when the game closes is heard to its end.
+constexpr std::uint32_t kLongestEffectMs = 800;
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a dozen lines of its own configuration errors before
+// SDL can say "no device". SDL loads ALSA itself; loading it first lets us mute that,
+// and it stays loaded, as SDL's copy is the same one.
+void muteAlsaMessages() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&ignoreAlsaMessage);
+    }
 }
 
+}  // namespace
+
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0) {
+    muteAlsaMessages();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::write(std::string("audio: no sound device, playing silently (") + SDL_GetError() +
                    ")");
         return;
     }
+    // No format changes allowed: SDL converts, so the synthesised samples play as made.
+    if (Mix_OpenAudioDevice(SoundEffects::kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
+                            0) != 0) {
+        Log::write(std::string("audio: no sound device, playing silently (") + Mix_GetError() +
+                   ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     open_ = true;
-    addTone("click", 880, 0.05f);
-    addTone("dice", 520, 0.04f);
-    addTone("step", 330, 0.06f);
-    addTone("reward", 1320, 0.12f);
+    Mix_AllocateChannels(kChannels);
+    for (std::string_view name : SoundEffects::names()) {
+        Effect& effect = effects_[std::string(name)];
+        effect.samples = SoundEffects::render(name);
+        effect.chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
+                              static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t)));
+    }
+    setVolume(volume_);
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) {
         return;
     }
+    for (std::uint32_t waited = 0; Mix_Playing(-1) > 0 && waited < kLongestEffectMs; waited += 10) {
+        SDL_Delay(10);
+    }
     Mix_HaltChannel(-1);
-    for (auto& [name, tone] : tones_) {
-        Mix_FreeChunk(tone.chunk);
+    for (auto& [name, effect] : effects_) {
+        Mix_FreeChunk(effect.chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::addTone(const std::string& name, float frequency, float seconds) {
-    Tone& tone = tones_[name];
-    const int count = static_cast<int>(seconds * kRate);
-    tone.samples.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        // A plucked tone: a sine that fades out, so it never clicks at the end.
-        const float t = static_cast<float>(i) / kRate;
-        const float fade = 1.0f - static_cast<float>(i) / static_cast<float>(count);
-        const float wave = std::sin(2.0f * std::numbers::pi_v<float> * frequency * t);
-        tone.samples[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(wave * fade * 9000.0f);
+void SdlAudio::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (open_ && !enabled_) {
+        Mix_HaltChannel(-1);
     }
-    tone.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(tone.samples.data()),
-                                   static_cast<Uint32>(tone.samples.size() * sizeof(std::int16_t)));
 }
 
 void SdlAudio::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (open_) {
-        Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME));
+        Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
     }
 }
 
-void SdlAudio::play(std::string_view effect) {
-    if (!open_ || !enabled_) {
+void SdlAudio::play(std::string_view name) {
+    if (!open_ || !enabled_ || volume_ <= 0) {
         return;
     }
-    if (auto it = tones_.find(effect); it != tones_.end() && it->second.chunk != nullptr) {
-        Mix_PlayChannel(-1, it->second.chunk, 0);
+    const auto found = effects_.find(name);
+    if (found == effects_.end() || found->second.chunk == nullptr) {
+        return;
     }
+    Effect& effect = found->second;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (effect.lastStartMs != 0 && now - effect.lastStartMs < kSameSoundMs) {
+        return;
+    }
+    effect.lastStartMs = now;
+    Mix_PlayChannel(-1, effect.chunk, 0);
 }

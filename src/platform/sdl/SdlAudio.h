@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 
 struct Mix_Chunk;
 
-// Sound effects through SDL_mixer. The game ships no recordings, so each effect is a
-// short tone made at start. Without an audio device it stays silent and says so once.
+// Sound effects through SDL_mixer, synthesised once at start (SoundEffects). Without an
+// audio device it stays silent and says so in one line. Closing lets a sound that is
+// still playing finish, so the last press of a session is heard whole.
 class SdlAudio : public Audio {
 public:
     SdlAudio();
@@ -17,21 +19,23 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    // Switching off silences what is playing too.
+    void setEnabled(bool enabled) override;
     bool enabled() const override { return enabled_; }
     void setVolume(float volume) override;
     float volume() const override { return volume_; }
     void play(std::string_view effect) override;
+    bool open() const { return open_; }
 
 private:
-    struct Tone {
+    struct Effect {
         std::vector<std::int16_t> samples;
         Mix_Chunk* chunk = nullptr;
+        std::uint64_t lastStartMs = 0;
     };
-    void addTone(const std::string& name, float frequency, float seconds);
 
     bool open_ = false;
     bool enabled_ = true;
     float volume_ = 1.0f;
-    std::map<std::string, Tone, std::less<>> tones_;
+    std::map<std::string, Effect, std::less<>> effects_;
 };

@@ -48,11 +48,6 @@ SdlWindow::Libraries::Libraries() {
         SDL_Quit();
         throw std::runtime_error("cannot start SDL_ttf: " + error);
     }
-    // Sound is welcome but not needed: a machine without a sound card still plays.
-    audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!audio) {
-        Log::write(std::string("no sound: ") + SDL_GetError());
-    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         Log::write(std::string("no PNG support, pictures are drawn as plain rectangles: ") +
                    IMG_GetError());

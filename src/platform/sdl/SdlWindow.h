@@ -44,7 +44,6 @@ public:
 
     SdlRenderer& renderer() { return *renderer_; }
     const TextMeasurer& measurer() const;
-    bool audioAvailable() const { return libraries_.audio; }
 
     void present();
     // The last drawn frame as PNG.
@@ -57,7 +56,6 @@ private:
         ~Libraries();
         Libraries(const Libraries&) = delete;
         Libraries& operator=(const Libraries&) = delete;
-        bool audio = false;
     };
 
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);

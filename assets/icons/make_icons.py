@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Draws the game's icon (a golden die showing five on a night-blue tile) as PNG files.
+
+Run from anywhere; it rewrites assets/icons/hicolor/*/apps/herodice.png and the
+loading screen's picture assets/pictures/herodice_icon.png. Only the standard library
+is needed: every pixel is the average of 4 x 4 samples, which smooths the edges.
+"""
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SIZES = (32, 48, 64, 128, 256)
+SAMPLES = 4
+
+TILE = (28, 34, 62)
+TILE_EDGE = (250, 220, 130)
+DIE = (250, 222, 140)
+DIE_SHADE = (214, 168, 72)
+PIP = (120, 40, 48)
+
+
+def inside_rounded(x, y, left, top, right, bottom, radius):
+    """Whether (x, y) lies in the rounded rectangle, all in units of the icon's width."""
+    if x < left or x > right or y < top or y > bottom:
+        return False
+    cx = min(max(x, left + radius), right - radius)
+    cy = min(max(y, top + radius), bottom - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+
+
+def colour_at(x, y):
+    """The icon as a function of a point in 0..1 on both axes; None is transparent."""
+    if not inside_rounded(x, y, 0.02, 0.02, 0.98, 0.98, 0.18):
+        return None
+    if not inside_rounded(x, y, 0.05, 0.05, 0.95, 0.95, 0.15):
+        return TILE_EDGE
+    # The die's shadow side, offset down and right, gives it some depth.
+    on_face = inside_rounded(x, y, 0.2, 0.18, 0.78, 0.76, 0.1)
+    on_body = inside_rounded(x, y, 0.2, 0.18, 0.82, 0.8, 0.11)
+    if on_face:
+        for px, py in ((0.33, 0.31), (0.65, 0.31), (0.49, 0.47), (0.33, 0.63), (0.65, 0.63)):
+            if (x - px) ** 2 + (y - py) ** 2 <= 0.058 ** 2:
+                return PIP
+        return DIE
+    if on_body:
+        return DIE_SHADE
+    # A faint glow on the tile behind the die.
+    glow = max(0.0, 1.0 - ((x - 0.5) ** 2 + (y - 0.48) ** 2) / 0.25)
+    return tuple(int(c + (70 - c) * glow * 0.35) for c in TILE)
+
+
+def render(size):
+    rows = []
+    for row in range(size):
+        line = bytearray([0])  # PNG filter type: none
+        for column in range(size):
+            total = [0, 0, 0, 0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = (column + (sx + 0.5) / SAMPLES) / size
+                    y = (row + (sy + 0.5) / SAMPLES) / size
+                    colour = colour_at(x, y)
+                    if colour is not None:
+                        total[0] += colour[0]
+                        total[1] += colour[1]
+                        total[2] += colour[2]
+                        total[3] += 255
+            count = SAMPLES * SAMPLES
+            alpha = total[3] / count
+            if alpha == 0:
+                line += bytes(4)
+            else:
+                covered = total[3] / 255
+                line += bytes([round(total[0] / covered), round(total[1] / covered),
+                               round(total[2] / covered), round(alpha)])
+        rows.append(bytes(line))
+    return png(size, b"".join(rows))
+
+
+def png(size, raw):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def main():
+    for size in SIZES:
+        image = render(size)
+        write(os.path.join(HERE, "hicolor", f"{size}x{size}", "apps", "herodice.png"), image)
+        if size == 256:
+            write(os.path.join(HERE, "..", "pictures", "herodice_icon.png"), image)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,273 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+#include "app/GameApp.h"
+#include "app/GameDriverHost.h"
+#include "board/DiceManage.h"
+#include "monsters/WarcraftCardData.h"
+#include "platform/Button.h"
+#include "platform/EstimateTextMeasurer.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/headless/NullRenderer.h"
+#include "screens/UIContainer.h"
+#include "state/UISeter.h"
+
+namespace {
+
+// Short enough for the dice's 0.01 s faces, one frame for each half-second step of the walk.
+constexpr double kRollFrame = 0.01;
+constexpr double kWalkFrame = 0.5;
+// Energy comes back one point per 180 s of network time; a minute a frame keeps the
+// clock's once-a-second requests in step.
+constexpr double kEnergyFrame = 60;
+constexpr int kEnergyWanted = 30;
+constexpr double kDeathFrame = 1;
+// The dice off this long with no choice or panel open is a stuck game.
+constexpr double kStuckSeconds = 600;
+constexpr int kPanelVisitEvery = 10;
+// A fixed start, so a seed always plays the same game.
+constexpr std::string_view kStart = "2027-01-01T08:00:00+08:00";
+
+bool isClose(const Button& button) {
+    const std::string& name = button.object().name();
+    const Label* caption = button.label();
+    const std::string text = caption != nullptr ? caption->text() : "";
+    return name.find("close") != std::string::npos || text == "关闭" || text == "取消" ||
+           text == "返回" || text == "帮助";
+}
+
+void collectButtons(Object& node, std::vector<Button*>& out) {
+    if (!node.activeInHierarchy()) {
+        return;
+    }
+    if (Button* button = node.getComponent<Button>();
+        button != nullptr && button->interactable() && !isClose(*button)) {
+        out.push_back(button);
+    }
+    for (const auto& child : node.children()) {
+        collectButtons(*child, out);
+    }
+}
+
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+struct Bot::Session {
+    explicit Session(const Options& options) : strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
+        GameApp::Options game;
+        game.settings = options.settings;
+        game.store = options.store ? Store::open(*options.store) : Store::inMemory();
+        const auto start = DateTime::parseIso(kStart);
+        auto clockOwned = std::make_unique<ManualDeviceClock>(start->local, start->offsetSeconds);
+        clock = clockOwned.get();
+        game.deviceClock = std::move(clockOwned);
+        game.audio = std::make_unique<SilentAudio>();
+        game.measurer = &measurer;
+        game.seed = options.seed;
+        game.screenSize = [] { return Vec2{960, 640}; };
+        app = std::make_unique<GameApp>(std::move(game));
+        host = std::make_unique<GameDriverHost>(*app, *clock, renderer, nullptr);
+        strategy = std::make_unique<BotStrategy>(options.strategy, strategyRng);
+        host->start();
+    }
+    ~Session() { app->shutdown(); }
+
+    World& world() { return *app->screens().current(); }
+    UISeter& record() { return *UISeter::instanse; }
+    void frame(double seconds) { host->runFrame(seconds); }
+    void press(Button& button) {
+        button.press();
+        frame(kRollFrame);
+    }
+
+    EstimateTextMeasurer measurer;
+    NullRenderer renderer;
+    ManualDeviceClock* clock = nullptr;
+    std::unique_ptr<GameApp> app;
+    std::unique_ptr<GameDriverHost> host;
+    Rng strategyRng;
+    std::unique_ptr<BotStrategy> strategy;
+};
+
+std::string Bot::describe(const Year& year) {
+    return "year " + std::to_string(year.year) + ": level " + std::to_string(year.level) +
+           ", money " + std::to_string(year.money) + ", materials " +
+           std::to_string(year.normalAssets) + "/" + std::to_string(year.niceAssets) + ", fame " +
+           std::to_string(year.fame) + ", cards " + std::to_string(year.cards) + ", deaths " +
+           std::to_string(year.deaths);
+}
+
+Bot::Result Bot::run(std::ostream* out) {
+    const double cpuAtStart = cpuSeconds();
+    Session session(options_);
+    Result result;
+    int deaths = 0;
+    std::string lastDeath = session.app->store().getString("DIETIME");
+    int lastYear = 0;
+    double idleSeconds = 0;
+    Button* lastChoice = nullptr;
+    std::string lastStory;
+
+    auto snapshot = [&]() {
+        UISeter& record = session.record();
+        Year year;
+        year.year = record.year();
+        year.level = record.level();
+        year.money = record.money();
+        year.normalAssets = record.normalAssets();
+        year.niceAssets = record.niceAssets();
+        year.fame = record.power();
+        if (UIContainer* registry = UIContainer::find();
+            registry != nullptr && registry->warcraftCardData != nullptr) {
+            for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
+                year.cards += registry->warcraftCardData->cardOf(i);
+            }
+        }
+        year.deaths = deaths;
+        return year;
+    };
+    auto visitPanels = [&]() {
+        Object* menu = session.world().root().find("menu");
+        if (menu == nullptr) {
+            return;
+        }
+        std::vector<Button*> entries;
+        for (const auto& entry : menu->children()) {
+            Button* button = entry->getComponent<Button>();
+            if (button != nullptr && entry->name() != "test_but") {
+                entries.push_back(button);
+            }
+        }
+        for (Button* entry : entries) {
+            if (session.world().topModal() != nullptr || !entry->press()) {
+                continue;
+            }
+            session.frame(kRollFrame);
+            Modal* opened = session.world().topModal();
+            if (opened == nullptr) {
+                continue;
+            }
+            std::vector<Button*> candidates;
+            collectButtons(opened->object(), candidates);
+            for (Button* button :
+                 session.strategy->pickPanelButtons(candidates, session.record().money())) {
+                if (button->object().activeInHierarchy()) {
+                    session.press(*button);
+                }
+            }
+            // Back to the board, however deep the visit went.
+            for (int i = 0; i < 4 && session.world().topModal() != nullptr; ++i) {
+                session.host->pressKey(Key::Escape);
+                session.frame(kRollFrame);
+            }
+        }
+    };
+
+    while (result.presses < options_.presses) {
+        UISeter& record = session.record();
+        if (record.year() != lastYear) {
+            lastYear = record.year();
+            result.years.push_back(snapshot());
+            if (out != nullptr) {
+                *out << describe(result.years.back()) << '\n';
+            }
+            if (options_.untilYear && lastYear >= *options_.untilYear) {
+                break;
+            }
+        }
+        const std::string death = session.app->store().getString("DIETIME");
+        if (death != lastDeath) {
+            deaths += death.empty() ? 0 : 1;
+            lastDeath = death;
+        }
+        World& world = session.world();
+        DiceManage* dice = world.root().findComponent<DiceManage>();
+
+        if (Modal* modal = world.topModal()) {
+            // A panel that opened by itself: the death panel is the one that stays.
+            session.host->pressKey(Key::Escape);
+            session.frame(kRollFrame);
+            if (world.topModal() == modal && session.strategy->paysToRevive()) {
+                std::vector<Button*> ways;
+                collectButtons(modal->object(), ways);
+                for (Button* way : ways) {
+                    if (world.topModal() == modal) {
+                        session.press(*way);
+                    }
+                }
+            }
+            if (world.topModal() == modal) {
+                session.frame(kDeathFrame);
+                idleSeconds += kDeathFrame;
+            }
+            continue;
+        }
+
+        std::vector<Button*> shown;
+        Button* cancel = nullptr;
+        for (int i = 1; i <= 6; ++i) {
+            Object* choice = world.root().find("eventbut" + std::to_string(i));
+            Button* button = choice != nullptr ? choice->getComponent<Button>() : nullptr;
+            if (button != nullptr && choice->activeInHierarchy()) {
+                shown.push_back(button);
+                if (button->label() != nullptr && button->label()->text() == "取消") {
+                    cancel = button;
+                }
+            }
+        }
+        if (!shown.empty()) {
+            const std::string story =
+                world.root().find("Proess_Text")->getComponent<Label>()->text();
+            Button* choice = session.strategy->pickChoice(
+                shown, cancel, record.money(), story == lastStory && lastChoice != nullptr);
+            lastStory = story;
+            lastChoice = choice;
+            session.press(*choice);
+            idleSeconds = 0;
+            continue;
+        }
+        lastChoice = nullptr;
+
+        if (dice != nullptr && dice->dice_btn->interactable()) {
+            if (record.playtimes() <= 0) {
+                const int wanted = std::min(kEnergyWanted, record.energyCap());
+                while (record.playtimes() < wanted) {
+                    session.frame(kEnergyFrame);
+                }
+                continue;
+            }
+            session.press(*dice->dice_btn);
+            ++result.presses;
+            idleSeconds = 0;
+            if (result.presses % kPanelVisitEvery == 0) {
+                visitPanels();
+            }
+            continue;
+        }
+
+        const double step = world.tweening() ? kWalkFrame : kRollFrame;
+        session.frame(step);
+        idleSeconds += step;
+        if (idleSeconds > kStuckSeconds) {
+            result.fault = "stuck: the dice stayed off for " + std::to_string(kStuckSeconds) +
+                           " s with no choice or panel open";
+            break;
+        }
+    }
+    result.cpuSeconds = cpuSeconds() - cpuAtStart;
+    return result;
+}

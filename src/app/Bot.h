@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/BotStrategy.h"
+#include "app/Settings.h"
+
+class Button;
+class GameApp;
+class GameDriverHost;
+class Modal;
+class World;
+
+// Plays the real game headless by a strategy, as a player would: the same screens and
+// frame order, on a clock moved by the frames, with large steps wherever nothing waits on
+// a short one (the walk, an empty energy bar, a death). It presses the dice, answers the
+// choices, opens every panel of the menu and uses it, and revives when dead.
+class Bot {
+public:
+    struct Options {
+        long long presses = 1000;
+        // Stop on reaching this in-game year instead (the balance simulator).
+        std::optional<int> untilYear;
+        std::uint64_t seed = 1;
+        BotStrategy::Kind strategy = BotStrategy::Kind::Cautious;
+        std::optional<std::filesystem::path> store;
+        Settings settings;
+    };
+    // The hero at the start of an in-game year.
+    struct Year {
+        int year = 0;
+        int level = 0;
+        long long money = 0;
+        long long normalAssets = 0;
+        long long niceAssets = 0;
+        long long fame = 0;
+        long long cards = 0;
+        int deaths = 0;
+    };
+    struct Result {
+        long long presses = 0;
+        double cpuSeconds = 0;
+        std::vector<Year> years;
+        // Empty when the game never got stuck.
+        std::string fault;
+    };
+
+    explicit Bot(Options options) : options_(std::move(options)) {}
+
+    // Runs to the end; with `out`, writes one line per in-game year as it goes.
+    Result run(std::ostream* out);
+
+    static std::string describe(const Year& year);
+
+private:
+    struct Session;
+
+    Options options_;
+};

@@ -1,0 +1,30 @@
+#include "app/DataDir.h"
+
+#include <system_error>
+
+namespace {
+
+bool isDataDir(const std::filesystem::path& dir) {
+    std::error_code error;
+    return std::filesystem::is_directory(dir / "pictures", error);
+}
+
+}  // namespace
+
+std::filesystem::path DataDir::forExecutable(const std::filesystem::path& executable) {
+    const std::filesystem::path installed = executable.parent_path() / HERODICE_INSTALLED_DATA_DIR;
+    if (isDataDir(installed)) {
+        return installed.lexically_normal();
+    }
+    const std::filesystem::path source = HERODICE_SOURCE_DATA_DIR;
+    if (isDataDir(source)) {
+        return source;
+    }
+    return {};
+}
+
+std::filesystem::path DataDir::find() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return forExecutable(error ? std::filesystem::path() : self);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the game's own files (pictures) are: beside the binary as installed
+// ("<prefix>/bin/herodice" reads "<prefix>/share/herodice"), else the source tree the
+// binary was built from. Never the working directory: a game started from a menu or
+// another folder must find the same files.
+class DataDir {
+public:
+    // The data folder for a binary at `executable`; empty when neither place has one.
+    static std::filesystem::path forExecutable(const std::filesystem::path& executable);
+    // The data folder of this very process.
+    static std::filesystem::path find();
+};

@@ -1,0 +1,111 @@
+#include "awakening/AwakeningPanel.h"
+
+#include <array>
+#include <string>
+
+#include "awakening/WakeUp.h"
+#include "awakening/WakeUpManage.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+#include "state/UISeter.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+constexpr float kDesignWidth = 960;
+constexpr float kDesignHeight = 640;
+constexpr float kBoxWidth = 900;
+constexpr float kBoxHeight = 430;
+constexpr float kMargin = 20;
+constexpr float kCardTop = 92;
+constexpr float kCardWidth = 200;
+constexpr float kCardHeight = 270;
+constexpr float kCardGap = (kBoxWidth - 2 * kMargin - 4 * kCardWidth) / 3;
+constexpr float kButtonWidth = 150;
+constexpr float kButtonHeight = 42;
+constexpr Color kCard{44, 52, 78, 255};
+constexpr Color kCountdown{150, 235, 160, 255};
+
+// The content texts carry the card's text-bound values: "LV" and the level, the hours
+// and the cost of the next upgrade, and the effect per level after "每级提升+". Effects
+// per level: energy cap +10, fame and experience doubled 5 % more often, bonus money
+// 10 % of the battle's money more.
+struct CardText {
+    const char* name;
+    const char* title;
+    const char* content;
+};
+constexpr std::array<CardText, 4> kCards = {{
+    {"energy_boost", "精力觉醒", "等级：LV0\n精力上限\n每级提升+10点\n用时：2小时\n消耗：2000金币"},
+    {"fame_boost", "名望觉醒",
+     "等级：LV0\n名望翻倍的几率\n每级提升+5%\n用时：2小时\n消耗：2000金币"},
+    {"exp_boost", "经验觉醒",
+     "等级：LV0\n胜利经验翻倍的几率\n每级提升+5%\n用时：2小时\n消耗：2000金币"},
+    {"money_boost", "金币觉醒",
+     "等级：LV0\n胜利额外金币\n每级提升+10%\n用时：2小时\n消耗：2000金币"},
+}};
+
+WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, Store& store) {
+    const std::string name = text.name;
+    Object& card = UiFactory::makePanel(box, name, {x, kCardTop, kCardWidth, kCardHeight}, kCard);
+    WakeUp& boost = card.addComponent<WakeUp>(store, record);
+    UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, text.title,
+                         UiFactory::style(21, UiFactory::kText, TextAlign::Center));
+    TextStyle contentStyle = UiFactory::style(16, UiFactory::kText, TextAlign::Center);
+    contentStyle.verticalAlign = VerticalAlign::Top;
+    boost.content = &UiFactory::makeLabel(card, name + "_content", {10, 44, kCardWidth - 20, 130},
+                                          text.content, contentStyle);
+    const Rect bottom{(kCardWidth - kButtonWidth) / 2, kCardHeight - kButtonHeight - 16,
+                      kButtonWidth, kButtonHeight};
+    // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
+    boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", bottom,
+                                           std::string(NetWorkTime::kWaitingText),
+                                           UiFactory::style(20, kCountdown, TextAlign::Center));
+    boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
+    boost.btn_start->object().setActive(false);
+    return boost;
+}
+
+}  // namespace
+
+AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Store& store) {
+    const std::string name = kPanelName;
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, name,
+        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        "觉醒");
+    Object& panel = modal.panel;
+    Object& box = modal.box;
+    UiFactory::makeLabel(box, "wakeup_hint", {kMargin, 52, kBoxWidth - 2 * kMargin, 28},
+                         "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
+                         UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+
+    WakeUpManage& manage = panel.addComponent<WakeUpManage>();
+    std::array<WakeUp*, 4> boosts{};
+    for (std::size_t i = 0; i < kCards.size(); ++i) {
+        const float x = kMargin + static_cast<float>(i) * (kCardWidth + kCardGap);
+        boosts[i] = &buildCard(box, kCards[i], x, record, store);
+        boosts[i]->wakeUpManage = &manage;
+    }
+    manage.playtimes = boosts[0];
+    manage.power = boosts[1];
+    manage.exp = boosts[2];
+    manage.money = boosts[3];
+    manage.loadLevels();
+
+    record.wakeUpManage = manage.playtimes;
+    // The energy label shows the cap: a risen energy level rewrites it.
+    UISeter* recordLink = &record;
+    manage.playtimes->onUpgraded.add(
+        [recordLink] { recordLink->setPlaytimes(recordLink->playtimes()); });
+
+    Button& close = UiFactory::makeButton(
+        box, name + "_close",
+        {(kBoxWidth - 160) / 2, kBoxHeight - kMargin - kButtonHeight, 160, kButtonHeight}, "关闭");
+    Object* panelObject = &panel;
+    close.onClick.add([panelObject] { panelObject->setActive(false); });
+    return {panel, manage, close};
+}

@@ -1,0 +1,173 @@
+#include "awakening/WakeUp.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+
+#include "awakening/WakeUpManage.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "time/CountdownText.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+constexpr std::string_view kLevel = "LV(\\d+)";
+constexpr std::string_view kLevelRun = "LV\\d+";
+constexpr std::string_view kHours = "(\\d+)小时";
+constexpr std::string_view kHoursRun = "\\d+小时";
+constexpr std::string_view kCost = "消耗：(\\d+)金币";
+constexpr std::string_view kCostRun = "消耗：\\d+金币";
+constexpr std::string_view kEffect = "每级提升\\+(\\d*\\.?\\d*)";
+// Each ten hero levels allow one more upgrade at a time.
+constexpr std::int32_t kLevelsPerRunningUpgrade = 10;
+
+}  // namespace
+
+WakeUp::WakeUp(Store& store, UISeter& record) : store_(store), record_(record) {}
+
+std::string WakeUp::key() const {
+    return std::string(kKeyPrefix) + object().name();
+}
+
+std::string WakeUp::levelKey() const {
+    return key() + "LEVEL";
+}
+
+std::string WakeUp::startTimeKey() const {
+    return key() + "STARTTIME";
+}
+
+int WakeUp::level() const {
+    assert(content != nullptr && "wire the card's content label first");
+    return LabelText::_get3(content->text(), kLevel, 1);
+}
+
+void WakeUp::setLevel(std::int32_t value) {
+    assert(content != nullptr && "wire the card's content label first");
+    const std::int32_t n = std::clamp(value, 0, kMaxLevel);
+    LabelText::_setS(*content, kLevelRun, 0, "LV" + std::to_string(n));
+    store_.setInt(levelKey(), n);
+    LabelText::_setS(*content, kHoursRun, 0, std::to_string(2 * n + 2) + "小时");
+    LabelText::_setS(*content, kCostRun, 0, "消耗：" + std::to_string(2000 * n + 2000) + "金币");
+}
+
+std::int32_t WakeUp::money() const {
+    return LabelText::_get3(content->text(), kCost, 1);
+}
+
+std::int32_t WakeUp::time() const {
+    return LabelText::_get3(content->text(), kHours, 1);
+}
+
+float WakeUp::effect() const {
+    const std::string number = LabelText::_get(*content, kEffect, 1);
+    float value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+float WakeUp::levelEffect() const {
+    return effect() * static_cast<float>(level());
+}
+
+bool WakeUp::upgrading() const {
+    return store_.hasKey(startTimeKey());
+}
+
+void WakeUp::loadLevel() {
+    const std::int32_t stored = store_.getInt(levelKey(), 0);
+    const std::int32_t valid = std::clamp(stored, 0, kMaxLevel);
+    if (valid != stored) {
+        Log::write("WakeUp: " + levelKey() + " held level " + std::to_string(stored) +
+                   ", outside 0.." + std::to_string(kMaxLevel) + "; set to " +
+                   std::to_string(valid));
+    }
+    setLevel(valid);
+}
+
+void WakeUp::init() {
+    assert(wakeUpManage != nullptr && time_txt != nullptr && btn_start != nullptr &&
+           "wire the card before play starts");
+    loadLevel();
+    if (upgrading()) {
+        // An unreadable start would read as "now" after every restart, so the upgrade
+        // could never end: it restarts once, from now, and is stored again.
+        if (NetWorkTime::current() != nullptr && !NetWorkTime::hasTime(startTimeKey())) {
+            Log::write("WakeUp: " + startTimeKey() +
+                       " is not a readable time; the upgrade runs again from now");
+            NetWorkTime::saveTime(startTimeKey(), NetWorkTime::getTime(startTimeKey()));
+        }
+        starttime = NetWorkTime::getTime(startTimeKey());
+        btn_start->object().setActive(false);
+    } else {
+        btn_start->object().setActive(true);
+        time_txt->object().setActive(false);
+    }
+    // A second restore must not bind the button twice: one press would pay twice.
+    if (!inited_) {
+        btn_start->onClick.add([this] { startUpgrade(); });
+    }
+    inited_ = true;
+}
+
+void WakeUp::startUpgrade() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    // A start on the unset clock would be stored as 1970 and complete at once.
+    if (clock == nullptr || !clock->isinited()) {
+        return;
+    }
+    if (level() >= kMaxLevel) {
+        MSGManage::showWarning(std::string(kAtTop));
+        return;
+    }
+    if (record_.money() < money()) {
+        MSGManage::showWarning(std::string(kTooPoor));
+        return;
+    }
+    const std::int32_t running = wakeUpManage->numofWakeUping();
+    if (record_.level() / kLevelsPerRunningUpgrade < running + 1) {
+        MSGManage::showWarning(
+            "请把等级提升到" +
+            std::to_string(running * kLevelsPerRunningUpgrade + kLevelsPerRunningUpgrade) +
+            "级以上");
+        return;
+    }
+    record_.setMoney(record_.money() - money());
+    starttime = clock->time;
+    NetWorkTime::saveTime(startTimeKey(), starttime);
+    btn_start->object().setActive(false);
+}
+
+void WakeUp::update() {
+    if (!inited_ || btn_start->object().active()) {
+        return;
+    }
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        return;
+    }
+    const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - starttime);
+    if (remaining.ticks() <= 0) {
+        complete();
+        return;
+    }
+    btn_start->object().setActive(false);
+    time_txt->object().setActive(true);
+    time_txt->setText(countdownText(remaining));
+}
+
+void WakeUp::complete() {
+    time_txt->setText(kCountdownEnded);
+    btn_start->object().setActive(true);
+    time_txt->object().setActive(false);
+    setLevel(level() + 1);
+    store_.deleteKey(startTimeKey());
+    onUpgraded.raise();
+}

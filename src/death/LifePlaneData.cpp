@@ -1,0 +1,161 @@
+#include "death/LifePlaneData.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "time/CountdownText.h"
+#include "time/NetWorkTime.h"
+#include "time/SetTimeOut.h"
+
+namespace {
+
+constexpr std::string_view kFirstNumber = "\\d+";
+
+std::int32_t firstNumber(const Label* label) {
+    assert(label != nullptr && "wire the life tree's labels before it starts");
+    return LabelText::_get3(label->text(), kFirstNumber, 0);
+}
+
+void setFirstNumber(Label* label, std::int32_t value) {
+    assert(label != nullptr && "wire the life tree's labels before it starts");
+    LabelText::_set(*label, kFirstNumber, 0, value);
+}
+
+}  // namespace
+
+LifePlaneData::LifePlaneData(Store& store, UISeter& record, Rng& rng)
+    : store_(store), record_(record), rng_(rng) {}
+
+std::int32_t LifePlaneData::life_level() const {
+    return firstNumber(life_level_txt);
+}
+
+void LifePlaneData::setLife_level(std::int32_t value) {
+    const std::int32_t level = std::clamp(value, kMinLevel, kMaxLevel);
+    setFirstNumber(life_level_txt, level);
+    setFirstNumber(life_number_txt, level + 9);
+    setFirstNumber(life_normal_txt, level * 1000);
+    setFirstNumber(life_nice_txt, level * 500);
+    setFirstNumber(life_money_txt, level * 10000);
+    store_.setInt(LIFE_LEVEL, level);
+}
+
+std::int32_t LifePlaneData::life_number() const {
+    return firstNumber(life_number_txt);
+}
+
+std::int32_t LifePlaneData::life_normal() const {
+    return firstNumber(life_normal_txt);
+}
+
+std::int32_t LifePlaneData::life_nice() const {
+    return firstNumber(life_nice_txt);
+}
+
+std::int32_t LifePlaneData::life_money() const {
+    return firstNumber(life_money_txt);
+}
+
+void LifePlaneData::start() {
+    const std::int32_t stored = store_.getInt(LIFE_LEVEL, kMinLevel);
+    if (stored < kMinLevel || stored > kMaxLevel) {
+        Log::write("LifePlaneData: " + std::string(LIFE_LEVEL) + " held level " +
+                   std::to_string(stored) + ", outside 1..10; set to " +
+                   std::to_string(std::clamp(stored, kMinLevel, kMaxLevel)));
+    }
+    setLife_level(stored);
+}
+
+std::optional<TimeSpan> LifePlaneData::remaining() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        return std::nullopt;
+    }
+    // An unreadable time would read as "now" on every frame and never come due: it is
+    // replaced, as a missing one is, and the wait starts over.
+    if (!NetWorkTime::hasTime(LIFEREWARDTIME)) {
+        if (store_.hasKey(LIFEREWARDTIME)) {
+            Log::write("LifePlaneData: " + std::string(LIFEREWARDTIME) +
+                       " is not a readable time; the next harvest is 8 hours from now");
+        }
+        NetWorkTime::saveTime(LIFEREWARDTIME, clock->time);
+    }
+    const DateTime last = NetWorkTime::getTime(LIFEREWARDTIME);
+    return TimeSpan::fromSeconds(kHarvestSeconds) - (clock->time - last);
+}
+
+void LifePlaneData::update() {
+    const std::optional<TimeSpan> left = remaining();
+    if (!left) {
+        return;
+    }
+    if (left->ticks() <= 0) {
+        life_time_txt->setText(kCountdownEnded);
+        Button_lifereward->setActive(true);
+    } else {
+        Button_lifereward->setActive(false);
+        life_time_txt->setText(countdownText(*left));
+    }
+}
+
+void LifePlaneData::on_Button_lifereward() {
+    const std::optional<TimeSpan> left = remaining();
+    // Only a due harvest pays: a second press before the button is hidden finds it paid.
+    if (!left || left->ticks() > 0) {
+        return;
+    }
+    NetWorkTime::saveTime(LIFEREWARDTIME, NetWorkTime::current()->time);
+    Button_lifereward->setActive(false);
+    life_time_txt->setText(countdownText(TimeSpan::fromSeconds(kHarvestSeconds)));
+    // Every single reward is granted now, in the frame that stores the harvest time, so
+    // the store keeps both or neither: closing the panel or quitting during the burst can
+    // neither lose a reward nor pay the harvest again. Only the messages follow each
+    // other, every half second from the next frame, and stop with the panel.
+    const std::int32_t count = life_number();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const bool energy = rng_.value() > kEnergyAbove;
+        if (energy) {
+            record_.setPlaytimes(record_.playtimes() + 1);
+        } else {
+            record_.setDiamonds(record_.diamonds() + 1);
+        }
+        object().startTask(SetTimeOut::CallWithDelay(static_cast<float>(i * kRewardStepSeconds),
+                                                     [this, energy] { announce(energy); }));
+    }
+}
+
+void LifePlaneData::announce(bool energy) {
+    if (rewardMessage && messageParent != nullptr) {
+        MSGManage::showUsePrefabs(rewardMessage, energy ? "精力+1" : "钻石+1", *messageParent);
+    }
+    if (audio != nullptr) {
+        audio->play(rewardSound);
+    }
+}
+
+void LifePlaneData::upgrade_life() {
+    if (life_level() > 9) {
+        MSGManage::showWarning("生命树已满级");
+        return;
+    }
+    if (record_.niceAssets() < life_nice() || record_.normalAssets() < life_normal() ||
+        record_.money() < life_money()) {
+        MSGManage::showWarning("材料或金币不足");
+        return;
+    }
+    record_.setNiceAssets(record_.niceAssets() - life_nice());
+    record_.setNormalAssets(record_.normalAssets() - life_normal());
+    record_.setMoney(record_.money() - life_money());
+    setLife_level(life_level() + 1);
+    MSGManage::show1("升级成功");
+}

@@ -1,0 +1,138 @@
+#include "monsters/BattlefieldPanel.h"
+
+#include "monsters/BattlefieldPlaneData.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+#include "state/MSGManage.h"
+#include "state/ProessBar.h"
+
+namespace {
+
+constexpr Rect kBox{100, 60, 760, 520};
+constexpr Color kHurt{255, 96, 96, 255};
+constexpr Color kPopupBox{18, 22, 36, 215};
+constexpr Color kPopupText{255, 224, 96, 255};
+constexpr Color kBarBack{60, 30, 36, 255};
+constexpr Color kBarFill{220, 60, 60, 255};
+constexpr float kColumnX = 380;
+
+TextStyle centred(float size, Color color = UiFactory::kText) {
+    return UiFactory::style(size, color, TextAlign::Center);
+}
+
+}  // namespace
+
+BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links) {
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(parent, kPanelName, kBox, "战场");
+    Object& panel = modal.panel;
+    BattlefieldPlaneData& field =
+        panel.addComponent<BattlefieldPlaneData>(links.store, links.deviceClock, links.rng);
+    field.uiSeter = &links.record;
+    field.townData = &links.towns;
+    field.objectsData = &links.artifacts;
+    field.taskHost = &links.taskHost;
+    field.audio = &links.audio;
+    // Damage and rewards in a small dark box: readable over the monster while it flashes.
+    field.prefabs_hurt = MSGManage::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
+    field.tiptxtprefab = MSGManage::standardPrefab();
+
+    Object& box = modal.box;
+    buildMonster(box, field, links.store);
+    buildArmy(box, field);
+    buildHelp(box, field);
+    Button& close =
+        UiFactory::makeButton(box, "battlefield_close", {kColumnX + 240, 456, 120, 44}, "关闭");
+    Object* panelObject = &panel;
+    close.onClick.add([panelObject] { panelObject->setActive(false); });
+    return field;
+}
+
+void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, Store& store) {
+    field.monstyName_txt = &UiFactory::makeLabel(box, "monstyName_txt", {20, 56, 340, 34}, "",
+                                                 centred(26, Color{255, 210, 120, 255}));
+    Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
+    monster.addComponent<Image>("monsty", Color{255, 255, 255, 255});
+    UiFactory::makeLabel(monster, "monsty_face", {0, 0, 160, 160}, "🐲", centred(110));
+    monster.setActive(false);
+    field.monsty = &monster;
+    field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
+
+    Object& bar = UiFactory::makeObject(box, "blood_bar", {20, 276, 340, 22});
+    bar.addComponent<Image>("", kBarBack);
+    Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
+    ProessBar& health = bar.addComponent<ProessBar>(store);
+    health.image = &fill.addComponent<Image>("", kBarFill);
+    health.current_txt =
+        &UiFactory::makeLabel(box, "blood_current", {20, 302, 160, 26}, "0",
+                              UiFactory::style(18, UiFactory::kText, TextAlign::Right));
+    UiFactory::makeLabel(box, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
+    health.total_txt =
+        &UiFactory::makeLabel(box, "blood_total", {200, 302, 160, 26}, "0", UiFactory::style(18));
+    field.bloodProessBar = &health;
+
+    UiFactory::makeLabel(box, "times_caption", {40, 344, 140, 30}, "剩余时间",
+                         UiFactory::style(20, UiFactory::kDimText, TextAlign::Right));
+    field.times_txt = &UiFactory::makeLabel(box, "times_txt", {196, 344, 160, 30}, "",
+                                            UiFactory::style(22, Color{255, 240, 160, 255}));
+}
+
+void BattlefieldPanel::buildArmy(Object& box, BattlefieldPlaneData& field) {
+    const TextStyle count = UiFactory::style(19);
+    auto tier = [&](const char* name, float column, float row, const char* text) {
+        return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
+                                     text, count);
+    };
+    field.farmer_txt = tier("farmer_txt", 0, 0, "农民：0");
+    field.militia_txt = tier("militia_txt", 1, 0, "民兵：0");
+    field.soldier_txt = tier("soldier_txt", 0, 1, "士兵：0");
+    field.knight_txt = tier("knight_txt", 1, 1, "骑士：0");
+    field.royalknight_txt = tier("royalknight_txt", 0, 2, "皇家骑士：0");
+    field.warLeader_txt = tier("warLeader_txt", 1, 2, "战争领主：0");
+    field.attack_txt = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
+                                             "军队攻击：0", UiFactory::style(21, kHurt));
+    field.suportPeople_txt =
+        &UiFactory::makeLabel(box, "suportPeople_txt", {kColumnX, 194, 360, 30}, "支持0人口/0人口",
+                              UiFactory::style(19, UiFactory::kDimText));
+
+    auto action = [&](const char* button, const char* caption, const char* label, const char* text,
+                      float y, Button*& buttonField, Label*& labelField) {
+        buttonField = &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, caption);
+        labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, text,
+                                           UiFactory::style(18, UiFactory::kDimText));
+    };
+    action("callFarmer_btn", "召集农民", "callFarmer_txt", "消耗0金币", 236, field.callFarmer_btn,
+           field.callFarmer_txt);
+    action("normalupgrade_btn", "普通武装", "normalupgrade_txt", "消耗0普通材料", 290,
+           field.normalupgrade_btn, field.normalupgrade_txt);
+    action("prefectupgrade_btn", "完善武装", "prefectupgrade_txt", "消耗0稀有材料", 344,
+           field.prefectupgrade_btn, field.prefectupgrade_txt);
+    field.help_btn =
+        &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44}, "帮助");
+}
+
+void BattlefieldPanel::buildHelp(Object& box, BattlefieldPlaneData& field) {
+    Object& help = UiFactory::makePanel(box, "battlefield_help_panel", {20, 52, 720, 390},
+                                        Color{20, 24, 38, 255});
+    TextStyle lines = UiFactory::style(18);
+    lines.verticalAlign = VerticalAlign::Top;
+    lines.lineSpacing = 1.5f;
+    UiFactory::makeLabel(
+        help, "battlefield_help_txt", {20, 16, 680, 360},
+        "· 魔兽在场时，军队每3秒以全部攻击力打击它一次，关闭面板也不会停。\n"
+        "· 召集农民：持有至少500金币时，把四座城镇的支持人口全部召为农民，"
+        "每人10金币。\n"
+        "· 普通武装：消耗普通材料，两名农民合为一名民兵，两名民兵合为一名士兵，"
+        "两名士兵合为一名骑士。\n"
+        "· 完善武装：消耗稀有材料，两名骑士合为一名皇家骑士，两名皇家骑士合为"
+        "一名战争领主。\n"
+        "· 每合成一次，这两名兵的攻击力提高四分之一。\n"
+        "· 10分钟内击败魔兽可得名望和经验，有时还有宝物；超时魔兽离去，卡牌不退。\n"
+        "· 每次召唤魔兽，军队都从零开始。",
+        lines);
+    help.setActive(false);
+    field.help_gameObject = &help;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+class Audio;
+class BattlefieldPlaneData;
+class DeviceClock;
+class Object;
+class ObjectsData;
+class Rng;
+class Store;
+class TownData;
+class UISeter;
+
+// Builds the battlefield panel: the monster with its health bar and timer on the left,
+// the army and its three actions on the right, a help text over both.
+class BattlefieldPanel {
+public:
+    struct Links {
+        Store& store;
+        const DeviceClock& deviceClock;
+        Rng& rng;
+        Audio& audio;
+        UISeter& record;
+        TownData& towns;
+        ObjectsData& artifacts;
+        // Always shown: the fight goes on there while the panel is closed.
+        Object& taskHost;
+    };
+
+    static constexpr const char* kPanelName = "battlefield_panel";
+
+    static BattlefieldPlaneData& build(Object& parent, const Links& links);
+
+private:
+    static void buildMonster(Object& box, BattlefieldPlaneData& field, Store& store);
+    static void buildArmy(Object& box, BattlefieldPlaneData& field);
+    static void buildHelp(Object& box, BattlefieldPlaneData& field);
+};

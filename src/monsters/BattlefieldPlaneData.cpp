@@ -1,0 +1,485 @@
+#include "monsters/BattlefieldPlaneData.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "board/TownData.h"
+#include "collections/ObjectsData.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/DateTime.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "platform/TimedTask.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/ProessBar.h"
+#include "state/UISeter.h"
+#include "time/NetWorkTime.h"
+#include "time/SetTimeOut.h"
+#include "time/StoredTimestamp.h"
+
+namespace {
+
+constexpr std::string_view kFirstNumber = "\\d+";
+constexpr std::string_view kShortOfMeans = "金钱或资源不够";
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kRed{255, 70, 70, 255};
+constexpr float kTipSeconds = 1.5f;
+constexpr float kHurtSeconds = 1.2f;
+constexpr float kRewardSeconds = 2.0f;
+constexpr float kFailureSeconds = 5.0f;
+constexpr std::int32_t kFarmerMoneyThreshold = 500;
+constexpr std::int32_t kVictoryFame = 10;
+constexpr std::int32_t kVictoryExperience = 1000;
+constexpr float kArtifactChance = 0.9f;
+
+const Excel::sheet7_RowData* greatMonsterNamed(std::string_view name) {
+    for (const Excel::sheet7_RowData& row : Excel::sheet7::instanse().datas) {
+        if (row.col_3 == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// One fight: a blow every three seconds while the monster lives, then the rewards one
+// second apart and the clearing of the field.
+class FightTask : public TimedTask {
+public:
+    FightTask(BattlefieldPlaneData& field, std::uint64_t fight)
+        : field_(field), fight_(fight), wait_(BattlefieldPlaneData::kStrikeSeconds) {}
+
+    bool advance(double dt) override {
+        if (phase_ == Phase::Striking && !field_.fightGoesOn(fight_)) {
+            return false;
+        }
+        if (!wait_.advance(dt)) {
+            return true;
+        }
+        switch (phase_) {
+            case Phase::Striking:
+                if (field_.strike()) {
+                    artifact_ = field_.payVictory();
+                    phase_ = Phase::Experience;
+                    wait_.restart(1);
+                } else {
+                    wait_.restart(BattlefieldPlaneData::kStrikeSeconds);
+                }
+                return true;
+            case Phase::Experience:
+                field_.showReward("经验+" + std::to_string(kVictoryExperience));
+                if (artifact_ == "null") {
+                    field_.clearAfterVictory(fight_);
+                    return false;
+                }
+                phase_ = Phase::Artifact;
+                wait_.restart(1);
+                return true;
+            case Phase::Artifact:
+                field_.showReward("宝物+" + artifact_);
+                field_.clearAfterVictory(fight_);
+                return false;
+        }
+        return false;
+    }
+    double secondsUntilDue() const override { return wait_.remaining(); }
+
+private:
+    enum class Phase { Striking, Experience, Artifact };
+
+    BattlefieldPlaneData& field_;
+    std::uint64_t fight_;
+    Wait wait_;
+    Phase phase_ = Phase::Striking;
+    std::string artifact_;
+};
+
+std::string countdownText(double seconds) {
+    const auto whole = static_cast<std::int64_t>(std::max(seconds, 0.0));
+    return std::to_string(whole / 3600) + ":" + std::to_string(whole / 60 % 60) + ":" +
+           std::to_string(whole % 60);
+}
+
+}  // namespace
+
+BattlefieldPlaneData::BattlefieldPlaneData(Store& store, const DeviceClock& deviceClock, Rng& rng)
+    : store_(store), deviceClock_(deviceClock), rng_(rng) {}
+
+std::int32_t BattlefieldPlaneData::countOf(const Label* label) const {
+    assert(label != nullptr && "wire the battlefield's labels before use");
+    return LabelText::_get3(label->text(), kFirstNumber, 0);
+}
+
+// The labels hold digits only, so a negative count would read back as positive.
+void BattlefieldPlaneData::setCount(Label* label, std::string_view key, std::int32_t value) {
+    assert(label != nullptr && "wire the battlefield's labels before use");
+    value = std::max(value, 0);
+    LabelText::_set(*label, kFirstNumber, 0, value);
+    if (!key.empty()) {
+        store_.setInt(key, value);
+    }
+}
+
+std::int32_t BattlefieldPlaneData::farmer() const {
+    return countOf(farmer_txt);
+}
+void BattlefieldPlaneData::setFarmer(std::int32_t value) {
+    setCount(farmer_txt, kFarmerKey, value);
+}
+std::int32_t BattlefieldPlaneData::militia() const {
+    return countOf(militia_txt);
+}
+void BattlefieldPlaneData::setMilitia(std::int32_t value) {
+    setCount(militia_txt, kMilitiaKey, value);
+}
+std::int32_t BattlefieldPlaneData::soldier() const {
+    return countOf(soldier_txt);
+}
+void BattlefieldPlaneData::setSoldier(std::int32_t value) {
+    setCount(soldier_txt, kSoldierKey, value);
+}
+std::int32_t BattlefieldPlaneData::knight() const {
+    return countOf(knight_txt);
+}
+void BattlefieldPlaneData::setKnight(std::int32_t value) {
+    setCount(knight_txt, kKnightKey, value);
+}
+std::int32_t BattlefieldPlaneData::royalknight() const {
+    return countOf(royalknight_txt);
+}
+void BattlefieldPlaneData::setRoyalknight(std::int32_t value) {
+    setCount(royalknight_txt, kRoyalKnightKey, value);
+}
+std::int32_t BattlefieldPlaneData::warLeader() const {
+    return countOf(warLeader_txt);
+}
+void BattlefieldPlaneData::setWarLeader(std::int32_t value) {
+    setCount(warLeader_txt, kWarLeaderKey, value);
+}
+
+std::int32_t BattlefieldPlaneData::normal() const {
+    return (farmer() + militia() + soldier()) * 10;
+}
+void BattlefieldPlaneData::setNormal(std::int32_t value) {
+    setCount(normalupgrade_txt, "", value);
+}
+std::int32_t BattlefieldPlaneData::prefect() const {
+    return (knight() + royalknight()) * 10;
+}
+void BattlefieldPlaneData::setPrefect(std::int32_t value) {
+    setCount(prefectupgrade_txt, "", value);
+}
+
+std::int32_t BattlefieldPlaneData::suportPeople() const {
+    assert(townData != nullptr && "link the battlefield to the towns");
+    return townData->totalSupportPeople();
+}
+void BattlefieldPlaneData::setSuportPeople(std::int32_t value) {
+    assert(suportPeople_txt != nullptr && townData != nullptr && "wire the population line");
+    suportPeople_txt->setText("支持" + std::to_string(value) + "人口/" +
+                              std::to_string(townData->totalPeople()) + "人口");
+}
+std::int32_t BattlefieldPlaneData::callFarmer() const {
+    return suportPeople() * 10;
+}
+void BattlefieldPlaneData::setCallFarmer(std::int32_t value) {
+    setCount(callFarmer_txt, "", value);
+}
+
+std::int32_t BattlefieldPlaneData::attackOfArmy() const {
+    const double sum = farmer() * 1.0 + militia() * 2.5 + soldier() * 6.25 + knight() * 15.625 +
+                       royalknight() * 39.0625 + warLeader() * 97.65625;
+    return static_cast<std::int32_t>(
+        std::min(sum, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+std::int32_t BattlefieldPlaneData::attack() const {
+    return countOf(attack_txt);
+}
+void BattlefieldPlaneData::setAttack(std::int32_t value) {
+    setCount(attack_txt, "", value);
+}
+
+std::string BattlefieldPlaneData::monstyName() const {
+    assert(monstyName_txt != nullptr && "wire the monster's name label");
+    return monstyName_txt->text();
+}
+void BattlefieldPlaneData::setMonstyName(std::string_view value) {
+    assert(monstyName_txt != nullptr && monsty != nullptr && "wire the monster");
+    monstyName_txt->setText(std::string(value));
+    store_.setString(kMonstyNameKey, value);
+    monsty->setActive(!value.empty());
+}
+
+DateTime BattlefieldPlaneData::starttime() const {
+    return StoredTimestamp::decode(store_.getString(kStartTimeKey), deviceClock_)
+        .value_or(deviceClock_.now());
+}
+void BattlefieldPlaneData::setStarttime(const DateTime& value) {
+    store_.setString(kStartTimeKey, StoredTimestamp::encode(value, deviceClock_));
+}
+
+bool BattlefieldPlaneData::isBattleing() const {
+    assert(bloodProessBar != nullptr && "wire the health bar");
+    return !monstyName().empty() && bloodProessBar->current() > 0;
+}
+
+void BattlefieldPlaneData::start() {
+    assert(normalupgrade_btn && prefectupgrade_btn && callFarmer_btn && help_btn &&
+           "wire the battlefield's buttons");
+    normalupgrade_btn->onClick.add([this] { hand_normalBtn(); });
+    prefectupgrade_btn->onClick.add([this] { hand_prefectBtn(); });
+    callFarmer_btn->onClick.add([this] { hand_callfarmerBtn(); });
+    help_btn->onClick.add([this] { on_help_toggle(); });
+    loadArmy();
+}
+
+void BattlefieldPlaneData::loadArmy() {
+    const std::pair<void (BattlefieldPlaneData::*)(std::int32_t), std::string_view> tiers[] = {
+        {&BattlefieldPlaneData::setFarmer, kFarmerKey},
+        {&BattlefieldPlaneData::setMilitia, kMilitiaKey},
+        {&BattlefieldPlaneData::setSoldier, kSoldierKey},
+        {&BattlefieldPlaneData::setKnight, kKnightKey},
+        {&BattlefieldPlaneData::setRoyalknight, kRoyalKnightKey},
+        {&BattlefieldPlaneData::setWarLeader, kWarLeaderKey}};
+    for (const auto& [write, key] : tiers) {
+        const std::int32_t stored = store_.getInt(key, 0);
+        if (stored < 0) {
+            Log::write("BattlefieldPlaneData: " + std::string(key) + " was " +
+                       std::to_string(stored) + ", set to 0");
+        }
+        (this->*write)(stored);
+    }
+    setAttack(attackOfArmy());
+}
+
+void BattlefieldPlaneData::update() {
+    const std::int32_t people = suportPeople();
+    setSuportPeople(people);
+    setCallFarmer(people * 10);
+    setNormal(normal());
+    setPrefect(prefect());
+    checkTimeLimit();
+}
+
+void BattlefieldPlaneData::checkTimeLimit() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (!isBattleing() || !store_.hasKey(kStartTimeKey) || clock == nullptr || !clock->isinited()) {
+        return;
+    }
+    const double remaining = kFightSeconds - (clock->time - starttime()).totalSeconds();
+    if (remaining <= 0) {
+        loseFight();
+    }
+    assert(times_txt != nullptr && "wire the fight's timer");
+    times_txt->setText(countdownText(remaining));
+}
+
+void BattlefieldPlaneData::loseFight() {
+    activeFight_ = 0;
+    setMonstyName("");
+    store_.deleteKey(kStartTimeKey);
+    assert(hurt_parent != nullptr && "wire the popup place");
+    popup(tiptxtprefab, "魔兽任务失败", *hurt_parent, kFailureSeconds);
+    if (audio != nullptr) {
+        audio->play("refusal");
+    }
+}
+
+void BattlefieldPlaneData::callMonsty(const Excel::sheet7_RowData& value) {
+    assert(bloodProessBar != nullptr && monsty != nullptr && "wire the monster and its bar");
+    monsty->setActive(true);
+    rowdata = Excel::sheet7_RowData::clone(value);
+    setMonstyName(rowdata.col_3);
+    bloodProessBar->setTotal(rowdata.col_6);
+    bloodProessBar->setCurrent(rowdata.col_6);
+    object().setActive(true);
+    const NetWorkTime* clock = NetWorkTime::current();
+    setStarttime(clock != nullptr ? clock->time : DateTime::epoch1970());
+    startFight();
+    setFarmer(0);
+    setMilitia(0);
+    setSoldier(0);
+    setKnight(0);
+    setRoyalknight(0);
+    setWarLeader(0);
+    setAttack(attackOfArmy());
+}
+
+void BattlefieldPlaneData::startFight() {
+    assert(taskHost != nullptr && "link the battlefield to the registry's object");
+    fightNumber_ += 1;
+    activeFight_ = fightNumber_;
+    taskHost->startTask(CallWithDelayEver());
+}
+
+std::unique_ptr<TimedTask> BattlefieldPlaneData::CallWithDelayEver() {
+    return std::make_unique<FightTask>(*this, activeFight_);
+}
+
+void BattlefieldPlaneData::init() {
+    const std::string stored = store_.getString(kMonstyNameKey, "");
+    const Excel::sheet7_RowData* row = greatMonsterNamed(stored);
+    if (!stored.empty() && row == nullptr) {
+        Log::write("BattlefieldPlaneData: unknown great monster \"" + stored +
+                   "\" on the field, field cleared");
+        setMonstyName("");
+    } else {
+        setMonstyName(stored);
+        if (row != nullptr) {
+            rowdata = Excel::sheet7_RowData::clone(*row);
+        }
+    }
+    restoreHealth();
+    monsty->setActive(isBattleing());
+    if (isBattleing()) {
+        // The fight strikes with the stored army even before the panel first starts.
+        loadArmy();
+        object().setActive(true);
+        startFight();
+    }
+}
+
+void BattlefieldPlaneData::restoreHealth() {
+    const std::string key(kBloodKey);
+    const std::int32_t total = store_.getInt(key + "total", 0);
+    const std::int32_t current = store_.getInt(key + "current", 0);
+    if (current > total) {
+        Log::write("BattlefieldPlaneData: health " + std::to_string(current) + " above its total " +
+                   std::to_string(total) + ", set to the total");
+    }
+    // The bar brings the current value into 0..total and stores what it shows.
+    bloodProessBar->init(key);
+}
+
+bool BattlefieldPlaneData::fightGoesOn(std::uint64_t fight) const {
+    return fight == activeFight_ && isBattleing();
+}
+
+bool BattlefieldPlaneData::strike() {
+    const std::int32_t blow = attack();
+    assert(hurt_parent != nullptr && "wire the popup place");
+    popup(prefabs_hurt, "-" + std::to_string(blow), *hurt_parent, kHurtSeconds);
+    if (object().activeInHierarchy()) {
+        flashMonster();
+    }
+    bloodProessBar->setCurrent(bloodProessBar->current() - blow);
+    return bloodProessBar->current() <= 0;
+}
+
+void BattlefieldPlaneData::flashMonster() {
+    auto* picture = monsty->getComponent<Image>();
+    if (picture == nullptr) {
+        return;
+    }
+    object().startTask(SetTimeOut::CallWithDelayTimes(
+        0.1f, 5, [picture](int) { picture->setTint(picture->tint() == kWhite ? kRed : kWhite); },
+        [picture] { picture->setTint(kWhite); }));
+}
+
+std::string BattlefieldPlaneData::payVictory() {
+    assert(uiSeter != nullptr && objectsData != nullptr && "link the record and the artifacts");
+    object().setActive(true);
+    showReward("声望+" + std::to_string(kVictoryFame));
+    uiSeter->setPower(uiSeter->power() + kVictoryFame);
+    uiSeter->setNeedEXP(uiSeter->needEXP() - kVictoryExperience);
+    if (audio != nullptr) {
+        audio->play("reward");
+    }
+    if (rng_.value() <= kArtifactChance) {
+        return "null";
+    }
+    return objectsData->addObject(objectsData->randomName());
+}
+
+void BattlefieldPlaneData::showReward(std::string text) {
+    popup(prefabs_hurt, std::move(text), *hurt_parent, kRewardSeconds);
+}
+
+void BattlefieldPlaneData::clearAfterVictory(std::uint64_t fight) {
+    object().startTask(SetTimeOut::CallWithDelay(1, [this, fight] {
+        if (fight != fightNumber_ || isBattleing()) {
+            return;
+        }
+        monsty->setActive(false);
+        setMonstyName("");
+    }));
+}
+
+void BattlefieldPlaneData::on_help_toggle() {
+    assert(help_gameObject != nullptr && "wire the help panel");
+    help_gameObject->setActive(!help_gameObject->active());
+}
+
+void BattlefieldPlaneData::hand_normalBtn() {
+    const std::int32_t cost = normal();
+    if (uiSeter->normalAssets() < cost) {
+        refuse();
+        return;
+    }
+    uiSeter->setNormalAssets(uiSeter->normalAssets() - cost);
+    setKnight(knight() + soldier() / 2);
+    setSoldier(soldier() % 2);
+    setSoldier(soldier() + militia() / 2);
+    setMilitia(militia() % 2);
+    setMilitia(militia() + farmer() / 2);
+    setFarmer(farmer() % 2);
+    setAttack(attackOfArmy());
+    showTip("普通武装完成");
+}
+
+void BattlefieldPlaneData::hand_prefectBtn() {
+    const std::int32_t cost = (knight() + royalknight()) * 10;
+    if (uiSeter->niceAssets() < cost) {
+        refuse();
+        return;
+    }
+    uiSeter->setNiceAssets(uiSeter->niceAssets() - cost);
+    setWarLeader(warLeader() + royalknight() / 2);
+    setRoyalknight(royalknight() % 2);
+    setRoyalknight(royalknight() + knight() / 2);
+    setKnight(knight() % 2);
+    setAttack(attackOfArmy());
+    showTip("完善武装完成");
+}
+
+// The threshold is 500 money whatever the cost; the payment stops at 0.
+void BattlefieldPlaneData::hand_callfarmerBtn() {
+    if (uiSeter->money() < kFarmerMoneyThreshold) {
+        refuse();
+        return;
+    }
+    const std::int32_t added = suportPeople();
+    uiSeter->setMoney(uiSeter->money() - added * 10);
+    setFarmer(farmer() + added);
+    showTip("召集农民" + std::to_string(added));
+    townData->setTtalSupportPeople(0);
+    setAttack(attackOfArmy());
+}
+
+void BattlefieldPlaneData::refuse() {
+    showTip(std::string(kShortOfMeans));
+    if (audio != nullptr) {
+        audio->play("refusal");
+    }
+}
+
+void BattlefieldPlaneData::showTip(std::string text) {
+    popup(tiptxtprefab, std::move(text), object(), kTipSeconds);
+}
+
+Object& BattlefieldPlaneData::popup(const MessagePrefab& prefab, std::string text, Object& place,
+                                    float seconds) {
+    Object& message = MSGManage::showUsePrefabs(prefab, std::move(text), place);
+    if (auto* countdown = message.getComponent<SetTimeOut>()) {
+        countdown->setTimeBeforeDisable(seconds);
+    }
+    return message;
+}

@@ -1,0 +1,53 @@
+#include "monsters/BuyarcraftCardData.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "monsters/BuyarcraftCardItem.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Rng.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "time/FixedTimeCallback.h"
+#include "time/NetWorkTime.h"
+
+void BuyarcraftCardData::ramdonCard() {
+    for (BuyarcraftCardItem* offer : offers) {
+        offer->setCardIndex(
+            rng_.range(BuyarcraftCardItem::kFirstId, BuyarcraftCardItem::kLastId + 1));
+        offer->setIsbuyed(false);
+    }
+}
+
+void BuyarcraftCardData::refresh() {
+    assert(uiSeter != nullptr && "link the shop to the record");
+    if (uiSeter->diamonds() < kRefreshPrice) {
+        MSGManage::showWarning("钻石不够");
+        return;
+    }
+    uiSeter->setDiamonds(uiSeter->diamonds() - kRefreshPrice);
+    ramdonCard();
+}
+
+void BuyarcraftCardData::start() {
+    assert(refesh_btn != nullptr && "wire the shop's refresh button");
+    refesh_btn->onClick.add([this] { refresh(); });
+}
+
+void BuyarcraftCardData::update() {
+    assert(time_txt != nullptr && FixedTimeCallback_8 != nullptr &&
+           FixedTimeCallback_20 != nullptr && "wire the shop's countdown and its two refreshes");
+    const NetWorkTime* clock = NetWorkTime::current();
+    // Without the network time there is nothing to count down from.
+    if (clock == nullptr || !clock->isinited()) {
+        time_txt->setText("刷新倒计时：等待网络时间");
+        return;
+    }
+    const std::uint32_t seconds =
+        std::min(FixedTimeCallback_8->needTimetoRefesh(), FixedTimeCallback_20->needTimetoRefesh());
+    time_txt->setText("刷新倒计时：" + std::to_string(seconds / 3600 % 24) + "时" +
+                      std::to_string(seconds / 60 % 60) + "分" + std::to_string(seconds % 60) +
+                      "秒");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+
+class BuyarcraftCardItem;
+class Button;
+class FixedTimeCallback;
+class Label;
+class Rng;
+class UISeter;
+
+// The card shop panel: its offers, the paid refresh and the countdown to the automatic
+// refresh at 8 and at 20 o'clock.
+class BuyarcraftCardData : public Component {
+public:
+    static constexpr std::int32_t kRefreshPrice = 10;
+
+    explicit BuyarcraftCardData(Rng& rng) : rng_(rng) {}
+
+    Label* time_txt = nullptr;
+    Button* refesh_btn = nullptr;
+    FixedTimeCallback* FixedTimeCallback_8 = nullptr;
+    FixedTimeCallback* FixedTimeCallback_20 = nullptr;
+    std::vector<BuyarcraftCardItem*> offers;
+    UISeter* uiSeter = nullptr;
+
+    // Every offer gets a monster drawn from 1 to 30 and is for sale again.
+    void ramdonCard();
+    void refresh();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    Rng& rng_;
+};

@@ -1,0 +1,80 @@
+#include "monsters/BuyarcraftCardItem.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "monsters/WarcraftCardData.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+
+// Offers keep their state under their own object names, so the names must differ.
+std::string BuyarcraftCardItem::cardIndexKey() const {
+    return key + object().name() + "cardIndex";
+}
+
+std::string BuyarcraftCardItem::isbuyedKey() const {
+    return key + object().name() + "isbuyed";
+}
+
+std::int32_t BuyarcraftCardItem::cost() const {
+    assert(cardcost_txt != nullptr && "wire the offer's price label");
+    return LabelText::_get3(cardcost_txt->text(), "\\d+", 0);
+}
+
+std::int32_t BuyarcraftCardItem::cardIndex() const {
+    return store_.getInt(cardIndexKey(), defaultIndex);
+}
+
+void BuyarcraftCardItem::setCardIndex(std::int32_t value) {
+    assert(cardName_txt != nullptr && "wire the offer's name label");
+    value = std::clamp(value, kFirstId, kLastId);
+    rowdata = Excel::sheet5_RowData::clone(
+        Excel::sheet5::instanse().datas.at(static_cast<std::size_t>(value - 1)));
+    cardName_txt->setText(rowdata.col_2 + "卡");
+    store_.setInt(cardIndexKey(), value);
+}
+
+bool BuyarcraftCardItem::isbuyed() const {
+    return store_.getInt(isbuyedKey(), 0) > 0;
+}
+
+void BuyarcraftCardItem::setIsbuyed(bool value) {
+    assert(buyed_txt != nullptr && buy_btn != nullptr && "wire the offer's mark and button");
+    store_.setInt(isbuyedKey(), value ? 1 : 0);
+    buyed_txt->object().setActive(value);
+    buy_btn->object().setActive(!value);
+}
+
+void BuyarcraftCardItem::start() {
+    assert(defaultIndex >= kFirstId && defaultIndex <= kLastId &&
+           "an offer's default is a monster id, 1 to 30");
+    std::int32_t stored = cardIndex();
+    if (stored < kFirstId || stored > kLastId) {
+        Log::write("BuyarcraftCardItem: " + object().name() + " offered monster " +
+                   std::to_string(stored) + ", reset to " + std::to_string(defaultIndex));
+        stored = defaultIndex;
+    }
+    setCardIndex(stored);
+    setIsbuyed(isbuyed());
+    buy_btn->onClick.add([this] { buy(); });
+}
+
+void BuyarcraftCardItem::buy() {
+    assert(uiSeter != nullptr && warcraftCardData != nullptr &&
+           "link the offer to the record and the card counts");
+    const std::int32_t price = cost();
+    if (uiSeter->diamonds() < price) {
+        MSGManage::showWarning("钻石不够");
+        return;
+    }
+    uiSeter->setDiamonds(uiSeter->diamonds() - price);
+    setIsbuyed(true);
+    warcraftCardData->addCard1(cardIndex() - 1);
+    MSGManage::show1("获得" + cardName_txt->text());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+#include "tables/sheet5.h"
+
+class Button;
+class Label;
+class Store;
+class UISeter;
+class WarcraftCardData;
+
+// One offer of the card shop: a card of one monster for a price in diamonds, sold once
+// until the next refresh. Its monster and bought mark are kept under the offer's name.
+class BuyarcraftCardItem : public Component {
+public:
+    static constexpr std::int32_t kFirstId = 1;
+    static constexpr std::int32_t kLastId = 30;
+
+    explicit BuyarcraftCardItem(Store& store) : store_(store) {}
+
+    Excel::sheet5_RowData rowdata;
+    const std::string key = "BuyarcraftCardItem";
+    Label* cardName_txt = nullptr;
+    Label* cardcost_txt = nullptr;
+    Button* buy_btn = nullptr;
+    std::int32_t defaultIndex = 1;
+    Label* buyed_txt = nullptr;
+    UISeter* uiSeter = nullptr;
+    WarcraftCardData* warcraftCardData = nullptr;
+
+    std::int32_t cost() const;
+    // The offered monster's id, 1 to 30.
+    std::int32_t cardIndex() const;
+    void setCardIndex(std::int32_t value);
+    bool isbuyed() const;
+    void setIsbuyed(bool value);
+
+    void buy();
+
+protected:
+    void start() override;
+
+private:
+    std::string cardIndexKey() const;
+    std::string isbuyedKey() const;
+
+    Store& store_;
+};

@@ -1,0 +1,84 @@
+#include "monsters/CardShopPanel.h"
+
+#include <array>
+#include <string>
+
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/BuyarcraftCardItem.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+#include "time/FixedTimeCallback.h"
+
+namespace {
+
+constexpr Rect kBox{170, 70, 620, 500};
+constexpr float kOfferWidth = 280;
+constexpr float kOfferHeight = 108;
+constexpr Color kDiamond{140, 220, 255, 255};
+
+struct Offer {
+    int defaultIndex;
+    int price;
+};
+// Prices in diamonds; the defaults show a spread of the table before the first refresh.
+constexpr std::array<Offer, 6> kOffers{{{1, 5}, {7, 8}, {10, 10}, {16, 12}, {23, 15}, {28, 20}}};
+
+FixedTimeCallback& dailyRefresh(Object& holder, Store& store, int hour) {
+    const std::string name = "BuyarcraftCardData" + std::to_string(hour);
+    FixedTimeCallback& callback =
+        UiFactory::makeObject(holder, name, {0, 0, 0, 0}).addComponent<FixedTimeCallback>(store);
+    callback.key = name;
+    callback.hour = hour;
+    return callback;
+}
+
+}  // namespace
+
+BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
+    BuyarcraftCardData& shop = modal.panel.addComponent<BuyarcraftCardData>(links.rng);
+    shop.uiSeter = &links.record;
+    shop.time_txt = &UiFactory::makeLabel(
+        modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28}, "刷新倒计时：",
+        UiFactory::style(18, UiFactory::kDimText, TextAlign::Center));
+
+    for (std::size_t index = 0; index < kOffers.size(); ++index) {
+        const std::string name = "card_offer_" + std::to_string(index + 1);
+        const float x = 20 + static_cast<float>(index % 2) * (kOfferWidth + 20);
+        const float y = 88 + static_cast<float>(index / 2) * (kOfferHeight + 10);
+        Object& box = UiFactory::makePanel(modal.box, name, {x, y, kOfferWidth, kOfferHeight},
+                                           Color{40, 48, 72, 255});
+        BuyarcraftCardItem& offer = box.addComponent<BuyarcraftCardItem>(links.store);
+        offer.defaultIndex = kOffers[index].defaultIndex;
+        offer.uiSeter = &links.record;
+        offer.warcraftCardData = &links.cards;
+        offer.cardName_txt =
+            &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));
+        offer.cardcost_txt = &UiFactory::makeLabel(
+            box, name + "_cost", {14, 60, 140, 36},
+            "💎" + std::to_string(kOffers[index].price) + "钻石", UiFactory::style(18, kDiamond));
+        offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
+        offer.buyed_txt = &UiFactory::makeLabel(
+            box, name + "_bought", {170, 58, 96, 40}, "✔已购买",
+            UiFactory::style(18, Color{120, 230, 130, 255}, TextAlign::Center));
+        offer.buyed_txt->object().setActive(false);
+        shop.offers.push_back(&offer);
+    }
+
+    shop.refesh_btn =
+        &UiFactory::makeButton(modal.box, "cardshop_refresh", {20, 442, 220, 44}, "刷新（10钻石）");
+    Button& close =
+        UiFactory::makeButton(modal.box, "cardshop_close", {kBox.w - 160, 442, 140, 44}, "关闭");
+    Object* panel = &modal.panel;
+    close.onClick.add([panel] { panel->setActive(false); });
+
+    Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
+    shop.FixedTimeCallback_8 = &dailyRefresh(holder, links.store, 8);
+    shop.FixedTimeCallback_20 = &dailyRefresh(holder, links.store, 20);
+    shop.FixedTimeCallback_8->oncallback.add([&shop] { shop.ramdonCard(); });
+    shop.FixedTimeCallback_20->oncallback.add([&shop] { shop.ramdonCard(); });
+    return shop;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Component.h"
+
+class BattlefieldPlaneData;
+class Button;
+class Store;
+
+// The main menu's way to the battlefield; it opens only while a great monster is there.
+class MenuData : public Component {
+public:
+    explicit MenuData(Store& store) : store_(store) {}
+
+    static constexpr const char* kShareKey = "MenuDatashare";
+
+    Button* btn_share = nullptr;
+    BattlefieldPlaneData* battlefieldPlaneData = nullptr;
+
+    bool iscanshare() const;
+    void setIscanshare(bool value);
+
+    void on_Button_battlefield();
+
+protected:
+    // The entry is on screen from the start of play, so it brings the field back then.
+    void start() override;
+
+private:
+    Store& store_;
+};

@@ -1,0 +1,55 @@
+#include "monsters/SummonPanel.h"
+
+#include <string>
+
+#include "monsters/WarcraftItem.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+
+namespace {
+
+constexpr Rect kBox{40, 30, 880, 580};
+constexpr float kEntryWidth = 410;
+constexpr float kEntryHeight = 108;
+constexpr float kEntryTop = 60;
+constexpr float kRowStep = 116;
+constexpr float kCardWidth = 128;
+
+}  // namespace
+
+SummonPanel::Built SummonPanel::build(Object& parent, WarcraftCardData& cards) {
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(parent, kPanelName, kBox, "召唤魔兽");
+    Built built{modal.panel, {}};
+    Object* panel = &modal.panel;
+    for (int index = 0; index < kEntryCount; ++index) {
+        const std::string name = "warcraft_item_" + std::to_string(index + 1);
+        const float x = 20 + static_cast<float>(index % 2) * (kEntryWidth + 20);
+        const float y = kEntryTop + static_cast<float>(index / 2) * kRowStep;
+        Object& entry = UiFactory::makePanel(modal.box, name, {x, y, kEntryWidth, kEntryHeight},
+                                             Color{40, 48, 72, 255});
+        WarcraftItem& item = entry.addComponent<WarcraftItem>();
+        item.warcraftIndex = index + 1;
+        item.warcraftCardData = &cards;
+        item.warcraftName_txt =
+            &UiFactory::makeLabel(entry, name + "_name", {14, 8, 260, 34}, "",
+                                  UiFactory::style(22, Color{255, 210, 120, 255}));
+        item.btn = &UiFactory::makeButton(entry, name + "_btn", {290, 8, 108, 40}, "召唤");
+        Label** cardLabels[] = {&item.warcraftCard_1_txt, &item.warcraftCard_2_txt,
+                                &item.warcraftCard_3_txt};
+        for (int card = 0; card < 3; ++card) {
+            *cardLabels[card] = &UiFactory::makeLabel(
+                entry, name + "_card_" + std::to_string(card + 1),
+                {14 + static_cast<float>(card) * (kCardWidth + 4), 62, kCardWidth, 30}, "",
+                UiFactory::style(16));
+        }
+        item.onSummoned.add([panel] { panel->setActive(false); });
+        built.entries[static_cast<std::size_t>(index)] = &item;
+    }
+    Button& close =
+        UiFactory::makeButton(modal.box, "summon_close", {kBox.w / 2 - 70, 528, 140, 40}, "关闭");
+    close.onClick.add([panel] { panel->setActive(false); });
+    return built;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+class Object;
+class WarcraftCardData;
+class WarcraftItem;
+
+// Builds the summon panel: the eight great monsters, each with its three needed cards.
+class SummonPanel {
+public:
+    static constexpr const char* kPanelName = "summon_panel";
+    static constexpr int kEntryCount = 8;
+
+    struct Built {
+        Object& panel;
+        std::array<WarcraftItem*, kEntryCount> entries;
+    };
+
+    static Built build(Object& parent, WarcraftCardData& cards);
+};

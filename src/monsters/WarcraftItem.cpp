@@ -1,0 +1,118 @@
+#include "monsters/WarcraftItem.h"
+
+#include <cassert>
+#include <charconv>
+#include <vector>
+
+#include "monsters/BattlefieldPlaneData.h"
+#include "monsters/WarcraftCardData.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "state/MSGManage.h"
+#include "tables/sheet5.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+constexpr Color kShort{255, 110, 110, 255};
+constexpr Color kEnough{120, 230, 130, 255};
+
+std::vector<std::int32_t> idsOf(std::string_view text) {
+    std::vector<std::int32_t> ids;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        std::int32_t id = 0;
+        std::from_chars(text.data() + from, text.data() + comma, id);
+        ids.push_back(id);
+        from = comma + 1;
+    }
+    return ids;
+}
+
+}  // namespace
+
+std::string WarcraftItem::warcraftName() const {
+    assert(warcraftName_txt != nullptr && "wire the entry's name label");
+    return warcraftName_txt->text();
+}
+
+void WarcraftItem::setWarcraftName(std::string_view value) {
+    assert(warcraftName_txt != nullptr && "wire the entry's name label");
+    warcraftName_txt->setText(std::string(value));
+}
+
+void WarcraftItem::start() {
+    const auto& rows = Excel::sheet7::instanse().datas;
+    assert(warcraftIndex >= 1 && warcraftIndex <= static_cast<std::int32_t>(rows.size()) &&
+           "warcraftIndex is a great monster's id, 1 to 8");
+    rowdata = Excel::sheet7_RowData::clone(rows[static_cast<std::size_t>(warcraftIndex - 1)]);
+    setWarcraftName(rowdata.col_3);
+    const std::vector<std::int32_t> ids = idsOf(rowdata.col_4);
+    assert(ids.size() == 3 && "a great monster needs three kinds of card");
+    id_card_1 = ids[0];
+    id_card_2 = ids[1];
+    id_card_3 = ids[2];
+    assert(btn != nullptr && "wire the entry's summon button");
+    btn->onClick.add([this] { summon(); });
+}
+
+void WarcraftItem::update() {
+    if (!findCardData()) {
+        return;
+    }
+    assert(warcraftCard_1_txt && warcraftCard_2_txt && warcraftCard_3_txt &&
+           "wire the entry's card labels");
+    refreshCard(*warcraftCard_1_txt, id_card_1);
+    refreshCard(*warcraftCard_2_txt, id_card_2);
+    refreshCard(*warcraftCard_3_txt, id_card_3);
+}
+
+bool WarcraftItem::findCardData() {
+    if (warcraftCardData == nullptr) {
+        warcraftCardData = object().world()->root().findComponent<WarcraftCardData>();
+    }
+    return warcraftCardData != nullptr;
+}
+
+std::int32_t WarcraftItem::countOf(std::int32_t id) const {
+    return warcraftCardData->cardOf(id - 1);
+}
+
+void WarcraftItem::refreshCard(Label& label, std::int32_t id) {
+    const std::int32_t count = countOf(id);
+    const std::string& name = Excel::sheet5::instanse().col_2s.at(static_cast<std::size_t>(id - 1));
+    label.setText(name + "卡" + std::to_string(count) + "/" + std::to_string(kCardsNeeded));
+    label.setColor(count < kCardsNeeded ? kShort : kEnough);
+}
+
+void WarcraftItem::summon() {
+    if (!findCardData()) {
+        return;
+    }
+    BattlefieldPlaneData* field = warcraftCardData->battlefieldPlaneData;
+    assert(field != nullptr && "link the card counts to the battlefield");
+    if (countOf(id_card_1) < kCardsNeeded || countOf(id_card_2) < kCardsNeeded ||
+        countOf(id_card_3) < kCardsNeeded) {
+        MSGManage::showWarning("请准备好卡牌");
+        return;
+    }
+    if (field->isBattleing()) {
+        MSGManage::showWarning("战场结界已有魔兽存在");
+        return;
+    }
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        MSGManage::showWarning("请保持网络畅通");
+        return;
+    }
+    warcraftCardData->subCard5(id_card_1 - 1);
+    warcraftCardData->subCard5(id_card_2 - 1);
+    warcraftCardData->subCard5(id_card_3 - 1);
+    field->callMonsty(Excel::sheet7_RowData::clone(rowdata));
+    object().setActive(false);
+    MSGManage::show1("召唤" + warcraftName() + "成功");
+    onSummoned.raise();
+}

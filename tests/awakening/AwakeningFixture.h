@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "awakening/AwakeningPanel.h"
+#include "awakening/WakeUp.h"
+#include "awakening/WakeUpManage.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "state/UISeter.h"
+#include "support/GameScreenFixture.h"
+#include "support/MessageLog.h"
+#include "time/NetWorkTime.h"
+
+// The awakening panel built by the game screen's code beside the hero record, as on the
+// game screen: the panel is built before the record loads. The network clock is set by
+// hand; play starts (ongamesstart) when a test says so.
+class AwakeningFixture {
+public:
+    static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
+
+    explicit AwakeningFixture(std::unique_ptr<Store> store = Store::inMemory())
+        : game_(std::move(store)), messages_(game_.harness().root()) {
+        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        Object& root = game_.harness().root();
+        clock = &root.addChild("NetWorkTime")
+                     .addComponent<NetWorkTime>(nullptr, "", game_.store(), device_);
+        record = &game_.buildRecord();
+        AwakeningPanel::Built built = AwakeningPanel::build(root, *record, game_.store());
+        panel = &built.panel;
+        manage = &built.manage;
+        game_.harness().frame();
+    }
+    ~AwakeningFixture() { Log::setSink({}); }
+
+    // The clock set and the four cards restored, as the start-of-play hook does.
+    void startPlay(DateTime now = kStart) {
+        clock->time = now;
+        manage->ongamesstart();
+    }
+    void open() { panel->setActive(true); }
+    void close() { panel->setActive(false); }
+    // One frame with the network clock at `now`.
+    void frameAt(DateTime now) {
+        clock->time = now;
+        game_.harness().frame();
+    }
+
+    bool startShown(const WakeUp& boost) const { return boost.btn_start->object().active(); }
+    bool countdownShown(const WakeUp& boost) const { return boost.time_txt->object().active(); }
+    std::string countdown(const WakeUp& boost) const { return boost.time_txt->text(); }
+    std::vector<WakeUp*> boosts() const {
+        return {manage->playtimes, manage->power, manage->exp, manage->money};
+    }
+
+    Store& store() { return game_.store(); }
+    Harness& harness() { return game_.harness(); }
+    const MessageLog& messages() const { return messages_; }
+
+    NetWorkTime* clock = nullptr;
+    UISeter* record = nullptr;
+    Object* panel = nullptr;
+    WakeUpManage* manage = nullptr;
+    std::vector<std::string> logLines;
+
+private:
+    ManualDeviceClock device_;
+    GameScreenFixture game_;
+    MessageLog messages_;
+};

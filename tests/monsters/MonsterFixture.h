@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/Chess.h"
+#include "monsters/BattlefieldPanel.h"
+#include "monsters/BattlefieldPlaneData.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/BuyarcraftCardItem.h"
+#include "monsters/MenuData.h"
+#include "monsters/WarcraftCardData.h"
+#include "monsters/WarcraftItem.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "screens/GameScreen.h"
+#include "screens/UIContainer.h"
+#include "state/MSGManage.h"
+#include "state/ProessBar.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+#include "tables/sheet7.h"
+#include "time/NetWorkTime.h"
+
+// The whole game screen, built by its own code on a headless harness with a network clock
+// that the test sets by hand. Frames are stepped by hand; log lines are collected.
+class MonsterFixture {
+public:
+    static inline const DateTime kMorning{2027, 1, 5, 9, 0, 0, 0, DateTimeKind::Local};
+
+    explicit MonsterFixture(std::unique_ptr<Store> store = Store::inMemory(),
+                            std::uint64_t seed = 7)
+        : rng_(seed),
+          harness_(std::move(store)),
+          services_{harness_.store(), rng_,    deviceClock_, harness_.screens(),
+                    audio_,           nullptr, "",           {}} {
+        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        GameScreen screen(services_);
+        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
+            screen.buildStep(step, harness_.world());
+        }
+        Object& root = harness_.root();
+        clock = root.findComponent<NetWorkTime>();
+        field = root.findComponent<BattlefieldPlaneData>();
+        menu = root.findComponent<MenuData>();
+        record = root.findComponent<UISeter>();
+        cards = root.findComponent<WarcraftCardData>();
+        shop = root.findComponent<BuyarcraftCardData>();
+        // A running world wakes the registry before the screen code fills it in.
+        const UIContainer* registry = root.findComponent<UIContainer>();
+        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent, registry->msg_warning);
+        harness_.frame();
+    }
+    ~MonsterFixture() { Log::setSink({}); }
+
+    Harness& harness() { return harness_; }
+    Store& store() { return harness_.store(); }
+    Object& root() { return harness_.root(); }
+    void frames(int count) { harness_.frames(count); }
+    void seconds(double total) { harness_.frames(static_cast<int>(total * 60 + 0.5)); }
+
+    void setClock(DateTime time) { clock->time = time; }
+    bool panelShown() const { return field->object().active(); }
+    std::int32_t health() const { return field->bloodProessBar->current(); }
+    static const Excel::sheet7_RowData& greatMonster(int id) {
+        return Excel::sheet7::instanse().datas.at(static_cast<std::size_t>(id - 1));
+    }
+    // A fight whose army strikes `attack` a blow, the clock ready.
+    void summonWithAttack(int id, std::int32_t attack) {
+        setClock(kMorning);
+        field->callMonsty(greatMonster(id));
+        field->setFarmer(attack);
+        field->setAttack(field->attackOfArmy());
+    }
+    // Presses a button by its object name, as a player's click would.
+    bool click(const std::string& name) {
+        Object* found = root().find(name);
+        return found != nullptr && found->getComponent<Button>() != nullptr &&
+               found->getComponent<Button>()->press();
+    }
+    // Opens a panel from the menu and lets it start.
+    void open(const std::string& menuEntry) {
+        EXPECT_TRUE(click(menuEntry)) << menuEntry;
+        frames(1);
+    }
+    WarcraftItem& entry(int number) {
+        return *root()
+                    .find("warcraft_item_" + std::to_string(number))
+                    ->getComponent<WarcraftItem>();
+    }
+    BuyarcraftCardItem& offer(int number) {
+        return *root()
+                    .find("card_offer_" + std::to_string(number))
+                    ->getComponent<BuyarcraftCardItem>();
+    }
+    std::vector<std::int32_t> allCards() const {
+        std::vector<std::int32_t> counts;
+        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+            counts.push_back(cards->cardOf(index));
+        }
+        return counts;
+    }
+    Chess& town(std::size_t which) {
+        return *root()
+                    .find(Chess::objectName(BoardLayout::kTowns.at(which)))
+                    ->getComponent<Chess>();
+    }
+
+    // The texts of the floating messages shown under `place` (direct children), oldest first.
+    static std::vector<std::string> messagesUnder(const Object& place) {
+        std::vector<std::string> texts;
+        for (const auto& child : place.children()) {
+            if (child->name() == "message" && !child->destroyed()) {
+                texts.push_back(child->find("message_text")->getComponent<Label>()->text());
+            }
+        }
+        return texts;
+    }
+    std::vector<std::string> tips() const { return messagesUnder(field->object()); }
+    std::vector<std::string> popups() const { return messagesUnder(*field->hurt_parent); }
+    std::vector<std::string> floating() {
+        return messagesUnder(*harness_.root().find("msg_parent"));
+    }
+
+    NetWorkTime* clock = nullptr;
+    BattlefieldPlaneData* field = nullptr;
+    MenuData* menu = nullptr;
+    UISeter* record = nullptr;
+    WarcraftCardData* cards = nullptr;
+    BuyarcraftCardData* shop = nullptr;
+    std::vector<std::string> logLines;
+
+private:
+    Rng rng_;
+    ManualDeviceClock deviceClock_{kMorning, 8 * 3600};
+    SilentAudio audio_;
+    Harness harness_;
+    GameServices services_;
+};
