@@ -327,6 +327,6 @@ void GameScreen::buildRewards(Object& root) {
     video.adsData.testBut = &test.object();
     video.adsData.init();
     TestScript& developer = TestPanel::build(
-        *panels_, {*record_, *control_, registry_->warcraftCardData, &video.manage});
+        *panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage});
     test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

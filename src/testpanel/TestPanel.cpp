@@ -15,8 +15,9 @@ namespace {
 
 // Below the banner strip, which may show at the top.
 constexpr Rect kBox{30, 84, 900, 550};
-constexpr float kColumn = 210;
-constexpr float kButtonWidth = 200;
+constexpr std::size_t kColumns = 5;
+constexpr float kColumn = 172;
+constexpr float kButtonWidth = 164;
 constexpr float kButtonHeight = 36;
 constexpr float kRowStep = 42;
 constexpr float kLeft = 20;
@@ -43,36 +44,32 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     TestScript& script = modal.panel.addComponent<TestScript>();
     script.uiSeter = &links.record;
     script.playerControl = &links.control;
-    script.warcraftCardData = links.cards;
-    script.aDSManage = links.ads;
+    script.warcraftCardData = &links.cards;
+    script.aDSManage = &links.ads;
     script.pattern = kPatterns[0];
     script.startat = kStarts[0];
 
-    std::vector<Action> actions = {
+    const std::vector<Action> actions = {
         {"test_addMoney_1000", "金币+1000", [](TestScript& s) { s.addMoney(1000); }},
         {"test_addMoney_100000", "金币+100000", [](TestScript& s) { s.addMoney(100000); }},
         {"test_setPlaytimes", "精力 满/空", [](TestScript& s) { s.setPlaytimes(); }},
+        {"test_getallCard", "卡片全部30张", [](TestScript& s) { s.getallCard(); }},
         {"test_addTalent", "随机技能", [](TestScript& s) { s.addTalent(); }},
         {"test_moveOfSteps_1", "前进1步", [](TestScript& s) { s.moveOfSteps(1); }},
         {"test_moveOfSteps_6", "前进6步", [](TestScript& s) { s.moveOfSteps(6); }},
         {"test_moveOfSteps_12", "前进12步", [](TestScript& s) { s.moveOfSteps(12); }},
         {"test_speedup", "加速×5 / 还原", [](TestScript& s) { s.speedup(); }},
         {"test_addMission", "添加任务", [](TestScript& s) { s.addMission(); }},
+        {"test_setWarStartime", "战场剩5秒", [](TestScript& s) { s.setWarStartime(); }},
+        {"test_setWarWin", "战场血量100", [](TestScript& s) { s.setWarWin(); }},
+        {"test_seeADS", "播放广告", [](TestScript& s) { s.seeADS(); }},
+        {"test_loadADS_G", "加载广告", [](TestScript& s) { s.loadADS_G(); }},
+        {"test_adsReward", "直接领视频奖励", [](TestScript& s) { s.adsReward(); }},
     };
-    if (links.cards != nullptr) {
-        actions.push_back(
-            {"test_getallCard", "卡片全部30张", [](TestScript& s) { s.getallCard(); }});
-    }
-    if (links.ads != nullptr) {
-        actions.push_back({"test_seeADS", "播放广告", [](TestScript& s) { s.seeADS(); }});
-        actions.push_back({"test_loadADS_G", "加载广告", [](TestScript& s) { s.loadADS_G(); }});
-        actions.push_back(
-            {"test_adsReward", "直接领视频奖励", [](TestScript& s) { s.adsReward(); }});
-    }
     float y = 56;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const float x = kLeft + static_cast<float>(i % 4) * kColumn;
-        y = 56 + static_cast<float>(i / 4) * kRowStep;
+        const float x = kLeft + static_cast<float>(i % kColumns) * kColumn;
+        y = 56 + static_cast<float>(i / kColumns) * kRowStep;
         Button& button = UiFactory::makeButton(
             box, actions[i].name, {x, y, kButtonWidth, kButtonHeight}, actions[i].caption, 16);
         button.onClick.add([&script, run = actions[i].run] { run(script); });

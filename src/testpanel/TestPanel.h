@@ -15,8 +15,8 @@ public:
     struct Links {
         UISeter& record;
         PlayerControl& control;
-        WarcraftCardData* cards;
-        ADSManage* ads;
+        WarcraftCardData& cards;
+        ADSManage& ads;
     };
 
     static TestScript& build(Object& panels, const Links& links);

@@ -6,6 +6,7 @@
 #include "collections/TalentsData.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "monsters/BattlefieldPlaneData.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -15,6 +16,7 @@
 #include "platform/World.h"
 #include "rewards/ADSManage.h"
 #include "state/MSGManage.h"
+#include "state/ProessBar.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 
@@ -74,6 +76,22 @@ void TestScript::addMission() {
         }
         return;
     }
+}
+
+void TestScript::setWarStartime() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited() ||
+        warcraftCardData->battlefieldPlaneData == nullptr) {
+        return;
+    }
+    warcraftCardData->battlefieldPlaneData->setStarttime(clock->time.addSeconds(-kWarSecondsBack));
+}
+
+void TestScript::setWarWin() {
+    if (warcraftCardData->battlefieldPlaneData == nullptr) {
+        return;
+    }
+    warcraftCardData->battlefieldPlaneData->bloodProessBar->setCurrent(kWarWinHealth);
 }
 
 void TestScript::speedup() {

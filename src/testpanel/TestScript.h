@@ -30,12 +30,17 @@ public:
     Label* log_txt = nullptr;
 
     static constexpr float kFastTimeScale = 5;
+    // Five seconds before the battlefield's ten minutes run out.
+    static constexpr double kWarSecondsBack = 595;
+    static constexpr std::int32_t kWarWinHealth = 100;
 
     void addMoney(std::int32_t value);
     void setPlaytimes();
     void getallCard();
     void addTalent();
     void addMission();
+    void setWarStartime();
+    void setWarWin();
     void speedup();
     void moveOfSteps(std::int32_t step);
     void seeADS();
