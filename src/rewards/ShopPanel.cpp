@@ -1,9 +1,11 @@
 #include "rewards/ShopPanel.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Button.h"
+#include "platform/Log.h"
 #include "platform/PurchaseService.h"
 #include "rewards/ShopManage.h"
 #include "screens/UiFactory.h"
@@ -83,6 +85,9 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
 
     UiFactory::makeLabel(box, "shop_packages_title", {30, 206, 600, 28}, "钻石礼包（模拟支付）",
                          heading);
+    // The purchase asked for: a completion nobody asked for, or the same one told twice,
+    // credits nothing.
+    auto awaited = std::make_shared<std::string>();
     float y = 240;
     for (const Package& package : kPackages) {
         const std::string id = package.productId;
@@ -93,7 +98,10 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
             UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight}, "购买", 18);
         if (purchases != nullptr) {
             purchases->addProduct({id, package.title, package.price});
-            buy.onClick.add([purchases, id] { purchases->purchase(id); });
+            buy.onClick.add([purchases, id, awaited] {
+                *awaited = id;
+                purchases->purchase(id);
+            });
         } else {
             buy.setInteractable(false);
         }
@@ -107,10 +115,22 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
         // One shop per game screen: a new screen's shop takes over from the old one.
         purchases->onPurchaseCompleted.clear();
         purchases->onPurchaseFailed.clear();
-        purchases->onPurchaseCompleted.add(
-            [&shop](const std::string& productId) { credit(shop, productId); });
+        purchases->onPurchaseCompleted.add([&shop, awaited](const std::string& productId) {
+            if (productId != *awaited) {
+                Log::write("ShopPanel: a purchase of " + productId +
+                           " nobody waits for is ignored");
+                return;
+            }
+            awaited->clear();
+            credit(shop, productId);
+        });
         purchases->onPurchaseFailed.add(
-            [](const std::string&, const std::string&) { MSGManage::show1("购买未完成"); });
+            [awaited](const std::string& productId, const std::string&) {
+                if (productId == *awaited) {
+                    awaited->clear();
+                }
+                MSGManage::show1("购买未完成");
+            });
     }
     return {modal.panel, shop};
 }

@@ -49,6 +49,8 @@ void VideoPlaneData::start() {
     });
     aDSManage->onVideoComplete.add([this] { onVideoReward(); });
     aDSManage->onTimeToLoadads.add([this] { showCooldown(); });
+    // The manager kept counting while the panel was closed.
+    showCooldown();
     if (btn_play != nullptr) {
         btn_play->onClick.add([this] { aDSManage->ShowRewardedVideo(); });
     }

@@ -114,6 +114,7 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     replace.onClick.add([&script] { script.testReplace(); });
     y += kRowStep + 4;
     TextStyle logStyle = UiFactory::style(14, UiFactory::kDimText);
+    logStyle.verticalAlign = VerticalAlign::Top;
     script.log_txt =
         &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
 

@@ -2,11 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/SimulatedPurchaseService.h"
 #include "rewards/ShopManage.h"
+#include "rewards/ShopPanel.h"
 #include "state/MSGManage.h"
 #include "support/GameScreenFixture.h"
 
@@ -111,6 +115,51 @@ TEST_F(ShopTest, TheTestCallbackLogsItsIndex) {
     Log::setSink([&](std::string_view written) { line = written; });
     shop->ontestCB(7);
     EXPECT_EQ(line, "ontestCB:7");
+}
+
+}  // namespace
+
+namespace {
+
+// The shop as the game screen builds it, on the simulated purchase service.
+class ShopPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        record = &game.startRecord();
+        Object& root = game.harness().root();
+        MSGManage::configure(MSGManage::standardPrefab(), &root.addChild("msg_parent"));
+        ShopPanel::build(root.addChild("panels"), *record, &purchases);
+        game.harness().frame();
+        Log::setSink([this](std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override { Log::setSink({}); }
+    bool click(const std::string& name) {
+        return game.harness().root().find(name)->getComponent<Button>()->press();
+    }
+
+    GameScreenFixture game;
+    SimulatedPurchaseService purchases{game.harness().screens()};
+    UISeter* record = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(ShopPanelTest, ACompletionIsCreditedOnceAndOnlyWhenAskedFor) {
+    game.harness().root().find("shop_panel")->setActive(true);
+    game.harness().frame();
+    ASSERT_TRUE(click("shop_buy_diamonds_60"));
+    ASSERT_TRUE(purchases.confirm());
+    game.harness().frame();
+    EXPECT_EQ(record->diamonds(), 60);
+    purchases.onPurchaseCompleted.raise("diamonds_60");
+    purchases.onPurchaseCompleted.raise("diamonds_300");
+    EXPECT_EQ(record->diamonds(), 60) << "told twice, or never asked for";
+    EXPECT_EQ(log.size(), 2u);
+
+    ASSERT_TRUE(click("shop_buy_invest_100"));
+    ASSERT_TRUE(purchases.cancel());
+    game.harness().frame();
+    purchases.onPurchaseCompleted.raise("invest_100");
+    EXPECT_EQ(record->diamonds(), 60) << "a cancelled purchase stays unpaid";
 }
 
 }  // namespace
