@@ -66,6 +66,15 @@ double cpuSeconds() {
 
 }  // namespace
 
+// What the bot reads on the game screen every step, found once per screen.
+struct Board {
+    World* world = nullptr;
+    DiceManage* dice = nullptr;
+    std::vector<Button*> choices;
+    Label* story = nullptr;
+    Object* menu = nullptr;
+};
+
 struct Bot::Session {
     explicit Session(const Options& options) : strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
         GameApp::Options game;
@@ -87,6 +96,26 @@ struct Bot::Session {
     ~Session() { app->shutdown(); }
 
     World& world() { return *app->screens().current(); }
+    // A new game builds a new screen: look again whenever the shown one changed.
+    const Board& board() {
+        World& shown = world();
+        if (board_.world != &shown) {
+            board_ = Board{};
+            board_.world = &shown;
+            Object& root = shown.root();
+            board_.dice = root.findComponent<DiceManage>();
+            for (int i = 1; i <= 6; ++i) {
+                if (Object* choice = root.find("eventbut" + std::to_string(i))) {
+                    board_.choices.push_back(choice->getComponent<Button>());
+                }
+            }
+            if (Object* story = root.find("Proess_Text")) {
+                board_.story = story->getComponent<Label>();
+            }
+            board_.menu = root.find("menu");
+        }
+        return board_;
+    }
     UISeter& record() { return *UISeter::instanse; }
     void frame(double seconds) { host->runFrame(seconds); }
     void press(Button& button) {
@@ -101,6 +130,9 @@ struct Bot::Session {
     std::unique_ptr<GameDriverHost> host;
     Rng strategyRng;
     std::unique_ptr<BotStrategy> strategy;
+
+private:
+    Board board_;
 };
 
 std::string Bot::describe(const Year& year) {
@@ -141,7 +173,7 @@ Bot::Result Bot::run(std::ostream* out) {
         return year;
     };
     auto visitPanels = [&]() {
-        Object* menu = session.world().root().find("menu");
+        Object* menu = session.board().menu;
         if (menu == nullptr) {
             return;
         }
@@ -195,7 +227,8 @@ Bot::Result Bot::run(std::ostream* out) {
             lastDeath = death;
         }
         World& world = session.world();
-        DiceManage* dice = world.root().findComponent<DiceManage>();
+        const Board& board = session.board();
+        DiceManage* dice = board.dice;
 
         if (Modal* modal = world.topModal()) {
             // A panel that opened by itself: the death panel is the one that stays.
