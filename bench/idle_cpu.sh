@@ -5,6 +5,7 @@
 set -euo pipefail
 build=${1:-build/release}
 work=$(mktemp -d)
+: >"$work/none.toml"  # an empty settings file: the defaults
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 

@@ -6,6 +6,7 @@ set -euo pipefail
 build=${1:-build/release}
 runs=${2:-7}
 work=$(mktemp -d)
+: >"$work/none.toml"  # an empty settings file: the defaults
 xvfb=""
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null

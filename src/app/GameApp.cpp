@@ -89,8 +89,32 @@ bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Rende
                     bool forceDraw) {
     const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
     secondsSinceCheckpoint_ += realSeconds;
+    // A game that never idles (a busy screen, a script) still folds its log before it
+    // grows large; the fold costs a frame a few milliseconds, rarely.
+    constexpr std::uint64_t kMostLogBytes = 4 << 20;
+    if (store_->logBytes() > kMostLogBytes) {
+        secondsSinceCheckpoint_ = 0;
+        store_->checkpoint();
+    }
     tellAboutMovedSave();
+    tellAboutSaving();
     return drew;
+}
+
+void GameApp::tellAboutSaving() {
+    if (store_->saveFailing() == saveFailingTold_ || UIContainer::find() == nullptr) {
+        return;
+    }
+    saveFailingTold_ = store_->saveFailing();
+    // The store keeps every change in memory and tries again each frame; the player must
+    // know that quitting now would lose them.
+    Object* message =
+        MSGManage::show1(saveFailingTold_ ? "无法写入存档（磁盘已满？），进度暂存内存，正在重试"
+                                          : "存档已恢复写入，进度已保存");
+    if (SetTimeOut* countdown =
+            message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
+        countdown->setTimeBeforeDisable(6);
+    }
 }
 
 void GameApp::tellAboutMovedSave() {
@@ -121,5 +145,10 @@ void GameApp::shutdown() {
     if (store_) {
         store_->commit();
         store_->checkpoint();
+        if (store_->saveFailing() && !lossLogged_) {
+            lossLogged_ = true;
+            Log::write("store " + store_->path().string() +
+                       ": the last changes could not be saved and are lost");
+        }
     }
 }

@@ -67,6 +67,7 @@ public:
 
 private:
     void tellAboutMovedSave();
+    void tellAboutSaving();
 
     Options options_;
     std::unique_ptr<Store> store_;
@@ -82,5 +83,7 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Frame> frame_;
     bool movedSaveTold_ = false;
+    bool saveFailingTold_ = false;
+    bool lossLogged_ = false;
     double secondsSinceCheckpoint_ = 0;
 };

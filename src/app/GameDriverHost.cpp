@@ -51,6 +51,8 @@ void GameDriverHost::start() {
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
     lastFrameDrew_ = app_.frame(seconds, {}, &renderer_);
+    // Script frames never wait for input, so every one is as idle as a script gets.
+    app_.idle();
     // Script frames run far faster than real time: give this frame's requests the moment
     // a real frame would have given them, so a run repeats however busy the machine is.
     app_.http().waitForNewReplies(kReplyWait);

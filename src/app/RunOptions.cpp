@@ -52,10 +52,13 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     }
 
     try {
-        into.settings = Settings::load(settingsFile);
+        into.settings = Settings::load(settingsFile, cli.count("--settings") > 0);
     } catch (const SettingsError& error) {
         std::cerr << "herodice: settings file " << error.what() << '\n';
         return 2;
+    }
+    for (const std::string& warning : into.settings.warnings) {
+        std::cerr << "herodice: settings file " << warning << '\n';
     }
     if (into.settings.picturesDir.empty()) {
         into.settings.picturesDir = DataDir::find() / "pictures";

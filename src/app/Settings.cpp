@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -14,22 +15,86 @@ std::filesystem::path homeRelative(const char* xdgVariable, const char* fallback
     return std::filesystem::path(home != nullptr ? home : ".") / fallback / "herodice";
 }
 
-template <typename T>
-void read(const toml::table& table, std::string_view section, std::string_view key, T& into,
-          const std::filesystem::path& file) {
-    const toml::node* node = table.at_path(std::string(section) + "." + std::string(key)).node();
-    if (node == nullptr) {
-        return;
+// Reads the settings of one file, remembering every key it looked at so that the ones it
+// never asked for can be reported as unknown.
+class SettingsReader {
+public:
+    SettingsReader(const toml::table& table, const std::filesystem::path& file)
+        : table_(table), file_(file) {}
+
+    template <typename T>
+    void read(std::string_view section, std::string_view key, T& into) {
+        const toml::node* node = find(section, key);
+        if (node == nullptr) {
+            return;
+        }
+        std::optional<T> value = node->value<T>();
+        if (!value) {
+            fail(*node, section, key, "has the wrong type");
+        }
+        into = *value;
     }
-    std::optional<T> value = node->value<T>();
-    if (!value) {
-        std::ostringstream message;
-        message << file.string() << ":" << node->source().begin.line << ": " << section << "."
-                << key << " has the wrong type";
-        throw SettingsError(message.str());
+
+    void readInt(std::string_view section, std::string_view key, int& into, int low, int high) {
+        std::int64_t number = into;
+        read(section, key, number);
+        if (number < low || number > high) {
+            fail(*find(section, key), section, key,
+                 "must be from " + std::to_string(low) + " to " + std::to_string(high));
+        }
+        into = static_cast<int>(number);
     }
-    into = *value;
-}
+
+    void readReal(std::string_view section, std::string_view key, double& into, double low,
+                  double high) {
+        read(section, key, into);
+        if (!(into >= low && into <= high)) {
+            std::ostringstream range;
+            range << "must be from " << low << " to " << high;
+            fail(*find(section, key), section, key, range.str());
+        }
+    }
+
+    // A misspelt key would otherwise be ignored without a word.
+    std::vector<std::string> unknownKeys() const {
+        std::vector<std::string> warnings;
+        for (const auto& [section, node] : table_) {
+            const toml::table* keys = node.as_table();
+            if (keys == nullptr) {
+                warnings.push_back(where(node) + "unknown setting " + std::string(section.str()));
+                continue;
+            }
+            for (const auto& [key, value] : *keys) {
+                const std::string name = std::string(section.str()) + "." + std::string(key.str());
+                if (!asked_.contains(name)) {
+                    warnings.push_back(where(value) + "unknown setting " + name + " (ignored)");
+                }
+            }
+        }
+        return warnings;
+    }
+
+private:
+    const toml::node* find(std::string_view section, std::string_view key) {
+        const std::string name = std::string(section) + "." + std::string(key);
+        asked_.insert(name);
+        return table_.at_path(name).node();
+    }
+
+    std::string where(const toml::node& node) const {
+        return file_.string() + ":" + std::to_string(node.source().begin.line) + ": ";
+    }
+
+    [[noreturn]] void fail(const toml::node& node, std::string_view section, std::string_view key,
+                           const std::string& problem) const {
+        throw SettingsError(where(node) + std::string(section) + "." + std::string(key) + " " +
+                            problem);
+    }
+
+    const toml::table& table_;
+    const std::filesystem::path& file_;
+    std::set<std::string, std::less<>> asked_;
+};
 
 }  // namespace
 
@@ -45,49 +110,55 @@ std::filesystem::path Settings::defaultLogPath() {
     return homeRelative("XDG_STATE_HOME", ".local/state") / "herodice.log";
 }
 
-Settings Settings::load(const std::filesystem::path& file) {
+Settings Settings::load(const std::filesystem::path& file, bool required) {
     Settings settings;
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) {
+        if (required) {
+            throw SettingsError(file.string() + ": no such file");
+        }
         return settings;
+    }
+    if (std::filesystem::is_directory(status)) {
+        throw SettingsError(file.string() + ": is a directory, not a settings file");
     }
     toml::table table;
     try {
         table = toml::parse_file(file.string());
-    } catch (const toml::parse_error& error) {
+    } catch (const toml::parse_error& parseError) {
         std::ostringstream message;
-        message << file.string() << ":" << error.source().begin.line << ": " << error.description();
+        message << file.string() << ":" << parseError.source().begin.line << ": "
+                << parseError.description();
         throw SettingsError(message.str());
     }
+    SettingsReader reader(table, file);
     std::string storePath;
-    read(table, "store", "path", storePath, file);
+    reader.read("store", "path", storePath);
     if (!storePath.empty()) {
         settings.storePath = storePath;
     }
-    read(table, "time", "host", settings.timeHost, file);
-    std::int64_t number = 0;
-    auto readInt = [&](std::string_view section, std::string_view key, int& into) {
-        number = into;
-        read(table, section, key, number, file);
-        into = static_cast<int>(number);
-    };
-    readInt("window", "width", settings.windowWidth);
-    readInt("window", "height", settings.windowHeight);
-    read(table, "fonts", "cjk", settings.cjkFont, file);
-    read(table, "fonts", "symbol", settings.symbolFont, file);
-    read(table, "fonts", "emoji", settings.emojiFont, file);
+    reader.read("time", "host", settings.timeHost);
+    // The bounds keep a setting from turning a guard off: a negative timeout would mean
+    // none, a negative limit of requests or body size no limit at all.
+    reader.readInt("window", "width", settings.windowWidth, 100, 16384);
+    reader.readInt("window", "height", settings.windowHeight, 100, 16384);
+    reader.read("fonts", "cjk", settings.cjkFont);
+    reader.read("fonts", "symbol", settings.symbolFont);
+    reader.read("fonts", "emoji", settings.emojiFont);
     std::string pictures = settings.picturesDir.string();
-    read(table, "pictures", "dir", pictures, file);
+    reader.read("pictures", "dir", pictures);
     settings.picturesDir = pictures;
-    readInt("http", "timeout_ms", settings.httpTimeoutMs);
-    readInt("http", "max_in_flight", settings.httpMaxInFlight);
-    readInt("http", "max_body_bytes", settings.httpMaxBodyBytes);
-    read(table, "ads", "load_delay_seconds", settings.adLoadDelaySeconds, file);
-    read(table, "ads", "failure_rate", settings.adFailureRate, file);
-    read(table, "ads", "app_id", settings.adAppId, file);
-    read(table, "ads", "rewarded_unit", settings.adRewardedUnit, file);
-    read(table, "ads", "banner_unit", settings.adBannerUnit, file);
-    read(table, "ads", "test_device", settings.adTestDevice, file);
-    read(table, "release", "public", settings.isPublic, file);
+    reader.readInt("http", "timeout_ms", settings.httpTimeoutMs, 1, 600'000);
+    reader.readInt("http", "max_in_flight", settings.httpMaxInFlight, 1, 64);
+    reader.readInt("http", "max_body_bytes", settings.httpMaxBodyBytes, 16, 1 << 20);
+    reader.readReal("ads", "load_delay_seconds", settings.adLoadDelaySeconds, 0, 3600);
+    reader.readReal("ads", "failure_rate", settings.adFailureRate, 0, 1);
+    reader.read("ads", "app_id", settings.adAppId);
+    reader.read("ads", "rewarded_unit", settings.adRewardedUnit);
+    reader.read("ads", "banner_unit", settings.adBannerUnit);
+    reader.read("ads", "test_device", settings.adTestDevice);
+    reader.read("release", "public", settings.isPublic);
+    settings.warnings = reader.unknownKeys();
     return settings;
 }

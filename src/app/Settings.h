@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // What a player or tester may set in the settings file. Everything is optional; command
 // line flags override the file.
@@ -27,10 +28,13 @@ struct Settings {
     std::string adTestDevice = "herodice-test-device";
     // The release switch: off, the developer's test button shows and ads are test ads.
     bool isPublic = false;
+    // Keys the file holds that no setting reads, each with its file and line.
+    std::vector<std::string> warnings;
 
-    // Reads a settings file. A missing file gives the defaults; a malformed one throws
-    // SettingsError naming the file and line.
-    static Settings load(const std::filesystem::path& file);
+    // Reads a settings file. A missing file gives the defaults unless it is required (the
+    // player named it); a malformed one, or a value out of its range, throws SettingsError
+    // naming the file and line.
+    static Settings load(const std::filesystem::path& file, bool required = false);
     // The conventional place: $XDG_CONFIG_HOME/herodice/settings.toml or ~/.config/...
     static std::filesystem::path defaultFile();
     // The conventional save: $XDG_DATA_HOME/herodice/save.db or ~/.local/share/...

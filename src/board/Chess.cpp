@@ -64,6 +64,13 @@ void Chess::start() {
     prechess = &square(n == 1 ? kSquareCount : (n - 1) % kSquareCount);
     nextchess = &square(n == kSquareCount - 1 ? kSquareCount : (n + 1) % kSquareCount);
     if (type() == kTown) {
+        // A damaged save must not give a town of level -3 or a population past 32 bits.
+        if (store_.hasKey(levelKey())) {
+            setLevel(std::clamp(level(), 1, kTopLevel));
+        }
+        if (store_.hasKey(supportPeopleKey())) {
+            setSupportPeople(supportPeople());
+        }
         object().startTask(
             SetTimeOut::CallWithDelayEver(1, [this] { setSupportPeople(supportPeople() + 1); }));
     }

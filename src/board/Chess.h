@@ -18,6 +18,8 @@ public:
 
     static constexpr std::int32_t kSquareCount = 38;
     static constexpr std::string_view kTown = "基地";
+    // Investment raises a town up to this level and no further.
+    static constexpr std::int32_t kTopLevel = 10;
 
     // The object name of square `index`: "chess (7)".
     static std::string objectName(std::int32_t index);

@@ -51,7 +51,7 @@ constexpr std::string_view kPending = "{处理";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
 // A town this developed takes no more investment.
-constexpr std::int32_t kTopTownLevel = 10;
+constexpr std::int32_t kTopTownLevel = Chess::kTopLevel;
 
 // The money price of the mount offer is worded "需要金币", of every other offer "需要金钱".
 constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";

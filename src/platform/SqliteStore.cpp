@@ -192,6 +192,7 @@ void SqliteStore::checkpoint() {
     // On failure the log still holds every change; the next idle moment tries again.
     if (rc == SQLITE_OK && checkpointedFrames == logFrames) {
         uncheckpointed_ = false;
+        logPages_ = 0;  // the next commit writes the log from its start again
     }
 }
 
@@ -203,6 +204,8 @@ void SqliteStore::openFile() {
             fail("cannot create its directory: " + error.message());
         }
     }
+    // Before anything reads the file: a second copy must not even move it aside.
+    lock_ = std::make_unique<SaveLock>(path_);
     const bool exists = std::filesystem::exists(path_, error);
     if (error) {
         fail(error.message());
@@ -210,6 +213,7 @@ void SqliteStore::openFile() {
     if (exists) {
         try {
             openExisting();
+            proveWritable();
             return;
         } catch (const NotAStore& notAStore) {
             moveAside(notAStore.reason);
@@ -218,9 +222,19 @@ void SqliteStore::openFile() {
     try {
         openDatabase(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         configure();
+        proveWritable();
     } catch (const NotAStore& notAStore) {
         fail(notAStore.reason);
     }
+}
+
+// A save that cannot be written would let the player play on and keep nothing, so it is
+// refused now, as an unwritable folder is. An empty transaction writes no byte.
+void SqliteStore::proveWritable() {
+    if (!run(begin_.get())) {
+        fail(std::string("cannot write to it (") + sqlite3_errmsg(db_.get()) + ")");
+    }
+    run(commit_.get());
 }
 
 void SqliteStore::openExisting() {
@@ -243,6 +257,10 @@ void SqliteStore::openDatabase(int flags) {
     const int rc = sqlite3_open_v2(path_.string().c_str(), &db, flags, nullptr);
     db_.reset(db);
     check(rc);
+    // SQLite quietly falls back to reading a file it may not write.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        fail("the file is read-only");
+    }
 }
 
 bool SqliteStore::hasStoreTable() {
@@ -301,6 +319,18 @@ void SqliteStore::configure() {
     // 8-11 ms inside a frame, so checkpoint() runs them when the game is idle.
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA wal_autocheckpoint=0");
+    if (!path_.empty()) {
+        // A burst of writes may grow the log; after the next checkpoint it shrinks back.
+        exec("PRAGMA journal_size_limit=4194304");
+        pageBytes_ = static_cast<std::uint64_t>(std::stoll(queryText("PRAGMA page_size")));
+        sqlite3_wal_hook(
+            db_.get(),
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<SqliteStore*>(self)->logPages_ = static_cast<std::uint64_t>(pages);
+                return SQLITE_OK;
+            },
+            this);
+    }
     exec(kCreateTable);
     begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SaveLock.h"
 #include "platform/Store.h"
 
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
 
     void commit() override;
     void checkpoint() override;
+    bool saveFailing() const override { return commitFailing_; }
+    std::uint64_t logBytes() const override { return logPages_ * pageBytes_; }
 
     const std::optional<std::filesystem::path>& movedAside() const override { return movedAside_; }
     const std::filesystem::path& path() const override { return path_; }
@@ -56,6 +59,7 @@ private:
     // exception openFile() catches; one that cannot be read at all by StoreError.
     void openExisting();
     void openDatabase(int flags);
+    void proveWritable();
     bool hasStoreTable();  // false for an empty database; throws for a foreign one
     void loadValues();
     void configure();
@@ -77,6 +81,11 @@ private:
     bool clearOnCommit_ = false;                      // deleteAll() since the last commit
     bool commitFailing_ = false;                      // so a failing disk is logged once
     bool uncheckpointed_ = false;
+    std::uint64_t logPages_ = 0;  // pages in the write-ahead log, as SQLite reports them
+    std::uint64_t pageBytes_ = 0;
+
+    // Taken before the file is looked at, released after the database has closed.
+    std::unique_ptr<SaveLock> lock_;
 
     // Statements are declared after the database so they are finalized before it closes.
     Database db_;

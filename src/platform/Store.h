@@ -19,10 +19,11 @@ public:
 // transaction per commit() (the frame loop commits at the end of every frame).
 class Store {
 public:
-    // Opens (or creates) the store file. A file that is not a valid store is moved
-    // aside to "<path>.corrupt-<n>" and a fresh store is started; movedAside() then
-    // names where the old file went. Throws StoreError when the file cannot be opened
-    // or created at all (for example an unwritable directory).
+    // Opens (or creates) the store file and holds it against other processes until the
+    // store is destroyed. A file that is not a valid store is moved aside to
+    // "<path>.corrupt-<n>" and a fresh store is started; movedAside() then names where the
+    // old file went. Throws StoreError when the file cannot be opened, created or written
+    // at all (an unwritable directory, a read-only file) or another process holds it.
     static std::unique_ptr<Store> open(const std::filesystem::path& path);
     // A store that lives in memory only (tests, headless runs without --store).
     static std::unique_ptr<Store> inMemory();
@@ -46,6 +47,11 @@ public:
     virtual void commit() = 0;
     // Folds the write-ahead log into the main file; called when idle and at exit.
     virtual void checkpoint() = 0;
+    // True while the last commit failed (a full disk): the changes are kept in memory and
+    // every commit tries them again.
+    virtual bool saveFailing() const = 0;
+    // The size of the log not yet folded into the file; 0 for a store in memory.
+    virtual std::uint64_t logBytes() const = 0;
 
     virtual const std::optional<std::filesystem::path>& movedAside() const = 0;
     // Empty for a store in memory.

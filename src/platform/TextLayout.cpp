@@ -1,6 +1,9 @@
 #include "platform/TextLayout.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -12,38 +15,18 @@ namespace {
 constexpr float kFitSlack = 0.001f;
 constexpr char32_t kReplacement = 0xFFFD;
 
-// One code point from UTF-8 at i, advancing i. A broken sequence gives one U+FFFD and
-// the layout goes on after it, so bad text shows as a marker instead of vanishing.
+// One code point from UTF-8 at i, advancing i. ICU's decoder refuses overlong forms,
+// surrogates and values past U+10FFFF as well as cut sequences; each broken piece gives
+// one U+FFFD and the layout goes on after it, so bad text shows as a marker.
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t codePoint = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        codePoint = lead & 0x07;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
-            i += k;
-            return kReplacement;
-        }
-        codePoint = (codePoint << 6) | (byte(i + k) & 0x3F);
-    }
-    i += extra + 1;
-    return codePoint;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + i);
+    // A code point takes at most four bytes, so a window of a few bytes is enough.
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - i, 8));
+    std::int32_t used = 0;
+    UChar32 codePoint = 0;
+    U8_NEXT(bytes, used, length, codePoint);
+    i += static_cast<std::size_t>(used);
+    return codePoint < 0 ? kReplacement : static_cast<char32_t>(codePoint);
 }
 
 void appendUtf8(std::string& out, char32_t codePoint) {

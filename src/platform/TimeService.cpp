@@ -1,7 +1,10 @@
 #include "platform/TimeService.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -10,6 +13,23 @@ namespace {
 
 // A hung request is let go after this long, so no server thread outlives a forgotten Hang.
 constexpr auto kHangLimit = std::chrono::seconds(30);
+
+// Connections are served by this many threads; the rest wait their turn.
+constexpr std::size_t kServingThreads = 8;
+// The kernel hands a connection over only once its request has arrived, waiting this
+// long: one that opens and says nothing never takes a serving thread from the game's
+// own clock, which sends its request as soon as it connects.
+constexpr int kSecondsToFirstByte = 3;
+// A request that has begun must arrive whole this soon, and a reply go out.
+constexpr auto kReadWriteLimit = std::chrono::seconds(1);
+
+void listeningSocketOptions(int socket) {
+    const int yes = 1;
+    // As the library's own default: a port can be bound again while old connections linger.
+    setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+    setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kSecondsToFirstByte,
+               sizeof kSecondsToFirstByte);
+}
 
 // Route patterns are regular expressions: the dot must not match any character.
 constexpr const char* kPathPattern = R"(/cgi-bin/gts/time5a\.pr)";
@@ -108,10 +128,16 @@ int TimeService::runUntilSignal(const std::string& host, std::uint16_t port,
 
 bool TimeService::open() {
     auto server = std::make_unique<httplib::Server>();
-    // One request per connection and a short idle wait: closing for Down then ends every
-    // connection within a second instead of leaving kept-alive ones that still answer.
+    // One request per connection: closing for Down then ends every connection at once
+    // instead of leaving kept-alive ones that still answer. A connection reaches a thread
+    // with its request already there (see kSecondsToFirstByte), so it may not idle at all:
+    // one the kernel let through empty after its wait is dropped within milliseconds.
+    server->new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
+    server->set_socket_options(listeningSocketOptions);
     server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(1);
+    server->set_keep_alive_timeout(0);
+    server->set_read_timeout(kReadWriteLimit);
+    server->set_write_timeout(kReadWriteLimit);
     server->Get(kPathPattern, [this](const httplib::Request&, httplib::Response& response) {
         TimeServiceMode mode = mode_;
         if (mode == TimeServiceMode::Hang) {

@@ -19,7 +19,8 @@ SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens)
 
 void SettingsPanel::applyStored() {
     audio_.setEnabled(store_.getInt(kSoundKey, 1) > 0);
-    audio_.setVolume(static_cast<float>(store_.getInt(kVolumeKey, kDefaultVolume)) / 100.0f);
+    const int volume = std::clamp(store_.getInt(kVolumeKey, kDefaultVolume), 0, 100);
+    audio_.setVolume(static_cast<float>(volume) / 100.0f);
     refresh();
 }
 

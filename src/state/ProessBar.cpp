@@ -1,5 +1,6 @@
 #include "state/ProessBar.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 
@@ -63,6 +64,7 @@ void ProessBar::init(std::string key) {
     if (permanentKey.empty()) {
         return;
     }
-    setTotal(store_.getInt(permanentKey + "total", 0));
+    // A bar holds no negative total; a damaged save must not show one.
+    setTotal(std::max(store_.getInt(permanentKey + "total", 0), 0));
     setCurrent(store_.getInt(permanentKey + "current", 0));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -29,6 +30,10 @@ constexpr int kSlotNameStart = 3;
 constexpr std::int32_t kBaseEnergyCap = 100;
 constexpr std::int32_t kDaysPerMonth = 38;
 constexpr std::int32_t kMonthsPerYear = 5;
+constexpr std::int32_t kLastYear = std::numeric_limits<std::int32_t>::max();
+// The level label reads the level before position 9, after a two-character caption:
+// seven digits at most.
+constexpr std::int32_t kTopLevel = 9'999'999;
 constexpr std::string_view kNone = "无";
 constexpr double kSecondsPerEnergy = 180;
 // Mounts occupy these positions of the item table.
@@ -92,12 +97,14 @@ void UISeter::update() {
 }
 
 void UISeter::loadAll() {
-    // What the save already holds is no reward: the setters stay silent while loading.
+    // Values from the save are brought into range here: a hand-edited or damaged save
+    // must not show a day of -5 or start a level-up that never ends. What the save
+    // already holds is no reward: the setters stay silent while loading.
     loading_ = true;
     setPlaytimes(store_.getInt("PLAYTIMES", 100));
     setDiamonds(store_.getInt("DIAMONDS", 0));
-    setLevel(store_.getInt("LEVEL", 1));
-    setNeedEXP(store_.getInt("NEEDEXP", 10));
+    setLevel(std::clamp(store_.getInt("LEVEL", 1), 1, kTopLevel));
+    setNeedEXP(std::min(store_.getInt("NEEDEXP", 10), maxEXP()));
     setWeaponName(store_.getString("WEAPONNAME", kNone));
     setShieldName(store_.getString("SHIELDNAME", kNone));
     setParternName(store_.getString("PARTERNNAME", kNone));
@@ -107,8 +114,8 @@ void UISeter::loadAll() {
     setMoney(store_.getInt("MONEY", 0));
     setPower(store_.getInt("POWER", 5));
     setYear(store_.getInt("YEAR", 1));
-    setMonth(store_.getInt("MONTH", 1));
-    setDay(store_.getInt("DAY", 1));
+    setMonth(std::clamp(store_.getInt("MONTH", 1), 1, kMonthsPerYear));
+    setDay(std::clamp(store_.getInt("DAY", 1), 1, kDaysPerMonth));
     loading_ = false;
 }
 
@@ -161,6 +168,7 @@ std::int32_t UISeter::level() const {
 }
 
 void UISeter::setLevel(std::int32_t value) {
+    value = std::min(value, kTopLevel);
     _set(*level_txt, kFirstNumber, 0, value);
     setLifeLimit(10 * value);
     setLife(10 * value);
@@ -187,8 +195,14 @@ void UISeter::setNeedEXP(std::int32_t value) {
 }
 
 std::int32_t UISeter::maxEXPOf(std::int32_t level) {
-    const float factor = std::pow(1.1f, static_cast<float>(level - 1));
-    return static_cast<std::int32_t>(std::trunc(factor * 10.0f));
+    const float need = std::trunc(std::pow(1.1f, static_cast<float>(level - 1)) * 10.0f);
+    // From level 203 on the requirement passes 2^31; converted as it stands it would come
+    // out as 0 and level the hero up again without end.
+    constexpr float kPastInt32 = 2147483648.0f;
+    if (!(need < kPastInt32)) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(need);
 }
 
 std::int32_t UISeter::maxEXP() const {
@@ -244,12 +258,17 @@ void UISeter::setYear(std::int32_t value) {
     setFirstNumber(gametime_txt, std::max(value, 1), "YEAR");
 }
 
+// The calendar stops at the last year a 32-bit number holds instead of wrapping.
+std::int32_t UISeter::nextYear() const {
+    return year() < kLastYear ? year() + 1 : kLastYear;
+}
+
 std::int32_t UISeter::month() const {
     return _get3(gametime_txt->text(), "(\\d+)月", 1);
 }
 void UISeter::setMonth(std::int32_t value) {
     if (value > kMonthsPerYear) {
-        setYear(year() + 1);
+        setYear(nextYear());
         value = 1;
     }
     _setS(*gametime_txt, "(\\d+)月", 0, std::to_string(value) + "月");
@@ -272,7 +291,7 @@ void UISeter::nextmonth() {
     setMonth(month() + 1);
     setDay(1);
     if (month() >= kMonthsPerYear) {
-        setYear(year() + 1);
+        setYear(nextYear());
         setMonth(1);
     }
 }

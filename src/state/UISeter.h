@@ -121,6 +121,7 @@ private:
     void setFirstNumber(Label* label, std::int32_t value, std::string_view key);
     static std::string slotName(const Label* label);
     void refreshAttackAndDefence();
+    std::int32_t nextYear() const;
     // Gains of money, fame, diamonds or materials sound "reward".
     void soundIfGained(std::int32_t before, std::int32_t after) const;
 

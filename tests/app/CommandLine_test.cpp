@@ -53,6 +53,7 @@ protected:
                ("herodice-cli-dir-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "none.toml");  // an empty settings file: the defaults
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -119,6 +120,44 @@ TEST_F(CommandLine, UnknownFlagsAndMalformedSettingsAreRefused) {
     run = runGame("--settings " + settings.string() + " --headless --script -", "labels\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find(settings.string() + ":3"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, ANamedSettingsFileOrScriptMustBeAFile) {
+    ProcessResult run = runGame(
+        "--settings " + (dir_ / "missing.toml").string() + " --headless --script -", "labels\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("missing.toml"), std::string::npos) << run.output;
+
+    run = runGame("--settings " + dir_.string() + " --headless --script -", "labels\n");
+    EXPECT_EQ(run.status, 2) << run.output;
+
+    run = runGame("--settings " + (dir_ / "none.toml").string() + " --headless --script " +
+                  dir_.string());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("directory"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, AnUnknownSettingIsAWarningAndTheGameRuns) {
+    const auto settings = dir_ / "settings.toml";
+    std::ofstream(settings) << "[http]\nmax_inflight = 2\n";
+    const ProcessResult run =
+        runGame("--settings " + settings.string() + " --headless --script -", "frames 1\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(settings.string() + ":2: unknown setting http.max_inflight"),
+              std::string::npos)
+        << run.output;
+}
+
+TEST_F(CommandLine, ASecondCopyOnOneSaveIsRefused) {
+    const auto save = dir_ / "save.db";
+    auto first = Store::open(save);
+    first->setInt("MONEY", 777);
+    first->commit();
+    const ProcessResult run = runGame(headless("--store " + save.string()), "record money 5\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("another copy of the game"), std::string::npos) << run.output;
+    first.reset();
+    EXPECT_EQ(Store::open(save)->getInt("MONEY"), 777);
 }
 
 TEST_F(CommandLine, AnUnusableSavePathIsReportedAndNothingIsTouched) {

@@ -110,3 +110,18 @@ TEST(ChessTown, StoredValuesAreWhereTheTownPicksUp) {
     f.frames(60 * 2 + 1);
     EXPECT_EQ(town.supportPeople(), 2997);
 }
+
+TEST(ChessTown, AbsurdStoredValuesAreBroughtIntoRangeAtTheStart) {
+    BoardFixture f([](Store& store) {
+        store.setInt("chess (31)level", -3);
+        store.setInt("chess (31)supportPeople", -50);
+        store.setInt("chess (1)level", 2'000'000'000);
+        store.setInt("chess (1)supportPeople", 2'000'000'000);
+    });
+    f.frames(1);
+    EXPECT_EQ(f.store().getInt("chess (31)level", 0), 1);
+    EXPECT_EQ(f.square(31).people(), 2000);
+    EXPECT_EQ(f.store().getInt("chess (31)supportPeople", -1), 0);
+    EXPECT_EQ(f.store().getInt("chess (1)level", 0), Chess::kTopLevel);
+    EXPECT_EQ(f.square(1).supportPeople(), f.square(1).people());
+}

@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ObjectsFame,
                                            ObjectFameCase{1, 20, true},
                                            ObjectFameCase{1, 19, false},
                                            ObjectFameCase{4, 50, true},
-                                           ObjectFameCase{4, 49, false}));
+                                           ObjectFameCase{4, 49, false}),
+                         [](const auto& info) {
+                             return "Owned" + std::to_string(info.param.ownedBefore) + "Fame" +
+                                    std::to_string(info.param.fame);
+                         });
 
 TEST(ObjectsAdd, SlotHoldsExactlyTheNameAndIsStored) {
     CollectionsFixture lists;
@@ -82,6 +86,7 @@ TEST(ObjectsAdd, FullListGivesNull) {
 }
 
 struct ObjectBonusCase {
+    const char* name;
     std::vector<std::string> stored;
     int bonus;
 };
@@ -102,14 +107,17 @@ TEST_P(ObjectsBonus, SumsEveryShownSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ObjectsBonus,
-    ::testing::Values(ObjectBonusCase{{}, 0}, ObjectBonusCase{{"北境护手"}, 11},
-                      // The last slot is not the only one that counts.
-                      ObjectBonusCase{{"魔戒", "北境护手"}, 22},
-                      ObjectBonusCase{{"北境护手", ""}, 11},
-                      ObjectBonusCase{{"英雄号角", "魔戒", "北境护手", "战神贴纸", "死神披风"}, 57},
-                      // Only an exact artifact name counts: not another item, not decorated.
-                      ObjectBonusCase{{"长剑", "魔戒 ", "<color=#fa455e>魔戒</color>"}, 0},
-                      ObjectBonusCase{{"长剑", "死神披风"}, 11}));
+    ::testing::Values(
+        ObjectBonusCase{"Empty", {}, 0}, ObjectBonusCase{"OneArtifact", {"北境护手"}, 11},
+        // The last slot is not the only one that counts.
+        ObjectBonusCase{"TwoArtifacts", {"魔戒", "北境护手"}, 22},
+        ObjectBonusCase{"ArtifactThenEmptySlot", {"北境护手", ""}, 11},
+        ObjectBonusCase{
+            "FiveArtifacts", {"英雄号角", "魔戒", "北境护手", "战神贴纸", "死神披风"}, 57},
+        // Only an exact artifact name counts: not another item, not decorated.
+        ObjectBonusCase{"OnlyExactNamesCount", {"长剑", "魔戒 ", "<color=#fa455e>魔戒</color>"}, 0},
+        ObjectBonusCase{"ItemBesideArtifact", {"长剑", "死神披风"}, 11}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectsBonus, FollowsAttack) {
     CollectionsFixture lists;

@@ -48,9 +48,14 @@ TEST_P(TalentsFame, NeedsTenMoreFamePerLearnedSkill) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, TalentsFame,
                          ::testing::Values(FameCase{0, 5, true}, FameCase{0, 4, false},
                                            FameCase{1, 15, true}, FameCase{1, 14, false},
-                                           FameCase{3, 35, true}, FameCase{3, 34, false}));
+                                           FameCase{3, 35, true}, FameCase{3, 34, false}),
+                         [](const auto& info) {
+                             return "Learned" + std::to_string(info.param.learnedBefore) + "Fame" +
+                                    std::to_string(info.param.fame);
+                         });
 
 struct LabelCase {
+    const char* caseName;
     std::string name;
     std::string label;
 };
@@ -68,13 +73,15 @@ TEST_P(TalentsLabel, NamePaddedToTheBonusColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TalentsLabel,
-    ::testing::Values(LabelCase{"防御", "防御" + blanks(16) + "加成防御5%"},
-                      LabelCase{"暴击", "暴击" + blanks(16) + "加成攻击5%"},
-                      LabelCase{"专家防御", "专家防御" + blanks(12) + "加成防御10%"},
-                      LabelCase{"大师斩杀", "大师斩杀" + blanks(12) + "加成攻击15%"},
-                      LabelCase{"群体治疗术", "群体治疗术" + blanks(10) + "加成防御2%"},
-                      // Both bonuses: the attack one is shown.
-                      LabelCase{"觉醒", "觉醒" + blanks(16) + "加成攻击10%"}));
+    ::testing::Values(
+        LabelCase{"TwoCharacterDefence", "防御", "防御" + blanks(16) + "加成防御5%"},
+        LabelCase{"TwoCharacterCritical", "暴击", "暴击" + blanks(16) + "加成攻击5%"},
+        LabelCase{"FourCharacterDefence", "专家防御", "专家防御" + blanks(12) + "加成防御10%"},
+        LabelCase{"FourCharacterExecute", "大师斩杀", "大师斩杀" + blanks(12) + "加成攻击15%"},
+        LabelCase{"FiveCharacterHealing", "群体治疗术", "群体治疗术" + blanks(10) + "加成防御2%"},
+        // Both bonuses: the attack one is shown.
+        LabelCase{"BothBonusesShowAttack", "觉醒", "觉醒" + blanks(16) + "加成攻击10%"}),
+    [](const auto& info) { return std::string(info.param.caseName); });
 
 TEST(TalentsAdd, FillsSlotsInOrderAndStoresEveryOne) {
     CollectionsFixture lists;
@@ -141,6 +148,7 @@ TEST(TalentsRows, RowDataOfNameMatchesExactly) {
 }
 
 struct BonusCase {
+    const char* name;
     std::vector<std::string> skills;
     int bonus;
 };
@@ -161,15 +169,16 @@ TEST_P(TalentsBonus, SumsTheOwnRowOfEveryShownSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, TalentsBonus,
-    ::testing::Values(BonusCase{{}, 0},
+    ::testing::Values(BonusCase{"Empty", {}, 0},
                       // A defence skill counts its own 0.15, not the 0.05 of "防御".
-                      BonusCase{{"大师防御"}, 22},
+                      BonusCase{"DefenceSkillCountsItsOwnRow", {"大师防御"}, 22},
                       // Found by exact name, not by the "暴击" inside it.
-                      BonusCase{{"专家暴击"}, 15},
+                      BonusCase{"FoundByExactName", {"专家暴击"}, 15},
                       // The last slot is not the only one that counts.
-                      BonusCase{{"大师防御", "暴击"}, 30},
-                      BonusCase{{"暴击", "狂怒", "大师防御"}, 45},
-                      BonusCase{{"觉醒", "专家防御", "防御"}, 52}));
+                      BonusCase{"TwoSkills", {"大师防御", "暴击"}, 30},
+                      BonusCase{"ThreeSkills", {"暴击", "狂怒", "大师防御"}, 45},
+                      BonusCase{"AwakeningAndTwoDefences", {"觉醒", "专家防御", "防御"}, 52}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TalentsBonus, FollowsAttackAndDefence) {
     CollectionsFixture lists;

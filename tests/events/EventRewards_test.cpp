@@ -81,7 +81,11 @@ TEST_P(EventRewardsMoneyLoss, TheTextNamesTheWholeSumTheHeroLosesWhatHeHas) {
 
 INSTANTIATE_TEST_SUITE_P(Purses, EventRewardsMoneyLoss,
                          Values(Loss{2, 1500, "2000", 0}, Loss{1, 5000, "1000", 4000},
-                                Loss{3, 3000, "3000", 0}, Loss{1, 0, "1000", 0}));
+                                Loss{3, 3000, "3000", 0}, Loss{1, 0, "1000", 0}),
+                         [](const auto& info) {
+                             return "Year" + std::to_string(info.param.year) + "Money" +
+                                    std::to_string(info.param.money);
+                         });
 
 TEST(EventRewardsMoneyGain, TheGainIsHalfAThousandAYear) {
     EventFixture game;

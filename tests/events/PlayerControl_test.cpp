@@ -41,6 +41,7 @@ double chiSquared(const std::vector<int>& counts, const std::vector<double>& cha
 // Row choice.
 
 struct KeyRow {
+    const char* name;
     const char* key;
     std::size_t row;
 };
@@ -56,14 +57,18 @@ TEST_P(PlayerControlRowChoice, EveryKeyOutsideTheMonsterAreasLeadsToOneRow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SquaresAndChoices, PlayerControlRowChoice,
-                         Values(KeyRow{"魔王城堡", 3}, KeyRow{"挑战魔王", 4}, KeyRow{"驿站", 5},
-                                KeyRow{"购买坐骑", 6}, KeyRow{"购买", 6}, KeyRow{"雇佣兵同伴", 7},
-                                KeyRow{"招募", 8}, KeyRow{"基地", 9}, KeyRow{"投资", 10},
-                                KeyRow{"煅造屋", 11}, KeyRow{"铸造", 12}, KeyRow{"大街", 13},
-                                KeyRow{"酒吧", 14}, KeyRow{"公会", 15}, KeyRow{"港口", 16},
-                                KeyRow{"钓鱼", 17}, KeyRow{"修行", 18}, KeyRow{"学技能", 19},
-                                KeyRow{"传送门", 20}, KeyRow{"速去", 21}));
+INSTANTIATE_TEST_SUITE_P(
+    SquaresAndChoices, PlayerControlRowChoice,
+    Values(KeyRow{"DemonCastle", "魔王城堡", 3}, KeyRow{"ChallengeTheDemonKing", "挑战魔王", 4},
+           KeyRow{"PostStation", "驿站", 5}, KeyRow{"BuyAMount", "购买坐骑", 6},
+           KeyRow{"Buy", "购买", 6}, KeyRow{"Mercenary", "雇佣兵同伴", 7},
+           KeyRow{"Recruit", "招募", 8}, KeyRow{"Town", "基地", 9}, KeyRow{"Invest", "投资", 10},
+           KeyRow{"Forge", "煅造屋", 11}, KeyRow{"Cast", "铸造", 12}, KeyRow{"Street", "大街", 13},
+           KeyRow{"Bar", "酒吧", 14}, KeyRow{"Guild", "公会", 15}, KeyRow{"Port", "港口", 16},
+           KeyRow{"Fishing", "钓鱼", 17}, KeyRow{"Training", "修行", 18},
+           KeyRow{"LearnASkill", "学技能", 19}, KeyRow{"Teleport", "传送门", 20},
+           KeyRow{"HurryThere", "速去", 21}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerControlRowChoiceMonsters, EveryMonsterAreaMeetsAllThreeClasses) {
     EventFixture game;
@@ -105,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlMonsterWeights,
                          Values(LevelWeights{1, 0.80, 0.15}, LevelWeights{10, 0.80, 0.15},
                                 LevelWeights{11, 0.60, 0.30}, LevelWeights{20, 0.60, 0.30},
                                 LevelWeights{21, 0.50, 0.35}, LevelWeights{30, 0.50, 0.35},
-                                LevelWeights{31, 0.45, 0.40}, LevelWeights{90, 0.45, 0.40}));
+                                LevelWeights{31, 0.45, 0.40}, LevelWeights{90, 0.45, 0.40}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(PlayerControlRowChoiceForced, TestEventForcesOneRowForEveryKey) {
     EventFixture game;
@@ -372,7 +380,10 @@ TEST_P(PlayerControlInvestRule, InvestmentIsOfferedBelowLevelTen) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlInvestRule,
                          Values(InvestCase{1, true}, InvestCase{9, true}, InvestCase{10, false},
-                                InvestCase{14, false}));
+                                InvestCase{14, false}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(PlayerControlButtons, TokensBeyondTheButtonsStayInTheText) {
     EventFixture game;
@@ -452,7 +463,12 @@ TEST_P(PlayerControlForgePrices, TheForgeAsksMoneyAndBothMaterials) {
 INSTANTIATE_TEST_SUITE_P(Purses, PlayerControlForgePrices,
                          Values(ForgePurse{2000, 200, 20, true}, ForgePurse{9000, 900, 90, true},
                                 ForgePurse{2000, 200, 19, false}, ForgePurse{2000, 199, 20, false},
-                                ForgePurse{1999, 200, 20, false}));
+                                ForgePurse{1999, 200, 20, false}),
+                         [](const auto& info) {
+                             return "Money" + std::to_string(info.param.money) + "Common" +
+                                    std::to_string(info.param.common) + "Rare" +
+                                    std::to_string(info.param.rare);
+                         });
 
 TEST(PlayerControlButtons, InvestingAtLevelOneRaisesTheTown) {
     EventFixture game;

@@ -35,6 +35,7 @@ int namedItem(const std::string& text) {
 }  // namespace
 
 struct OfferPrice {
+    const char* name;
     const char* square;
     const char* price;
 };
@@ -48,11 +49,14 @@ TEST_P(TownEventsPrices, OffersAskYearTimesAThousand) {
     EXPECT_NE(game.text().find(GetParam().price), std::string::npos) << game.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Year4, TownEventsPrices,
-    Values(OfferPrice{"驿站", "需要金币4000"}, OfferPrice{"雇佣兵同伴", "需要金钱4000"},
-           OfferPrice{"港口", "需要金钱4000"}, OfferPrice{"修行", "需要金钱4000"},
-           OfferPrice{"煅造屋", "需要金钱4000\n需要普通材料400 \n需要珍稀材料40"}));
+INSTANTIATE_TEST_SUITE_P(Year4, TownEventsPrices,
+                         Values(OfferPrice{"PostStation", "驿站", "需要金币4000"},
+                                OfferPrice{"Mercenary", "雇佣兵同伴", "需要金钱4000"},
+                                OfferPrice{"Port", "港口", "需要金钱4000"},
+                                OfferPrice{"Training", "修行", "需要金钱4000"},
+                                OfferPrice{"Forge", "煅造屋",
+                                           "需要金钱4000\n需要普通材料400 \n需要珍稀材料40"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TownEventsInvest, TheOfferGrowsWithTheTownsLevel) {
     EventFixture game;

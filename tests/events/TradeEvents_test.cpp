@@ -53,7 +53,10 @@ TEST_P(TradeEventsMountDraw, TheMountReachGrowsWithTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TradeEventsMountDraw,
                          Values(DrawReach{1, 37, 37}, DrawReach{16, 37, 37}, DrawReach{17, 37, 38},
-                                DrawReach{99, 37, 42}, DrawReach{300, 37, 42}));
+                                DrawReach{99, 37, 42}, DrawReach{300, 37, 42}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(TradeEventsMount, OnlyABetterMountIsKept) {
     EventFixture game(12);
@@ -84,7 +87,10 @@ TEST_P(TradeEventsPartnerDraw, ThePartnerReachGrowsWithTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TradeEventsPartnerDraw,
                          Values(DrawReach{1, 0, 0}, DrawReach{4, 0, 0}, DrawReach{11, 0, 2},
-                                DrawReach{99, 0, 19}, DrawReach{300, 0, 19}));
+                                DrawReach{99, 0, 19}, DrawReach{300, 0, 19}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(TradeEventsPartner, TheDrawnPartnerIsNamedEvenWhenItIsNotTaken) {
     EventFixture game(14);

@@ -25,6 +25,7 @@ cd "$work/elsewhere"
 version=$("$prefix/bin/herodice" --version)
 [[ "$version" =~ ^herodice\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "bad --version: $version"; exit 1; }
 printf 'roll 2\nwait 3\nexpect gametime_txt 1年1月3日\n' >script.txt
+: >none.toml  # an empty settings file: the defaults
 output=$("$prefix/bin/herodice" --settings none.toml --headless --verbose --script script.txt 2>&1) ||
     { echo "$output"; exit 1; }
 grep -qF "pictures from $prefix/share/herodice/pictures" <<<"$output" ||

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kChinese = R"([\u4e00-\u9fa5]+)";
 
 struct GroupCase {
+    const char* name;
     std::string text;
     std::string pattern;
     int groupIndex;
@@ -27,29 +28,35 @@ TEST_P(RegexGroupTest, ReadsTheGroupOfTheFirstMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegexGroupTest,
-    testing::Values(GroupCase{"金币120", R"(\d+)", 0, "120"},
-                    GroupCase{"3年2月9日", R"(\d+)", 0, "3"},
-                    GroupCase{"3年2月9日", R"((\d+)日)", 1, "9"},
-                    GroupCase{"武器:<b>长剑</b>", R"(\>(.*)\<)", 1, "长剑"},
-                    GroupCase{"武器:<b>长剑", R"(\>(.*)\<)", 1, ""},
+    testing::Values(GroupCase{"FirstNumber", "金币120", R"(\d+)", 0, "120"},
+                    GroupCase{"FirstOfSeveralNumbers", "3年2月9日", R"(\d+)", 0, "3"},
+                    GroupCase{"DayGroup", "3年2月9日", R"((\d+)日)", 1, "9"},
+                    GroupCase{"EquippedName", "武器:<b>长剑</b>", R"(\>(.*)\<)", 1, "长剑"},
+                    GroupCase{"NoClosingTag", "武器:<b>长剑", R"(\>(.*)\<)", 1, ""},
                     // Greedy: the group runs to the last "<".
-                    GroupCase{"<b>长剑</b><b>盾</b>", R"(\>(.*)\<)", 1, "长剑</b><b>盾"},
-                    GroupCase{"需要金钱500", R"(需要金钱(\d+))", 1, "500"},
-                    GroupCase{"去城镇", R"(需要金钱(\d+))", 1, ""},
-                    GroupCase{"等级12（还需28）", R"((\d+)\）)", 1, "28"},
-                    GroupCase{"武器:<b>长剑</b>", kChinese, 0, "武器"},
-                    GroupCase{"（长剑）", kChinese, 0, "长剑"},
-                    GroupCase{"生命 7/10", R"(\d+$)", 0, "10"},
+                    GroupCase{"GreedyToTheLastTag", "<b>长剑</b><b>盾</b>", R"(\>(.*)\<)", 1,
+                              "长剑</b><b>盾"},
+                    GroupCase{"PriceGroup", "需要金钱500", R"(需要金钱(\d+))", 1, "500"},
+                    GroupCase{"NoPrice", "去城镇", R"(需要金钱(\d+))", 1, ""},
+                    GroupCase{"NeedBeforeTheBracket", "等级12（还需28）", R"((\d+)\）)", 1, "28"},
+                    GroupCase{"FirstChineseRun", "武器:<b>长剑</b>", kChinese, 0, "武器"},
+                    GroupCase{"ChineseInsideBrackets", "（长剑）", kChinese, 0, "长剑"},
+                    GroupCase{"NumberAtTheEnd", "生命 7/10", R"(\d+$)", 0, "10"},
                     // `$` is the end of the text, not of a line.
-                    GroupCase{"生命 7/10\n体力 3", R"(\d+$)", 0, "3"},
-                    GroupCase{"生命 7/10\n", R"(\d+$)", 0, "10"},
+                    GroupCase{"DollarIsTheEndOfTheText", "生命 7/10\n体力 3", R"(\d+$)", 0, "3"},
+                    GroupCase{"DollarBeforeAFinalNewline", "生命 7/10\n", R"(\d+$)", 0, "10"},
                     // Only "\n" breaks a line for `.`.
-                    GroupCase{"a\rb", "a(.)b", 1, "\r"}, GroupCase{"a\nb", "a(.)b", 1, ""},
-                    GroupCase{"b", "(a)|(b)", 1, ""}, GroupCase{"b", "(a)|(b)", 2, "b"},
-                    GroupCase{"金币120", R"((\d+))", 2, ""},
-                    GroupCase{"金币120", R"((\d+))", -1, ""}, GroupCase{"金币", R"(\d+)", 0, ""}));
+                    GroupCase{"DotMatchesCarriageReturn", "a\rb", "a(.)b", 1, "\r"},
+                    GroupCase{"DotSkipsNewline", "a\nb", "a(.)b", 1, ""},
+                    GroupCase{"UnmatchedGroupIsEmpty", "b", "(a)|(b)", 1, ""},
+                    GroupCase{"MatchedSecondGroup", "b", "(a)|(b)", 2, "b"},
+                    GroupCase{"GroupPastTheLast", "金币120", R"((\d+))", 2, ""},
+                    GroupCase{"NegativeGroup", "金币120", R"((\d+))", -1, ""},
+                    GroupCase{"NoMatch", "金币", R"(\d+)", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ReplaceCase {
+    const char* name;
     std::string text;
     std::string pattern;
     int start;
@@ -66,27 +73,31 @@ TEST_P(RegexReplaceFirstTest, ReplacesTheFirstMatchFromTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegexReplaceFirstTest,
-    testing::Values(ReplaceCase{"金币120", R"(\d+)", 0, "75", "金币75"},
-                    ReplaceCase{"3年2月9日", R"(\d+)", 0, "4", "4年2月9日"},
-                    ReplaceCase{"3年2月9日", R"(\d+)", 1, "4", "3年4月9日"},
-                    ReplaceCase{"3年2月9日", R"((\d+)日)", 0, "10日", "3年2月10日"},
-                    ReplaceCase{"武器:<b>长剑</b>", kChinese, 3, "宽剑", "武器:<b>宽剑</b>"},
-                    ReplaceCase{"武器:<b>长剑</b>", kChinese, 0, "宽剑", "宽剑:<b>长剑</b>"},
+    testing::Values(ReplaceCase{"FirstNumber", "金币120", R"(\d+)", 0, "75", "金币75"},
+                    ReplaceCase{"YearOfADate", "3年2月9日", R"(\d+)", 0, "4", "4年2月9日"},
+                    ReplaceCase{"FromPositionOne", "3年2月9日", R"(\d+)", 1, "4", "3年4月9日"},
+                    ReplaceCase{"GroupPattern", "3年2月9日", R"((\d+)日)", 0, "10日", "3年2月10日"},
+                    ReplaceCase{"ChineseFromPositionThree", "武器:<b>长剑</b>", kChinese, 3, "宽剑",
+                                "武器:<b>宽剑</b>"},
+                    ReplaceCase{"ChineseFromTheStart", "武器:<b>长剑</b>", kChinese, 0, "宽剑",
+                                "宽剑:<b>长剑</b>"},
                     // Two equal numbers in one label: the start aims at the second.
-                    ReplaceCase{"等级12 经验（还需12）", R"(\d+)", 9, "30",
-                                "等级12 经验（还需30）"},
+                    ReplaceCase{"SecondOfTwoEqualNumbers", "等级12 经验（还需12）", R"(\d+)", 9,
+                                "30", "等级12 经验（还需30）"},
                     // The text before the start is never searched, even inside a number.
-                    ReplaceCase{"金币120", R"(\d+)", 3, "7", "金币17"},
-                    ReplaceCase{"1 2 3", R"(\d)", 0, "x", "x 2 3"},
-                    ReplaceCase{"金币120", R"((\d+))", 0, R"($1\0\\)", R"(金币$1\0\\)"},
-                    ReplaceCase{"金币120", R"(\d+)", 0, "", "金币"},
-                    ReplaceCase{"金币", R"(\d+)", 0, "5", "金币"},
-                    ReplaceCase{"金币120", R"(\d+)", 5, "5", "金币120"},
-                    ReplaceCase{"金币120", R"(\d+)", 6, "5", "金币120"},
-                    ReplaceCase{"金币120", R"(\d+)", -4, "5", "金币5"},
-                    ReplaceCase{"ab", "$", 2, "!", "ab!"},
+                    ReplaceCase{"StartInsideANumber", "金币120", R"(\d+)", 3, "7", "金币17"},
+                    ReplaceCase{"OnlyTheFirst", "1 2 3", R"(\d)", 0, "x", "x 2 3"},
+                    ReplaceCase{"ReplacementIsLiteral", "金币120", R"((\d+))", 0, R"($1\0\\)",
+                                R"(金币$1\0\\)"},
+                    ReplaceCase{"EmptyReplacement", "金币120", R"(\d+)", 0, "", "金币"},
+                    ReplaceCase{"NoMatch", "金币", R"(\d+)", 0, "5", "金币"},
+                    ReplaceCase{"StartAtTheEnd", "金币120", R"(\d+)", 5, "5", "金币120"},
+                    ReplaceCase{"StartPastTheEnd", "金币120", R"(\d+)", 6, "5", "金币120"},
+                    ReplaceCase{"NegativeStart", "金币120", R"(\d+)", -4, "5", "金币5"},
+                    ReplaceCase{"EmptyMatchAtTheEnd", "ab", "$", 2, "!", "ab!"},
                     // A lookbehind still sees the text before the start.
-                    ReplaceCase{"ab", "(?<=a)b", 1, "c", "ac"}));
+                    ReplaceCase{"LookbehindSeesBeforeTheStart", "ab", "(?<=a)b", 1, "c", "ac"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegexUtf16, AstralCharactersCountTwoUnits) {
     EXPECT_EQ(Regex::utf16Length(""), 0);

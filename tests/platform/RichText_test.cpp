@@ -77,6 +77,7 @@ TEST(RichText, TagColoursTakeTheBaseAlphaAsAFade) {
 }
 
 struct PlainCase {
+    const char* name;
     std::string_view input;
     std::string_view expected;
 };
@@ -89,9 +90,12 @@ TEST_P(RichTextPlain, StripsOnlyRealTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextPlain,
-    testing::Values(PlainCase{"你的金币：<color=#f9ee39>42</color>", "你的金币：42"},
-                    PlainCase{"<b><color=#39f954>绿</color></b>\n第二行", "绿\n第二行"},
-                    PlainCase{"<color=#zzzzzz>坏</color>", "<color=#zzzzzz>坏</color>"},
-                    PlainCase{"a</b>", "a</b>"}, PlainCase{"", ""}));
+    testing::Values(PlainCase{"ColourTag", "你的金币：<color=#f9ee39>42</color>", "你的金币：42"},
+                    PlainCase{"BoldAndColourOverTwoLines",
+                              "<b><color=#39f954>绿</color></b>\n第二行", "绿\n第二行"},
+                    PlainCase{"BadColourStaysText", "<color=#zzzzzz>坏</color>",
+                              "<color=#zzzzzz>坏</color>"},
+                    PlainCase{"LoneClosingTag", "a</b>", "a</b>"}, PlainCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

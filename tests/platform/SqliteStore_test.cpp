@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/SaveLock.h"
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>
@@ -603,3 +604,122 @@ TEST_F(SqliteStoreTest, KilledWriterLeavesOneWholeFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string refusalOf(const fs::path& path) {
+    try {
+        Store::open(path);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(SqliteStoreTest, ASecondCopyIsRefusedAndTouchesNothing) {
+    auto first = Store::open(path_);
+    first->setInt("MONEY", 10);
+    first->commit();
+    const std::string saveBefore = readBytes(path_);
+    const std::string logBefore = readBytes(withSuffix(path_, "-wal"));
+
+    EXPECT_NE(refusalOf(path_).find("another copy of the game"), std::string::npos);
+    EXPECT_EQ(readBytes(path_), saveBefore);
+    EXPECT_EQ(readBytes(withSuffix(path_, "-wal")), logBefore);
+    EXPECT_FALSE(fs::exists(withSuffix(path_, ".corrupt-1")));
+
+    first->setInt("MONEY", 11);
+    first.reset();
+    EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 11) << "free again once the first has closed";
+}
+
+TEST_F(SqliteStoreTest, TheHoldOfAKilledCopyVanishesWithIt) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        try {
+            auto store = Store::open(path_);
+            const char ready = 'r';
+            if (write(fds[1], &ready, 1) != 1) {
+                _exit(3);
+            }
+            pause();
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(fds[0], &ready, 1), 1);
+    close(fds[0]);
+    EXPECT_NE(refusalOf(path_).find("another copy"), std::string::npos);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(refusalOf(path_), "");
+}
+
+TEST_F(SqliteStoreTest, ASaveLockedByAnotherProgramIsRefusedAtTheStart) {
+    Store::open(path_)->setInt("MONEY", 5);
+    RawDatabase other(path_);
+    other.exec("BEGIN IMMEDIATE");
+    EXPECT_NE(refusalOf(path_).find("cannot write"), std::string::npos);
+    other.exec("ROLLBACK");
+    EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 5);
+}
+
+// Root may write any file, so the check runs as an unprivileged user where it must.
+TEST_F(SqliteStoreTest, AReadOnlySaveIsRefusedAtTheStart) {
+    Store::open(path_)->setInt("MONEY", 5);
+    const std::string before = readBytes(path_);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir_, fs::perms::all);
+    std::ofstream(SaveLock::lockFileOf(path_));
+    fs::permissions(SaveLock::lockFileOf(path_), fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) {
+            _exit(3);
+        }
+        _exit(refusalOf(path_).find("read-only") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a read-only save opened as if it could be written";
+    EXPECT_EQ(readBytes(path_), before);
+}
+
+TEST_F(SqliteStoreTest, AFailingSaveSaysSoUntilItWorksAgain) {
+    auto store = Store::open(path_);
+    EXPECT_FALSE(store->saveFailing());
+    RawDatabase other(path_);
+    other.exec("BEGIN IMMEDIATE");
+    store->setInt("MONEY", 2);
+    store->commit();
+    EXPECT_TRUE(store->saveFailing());
+    other.exec("ROLLBACK");
+    store->commit();
+    EXPECT_FALSE(store->saveFailing());
+    EXPECT_EQ(other.storedInt("MONEY"), 2);
+}
+
+TEST_F(SqliteStoreTest, TheLogSizeIsKnownAndACheckpointEmptiesIt) {
+    auto store = Store::open(path_);
+    const std::uint64_t fresh = store->logBytes();  // creating the table
+    for (int frame = 0; frame < 50; ++frame) {
+        store->setString("TEXT", std::string(5000, static_cast<char>('a' + frame % 26)));
+        store->commit();
+    }
+    EXPECT_GT(store->logBytes(), fresh + 50u * 4096);
+    EXPECT_LE(store->logBytes(), fs::file_size(withSuffix(path_, "-wal")));
+    store->checkpoint();
+    EXPECT_EQ(store->logBytes(), 0u);
+    EXPECT_EQ(Store::inMemory()->logBytes(), 0u);
+}

@@ -249,4 +249,46 @@ TEST(TextLayout, BrokenUtf8ShowsAReplacementAndGoesOn) {
     EXPECT_FLOAT_EQ(layout.lines()[0].width, 30);
 }
 
+struct IllFormed {
+    const char* name;
+    std::string text;
+    int replacements;  // U+FFFD between "a" and "b"
+};
+
+class TextLayoutIllFormedUtf8 : public testing::TestWithParam<IllFormed> {};
+
+// Decoded leniently, these would become '/', a lone surrogate or a code point no font
+// can have: text a save or a reply smuggled in.
+TEST_P(TextLayoutIllFormedUtf8, BecomesReplacementCharacters) {
+    const IllFormed& c = GetParam();
+    const TextLayout layout = layOut("a" + c.text + "b", style(), 0);
+    ASSERT_EQ(layout.lines().size(), 1u);
+    std::string expected = "a";
+    for (int i = 0; i < c.replacements; ++i) {
+        expected += "\xEF\xBF\xBD";
+    }
+    EXPECT_EQ(linesOf(layout)[0].text, expected + "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TextLayoutIllFormedUtf8,
+                         testing::Values(IllFormed{"OverlongSlash", "\xC0\xAF", 2},
+                                         IllFormed{"OverlongThreeBytes", "\xE0\x80\xAF", 3},
+                                         IllFormed{"OverlongFourBytes", "\xF0\x80\x80\xAF", 4},
+                                         IllFormed{"HighSurrogate", "\xED\xA0\x80", 3},
+                                         IllFormed{"LowSurrogate", "\xED\xBF\xBF", 3},
+                                         IllFormed{"PastTheLastCodePoint", "\xF4\x90\x80\x80", 4},
+                                         IllFormed{"FiveByteLead", "\xF8\x88\x80\x80\x80", 5},
+                                         IllFormed{"CutFourByteSequence", "\xF0\x9F\x8E", 1},
+                                         IllFormed{"LoneContinuation", "\x80", 1}),
+                         [](const testing::TestParamInfo<IllFormed>& info) {
+                             return info.param.name;
+                         });
+
+TEST(TextLayout, WellFormedSequencesOfEveryLengthPassThrough) {
+    const std::string text =
+        "a\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x8E\xB2\xF4\x8F\xBF\xBF"
+        "b";
+    EXPECT_EQ(linesOf(layOut(text, style(), 0))[0].text, text);
+}
+
 }  // namespace

@@ -202,3 +202,41 @@ TEST(TimeServiceModeNames, ParseTheDriverWords) {
 }
 
 }  // namespace
+
+namespace {
+
+int connectIdle(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return fd;
+}
+
+}  // namespace
+
+// Connections that open and then say nothing must not take the game's own clock away.
+TEST_F(TimeServiceTest, IdleConnectionsDoNotStarveARealRequest) {
+    std::vector<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        idle.push_back(connectIdle(port_));
+    }
+    std::this_thread::sleep_for(200ms);
+    // Past the moment the kernel gives up waiting for their requests and hands them over.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::this_thread::sleep_for(attempt == 0 ? 0ms : 1200ms);
+        const auto begun = Clock::now();
+        const httplib::Result reply = getTime(port_, 2000ms);
+        ASSERT_TRUE(reply) << "attempt " << attempt << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_LT(Clock::now() - begun, 1500ms) << "attempt " << attempt;
+    }
+    for (int fd : idle) {
+        ::close(fd);
+    }
+    const auto stopping = Clock::now();
+    service_.stop();
+    EXPECT_LT(Clock::now() - stopping, 2s) << "stopping waits for no idle connection";
+}

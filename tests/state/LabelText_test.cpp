@@ -20,6 +20,7 @@ TEST(LabelTextGet, ReadsFromTheLabelsText) {
 }
 
 struct SetCase {
+    const char* name;
     std::string text;
     std::string pattern;
     int start;
@@ -36,13 +37,15 @@ TEST_P(LabelTextSetTest, WritesTheDecimalTextIntoTheLabel) {
     EXPECT_EQ(label.text(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelTextSetTest,
-                         testing::Values(SetCase{"金币120", R"(\d+)", 0, 75, "金币75"},
-                                         SetCase{"金币120", R"(\d+)", 0, -5, "金币-5"},
-                                         SetCase{"等级12 经验（还需12）", R"(\d+)", 9, 0,
-                                                 "等级12 经验（还需0）"},
-                                         SetCase{"金币", R"(\d+)", 0, 75, "金币"},
-                                         SetCase{"金币120", R"(\d+)", 0, kMin, "金币-2147483648"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelTextSetTest,
+    testing::Values(SetCase{"FirstNumber", "金币120", R"(\d+)", 0, 75, "金币75"},
+                    SetCase{"Negative", "金币120", R"(\d+)", 0, -5, "金币-5"},
+                    SetCase{"FromPositionNine", "等级12 经验（还需12）", R"(\d+)", 9, 0,
+                            "等级12 经验（还需0）"},
+                    SetCase{"NoNumber", "金币", R"(\d+)", 0, 75, "金币"},
+                    SetCase{"Int32Minimum", "金币120", R"(\d+)", 0, kMin, "金币-2147483648"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LabelTextSetS, ReplacesTheNameAfterTheCaption) {
     Label weapon("武器:<b>长剑</b>");
@@ -53,6 +56,7 @@ TEST(LabelTextSetS, ReplacesTheNameAfterTheCaption) {
 }
 
 struct Get3Case {
+    const char* name;
     std::string text;
     std::string pattern;
     int groupIndex;
@@ -66,17 +70,19 @@ TEST_P(LabelTextGet3Test, ReadsTheGroupAsAnInteger) {
     EXPECT_EQ(LabelText::_get3(c.text, c.pattern, c.groupIndex), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabelTextGet3Test,
-                         testing::Values(Get3Case{"需要金钱500", R"(需要金钱(\d+))", 1, 500},
-                                         Get3Case{"去城镇", R"(需要金钱(\d+))", 1, 0},
-                                         Get3Case{"需要金钱", R"(需要金钱(\d*))", 1, 0},
-                                         Get3Case{"温度-12度", R"(-?\d+)", 0, -12},
-                                         Get3Case{"金币007", R"(\d+)", 0, 7},
-                                         Get3Case{"金币2147483647", R"(\d+)", 0, kMax},
-                                         Get3Case{"金币99999999999", R"(\d+)", 0, kMax},
-                                         Get3Case{"欠款-99999999999", R"(-\d+)", 0, kMin},
-                                         Get3Case{"金币abc", R"(金币(.+))", 1, 0},
-                                         Get3Case{"金币12abc", R"(金币(.+))", 1, 0},
-                                         Get3Case{"金币-", R"(金币(.+))", 1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelTextGet3Test,
+    testing::Values(Get3Case{"Price", "需要金钱500", R"(需要金钱(\d+))", 1, 500},
+                    Get3Case{"NoMatch", "去城镇", R"(需要金钱(\d+))", 1, 0},
+                    Get3Case{"EmptyGroup", "需要金钱", R"(需要金钱(\d*))", 1, 0},
+                    Get3Case{"Negative", "温度-12度", R"(-?\d+)", 0, -12},
+                    Get3Case{"LeadingZeros", "金币007", R"(\d+)", 0, 7},
+                    Get3Case{"Int32Maximum", "金币2147483647", R"(\d+)", 0, kMax},
+                    Get3Case{"PastInt32Saturates", "金币99999999999", R"(\d+)", 0, kMax},
+                    Get3Case{"BelowInt32Saturates", "欠款-99999999999", R"(-\d+)", 0, kMin},
+                    Get3Case{"NotANumber", "金币abc", R"(金币(.+))", 1, 0},
+                    Get3Case{"NumberThenLetters", "金币12abc", R"(金币(.+))", 1, 0},
+                    Get3Case{"LoneMinus", "金币-", R"(金币(.+))", 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST_F(ProessBarTest, InitLoadsWhatAnEarlierBarStored) {
     EXPECT_FLOAT_EQ(fill(), 0.25f);
 }
 
+TEST_F(ProessBarTest, ANegativeStoredTotalLoadsAsAnEmptyBar) {
+    h.store().setInt("Ktotal", -40);
+    h.store().setInt("Kcurrent", -10);
+    bar.init("K");
+    EXPECT_EQ(bar.total_txt->text(), "0");
+    EXPECT_EQ(bar.current_txt->text(), "0");
+    EXPECT_EQ(h.store().getInt("Ktotal", -1), 0);
+    EXPECT_FLOAT_EQ(fill(), 0);
+}
+
 TEST_F(ProessBarTest, CurrentIsClampedToZeroAndTotal) {
     struct Case {
         std::int32_t total;

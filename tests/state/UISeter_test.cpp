@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/Label.h"
 #include "platform/Store.h"
@@ -248,4 +249,71 @@ TEST(PlayerRecord, DeleteAllErasesEveryKeyButKeepsTheLabels) {
     EXPECT_FALSE(game.store().hasKey("MONEY"));
     EXPECT_FALSE(game.store().hasKey("SOMEONE_ELSES_KEY"));
     EXPECT_EQ(record.money(), 50);
+}
+
+TEST(PlayerRecord, RequirementPastThirtyTwoBitsSaturatesSoALevelUpEnds) {
+    EXPECT_GT(UISeter::maxEXPOf(202), 0);
+    EXPECT_EQ(UISeter::maxEXPOf(203), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(UISeter::maxEXPOf(5000), std::numeric_limits<std::int32_t>::max());
+
+    GameScreenFixture game;
+    UISeter& record = game.startRecord();
+    record.setLevel(202);
+    record.setNeedEXP(0);
+    EXPECT_EQ(record.level(), 203);
+    EXPECT_EQ(record.needEXP(), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(PlayerRecord, ASaveAtAHighLevelStarts) {
+    auto store = Store::inMemory();
+    store->setInt("LEVEL", 250);
+    store->setInt("NEEDEXP", 0);
+    GameScreenFixture game(std::move(store));
+    UISeter& record = game.startRecord();
+    EXPECT_EQ(record.level(), 251);
+    EXPECT_EQ(record.needEXP(), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(PlayerRecord, AbsurdSavedValuesLoadIntoTheirRange) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::string key;
+        std::int32_t stored;
+        std::string label;  // the date or the level label after the load
+    };
+    const Case cases[] = {
+        {"DAY", -5, "1年1月1日"},
+        {"DAY", 0, "1年1月1日"},
+        {"DAY", 500, "1年1月38日"},
+        {"MONTH", -2, "1年1月1日"},
+        {"MONTH", 9, "1年5月1日"},
+        {"YEAR", -7, "1年1月1日"},
+        {"LEVEL", -3, "等级1（升级还需经验10）"},
+        {"LEVEL", kMax, "等级9999999（升级还需经验10）"},
+        {"NEEDEXP", 999999, "等级1（升级还需经验10）"},
+    };
+    for (const Case& c : cases) {
+        auto store = Store::inMemory();
+        store->setInt(c.key, c.stored);
+        GameScreenFixture game(std::move(store));
+        UISeter& record = game.startRecord();
+        const Label* shown =
+            c.key == "LEVEL" || c.key == "NEEDEXP" ? record.level_txt : record.gametime_txt;
+        EXPECT_EQ(shown->text(), c.label) << c.key << " = " << c.stored;
+        EXPECT_NE(game.store().getInt(c.key, c.stored), c.stored) << "written back in range";
+    }
+}
+
+TEST(PlayerRecord, TheLastYearDoesNotWrap) {
+    auto store = Store::inMemory();
+    store->setInt("YEAR", std::numeric_limits<std::int32_t>::max());
+    store->setInt("MONTH", 5);
+    store->setInt("DAY", 38);
+    GameScreenFixture game(std::move(store));
+    UISeter& record = game.startRecord();
+    record.setDay(record.day() + 1);
+    EXPECT_EQ(record.gametime_txt->text(), "2147483647年1月1日");
+    record.setMonth(4);
+    record.nextmonth();
+    EXPECT_EQ(record.gametime_txt->text(), "2147483647年1月1日");
 }

@@ -1,6 +1,7 @@
 #include "time/TimeController.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <map>
@@ -164,10 +165,21 @@ TEST_F(TimeControllerFileTest, StoreNextRewardTimeReachesTheDiskAtOnce) {
     controller.StoreNextRewardTime(next);
     EXPECT_EQ(controller.GetNextRewardTime(), next);
 
-    // No frame has ended since: only the controller's own commit can have written it.
-    const auto other = Store::open(file());
-    const auto onDisk =
-        StoredTimestamp::decode(other->getString(TimeController::NextRewardTimePPK), device_);
+    // No frame has ended since: only the controller's own commit can have written it. The
+    // file is read as another process would, past the store's own lock.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(other, "SELECT text_value FROM kv WHERE key = ?1", -1, &select, nullptr);
+    const std::string key(TimeController::NextRewardTimePPK);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string text;
+    if (sqlite3_step(select) == SQLITE_ROW) {
+        text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(other);
+    const auto onDisk = StoredTimestamp::decode(text, device_);
     ASSERT_TRUE(onDisk.has_value());
     EXPECT_EQ(*onDisk, next);
 }

@@ -4,6 +4,7 @@
 set -euo pipefail
 binary=$1
 work=$(mktemp -d)
+: >"$work/none.toml"  # an empty settings file: the defaults
 trap 'rm -rf "$work"' EXIT
 printf 'roll 3\nwait 3\n' >"$work/roll.txt"
 

@@ -6,6 +6,7 @@ set -euo pipefail
 binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+: >"$work/none.toml"  # an empty settings file: the defaults
 
 cat >"$work/play.sh" <<'PLAY'
 #!/usr/bin/env bash

@@ -5,6 +5,7 @@ set -euo pipefail
 binary=$1
 out=$2
 work=$(mktemp -d)
+: >"$work/none.toml"  # an empty settings file: the defaults
 trap 'rm -rf "$work"' EXIT
 export XDG_STATE_HOME="$work/state"
 rm -f "$out"

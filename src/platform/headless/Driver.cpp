@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -55,20 +57,46 @@ std::optional<Key> keyNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool toInteger(const std::string& text, long long& value) {
+// A script asking for more than this in one command is wrong: about 46 hours of play.
+constexpr long long kMostFrames = 10'000'000;
+
+bool toInteger(const std::string& text, long long low, long long high, long long& value) {
     const char* end = text.data() + text.size();
     auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end;
+    return error == std::errc() && at == end && value >= low && value <= high;
 }
 
 bool toSeconds(const std::string& text, double& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size() && std::isfinite(value) && value >= 0;
-    } catch (const std::exception&) {
-        return false;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end && std::isfinite(value) && value >= 0;
+}
+
+// The frames `wait` runs, or an error: a wait too long to run, or a positive one shorter
+// than half a step, which would run nothing without saying so.
+std::string waitFrames(const std::vector<std::string>& args, long long& frames) {
+    double seconds = 0;
+    double step = Driver::kFrameSeconds;
+    if (!toSeconds(args[0], seconds) ||
+        (args.size() == 2 && (!toSeconds(args[1], step) || step <= 0))) {
+        return "'wait' needs seconds and an optional positive step";
     }
+    const double count = std::round(seconds / step);
+    if (!(count <= static_cast<double>(kMostFrames))) {
+        return "'wait' of more than " + std::to_string(kMostFrames) + " frames";
+    }
+    frames = static_cast<long long>(count);
+    if (seconds > 0 && frames == 0) {
+        return "'wait' shorter than half a step runs no frame";
+    }
+    return "";
+}
+
+// For arguments parse() has already checked.
+double toDouble(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 std::string escapeLines(const std::string& text) {
@@ -179,28 +207,35 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
         error = "wrong number of arguments for '" + command.name + "'";
         return false;
     }
+    constexpr long long kInt32Low = std::numeric_limits<std::int32_t>::min();
+    constexpr long long kInt32High = std::numeric_limits<std::int32_t>::max();
     long long integer = 0;
-    double seconds = 0;
     const std::string first = command.args.empty() ? "" : command.args[0];
     if (command.name == "press" && !keyNamed(first)) {
         error = "'press' needs space, enter, escape or a digit 1 to 9, not '" + first + "'";
         return false;
     }
-    if (command.name == "record" && !toInteger(command.args[1], integer)) {
-        error = "'record' needs an attribute and a whole number";
+    if (command.name == "record" && !toInteger(command.args[1], kInt32Low, kInt32High, integer)) {
+        error = "'record' needs an attribute and a whole number of 32 bits";
         return false;
     }
-    if ((command.name == "seed" || command.name == "frames" || command.name == "roll" ||
-         command.name == "cards") &&
-        (!toInteger(first, integer) || integer < 0)) {
-        error = "'" + command.name + "' needs a whole number, not '" + first + "'";
+    const std::map<std::string_view, long long> kHighest = {
+        {"seed", std::numeric_limits<long long>::max()},
+        {"frames", kMostFrames},
+        {"roll", kInt32High},
+        {"cards", kInt32High}};
+    if (const auto highest = kHighest.find(command.name);
+        highest != kHighest.end() && !toInteger(first, 0, highest->second, integer)) {
+        error = "'" + command.name + "' needs a whole number from 0 to " +
+                std::to_string(highest->second) + ", not '" + first + "'";
         return false;
     }
-    if (command.name == "wait" &&
-        (!toSeconds(first, seconds) ||
-         (command.args.size() == 2 && (!toSeconds(command.args[1], seconds) || seconds <= 0)))) {
-        error = "'wait' needs seconds and an optional positive step";
-        return false;
+    long long frames = 0;
+    if (command.name == "wait") {
+        error = waitFrames(command.args, frames);
+        if (!error.empty()) {
+            return false;
+        }
     }
     if (command.name == "clock" && !DateTime::parseIso(first)) {
         error = "'clock' needs a time like 2027-01-05T07:59:30+08:00, not '" + first + "'";
@@ -244,7 +279,8 @@ int Driver::run(std::istream& script, std::ostream& out, std::ostream& err) {
 }
 
 void Driver::advance(double seconds, double step) {
-    const auto frames = static_cast<long long>(std::llround(seconds / step));
+    // parse() has bounded the count.
+    const auto frames = static_cast<long long>(std::round(seconds / step));
     for (long long i = 0; i < frames; ++i) {
         host_.runFrame(step);
     }
@@ -265,8 +301,8 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
     } else if (command.name == "frames") {
         advance(static_cast<double>(std::stoll(arg)) * kFrameSeconds, kFrameSeconds);
     } else if (command.name == "wait") {
-        const double step = command.args.size() == 2 ? std::stod(command.args[1]) : kFrameSeconds;
-        advance(std::stod(arg), step);
+        const double step = command.args.size() == 2 ? toDouble(command.args[1]) : kFrameSeconds;
+        advance(toDouble(arg), step);
     } else if (command.name == "clock") {
         const auto parsed = DateTime::parseIso(arg);
         host_.setDeviceClock(parsed->local, parsed->offsetSeconds);

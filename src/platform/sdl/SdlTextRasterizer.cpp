@@ -114,7 +114,11 @@ SdlTextRasterizer::Image SdlTextRasterizer::rasterize(const TextLayout& layout, 
     const float baseline = (layout.lineHeight() * scale - glyphHeight) / 2 + ascent;
 
     std::vector<Piece> pieces;
+    const float lineRows = layout.lineHeight() * scale;
     for (const TextLine& line : layout.lines()) {
+        if (line.y * scale + lineRows > kMostRows) {
+            break;
+        }
         for (const TextRun& run : line.runs) {
             TTF_Font* font = fonts_.font(run.face, pixelSize, run.bold);
             if (font == nullptr) {

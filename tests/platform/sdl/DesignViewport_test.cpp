@@ -26,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesignViewportFit,
                          testing::Values(FitCase{960, 640, 1, 0, 0}, FitCase{1920, 1280, 2, 0, 0},
                                          FitCase{1200, 640, 1, 120, 0}, FitCase{960, 800, 1, 0, 80},
                                          FitCase{480, 480, 0.5f, 0, 80},
-                                         FitCase{2880, 1280, 2, 480, 0}));
+                                         FitCase{2880, 1280, 2, 480, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST(DesignViewport, PixelsAndDesignUnitsConvertBothWays) {
     const DesignViewport viewport =

@@ -195,7 +195,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, SdlRendererLetterbox,
                          testing::Values(BarCase{1200, 640, {60, 320}, {130, 320}},
                                          BarCase{1200, 640, {1140, 10}, {1070, 10}},
                                          BarCase{960, 800, {480, 40}, {480, 90}},
-                                         BarCase{960, 800, {480, 760}, {480, 710}}));
+                                         BarCase{960, 800, {480, 760}, {480, 710}}),
+                         [](const auto& info) {
+                             const BarCase& c = info.param;
+                             return std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                    "Bar" + std::to_string(c.insideBar.x) + "_" +
+                                    std::to_string(c.insideBar.y);
+                         });
 
 TEST_F(SdlRendererTest, RectsAreScaledIntoTheDesignArea) {
     resize(1920, 1280);

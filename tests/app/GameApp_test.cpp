@@ -1,0 +1,111 @@
+#include "app/GameApp.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/GameDriverHost.h"
+#include "platform/EstimateTextMeasurer.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/headless/NullRenderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole game on a save file, run by script frames as the headless driver runs it.
+class GameOnAFile : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("herodice-gameapp-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        auto clock = std::make_unique<ManualDeviceClock>();
+        clock_ = clock.get();
+        GameApp::Options options;
+        options.store = Store::open(save());
+        options.deviceClock = std::move(clock);
+        options.audio = std::make_unique<SilentAudio>();
+        options.measurer = &measurer_;
+        options.seed = 1;
+        options.screenSize = [] { return Vec2{960, 640}; };
+        app_ = std::make_unique<GameApp>(std::move(options));
+        host_ = std::make_unique<GameDriverHost>(*app_, *clock_, renderer_,
+                                                 GameDriverHost::Screenshot{});
+        host_->start();
+    }
+
+    void TearDown() override {
+        host_.reset();
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    fs::path save() const { return dir_ / "save.db"; }
+
+    // True when a shown label reads `text`.
+    bool showing(const std::string& text) {
+        bool found = false;
+        std::function<void(const Object&)> visit = [&](const Object& node) {
+            if (!node.activeInHierarchy()) {
+                return;
+            }
+            if (const Label* label = node.getComponent<Label>();
+                label != nullptr && label->text().find(text) != std::string::npos) {
+                found = true;
+            }
+            for (const auto& child : node.children()) {
+                visit(*child);
+            }
+        };
+        visit(host_->shownWorld()->root());
+        return found;
+    }
+
+    fs::path dir_;
+    EstimateTextMeasurer measurer_;
+    NullRenderer renderer_;
+    ManualDeviceClock* clock_ = nullptr;
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameDriverHost> host_;
+};
+
+TEST_F(GameOnAFile, ScriptFramesKeepTheLogSmall) {
+    // 40 kB a frame: without a checkpoint the log would pass 100 MB.
+    for (int frame = 0; frame < 2500; ++frame) {
+        app_->store().setString("BULK", std::string(40'000, static_cast<char>('a' + frame % 26)));
+        host_->runFrame(1.0 / 60.0);
+    }
+    EXPECT_LT(fs::file_size(dir_ / "save.db-wal"), 16u << 20);
+    EXPECT_LT(app_->store().logBytes(), 8u << 20);
+}
+
+TEST_F(GameOnAFile, ThePlayerIsToldWhileTheSaveCannotBeWritten) {
+    const std::string failing = "无法写入存档";
+    EXPECT_FALSE(showing(failing));
+
+    // Another program holds the file for writing: every commit fails, as on a full disk.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(save().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    app_->store().setInt("MONEY", 321);
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_TRUE(app_->store().saveFailing());
+    EXPECT_TRUE(showing(failing));
+    EXPECT_EQ(app_->store().getInt("MONEY"), 321) << "the progress stays in memory";
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_FALSE(app_->store().saveFailing());
+    EXPECT_TRUE(showing("存档已恢复写入"));
+}
+
+}  // namespace

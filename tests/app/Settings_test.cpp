@@ -1,0 +1,100 @@
+#include "app/Settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("herodice-settings-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path write(const std::string& text) const {
+        const auto file = dir_ / "settings.toml";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    // The message of the refusal, or "" when the file loads.
+    static std::string refusal(const std::filesystem::path& file, bool required = true) {
+        try {
+            Settings::load(file, required);
+        } catch (const SettingsError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    std::filesystem::path dir_;
+};
+
+struct OutOfRange {
+    const char* name;
+    const char* text;
+    int line;
+};
+
+class SettingsOutOfRange : public SettingsFile, public testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(SettingsOutOfRange, IsRefusedWithTheFileAndLine) {
+    const auto file = write(GetParam().text);
+    const std::string message = refusal(file);
+    EXPECT_NE(message.find(file.string() + ":" + std::to_string(GetParam().line) + ":"),
+              std::string::npos)
+        << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsOutOfRange,
+    testing::Values(OutOfRange{"NegativeInFlightLimit", "[http]\nmax_in_flight = -8\n", 2},
+                    OutOfRange{"NoInFlightAtAll", "[http]\nmax_in_flight = 0\n", 2},
+                    OutOfRange{"NegativeBodyCap",
+                               "[time]\nhost = \"\"\n[http]\nmax_body_bytes = -1\n", 4},
+                    OutOfRange{"NegativeTimeout", "[http]\ntimeout_ms = -100\n", 2},
+                    OutOfRange{"TimeoutPast32Bits", "[http]\ntimeout_ms = 9999999999\n", 2},
+                    OutOfRange{"NegativeWindow", "[window]\nwidth = -960\n", 2},
+                    OutOfRange{"FailureRateAboveOne", "[ads]\nfailure_rate = 1.5\n", 2},
+                    OutOfRange{"NegativeAdDelay", "[ads]\nload_delay_seconds = -2.0\n", 2}),
+    [](const testing::TestParamInfo<OutOfRange>& info) { return info.param.name; });
+
+TEST_F(SettingsFile, ValuesInRangeAreRead) {
+    const Settings settings = Settings::load(
+        write("[http]\nmax_in_flight = 1\ntimeout_ms = 600000\n[ads]\nfailure_rate = 1.0\n"), true);
+    EXPECT_EQ(settings.httpMaxInFlight, 1);
+    EXPECT_EQ(settings.httpTimeoutMs, 600000);
+    EXPECT_DOUBLE_EQ(settings.adFailureRate, 1.0);
+    EXPECT_TRUE(settings.warnings.empty());
+}
+
+TEST_F(SettingsFile, UnknownKeysAreWarnedAboutWithTheirLine) {
+    const auto file = write("[http]\ntimeout_ms = 100\ntimout_ms = 5\n[sound]\nvolume = 3\n");
+    const Settings settings = Settings::load(file, true);
+    EXPECT_EQ(settings.httpTimeoutMs, 100);
+    ASSERT_EQ(settings.warnings.size(), 2u);
+    EXPECT_NE(settings.warnings[0].find(file.string() + ":3: "), std::string::npos);
+    EXPECT_NE(settings.warnings[0].find("http.timout_ms"), std::string::npos);
+    EXPECT_NE(settings.warnings[1].find(":5: "), std::string::npos) << settings.warnings[1];
+    EXPECT_NE(settings.warnings[1].find("sound.volume"), std::string::npos);
+}
+
+TEST_F(SettingsFile, AMissingFileIsAnErrorOnlyWhenItWasNamed) {
+    const auto missing = dir_ / "no-such.toml";
+    EXPECT_NE(refusal(missing, true).find(missing.string()), std::string::npos);
+    EXPECT_EQ(refusal(missing, false), "");
+}
+
+TEST_F(SettingsFile, ADirectoryIsNotASettingsFile) {
+    EXPECT_NE(refusal(dir_, true).find("directory"), std::string::npos);
+    EXPECT_NE(refusal(dir_, false).find("directory"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "platform/headless/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Store.h"
+#include "platform/headless/DriverHost.h"
+
+namespace {
+
+// Counts what the driver asks of the game; nothing here runs a real game.
+class CountingHost : public DriverHost {
+public:
+    void seed(std::uint64_t) override {}
+    void start() override { ++starts; }
+    void runFrame(double) override { ++frames; }
+    World* shownWorld() override { return nullptr; }
+    const Store& store() const override { return *store_; }
+    void setDeviceClock(const DateTime&, std::int64_t) override {}
+    std::string setTimeService(std::string_view) override { return ""; }
+    std::string roll(int steps) override {
+        lastRoll = steps;
+        return "";
+    }
+    void pressKey(Key) override {}
+    std::string setRecord(std::string_view, int value) override {
+        lastRecord = value;
+        return "";
+    }
+    std::string setCards(int count) override {
+        lastCards = count;
+        return "";
+    }
+    std::string screenshot(const std::filesystem::path&) override { return ""; }
+    std::string ads(std::string_view action) override {
+        adsCalls.push_back(std::string(action) + (starts == 0 ? " before start" : " in the game"));
+        return "";
+    }
+    std::string purchase(std::string_view) override { return ""; }
+
+    int starts = 0;
+    long long frames = 0;
+    int lastRoll = -1;
+    int lastRecord = 0;
+    int lastCards = -1;
+    std::vector<std::string> adsCalls;
+
+private:
+    std::unique_ptr<Store> store_ = Store::inMemory();
+};
+
+struct MalformedLine {
+    const char* name;
+    const char* line;
+};
+
+class DriverMalformedLine : public testing::TestWithParam<MalformedLine> {};
+
+TEST_P(DriverMalformedLine, IsRefusedBeforeTheGameStarts) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script(std::string("labels\n") + GetParam().line + "\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 2);
+    EXPECT_EQ(host.starts, 0) << "a malformed script runs nothing";
+    EXPECT_EQ(host.frames, 0);
+    EXPECT_NE(err.str().find("line 2: "), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DriverMalformedLine,
+    testing::Values(MalformedLine{"RollPast32Bits", "roll 99999999999"},
+                    MalformedLine{"NegativeRoll", "roll -1"},
+                    MalformedLine{"RecordPast32Bits", "record money 2147483648"},
+                    MalformedLine{"RecordBelow32Bits", "record money -2147483649"},
+                    MalformedLine{"FramesPastTheLimit", "frames 10000000000"},
+                    MalformedLine{"HugeWait", "wait 1e308"},
+                    MalformedLine{"InfiniteWait", "wait inf"},
+                    MalformedLine{"NotANumberWait", "wait nan"},
+                    MalformedLine{"WaitShorterThanHalfAStep", "wait 0.001"},
+                    MalformedLine{"WaitWithAHugeStep", "wait 1 1e308"},
+                    MalformedLine{"WaitWithATinyStep", "wait 10 1e-300"},
+                    MalformedLine{"WaitWithAZeroStep", "wait 1 0"},
+                    MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
+                    MalformedLine{"CardsPast32Bits", "cards 4294967296"},
+                    MalformedLine{"AdsWithoutAnAction", "ads"},
+                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"}),
+    [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
+
+TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script(
+        "roll 2147483647\nrecord money -2147483648\ncards 2147483647\nwait 0\nwait 1 0.5\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.lastRoll, 2147483647);
+    EXPECT_EQ(host.lastRecord, -2147483648);
+    EXPECT_EQ(host.lastCards, 2147483647);
+    EXPECT_EQ(host.frames, 2);
+}
+
+TEST(DriverServices, AdsLinesAtTheTopSetTheSceneBeforeTheGameStarts) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script("ads hold\nlabels\nads load-ok\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.adsCalls,
+              (std::vector<std::string>{"hold before start", "load-ok in the game"}));
+}
+
+}  // namespace
