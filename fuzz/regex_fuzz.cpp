@@ -5,7 +5,14 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "platform/Log.h"
 #include "platform/Regex.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Bad patterns and values are logged one line each: millions of them only slow the run.
+    Log::setSink([](std::string_view) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ struct ScratchFile {
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Bad patterns and values are logged one line each: millions of them only slow the run.
+    Log::setSink([](std::string_view) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScratchFile scratch;
