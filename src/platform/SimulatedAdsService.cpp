@@ -56,7 +56,7 @@ public:
         state_ = State::Loading;
         ++service_.videoLoads_;
         testAd_ = !request.testDeviceIds.empty();
-        service_.startLoad(id_, request, true, [this](bool fill) {
+        service_.startLoad(id_, unitId_, request, true, [this](bool fill) {
             state_ = fill ? State::Loaded : State::Failed;
             if (fill) {
                 onLoaded.raise();
@@ -114,7 +114,7 @@ public:
     }
 
     void load(const AdRequest& request) override {
-        service_.startLoad(id_, request, false, [this](bool fill) {
+        service_.startLoad(id_, unitId_, request, false, [this](bool fill) {
             loaded_ = loaded_ || fill;
             if (fill) {
                 onLoaded.raise();
@@ -259,9 +259,9 @@ bool SimulatedAdsService::isLive(int ad) const {
     return std::find(live_.begin(), live_.end(), ad) != live_.end();
 }
 
-void SimulatedAdsService::startLoad(int ad, const AdRequest& request, bool canFail,
-                                    std::function<void(bool)> answer) {
-    requests_.push_back(request);
+void SimulatedAdsService::startLoad(int ad, const std::string& unitId, const AdRequest& request,
+                                    bool canFail, std::function<void(bool)> answer) {
+    requests_.push_back({unitId, request});
     // A new load of the same ad replaces the one still waiting.
     waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
                                   [ad](const WaitingLoad& load) { return load.ad == ad; }),

@@ -58,8 +58,12 @@ public:
     const std::string& appId() const { return appId_; }
     bool pausesWhileShowing() const { return pauseWhileShowing_; }
     bool videoShown() const { return showing_ != nullptr; }
-    // Every request of a load, videos and banners, in order.
-    const std::vector<AdRequest>& requests() const { return requests_; }
+    // Every load, videos and banners, in order: the unit asked for and its request.
+    struct Load {
+        std::string unitId;
+        AdRequest request;
+    };
+    const std::vector<Load>& requests() const { return requests_; }
     int bannersCreated() const { return bannersCreated_; }
     int videoLoads() const { return videoLoads_; }
 
@@ -94,7 +98,7 @@ private:
     void detach(int ad);
     bool isLive(int ad) const;
 
-    void startLoad(int ad, const AdRequest& request, bool canFail,
+    void startLoad(int ad, const std::string& unitId, const AdRequest& request, bool canFail,
                    std::function<void(bool fill)> answer);
     void resolve(int serial, bool fill);
     bool beginShowing(Video& video, bool testAd);
@@ -117,7 +121,7 @@ private:
     std::vector<int> live_;
     std::vector<Event> events_;
     std::vector<WaitingLoad> waiting_;
-    std::vector<AdRequest> requests_;
+    std::vector<Load> requests_;
     int bannersCreated_ = 0;
     int videoLoads_ = 0;
     Video* showing_ = nullptr;

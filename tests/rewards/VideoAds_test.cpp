@@ -219,11 +219,14 @@ TEST(AdRequests, TestDeviceWhileNotPublic) {
         ads.service.answerLoads(false);
         ads.play(1.1);
         ASSERT_GE(ads.service.requests().size(), 3u) << "the banner and two video loads";
-        for (const AdRequest& request : ads.service.requests()) {
+        EXPECT_EQ(ads.service.appId(), "app-under-test");
+        for (const SimulatedAdsService::Load& load : ads.service.requests()) {
+            EXPECT_TRUE(load.unitId == "video-unit" || load.unitId == "banner-unit") << load.unitId;
             if (c.withTestDevice) {
-                EXPECT_EQ(request.testDeviceIds, std::vector<std::string>{"device-under-test"});
+                EXPECT_EQ(load.request.testDeviceIds,
+                          std::vector<std::string>{"device-under-test"});
             } else {
-                EXPECT_TRUE(request.testDeviceIds.empty());
+                EXPECT_TRUE(load.request.testDeviceIds.empty());
             }
         }
     }
