@@ -90,6 +90,7 @@ struct Bot::Session {
         game.screenSize = [] { return Vec2{960, 640}; };
         app = std::make_unique<GameApp>(std::move(game));
         host = std::make_unique<GameDriverHost>(*app, *clock, renderer, nullptr);
+        host->setDrawing(false);
         strategy = std::make_unique<BotStrategy>(options.strategy, strategyRng);
         host->start();
     }
@@ -252,10 +253,8 @@ Bot::Result Bot::run(std::ostream* out) {
 
         std::vector<Button*> shown;
         Button* cancel = nullptr;
-        for (int i = 1; i <= 6; ++i) {
-            Object* choice = world.root().find("eventbut" + std::to_string(i));
-            Button* button = choice != nullptr ? choice->getComponent<Button>() : nullptr;
-            if (button != nullptr && choice->activeInHierarchy()) {
+        for (Button* button : board.choices) {
+            if (button->object().activeInHierarchy()) {
                 shown.push_back(button);
                 if (button->label() != nullptr && button->label()->text() == "取消") {
                     cancel = button;
@@ -263,8 +262,7 @@ Bot::Result Bot::run(std::ostream* out) {
             }
         }
         if (!shown.empty()) {
-            const std::string story =
-                world.root().find("Proess_Text")->getComponent<Label>()->text();
+            const std::string story = board.story != nullptr ? board.story->text() : "";
             Button* choice = session.strategy->pickChoice(
                 shown, cancel, record.money(), story == lastStory && lastChoice != nullptr);
             lastStory = story;

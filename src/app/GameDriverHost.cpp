@@ -50,7 +50,7 @@ void GameDriverHost::start() {
 
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
-    lastFrameDrew_ = app_.frame(seconds, {}, &renderer_);
+    lastFrameDrew_ = app_.frame(seconds, {}, drawing_ ? &renderer_ : nullptr);
     // Script frames never wait for input, so every one is as idle as a script gets.
     app_.idle();
     // Script frames run far faster than real time: give this frame's requests the moment

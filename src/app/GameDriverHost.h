@@ -31,6 +31,8 @@ public:
     std::string screenshot(const std::filesystem::path& file) override;
     std::string ads(std::string_view action) override;
     std::string purchase(std::string_view answer) override;
+    // A bot sees the screen through its objects: drawing would only cost time.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }
 
@@ -41,4 +43,5 @@ private:
     Screenshot screenshot_;
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
+    bool drawing_ = true;
 };

@@ -22,15 +22,14 @@ void Object::setActive(bool active) {
 }
 
 bool Object::activeInHierarchy() const {
-    if (world_ == nullptr || !world_->running()) {
+    return live_;
+}
+
+bool Object::computeLive() const {
+    if (world_ == nullptr || !world_->running() || !active_ || destroyed_) {
         return false;
     }
-    for (const Object* node = this; node != nullptr; node = node->parent_) {
-        if (!node->active_ || node->destroyed_) {
-            return false;
-        }
-    }
-    return &world_->root() == root();
+    return parent_ != nullptr ? parent_->live_ : this == &world_->root();
 }
 
 const Object* Object::root() const {
@@ -176,18 +175,32 @@ void Object::setWorldRecursive(World* world) {
     }
 }
 
+// Liveness is asked every frame for every object, so it is kept rather than walked up
+// to the root each time. The whole subtree is brought up to date before any lifecycle
+// call runs, so a call never sees a stale flag below it.
 void Object::refreshSubtree() {
-    const bool live = activeInHierarchy();
-    if (wasLive_ && !live) {
+    updateLiveness();
+    raiseLifecycle();
+}
+
+void Object::updateLiveness() {
+    const bool live = computeLive();
+    if (live_ && !live) {
         dropTasks();
     }
-    wasLive_ = live;
+    live_ = live;
+    for (auto& child : children_) {
+        child->updateLiveness();
+    }
+}
+
+void Object::raiseLifecycle() {
     // Indexes, not iterators: a lifecycle call may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->refreshLive();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->refreshSubtree();
+        children_[i]->raiseLifecycle();
     }
 }
 

@@ -113,6 +113,9 @@ private:
     void setWorldRecursive(World* world);
     // Re-evaluates liveness of this subtree after a change of shown flags or attachment.
     void refreshSubtree();
+    void updateLiveness();
+    void raiseLifecycle();
+    bool computeLive() const;
     void dropTasks();
     void advanceTasks(double dt, std::uint64_t frame);
     const Object* root() const;
@@ -122,7 +125,7 @@ private:
     std::string name_;
     bool active_ = true;
     bool destroyed_ = false;
-    bool wasLive_ = false;
+    bool live_ = false;
     bool clipsChildren_ = false;
     Vec2 position_;
     Vec2 size_;
