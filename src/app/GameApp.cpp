@@ -143,7 +143,7 @@ void GameApp::idle() {
 
 void GameApp::shutdown() {
     if (store_) {
-        store_->commit();
+        store_->commitAll();
         store_->checkpoint();
         if (store_->saveFailing() && !lossLogged_) {
             lossLogged_ = true;

@@ -47,6 +47,8 @@ public:
     bool frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                bool forceDraw = false);
     double idleTimeout(double ceiling) const { return frame_->idleTimeout(ceiling); }
+    // Draws the shown screen again from nothing, without running a frame.
+    void redrawAll(Renderer& renderer) { frame_->redrawAll(renderer); }
 
     Screens& screens() { return *screens_; }
     Store& store() { return *store_; }

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 
+#include <iostream>
 #include <map>
 
 #include "board/DiceManage.h"
@@ -179,4 +180,12 @@ std::string GameDriverHost::purchase(std::string_view answer) {
     }
     const bool open = answer == "ok" ? service.confirm() : service.cancel();
     return open ? "" : "no payment sheet is open";
+}
+
+std::string GameDriverHost::checkFrame() {
+    if (!frameCheck_) {
+        std::cerr << "herodice: checkframe skipped: window runs only\n";
+        return "";
+    }
+    return frameCheck_();
 }

@@ -13,6 +13,7 @@ class Renderer;
 class GameDriverHost : public DriverHost {
 public:
     using Screenshot = std::function<std::string(const std::filesystem::path&)>;
+    using FrameCheck = std::function<std::string()>;
 
     GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer& renderer,
                    Screenshot screenshot, std::function<void()> afterFrame = {});
@@ -31,6 +32,9 @@ public:
     std::string screenshot(const std::filesystem::path& file) override;
     std::string ads(std::string_view action) override;
     std::string purchase(std::string_view answer) override;
+    std::string checkFrame() override;
+    // Window runs only; without one the check is skipped with a note.
+    void setFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
     // A bot sees the screen through its objects: drawing would only cost time.
     void setDrawing(bool drawing) { drawing_ = drawing; }
     // Whether the last frame drew anything new, so a window knows to show it.
@@ -41,6 +45,7 @@ private:
     ManualDeviceClock& clock_;
     Renderer& renderer_;
     Screenshot screenshot_;
+    FrameCheck frameCheck_;
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
     bool drawing_ = true;

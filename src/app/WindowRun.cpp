@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <thread>
 
+#include "app/FramePacer.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
@@ -32,6 +34,39 @@ constexpr double kIdleCeiling = 1.0;
 // A stall longer than this (a dragged window, a suspended laptop) is not replayed as
 // game time in one frame.
 constexpr double kLongestFrame = 1.0;
+
+// Empty when both frames hold the same pixels, else how many differ and where the first is.
+std::string differences(SDL_Surface* kept, SDL_Surface* whole) {
+    if (kept == nullptr || whole == nullptr) {
+        return "no frame has been drawn yet";
+    }
+    if (kept->w != whole->w || kept->h != whole->h) {
+        return "the window changed size between the two frames";
+    }
+    long count = 0;
+    int firstX = 0;
+    int firstY = 0;
+    for (int y = 0; y < kept->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(kept->pixels) +
+                                                        y * kept->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) +
+                                                        y * whole->pitch);
+        for (int x = 0; x < kept->w; ++x) {
+            if (a[x] != b[x]) {
+                if (count++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    return std::to_string(count) +
+           " pixels differ from the same frame drawn whole, the first at (" +
+           std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
+}
 
 std::unique_ptr<Store> openStore(const RunOptions& options) {
     return Store::open(options.store.value_or(Settings::defaultStorePath()));
@@ -80,33 +115,62 @@ private:
     bool dice_ = false;
 };
 
-int play(const RunOptions& options, SdlWindow& window) {
+double steadySeconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// Collects input until `until` (steady seconds). Input or a resize ends the wait early,
+// though never before `notBefore`, when the next frame is due. False once the window closed.
+bool waitForFrame(SdlWindow& window, std::vector<InputEvent>& input, double notBefore,
+                  double until) {
+    while (true) {
+        const double now = steadySeconds();
+        const bool woken = !input.empty() || window.resizePending();
+        if (now >= until || (woken && now >= notBefore)) {
+            return true;
+        }
+        const double wait = (woken ? notBefore : until) - now;
+        // SDL waits whole milliseconds; the last fraction is slept, so frames keep time.
+        if (wait >= 0.001) {
+            if (!window.waitEvents(input, wait)) {
+                return false;
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+    }
+}
+
+int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFrame) {
     GameApp app(gameOptions(options, window, std::make_unique<SystemDeviceClock>()));
     app.startWithLoadingScreen();
     StartNotes notes;
     std::vector<InputEvent> input;
-    Clock::time_point last = Clock::now();
+    FramePacer pacer(kFrameSeconds);
     int frames = 0;
     const bool capture = options.screenshot.has_value();
     while (true) {
         input.clear();
-        double timeout = capture ? 0 : app.idleTimeout(kIdleCeiling);
-        // Animating frames are paced at 60 a second even where present() does not wait.
-        const double sinceLast = std::chrono::duration<double>(Clock::now() - last).count();
-        if (!capture) {
-            if (timeout > kFrameSeconds) {
+        double seconds = kFrameSeconds;
+        if (capture) {
+            // Screenshots come from fixed steps, so the same frame count shows the same scene.
+            if (!window.waitEvents(input, 0)) {
+                break;
+            }
+        } else {
+            const double idleFor = app.idleTimeout(kIdleCeiling);
+            if (idleFor > kFrameSeconds) {
                 app.idle();
             }
-            timeout = std::max(timeout, kFrameSeconds - sinceLast);
+            const double due = pacer.nextDue();
+            if (!waitForFrame(window, input, due, std::max(due, steadySeconds() + idleFor))) {
+                break;
+            }
+            seconds = std::min(pacer.frameStarted(steadySeconds()), kLongestFrame);
         }
-        if (!window.waitEvents(input, timeout)) {
-            break;
+        if (beforeFrame) {
+            beforeFrame(app);
         }
-        const Clock::time_point now = Clock::now();
-        double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        // Screenshots come from fixed steps, so the same frame count shows the same scene.
-        seconds = capture ? kFrameSeconds : std::min(seconds, kLongestFrame);
         frames += 1;
         const bool finalFrame = capture && frames >= options.screenshotFrames;
         if (app.frame(seconds, input, &window.renderer(), window.consumeResized() || finalFrame)) {
@@ -139,23 +203,33 @@ int runScript(const RunOptions& options, SdlWindow& window) {
     game.seed = options.seed.value_or(0);
     GameApp app(std::move(game));
     SdlWindow* windowRef = &window;
+    const GameDriverHost* shownHost = nullptr;
     GameDriverHost host(
         app, clockRef, window.renderer(),
-        [windowRef, &app](const std::filesystem::path& file) {
-            // Draw the scene as it stands, then read it back before it is shown.
-            std::vector<InputEvent> none;
-            app.frame(0, none, &windowRef->renderer(), true);
+        [windowRef](const std::filesystem::path& file) {
+            // The frame as the player sees it: kept, with only what changed drawn again.
             if (!windowRef->saveScreenshot(file)) {
                 return std::string("could not save ") + file.string();
             }
             windowRef->present();
             return std::string();
         },
-        [windowRef] {
-            // Keep the window answering its system while the script runs.
+        [windowRef, &shownHost] {
+            // Show what changed, as a played window does, and keep the window answering
+            // its system while the script runs.
+            if (shownHost != nullptr && shownHost->lastFrameDrew()) {
+                windowRef->present();
+            }
             std::vector<InputEvent> ignored;
             windowRef->waitEvents(ignored, 0);
         });
+    shownHost = &host;
+    host.setFrameCheck([windowRef, &app] {
+        const SurfaceHandle kept = windowRef->renderer().readFrame();
+        app.redrawAll(windowRef->renderer());
+        const SurfaceHandle whole = windowRef->renderer().readFrame();
+        return differences(kept.get(), whole.get());
+    });
     Driver driver(host);
     const int status = driver.run(script.stream(), std::cout, std::cerr);
     app.shutdown();
@@ -259,7 +333,7 @@ int recordSession(const RunOptions& options, SdlWindow& window) {
 
 }  // namespace
 
-int runWindow(const RunOptions& options) {
+int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     SdlWindow::Options windowOptions;
     windowOptions.title = "勇者骰子";
     windowOptions.width = options.settings.windowWidth;
@@ -272,7 +346,8 @@ int runWindow(const RunOptions& options) {
         if (options.record) {
             return recordSession(options, window);
         }
-        return options.script.empty() ? play(options, window) : runScript(options, window);
+        return options.script.empty() ? play(options, window, beforeFrame)
+                                      : runScript(options, window);
     } catch (const StoreError& error) {
         std::cerr << "herodice: " << error.what() << '\n';
         return 2;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+
+class GameApp;
 struct RunOptions;
+
+// Called before every frame of a played window run; benchmarks set up their scenes with it.
+using FrameHook = std::function<void(GameApp&)>;
 
 // Opens the game window and plays until it is closed. With --screenshot it saves a PNG
 // after the given number of frames and exits; with --script it runs a driver script in
 // the window, so its screenshot lines work.
-int runWindow(const RunOptions& options);
+int runWindow(const RunOptions& options, const FrameHook& beforeFrame = {});

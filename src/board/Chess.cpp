@@ -52,7 +52,11 @@ std::int32_t Chess::supportPeople() const {
 }
 
 void Chess::setSupportPeople(std::int32_t value) {
-    store_.setInt(supportPeopleKey(), std::clamp(value, 0, std::max(people(), 0)));
+    store_.setInt(supportPeopleKey(), withinPeople(value));
+}
+
+std::int32_t Chess::withinPeople(std::int32_t value) const {
+    return std::clamp(value, 0, std::max(people(), 0));
 }
 
 std::int32_t Chess::nextLevelPeople() const {
@@ -71,8 +75,11 @@ void Chess::start() {
         if (store_.hasKey(supportPeopleKey())) {
             setSupportPeople(supportPeople());
         }
-        object().startTask(
-            SetTimeOut::CallWithDelayEver(1, [this] { setSupportPeople(supportPeople() + 1); }));
+        // Growth alone is written quietly: with the next real change, or within a few
+        // seconds, not in a transaction of its own every second.
+        object().startTask(SetTimeOut::CallWithDelayEver(1, [this] {
+            store_.setIntQuietly(supportPeopleKey(), withinPeople(supportPeople() + 1));
+        }));
     }
 }
 

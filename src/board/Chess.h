@@ -48,6 +48,7 @@ private:
     Chess& square(std::int32_t index) const;
     std::string levelKey() const;
     std::string supportPeopleKey() const;
+    std::int32_t withinPeople(std::int32_t value) const;
 
     Store& store_;
 };

@@ -152,13 +152,33 @@ UISeter& PlayerControl::record() const {
 }
 
 std::string PlayerControl::proessText() const {
-    return store_.getString(kProessTextKey, kOpeningStory);
+    return unsettledText_ ? *unsettledText_ : store_.getString(kProessTextKey, kOpeningStory);
 }
 
 void PlayerControl::setProessText(std::string value) {
+    if (settling_ > 0) {
+        unsettledText_ = std::move(value);
+        return;
+    }
+    writeStory(std::move(value));
+}
+
+void PlayerControl::writeStory(std::string value) {
     assert(Proess_Text != nullptr && "give the controller its story label");
     store_.setString(kProessTextKey, value);
     Proess_Text->setText(std::move(value));
+}
+
+PlayerControl::SettleStoryAfter::SettleStoryAfter(PlayerControl& control) : control_(control) {
+    ++control_.settling_;
+}
+
+PlayerControl::SettleStoryAfter::~SettleStoryAfter() {
+    if (--control_.settling_ == 0 && control_.unsettledText_) {
+        std::string text = std::move(*control_.unsettledText_);
+        control_.unsettledText_.reset();
+        control_.writeStory(std::move(text));
+    }
 }
 
 void PlayerControl::replaceText(std::string_view placeholder, std::string_view value) {
@@ -201,6 +221,7 @@ const Excel::sheet1_RowData* PlayerControl::findEventInExcel(std::string_view ta
 }
 
 void PlayerControl::setChessEvent(std::string_view custom_type) {
+    const SettleStoryAfter settle(*this);
     const Row* row = findEventInExcel(custom_type);
     if (row == nullptr) {
         Log::write("PlayerControl: no event for \"" + std::string(custom_type) + "\"");
@@ -343,6 +364,7 @@ bool PlayerControl::initEventButs() {
 }
 
 void PlayerControl::butClickHandle(Button& but) {
+    const SettleStoryAfter settle(*this);
     const std::string text = proessText();
     const std::int32_t money = LabelText::_get3(text, kMoneyPrice, 1);
     const std::int32_t common = LabelText::_get3(text, kCommonPrice, 1);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,8 +110,24 @@ private:
     void invest();
     Button* shownButton(std::size_t position) const;
 
+    // While an event is worked out its text passes through several steps; the store and
+    // the label (which measures and draws it) take only the settled text, once.
+    class SettleStoryAfter {
+    public:
+        explicit SettleStoryAfter(PlayerControl& control);
+        ~SettleStoryAfter();
+        SettleStoryAfter(const SettleStoryAfter&) = delete;
+        SettleStoryAfter& operator=(const SettleStoryAfter&) = delete;
+
+    private:
+        PlayerControl& control_;
+    };
+    void writeStory(std::string value);
+
     Store& store_;
     Rng& rng_;
+    int settling_ = 0;
+    std::optional<std::string> unsettledText_;
     const Excel::sheet1_RowData* data_ = nullptr;
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
     std::unique_ptr<TownEvents> townEvents_;

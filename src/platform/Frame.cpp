@@ -53,18 +53,34 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
     const bool switched = screens_.atFrameBoundary();
     shown = screens_.current();
 
-    // 6. Draw, only when something visible changed.
+    // 6. Draw, only when something visible changed; the renderer redraws only where.
     bool drew = false;
     if (renderer != nullptr && shown != nullptr &&
         (forceDraw || switched || shown->dirty() || shown->tweening())) {
-        shown->render(*renderer, kClearColor);
+        if (forceDraw || switched) {
+            renderer->redrawAll();
+        }
+        drew = shown->render(*renderer, kClearColor);
         shown->clearDirty();
-        drew = true;
     }
-    // 7. Everything this frame changed reaches the disk in one transaction.
-    store_.commit();
+    // 7. Everything this frame changed reaches the disk in one transaction; what changes
+    // quietly on its own goes with it, or after a few seconds.
+    secondsSinceCommitAll_ += realSeconds;
+    if (secondsSinceCommitAll_ >= kQuietChangesSeconds) {
+        secondsSinceCommitAll_ = 0;
+        store_.commitAll();
+    } else {
+        store_.commit();
+    }
     lastFrameDrew_ = drew;
     return drew;
+}
+
+void Frame::redrawAll(Renderer& renderer) {
+    if (World* shown = screens_.current()) {
+        renderer.redrawAll();
+        shown->render(renderer, kClearColor);
+    }
 }
 
 double Frame::idleTimeout(double ceiling) const {

@@ -20,15 +20,23 @@ public:
     bool run(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
              bool forceDraw = false);
 
+    // Draws the shown screen again from nothing, running no update: what the frame kept
+    // and what it redrew must look the same.
+    void redrawAll(Renderer& renderer);
+
     // Seconds the loop may sleep before the next frame is needed, at most `ceiling`: none
     // while something is changing (the last frame drew) or a screen is being built.
     double idleTimeout(double ceiling) const;
 
     static constexpr Color kClearColor{18, 22, 34, 255};
+    // Quiet changes (a town's growth) reach the disk at least this often: a crash loses
+    // at most these seconds of them.
+    static constexpr double kQuietChangesSeconds = 5;
 
 private:
     Screens& screens_;
     Store& store_;
     HttpClient* http_;
     bool lastFrameDrew_ = false;
+    double secondsSinceCommitAll_ = 0;
 };

@@ -7,11 +7,19 @@
 
 Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
 
+// One count for all labels: a label made where a destroyed one lived gets versions the
+// renderer has never seen under that address.
+std::uint64_t Label::nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Label::setText(std::string text) {
     if (text == text_) {
         return;
     }
     text_ = std::move(text);
+    version_ = nextVersion();
     fitHeight();
     if (isLive()) {
         object().markDirty();
@@ -52,5 +60,5 @@ void Label::draw(Renderer& renderer) const {
     if (text_.empty()) {
         return;
     }
-    renderer.drawText(this, text_, object().worldRect(), style_);
+    renderer.drawText(this, version_, text_, object().worldRect(), style_);
 }

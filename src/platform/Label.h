@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -13,6 +14,9 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // Changes with every change of the text, and is never the same for two texts of any
+    // label: the renderer keeps the text's texture while it stays.
+    std::uint64_t version() const { return version_; }
 
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
@@ -28,7 +32,10 @@ protected:
 private:
     void fitHeight();
 
+    static std::uint64_t nextVersion();
+
     std::string text_;
+    std::uint64_t version_ = nextVersion();
     TextStyle style_;
     bool autoHeight_ = false;
 };

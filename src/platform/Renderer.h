@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Geometry.h"
@@ -19,11 +20,16 @@ public:
     virtual void drawPicture(std::string_view picture, const Rect& rect, Color tint,
                              float fill) = 0;
     // Rich text laid out in rect. cacheKey identifies the widget that owns the text, so
-    // the backend can keep one texture per widget and rebuild it only on change.
-    virtual void drawText(const void* cacheKey, std::string_view richText, const Rect& rect,
-                          const TextStyle& style) = 0;
+    // the backend can keep one texture per widget; version changes whenever the text does
+    // (and never comes back for another text), so a backend compares it instead of the text.
+    virtual void drawText(const void* cacheKey, std::uint64_t version, std::string_view richText,
+                          const Rect& rect, const TextStyle& style) = 0;
     // Limits drawing to rect (within any enclosing limit) until the matching popClip.
     virtual void pushClip(const Rect& rect) = 0;
     virtual void popClip() = 0;
-    virtual void endFrame() = 0;
+    // Returns whether anything on screen may have changed, so the frame has to be shown.
+    virtual bool endFrame() = 0;
+    // A backend that keeps the last frame to draw only what changed draws the next one
+    // whole (the window was uncovered, or a check compares with a fresh frame).
+    virtual void redrawAll() {}
 };

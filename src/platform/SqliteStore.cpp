@@ -77,7 +77,7 @@ SqliteStore::SqliteStore() {
 }
 
 SqliteStore::~SqliteStore() {
-    commit();
+    commitAll();
     checkpoint();
 }
 
@@ -114,17 +114,29 @@ bool SqliteStore::hasKey(std::string_view key) const {
 // Setters that leave the value as it was record no change: properties are often
 // written every frame, and a frame that changed nothing must not touch the file.
 void SqliteStore::setInt(std::string_view key, std::int32_t value) {
+    if (putInt(key, value)) {
+        markChanged(key);
+    }
+}
+
+void SqliteStore::setIntQuietly(std::string_view key, std::int32_t value) {
+    if (putInt(key, value) && !changedKeys_.contains(key) && !quietKeys_.contains(key)) {
+        quietKeys_.emplace(key);
+    }
+}
+
+bool SqliteStore::putInt(std::string_view key, std::int32_t value) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
-    } else {
-        const auto* old = std::get_if<std::int32_t>(&it->second);
-        if (old != nullptr && *old == value) {
-            return;
-        }
-        it->second = value;
+        return true;
     }
-    markChanged(key);
+    const auto* old = std::get_if<std::int32_t>(&it->second);
+    if (old != nullptr && *old == value) {
+        return false;
+    }
+    it->second = value;
+    return true;
 }
 
 void SqliteStore::setString(std::string_view key, std::string_view value) {
@@ -154,13 +166,23 @@ void SqliteStore::deleteKey(std::string_view key) {
 void SqliteStore::deleteAll() {
     values_.clear();
     changedKeys_.clear();
+    quietKeys_.clear();
     clearOnCommit_ = true;
+}
+
+void SqliteStore::commitAll() {
+    changedKeys_.merge(quietKeys_);
+    quietKeys_.clear();
+    commit();
 }
 
 void SqliteStore::commit() {
     if (!clearOnCommit_ && changedKeys_.empty()) {
         return;
     }
+    // A transaction is paid for anyway: the quiet changes go with it.
+    changedKeys_.merge(quietKeys_);
+    quietKeys_.clear();
     if (writeChanges()) {
         changedKeys_.clear();
         clearOnCommit_ = false;
@@ -382,6 +404,9 @@ void SqliteStore::closeDatabase() {
 }
 
 void SqliteStore::markChanged(std::string_view key) {
+    if (const auto quiet = quietKeys_.find(key); quiet != quietKeys_.end()) {
+        quietKeys_.erase(quiet);
+    }
     if (!changedKeys_.contains(key)) {
         changedKeys_.emplace(key);
     }

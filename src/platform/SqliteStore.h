@@ -33,10 +33,12 @@ public:
     bool hasKey(std::string_view key) const override;
     void setInt(std::string_view key, std::int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;
+    void setIntQuietly(std::string_view key, std::int32_t value) override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
     void commit() override;
+    void commitAll() override;
     void checkpoint() override;
     bool saveFailing() const override { return commitFailing_; }
     std::uint64_t logBytes() const override { return logPages_ * pageBytes_; }
@@ -66,6 +68,8 @@ private:
     void moveAside(const std::string& reason);
     void closeDatabase();
     void markChanged(std::string_view key);
+    // Sets the value in memory; false when it was already there.
+    bool putInt(std::string_view key, std::int32_t value);
     bool writeChanges();
     bool run(sqlite3_stmt* statement);
     void exec(const char* sql);
@@ -78,6 +82,7 @@ private:
     std::optional<std::filesystem::path> movedAside_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last commit
+    std::set<std::string, std::less<>> quietKeys_;    // set quietly, not yet written
     bool clearOnCommit_ = false;                      // deleteAll() since the last commit
     bool commitFailing_ = false;                      // so a failing disk is logged once
     bool uncheckpointed_ = false;

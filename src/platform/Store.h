@@ -39,12 +39,18 @@ public:
     virtual std::optional<Value> value(std::string_view key) const = 0;
     virtual void setInt(std::string_view key, std::int32_t value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+    // For a value that changes on its own every second (a town's growth): read back at
+    // once like setInt, but written to disk only with the next commit that writes
+    // another change, or by commitAll().
+    virtual void setIntQuietly(std::string_view key, std::int32_t value) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
 
     // Writes every change since the last commit in one transaction; does nothing
     // (and touches no file) when nothing changed.
     virtual void commit() = 0;
+    // A commit that writes the quiet changes too: every few seconds and at exit.
+    virtual void commitAll() = 0;
     // Folds the write-ahead log into the main file; called when idle and at exit.
     virtual void checkpoint() = 0;
     // True while the last commit failed (a full disk): the changes are kept in memory and

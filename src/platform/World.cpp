@@ -263,8 +263,8 @@ void World::drawTree(const Object& node, Renderer& renderer) {
     }
 }
 
-void World::render(Renderer& renderer, Color clear) const {
+bool World::render(Renderer& renderer, Color clear) const {
     renderer.beginFrame(clear);
     drawTree(*root_, renderer);
-    renderer.endFrame();
+    return renderer.endFrame();
 }

@@ -45,7 +45,8 @@ public:
     void runTasks();
     void runTweens();
     void flushDestroyed();
-    void render(Renderer& renderer, Color clear) const;
+    // Returns whether the renderer found anything changed on screen.
+    bool render(Renderer& renderer, Color clear) const;
 
     // Moves an object's local position to `target` over `seconds` of game time, then
     // calls onComplete. A new move of the same object replaces the old one.

@@ -98,6 +98,14 @@ void NetWorkTime::update() {
     if (show_Text == nullptr) {
         return;
     }
+    // The label shows whole seconds: the text is written again only when the shown
+    // second (or the label) changes, not in every frame.
+    const std::int64_t second = isinited() ? time.ticks() / TimeSpan::kTicksPerSecond : -1;
+    if (second == shownSecond_ && show_Text == shownOn_) {
+        return;
+    }
+    shownSecond_ = second;
+    shownOn_ = show_Text;
     show_Text->setText(isinited() ? std::string(kShownPrefix) + time.toString()
                                   : std::string(kWaitingText));
 }

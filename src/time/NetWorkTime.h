@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,4 +64,7 @@ private:
     const DeviceClock& deviceClock_;
     // Set while get() keeps refusing, so that one outage writes one line.
     bool refusing_ = false;
+    // What show_Text was last given: the second it shows (-1 while unset) and the label.
+    std::int64_t shownSecond_ = -2;
+    const Label* shownOn_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "events/PlayerControl.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <functional>
 
 #include <array>
 #include <filesystem>
@@ -237,6 +239,26 @@ TEST(PlayerControlStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
 }
 
 // The placeholder pass.
+
+// An event's text passes through its handler, the choices and the placeholders; the label
+// measures it and the store keeps it only once it has settled.
+TEST(PlayerControlStory, TheStoryIsMeasuredOnceAnEventSettles) {
+    EventFixture f;
+    const auto measuredDuring = [&f](const std::function<void()>& step) {
+        const std::size_t before = f.harness.measurer().calls;
+        step();
+        return f.harness.measurer().calls - before;
+    };
+    EXPECT_EQ(measuredDuring([&] { f.landOn(12); }), 1u);
+    EXPECT_EQ(f.choices(),
+              (std::vector<std::string>{"煅造屋", "酒吧", "大街", "公会", "投资", "取消"}));
+    EXPECT_EQ(f.store().getString("PROESS_TEXT"), f.text());
+    EXPECT_EQ(f.text().find('{'), std::string::npos) << f.text();
+
+    EXPECT_EQ(measuredDuring([&] { f.choice("酒吧")->press(); }), 1u);
+    EXPECT_EQ(f.store().getString("PROESS_TEXT"), f.text());
+    EXPECT_EQ(f.text().find('{'), std::string::npos) << f.text();
+}
 
 TEST(PlayerControlPlaceholders, TheSquaresNumbersColoursAndLineBreaksAreFilled) {
     EventFixture game;

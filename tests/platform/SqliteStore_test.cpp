@@ -190,6 +190,43 @@ TEST_F(SqliteStoreTest, OtherConnectionsSeeWritesOnlyAfterCommit) {
     EXPECT_EQ(other.storedInt("MONEY"), 500);
 }
 
+// A value that grows on its own every second costs no transaction of its own: it waits
+// for a commit with a real change, or for commitAll, and reads back exactly meanwhile.
+TEST_F(SqliteStoreTest, QuietWritesWaitForARealChangeOrCommitAll) {
+    auto store = Store::open(path_);
+    RawDatabase other(path_);
+    store->setIntQuietly("chess (1)supportPeople", 7);
+    EXPECT_EQ(store->getInt("chess (1)supportPeople"), 7);
+    store->commit();
+    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), std::nullopt);
+
+    store->setInt("MONEY", 500);
+    store->commit();
+    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), 7);
+    EXPECT_EQ(other.storedInt("MONEY"), 500);
+
+    store->setIntQuietly("chess (1)supportPeople", 8);
+    store->commit();
+    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), 7);
+    store->commitAll();
+    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), 8);
+}
+
+// A plain write after a quiet one is a real change; quitting writes what is still quiet.
+TEST_F(SqliteStoreTest, QuietWritesReachTheDiskAtExitAndYieldToPlainOnes) {
+    {
+        auto store = Store::open(path_);
+        RawDatabase other(path_);
+        store->setIntQuietly("chess (12)supportPeople", 3);
+        store->setInt("chess (12)supportPeople", 0);
+        store->commit();
+        EXPECT_EQ(other.storedInt("chess (12)supportPeople"), 0);
+        store->setIntQuietly("chess (20)supportPeople", 41);
+    }
+    auto store = Store::open(path_);
+    EXPECT_EQ(store->getInt("chess (20)supportPeople"), 41);
+}
+
 TEST_F(SqliteStoreTest, ValuesSurviveReopen) {
     struct Case {
         std::string key;

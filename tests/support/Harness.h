@@ -12,8 +12,11 @@
 class FixedMeasurer : public TextMeasurer {
 public:
     Vec2 measure(std::string_view text, const TextStyle& style, float) const override {
+        ++calls;
         return {static_cast<float>(text.size()) * style.fontSize * 0.5f, style.fontSize};
     }
+    // Measuring a long text costs: tests count how often it happens.
+    mutable std::size_t calls = 0;
 };
 
 class EmptyScreen : public ScreenBuilder {
@@ -36,6 +39,7 @@ public:
     Store& store() { return *store_; }
     Screens& screens() { return screens_; }
     GameTime& time() { return time_; }
+    const FixedMeasurer& measurer() const { return measurer_; }
 
     void frame(double seconds = 1.0 / 60.0, std::vector<InputEvent> input = {}) {
         frame_.run(seconds, input, nullptr);

@@ -264,6 +264,28 @@ TEST(NetWorkTimeOffline, NoHttpClientStaysUnsetAndShowsTheWaitingText) {
     EXPECT_EQ(clock.show_Text->text(), NetWorkTime::kWaitingText);
 }
 
+// The label is written when the shown second changes: within a second it keeps its text
+// (and its texture), and the next second shows at once.
+TEST(NetWorkTimeOffline, TheLabelFollowsTheClockBySecond) {
+    Harness h;
+    ManualDeviceClock device;
+    NetWorkTime& clock =
+        h.root().addChild("network_time").addComponent<NetWorkTime>(nullptr, "", h.store(), device);
+    Label& shown = h.root().addChild("time_txt").addComponent<Label>("");
+    clock.show_Text = &shown;
+    const DateTime start(2027, 1, 5, 7, 59, 30, 0);
+    clock.time = start;
+    h.frames(1, 1.0 / 60);
+    EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:30");
+    const std::uint64_t version = shown.version();
+    clock.time = start + TimeSpan::fromSeconds(0.9);
+    h.frames(30, 1.0 / 60);
+    EXPECT_EQ(shown.version(), version);
+    clock.time = start + TimeSpan::fromSeconds(1.0);
+    h.frames(1, 1.0 / 60);
+    EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
+}
+
 class NetWorkTimeStoredTimeTest : public ::testing::Test {
 protected:
     NetWorkTime& startClock() {

@@ -31,8 +31,8 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}},  {"clock", {1, 1}},
         {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},  {"label", {1, 1}},
         {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},   {"expect", {2, 2}},
-        {"screenshot", {1, 1}},  {"press", {1, 1}},  {"cards", {1, 1}}, {"ads", {1, 1}},
-        {"purchase", {1, 1}},
+        {"screenshot", {1, 1}},  {"press", {1, 1}},  {"cards", {1, 1}}, {"checkframe", {0, 0}},
+        {"ads", {1, 1}},         {"purchase", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -369,6 +369,10 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         }
     } else if (command.name == "screenshot") {
         if (std::string error = host_.screenshot(plainArg); !error.empty()) {
+            return fail(error);
+        }
+    } else if (command.name == "checkframe") {
+        if (std::string error = host_.checkFrame(); !error.empty()) {
             return fail(error);
         }
     }

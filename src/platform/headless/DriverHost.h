@@ -38,4 +38,6 @@ public:
     virtual std::string ads(std::string_view action) = 0;
     // Answers the open payment sheet of the simulated purchase service: ok or cancel.
     virtual std::string purchase(std::string_view answer) = 0;
+    // Compares the frame as drawn, piece by piece, with the same state drawn whole.
+    virtual std::string checkFrame() = 0;
 };

@@ -12,12 +12,13 @@ public:
     void fillRect(const Rect&, Color) override { ++calls_; }
     void outlineRect(const Rect&, Color, float) override { ++calls_; }
     void drawPicture(std::string_view, const Rect&, Color, float) override { ++calls_; }
-    void drawText(const void*, std::string_view, const Rect&, const TextStyle&) override {
+    void drawText(const void*, std::uint64_t, std::string_view, const Rect&,
+                  const TextStyle&) override {
         ++calls_;
     }
     void pushClip(const Rect&) override { ++clips_; }
     void popClip() override {}
-    void endFrame() override {}
+    bool endFrame() override { return true; }
 
     std::size_t clips() const { return clips_; }
 

@@ -7,6 +7,7 @@
 
 #include "platform/RichText.h"
 #include "platform/TextLayout.h"
+#include "platform/sdl/DirtyRects.h"
 #include "platform/sdl/SdlFonts.h"
 
 namespace {
@@ -15,16 +16,15 @@ SDL_FRect toSdl(const Rect& rect) {
     return {rect.x, rect.y, rect.w, rect.h};
 }
 
-void setDrawColor(SDL_Renderer* renderer, Color color) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts,
-                         std::filesystem::path picturesDir)
-    : renderer_(renderer), fonts_(fonts), rasterizer_(fonts), picturesDir_(std::move(picturesDir)) {
+                         std::filesystem::path picturesDir, FrameStore frameStore)
+    : renderer_(renderer),
+      fonts_(fonts),
+      rasterizer_(fonts),
+      picturesDir_(std::move(picturesDir)),
+      frameStore_(frameStore) {
     refreshViewport();
 }
 
@@ -32,6 +32,9 @@ void SdlRenderer::refreshViewport() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (width != outputSize_.x || height != outputSize_.y) {
+        wholeFrameStale_ = true;
+    }
     outputSize_ = {width, height};
     viewport_ = DesignViewport::fit(width, height);
 }
@@ -39,6 +42,9 @@ void SdlRenderer::refreshViewport() {
 // Without render-target support the frame goes straight to the output, and a screenshot
 // must be taken before it is presented.
 void SdlRenderer::prepareFrameTexture() {
+    if (frameStore_ == FrameStore::Output) {
+        return;
+    }
     if (frameTexture_) {
         int width = 0;
         int height = 0;
@@ -53,72 +59,123 @@ void SdlRenderer::prepareFrameTexture() {
         frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_TARGET, outputSize_.x,
                                               outputSize_.y));
+        // Copied pixel for pixel: filtering would only cost time.
+        if (frameTexture_) {
+            SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
+        }
     }
 }
 
 void SdlRenderer::beginFrame(Color clear) {
     refreshViewport();
     prepareFrameTexture();
-    SDL_SetRenderTarget(renderer_, frameTexture_.get());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b,
-                           kLetterboxColor.a);
-    SDL_RenderClear(renderer_);
+    drawing_.clear();
+    clips_.clear();
+    const SDL_Rect output = outputRect();
+    const SDL_FRect whole{0, 0, static_cast<float>(output.w), static_cast<float>(output.h)};
+    addFill(&whole, 1, kLetterboxColor, SDL_BLENDMODE_NONE);
     const SDL_FRect design = toSdl(viewport_.toPixels(
         Rect{0, 0, DesignViewport::kDesignWidth, DesignViewport::kDesignHeight}));
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRectF(renderer_, &design);
+    addFill(&design, 1, clear, SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
     const Rect pixels = viewport_.toPixels(rect);
     SDL_Rect clip{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
                   static_cast<int>(std::ceil(pixels.w)), static_cast<int>(std::ceil(pixels.h))};
-    if (!clips_.empty()) {
-        SDL_Rect inner{};
-        if (!SDL_IntersectRect(&clips_.back(), &clip, &inner)) {
-            inner = {clip.x, clip.y, 0, 0};
-        }
-        clip = inner;
+    SDL_Rect inner{};
+    const SDL_Rect outer = currentClip();
+    if (!SDL_IntersectRect(&outer, &clip, &inner)) {
+        inner = {clip.x, clip.y, 0, 0};
     }
-    clips_.push_back(clip);
-    applyClip();
+    clips_.push_back(inner);
 }
 
 void SdlRenderer::popClip() {
     if (!clips_.empty()) {
         clips_.pop_back();
     }
-    applyClip();
 }
 
-void SdlRenderer::applyClip() {
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
-}
-
-void SdlRenderer::endFrame() {
+bool SdlRenderer::endFrame() {
     clips_.clear();
-    applyClip();
     ++frame_;
+    const SDL_Rect output = outputRect();
+    // Without a kept frame (no render targets) every frame is drawn whole, to the output.
+    const bool kept = frameStore_ == FrameStore::Output || frameTexture_;
+    const bool whole = wholeFrameStale_ || !kept || !frameDrawn_;
+    std::vector<SDL_Rect> areas;
+    if (whole) {
+        areas.push_back(output);
+    } else {
+        areas = DirtyRects::merge(DrawList::changedAreas(drawn_, drawing_), output);
+    }
+    redrawnPixels_ = 0;
+    SDL_SetRenderTarget(renderer_, frameTexture_.get());
+    for (const SDL_Rect& area : areas) {
+        replay(area);
+        redrawnPixels_ += DirtyRects::area(area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(drawn_, drawing_);
+    wholeFrameStale_ = false;
     frameDrawn_ = true;
     if (frameTexture_) {
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, frameTexture_.get(), nullptr, nullptr);
+        if (!areas.empty()) {
+            SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, frameTexture_.get(), nullptr, nullptr);
+        }
     }
     std::erase_if(texts_, [this](const auto& entry) {
         return frame_ - entry.second.lastDrawn > kEvictAfterFrames;
     });
+    return !areas.empty();
+}
+
+void SdlRenderer::replay(const SDL_Rect& area) {
+    for (const DrawList::Op& op : drawing_.ops()) {
+        if (SDL_HasIntersection(&op.bounds, &area)) {
+            play(op, area);
+        }
+    }
+}
+
+void SdlRenderer::play(const DrawList::Op& op, const SDL_Rect& area) {
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&op.clip, &area, &clip)) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (op.kind == DrawList::Op::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRectsF(renderer_, op.rects, op.rectCount);
+        return;
+    }
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+    SDL_SetTextureAlphaMod(op.texture, op.color.a);
+    SDL_RenderCopyF(renderer_, op.texture, &op.source, &op.rects[0]);
+}
+
+void SdlRenderer::addFill(const SDL_FRect* rects, int count, Color color, SDL_BlendMode blend) {
+    DrawList::Op op;
+    op.kind = DrawList::Op::Kind::Fill;
+    op.blend = blend;
+    op.color = {color.r, color.g, color.b, color.a};
+    op.rectCount = count;
+    std::copy(rects, rects + count, op.rects);
+    op.clip = currentClip();
+    drawing_.add(op);
 }
 
 void SdlRenderer::fillRect(const Rect& rect, Color color) {
-    setDrawColor(renderer_, color);
     const SDL_FRect area = toSdl(viewport_.toPixels(rect));
-    SDL_RenderFillRectF(renderer_, &area);
+    addFill(&area, 1, color, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::outlineRect(const Rect& rect, Color color, float thickness) {
-    setDrawColor(renderer_, color);
     const Rect area = viewport_.toPixels(rect);
     const float edge =
         std::min({std::max(thickness * viewport_.scale(), 1.0f), area.w / 2, area.h / 2});
@@ -128,7 +185,7 @@ void SdlRenderer::outlineRect(const Rect& rect, Color color, float thickness) {
         {area.x, area.y + edge, edge, area.h - 2 * edge},
         {area.x + area.w - edge, area.y + edge, edge, area.h - 2 * edge},
     };
-    SDL_RenderFillRectsF(renderer_, sides, 4);
+    addFill(sides, 4, color, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::picture(std::string_view name) {
@@ -165,19 +222,24 @@ void SdlRenderer::drawPicture(std::string_view name, const Rect& rect, Color tin
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height};
-    const SDL_FRect target = toSdl(viewport_.toPixels(shown));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    DrawList::Op op;
+    op.kind = DrawList::Op::Kind::Copy;
+    op.color = {tint.r, tint.g, tint.b, tint.a};
+    op.texture = texture;
+    // Pictures stay loaded until every texture is dropped, which redraws everything.
+    op.textureId = reinterpret_cast<std::uintptr_t>(texture);
+    op.source = {0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height};
+    op.rects[0] = toSdl(viewport_.toPixels(shown));
+    op.clip = currentClip();
+    drawing_.add(op);
 }
 
-void SdlRenderer::drawText(const void* cacheKey, std::string_view richText, const Rect& rect,
-                           const TextStyle& style) {
+void SdlRenderer::drawText(const void* cacheKey, std::uint64_t version, std::string_view richText,
+                           const Rect& rect, const TextStyle& style) {
     CachedText& cached = texts_[cacheKey];
-    if (cached.scale != viewport_.scale() || cached.width != rect.w || cached.text != richText ||
-        !(cached.style == style)) {
+    if (cached.build == 0 || cached.version != version || cached.scale != viewport_.scale() ||
+        cached.width != rect.w || !(cached.style == style)) {
+        cached.version = version;
         rebuild(cached, richText, rect, style);
     }
     cached.lastDrawn = frame_;
@@ -192,16 +254,23 @@ void SdlRenderer::drawText(const void* cacheKey, std::string_view richText, cons
     }
     // Whole pixels keep the glyphs as sharp as they were drawn.
     const Vec2 box = viewport_.toPixels(Vec2{rect.x, top});
-    const SDL_Rect target{static_cast<int>(std::lround(box.x)) + cached.origin.x,
-                          static_cast<int>(std::lround(box.y)) + cached.origin.y, cached.pixelWidth,
-                          cached.pixelHeight};
-    SDL_RenderCopy(renderer_, cached.texture.get(), nullptr, &target);
+    DrawList::Op op;
+    op.kind = DrawList::Op::Kind::Copy;
+    op.texture = cached.texture.get();
+    // Text builds count up from 1; the top bit keeps them apart from picture addresses.
+    op.textureId = cached.build | (std::uint64_t{1} << 63);
+    op.source = {0, 0, cached.pixelWidth, cached.pixelHeight};
+    op.rects[0] = {static_cast<float>(std::lround(box.x) + cached.origin.x),
+                   static_cast<float>(std::lround(box.y) + cached.origin.y),
+                   static_cast<float>(cached.pixelWidth), static_cast<float>(cached.pixelHeight)};
+    op.clip = currentClip();
+    drawing_.add(op);
 }
 
 void SdlRenderer::rebuild(CachedText& cached, std::string_view richText, const Rect& rect,
                           const TextStyle& style) {
     ++textureBuilds_;
-    cached.text = std::string(richText);
+    cached.build = textureBuilds_;
     cached.style = style;
     cached.width = rect.w;
     cached.scale = viewport_.scale();
@@ -233,6 +302,9 @@ void SdlRenderer::dropTextures() {
     pictures_.clear();
     frameTexture_.reset();
     frameDrawn_ = false;
+    drawn_.clear();
+    drawing_.clear();
+    wholeFrameStale_ = true;
 }
 
 SurfaceHandle SdlRenderer::readFrame() const {

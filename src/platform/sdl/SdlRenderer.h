@@ -9,32 +9,41 @@
 
 #include "platform/Renderer.h"
 #include "platform/sdl/DesignViewport.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlTextRasterizer.h"
 
 class SdlFonts;
 
 // Draws the design space scaled into the renderer's output, between dark letterbox bars.
-// A frame is drawn into an offscreen texture first, so the last frame can still be read
-// for a screenshot after it was presented.
+// The composed frame is kept between frames (see FrameStore): the calls of a frame are
+// recorded and compared with the last frame's, and only the areas where they differ are
+// drawn again. The kept frame can be read for a screenshot at any time.
 class SdlRenderer : public Renderer {
 public:
     static constexpr Color kLetterboxColor{6, 7, 12, 255};
     // A text texture not drawn for this many frames is released.
     static constexpr std::uint64_t kEvictAfterFrames = 300;
 
+    // Where the kept frame lives: in a texture of our own, copied whole to the output for
+    // every shown frame, or in the output itself where nothing else touches it between
+    // frames (a surface; a back buffer that the swap copies out and keeps).
+    enum class FrameStore { Texture, Output };
+
     // Pictures are the files "<name>.png" in picturesDir.
-    SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts, std::filesystem::path picturesDir);
+    SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts, std::filesystem::path picturesDir,
+                FrameStore frameStore = FrameStore::Texture);
 
     void beginFrame(Color clear) override;
     void fillRect(const Rect& rect, Color color) override;
     void outlineRect(const Rect& rect, Color color, float thickness) override;
     void drawPicture(std::string_view picture, const Rect& rect, Color tint, float fill) override;
-    void drawText(const void* cacheKey, std::string_view richText, const Rect& rect,
-                  const TextStyle& style) override;
+    void drawText(const void* cacheKey, std::uint64_t version, std::string_view richText,
+                  const Rect& rect, const TextStyle& style) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
-    void endFrame() override;
+    bool endFrame() override;
+    void redrawAll() override { wholeFrameStale_ = true; }
 
     // Fits the design space to the current output size; the window calls it on resize.
     void refreshViewport();
@@ -47,13 +56,15 @@ public:
     // How many text textures were made so far, and how many are kept.
     std::size_t textureBuilds() const { return textureBuilds_; }
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Pixels the last frame drew again.
+    std::int64_t redrawnPixels() const { return redrawnPixels_; }
 
     // A copy of the last drawn frame, or null when nothing was drawn yet.
     SurfaceHandle readFrame() const;
 
 private:
     struct CachedText {
-        std::string text;
+        std::uint64_t version = 0;
         TextStyle style;
         float width = 0;
         float scale = 0;
@@ -63,22 +74,33 @@ private:
         int pixelHeight = 0;
         float height = 0;  // of the laid-out lines, in design units
         std::uint64_t lastDrawn = 0;
+        std::uint64_t build = 0;  // which rebuild made the texture
     };
 
     void rebuild(CachedText& cached, std::string_view richText, const Rect& rect,
                  const TextStyle& style);
     SDL_Texture* picture(std::string_view name);
     void prepareFrameTexture();
-    void applyClip();
+    SDL_Rect outputRect() const { return {0, 0, outputSize_.x, outputSize_.y}; }
+    SDL_Rect currentClip() const { return clips_.empty() ? outputRect() : clips_.back(); }
+    void addFill(const SDL_FRect* rects, int count, Color color, SDL_BlendMode blend);
+    // Draws the recorded ops that touch area, clipped to it.
+    void replay(const SDL_Rect& area);
+    void play(const DrawList::Op& op, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     const SdlFonts& fonts_;
     SdlTextRasterizer rasterizer_;
     std::filesystem::path picturesDir_;
+    FrameStore frameStore_;
     DesignViewport viewport_;
     SDL_Point outputSize_{0, 0};
     TextureHandle frameTexture_;
     bool frameDrawn_ = false;
+    bool wholeFrameStale_ = true;
+    DrawList drawn_;    // what the kept frame shows
+    DrawList drawing_;  // the frame being recorded
+    std::int64_t redrawnPixels_ = 0;
     std::vector<SDL_Rect> clips_;
     std::uint64_t frame_ = 0;
     std::size_t textureBuilds_ = 0;

@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -35,6 +37,33 @@ std::optional<Key> gameKey(SDL_Keycode code) {
         return kDigits[code - SDLK_KP_1];
     }
     return std::nullopt;
+}
+
+// Where the renderer keeps its frame. A software rasteriser (Mesa's llvmpipe, what a
+// machine without a graphics driver and Xvfb have) spends as long copying a full-screen
+// texture as drawing the frame; under X11 its swap copies the back buffer out to the
+// window and leaves it as it was, so the frame can stay there. Everywhere else (a GPU, or
+// a swap that flips buffers) the frame lives in a texture of its own.
+SdlRenderer::FrameStore frameStoreFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (info.name == nullptr || video == nullptr || std::strcmp(video, "x11") != 0) {
+        return SdlRenderer::FrameStore::Texture;
+    }
+    if (std::strcmp(info.name, "software") == 0) {
+        return SdlRenderer::FrameStore::Output;
+    }
+    if (std::strcmp(info.name, "opengl") != 0) {
+        return SdlRenderer::FrameStore::Texture;
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name =
+        getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const bool software = name != nullptr && (std::strstr(name, "llvmpipe") != nullptr ||
+                                              std::strstr(name, "softpipe") != nullptr);
+    return software ? SdlRenderer::FrameStore::Output : SdlRenderer::FrameStore::Texture;
 }
 
 }  // namespace
@@ -81,7 +110,8 @@ SdlWindow::SdlWindow(const Options& options) {
     }
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir,
+                                              frameStoreFor(sdlRenderer_.get()));
 }
 
 SdlWindow::~SdlWindow() = default;
@@ -124,7 +154,8 @@ bool SdlWindow::waitEvents(std::vector<InputEvent>& out, double timeoutSeconds) 
     SDL_Event event;
     bool have = false;
     if (timeoutSeconds > 0) {
-        const double ms = std::clamp(std::ceil(timeoutSeconds * 1000.0), 1.0, kLongestWaitMs);
+        // Whole milliseconds, rounded down: a caller keeping a frame schedule sleeps the rest.
+        const double ms = std::clamp(std::floor(timeoutSeconds * 1000.0), 1.0, kLongestWaitMs);
         have = SDL_WaitEventTimeout(&event, static_cast<int>(ms)) != 0;
     } else {
         have = SDL_PollEvent(&event) != 0;

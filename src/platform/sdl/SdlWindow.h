@@ -38,6 +38,7 @@ public:
     // Whether the window changed size or was uncovered since the last call, so the next
     // frame must be drawn whatever changed in the game.
     bool consumeResized();
+    bool resizePending() const { return resized_; }
 
     // The drawable size in pixels, as a game asks for its screen's width and height.
     Vec2 pixelSize() const;

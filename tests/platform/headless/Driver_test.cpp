@@ -40,6 +40,7 @@ public:
         return "";
     }
     std::string purchase(std::string_view) override { return ""; }
+    std::string checkFrame() override { return ""; }
 
     int starts = 0;
     long long frames = 0;

@@ -8,9 +8,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
 #include "platform/RichText.h"
 #include "platform/TextLayout.h"
+#include "platform/World.h"
 #include "platform/sdl/SdlFonts.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -90,6 +96,7 @@ protected:
 
 struct Drawn {
     std::string text = "勇者<color=#fa455e>100</color>";
+    std::uint64_t version = 1;
     Rect rect{100, 100, 300, 60};
     TextStyle style;
 };
@@ -106,7 +113,7 @@ TEST_P(SdlRendererCache, RebuildsTheTextureOnlyWhenTheTextLooksDifferent) {
     Drawn drawn;
     const int key = 0;
     const auto draw = [&](SdlRenderer& r) {
-        r.drawText(&key, drawn.text, drawn.rect, drawn.style);
+        r.drawText(&key, drawn.version, drawn.text, drawn.rect, drawn.style);
     };
     frame(draw);
     frame(draw);
@@ -120,32 +127,37 @@ TEST_P(SdlRendererCache, RebuildsTheTextureOnlyWhenTheTextLooksDifferent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SdlRendererCache,
-    testing::Values(
-        CacheCase{"Nothing", [](Drawn&) {}, false},
-        CacheCase{"Position",
-                  [](Drawn& d) {
-                      d.rect.x += 40;
-                      d.rect.y -= 30;
-                  },
-                  false},
-        CacheCase{"Height", [](Drawn& d) { d.rect.h += 100; }, false},
-        CacheCase{"Text", [](Drawn& d) { d.text = "勇者<color=#fa455e>101</color>"; }, true},
-        CacheCase{"Colour",
-                  [](Drawn& d) {
-                      d.style.color = Color{10, 200, 10, 255};
-                  },
-                  true},
-        CacheCase{"Width", [](Drawn& d) { d.rect.w -= 1; }, true},
-        CacheCase{"FontSize", [](Drawn& d) { d.style.fontSize += 2; }, true},
-        CacheCase{"Alignment", [](Drawn& d) { d.style.align = TextAlign::Right; }, true}),
+    testing::Values(CacheCase{"Nothing", [](Drawn&) {}, false},
+                    CacheCase{"Position",
+                              [](Drawn& d) {
+                                  d.rect.x += 40;
+                                  d.rect.y -= 30;
+                              },
+                              false},
+                    CacheCase{"Height", [](Drawn& d) { d.rect.h += 100; }, false},
+                    CacheCase{"Text",
+                              [](Drawn& d) {
+                                  d.text = "勇者<color=#fa455e>101</color>";
+                                  d.version += 1;
+                              },
+                              true},
+                    CacheCase{"Colour",
+                              [](Drawn& d) {
+                                  d.style.color = Color{10, 200, 10, 255};
+                              },
+                              true},
+                    CacheCase{"Width", [](Drawn& d) { d.rect.w -= 1; }, true},
+                    CacheCase{"FontSize", [](Drawn& d) { d.style.fontSize += 2; }, true},
+                    CacheCase{"Alignment", [](Drawn& d) { d.style.align = TextAlign::Right; },
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlRendererTest, ForgottenTextsAreReleasedAndBuiltAgainWhenDrawn) {
     const int first = 0;
     const int second = 0;
     const auto drawBoth = [&](SdlRenderer& r) {
-        r.drawText(&first, "一", {0, 0, 100, 40}, {});
-        r.drawText(&second, "二", {0, 50, 100, 40}, {});
+        r.drawText(&first, 1, "一", {0, 0, 100, 40}, {});
+        r.drawText(&second, 1, "二", {0, 50, 100, 40}, {});
     };
     frame(drawBoth);
     renderer_->forget(&second);
@@ -158,10 +170,12 @@ TEST_F(SdlRendererTest, TextsNotDrawnForAWhileAreReleased) {
     const int shown = 0;
     const int hidden = 0;
     frame([&](SdlRenderer& r) {
-        r.drawText(&shown, "一", {0, 0, 100, 40}, {});
-        r.drawText(&hidden, "二", {0, 50, 100, 40}, {});
+        r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {});
+        r.drawText(&hidden, 1, "二", {0, 50, 100, 40}, {});
     });
-    const auto drawShown = [&](SdlRenderer& r) { r.drawText(&shown, "一", {0, 0, 100, 40}, {}); };
+    const auto drawShown = [&](SdlRenderer& r) {
+        r.drawText(&shown, 1, "一", {0, 0, 100, 40}, {});
+    };
     for (int i = 0; i < 10; ++i) {
         frame(drawShown);
     }
@@ -296,7 +310,7 @@ TEST_P(SdlRendererTextPlacement, TextSitsWhereItsStyleSaysInItsRect) {
     style.verticalAlign = GetParam().verticalAlign;
     const int key = 0;
     const SurfaceHandle shot =
-        frame([&](SdlRenderer& r) { r.drawText(&key, "国王", rect, style); });
+        frame([&](SdlRenderer& r) { r.drawText(&key, 1, "国王", rect, style); });
     const Box ink = inkIn(shot.get(), {0, 0, 960, 640});
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 100);
@@ -346,7 +360,7 @@ TEST_F(SdlRendererTest, GlyphEdgesHaveNoDarkFringe) {
     const int key = 0;
     const SurfaceHandle shot = frame([&](SdlRenderer& r) {
         r.fillRect({0, 0, 400, 200}, Color{255, 255, 255, 255});
-        r.drawText(&key, "国王<b>勇者</b>⚀\n国王<color=#ffffff80>半透明</color>",
+        r.drawText(&key, 1, "国王<b>勇者</b>⚀\n国王<color=#ffffff80>半透明</color>",
                    {20, 20, 360, 160}, style);
     });
     int darkest = 255;
@@ -366,7 +380,8 @@ TEST_F(SdlRendererTest, EachRunShowsInItsColourAndFont) {
     const std::string text = "<color=#ff0000>一</color>⚀🏰";
     const Rect rect{100, 100, 600, 100};
     const int key = 0;
-    const SurfaceHandle shot = frame([&](SdlRenderer& r) { r.drawText(&key, text, rect, style); });
+    const SurfaceHandle shot =
+        frame([&](SdlRenderer& r) { r.drawText(&key, 1, text, rect, style); });
 
     const auto spans = RichText::parse(text, style.color);
     const TextLayout layout(spans, style, rect.w, *fonts_);
@@ -395,5 +410,174 @@ TEST_F(SdlRendererTest, EachRunShowsInItsColourAndFont) {
     EXPECT_EQ(countPixels(areaOf(runs[1]), red), 0);
     EXPECT_GT(countPixels(areaOf(runs[2]), red), 10);
 }
+
+// A small board on a running world, drawn by a renderer that keeps its frame; every
+// frame is compared with the same state drawn whole by a renderer of its own.
+class SdlRendererKeptFrames : public testing::TestWithParam<SdlRenderer::FrameStore> {
+protected:
+    static constexpr Color kGround{18, 22, 34, 255};
+
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        fonts_ = std::make_unique<SdlFonts>();
+        kept_ = Target(*fonts_, GetParam());
+        Object& root = harness_.root();
+        for (int i = 0; i < 12; ++i) {
+            Object& tile = root.addChild("tile" + std::to_string(i));
+            tile.setPosition({20.0f + 76 * static_cast<float>(i), 60});
+            tile.setSize({72, 72});
+            tile.addComponent<Image>("",
+                                     Color{60, static_cast<std::uint8_t>(90 + 10 * i), 70, 255});
+            Object& name = tile.addChild("name");
+            name.setSize({72, 24});
+            name.setPosition({0, 48});
+            name.addComponent<Label>("平原", TextStyle{});
+        }
+        hero_ = &root.addChild("hero");
+        hero_->setSize({50, 50});
+        hero_->setPosition({31, 71});
+        hero_->addComponent<Image>("", Color{240, 200, 90, 255});
+        Object& clock = root.addChild("clock");
+        clock.setPosition({600, 10});
+        clock.setSize({300, 30});
+        clock_ = &clock.addComponent<Label>("网络时间 2027-01-05 08:00:00", TextStyle{});
+        panel_ = &root.addChild("panel");
+        panel_->setSize({960, 640});
+        panel_->addComponent<Image>("", Color{0, 0, 0, 150});
+        Object& box = panel_->addChild("box");
+        box.setPosition({250, 150});
+        box.setSize({460, 290});
+        box.addComponent<Image>("", Color{40, 44, 60, 255});
+        Object& close = box.addChild("close");
+        close.setPosition({140, 200});
+        close.setSize({180, 44});
+        close.addComponent<Button>();
+        close.addChild("caption").addComponent<Label>("关闭", TextStyle{});
+        panel_->setActive(false);
+        harness_.frame();
+        step();
+    }
+    void TearDown() override {
+        kept_ = {};
+        fonts_.reset();
+        TTF_Quit();
+    }
+
+    // A renderer with a surface of its own to draw into.
+    struct Target {
+        Target() = default;
+        Target(const SdlFonts& fonts, SdlRenderer::FrameStore store) {
+            surface.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, 1200, 800, 32, SDL_PIXELFORMAT_ARGB8888));
+            sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
+            renderer =
+                std::make_unique<SdlRenderer>(sdl.get(), fonts, std::filesystem::path(), store);
+        }
+        SurfaceHandle surface;
+        RendererHandle sdl;
+        std::unique_ptr<SdlRenderer> renderer;
+    };
+
+    // One frame drawn into the kept frame; fails the test where it differs from a whole one.
+    void step(double seconds = 1.0 / 60) {
+        harness_.frame(seconds);
+        harness_.world().render(*kept_.renderer, kGround);
+        const Target whole(*fonts_, GetParam());
+        harness_.world().render(*whole.renderer, kGround);
+        const SurfaceHandle a = kept_.renderer->readFrame();
+        const SurfaceHandle b = whole.renderer->readFrame();
+        ASSERT_TRUE(a && b);
+        int differ = 0;
+        for (int y = 0; y < a->h; ++y) {
+            for (int x = 0; x < a->w; ++x) {
+                differ += pixelAt(a.get(), x, y) == pixelAt(b.get(), x, y) ? 0 : 1;
+            }
+        }
+        ASSERT_EQ(differ, 0) << "pixels left stale after frame " << ++steps_;
+    }
+    double redrawnShare() const {
+        return static_cast<double>(kept_.renderer->redrawnPixels()) / (1200.0 * 800.0);
+    }
+
+    Harness harness_;
+    std::unique_ptr<SdlFonts> fonts_;
+    Target kept_;
+    Object* hero_ = nullptr;
+    Label* clock_ = nullptr;
+    Object* panel_ = nullptr;
+    int steps_ = 0;
+};
+
+TEST_P(SdlRendererKeptFrames, AWalkRedrawsOnlyAroundTheHeroAndLeavesNothingBehind) {
+    const std::size_t textsBuilt = kept_.renderer->textureBuilds();
+    harness_.world().moveTo(*hero_, {31 + 76 * 3, 71}, 0.5, [] {});
+    for (int i = 0; i < 40; ++i) {
+        step();
+        EXPECT_LT(redrawnShare(), 0.05) << "frame " << i;
+    }
+    EXPECT_EQ(hero_->position().x, 31 + 76 * 3);
+    // The names under the hero were drawn again and again, from their kept textures.
+    EXPECT_EQ(kept_.renderer->textureBuilds(), textsBuilt);
+}
+
+TEST_P(SdlRendererKeptFrames, ARisingMessageLeavesNoTrailAndGoesWithoutATrace) {
+    Object& message = harness_.root().addChild("message");
+    message.setPosition({270, 300});
+    message.setSize({420, 44});
+    message.addComponent<Image>("", Color{18, 22, 36, 242});
+    Object& text = message.addChild("message_text");
+    text.setSize({420, 44});
+    text.addComponent<Label>("获得金币<color=#f9ee39>120</color>", TextStyle{});
+    for (int i = 0; i < 30; ++i) {
+        message.setPosition({270, 300 - 0.6f * static_cast<float>(i)});
+        step();
+    }
+    EXPECT_LT(redrawnShare(), 0.1);
+    message.destroy();
+    step();
+    step();
+}
+
+TEST_P(SdlRendererKeptFrames, APanelOpensAndClosesCleanly) {
+    const SurfaceHandle before = kept_.renderer->readFrame();
+    panel_->setActive(true);
+    step();
+    panel_->find("close")->getComponent<Button>()->setInteractable(false);
+    step();
+    EXPECT_LT(redrawnShare(), 0.02);
+    panel_->setActive(false);
+    step();
+    // The board comes back exactly as it was.
+    const SurfaceHandle after = kept_.renderer->readFrame();
+    ASSERT_TRUE(before && after);
+    for (int y = 0; y < after->h; y += 3) {
+        for (int x = 0; x < after->w; x += 3) {
+            ASSERT_EQ(pixelAt(before.get(), x, y), pixelAt(after.get(), x, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_P(SdlRendererKeptFrames, ATickingClockRebuildsOnlyItsOwnText) {
+    for (int second = 1; second <= 3; ++second) {
+        const std::size_t built = kept_.renderer->textureBuilds();
+        clock_->setText("网络时间 2027-01-05 08:00:0" + std::to_string(second));
+        step();
+        EXPECT_EQ(kept_.renderer->textureBuilds(), built + 1);
+        EXPECT_LT(redrawnShare(), 0.02);
+        // The same text again is no change at all: nothing is rasterised or drawn.
+        clock_->setText(clock_->text());
+        step();
+        EXPECT_EQ(kept_.renderer->textureBuilds(), built + 1);
+        EXPECT_EQ(kept_.renderer->redrawnPixels(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SdlRendererKeptFrames,
+                         testing::Values(SdlRenderer::FrameStore::Texture,
+                                         SdlRenderer::FrameStore::Output),
+                         [](const auto& info) {
+                             return info.param == SdlRenderer::FrameStore::Texture ? "Texture"
+                                                                                   : "Output";
+                         });
 
 }  // namespace

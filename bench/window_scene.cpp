@@ -1,0 +1,75 @@
+// The game in its window, held in one scene for bench/window_cpu.sh:
+//   wait     the board waits for input while its clock ticks
+//   walk     the hero walks round the board without end
+//   message  one floating message after another rises
+// Prints "ready" once the scene runs. Usage: window_scene SCENE STORE_FILE
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/GameApp.h"
+#include "app/RunOptions.h"
+#include "app/WindowRun.h"
+#include "board/DiceManage.h"
+#include "events/PlayerControl.h"
+#include "platform/Button.h"
+#include "platform/World.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+
+namespace {
+
+// Far more squares than a measurement lasts: half a second each.
+constexpr int kEndlessWalk = 100000;
+
+DiceManage* diceOnScreen(GameApp& app) {
+    World* shown = app.screens().current();
+    if (shown == nullptr || shown->name() != "game") {
+        return nullptr;
+    }
+    return shown->root().findComponent<DiceManage>();
+}
+
+void keepWalking(DiceManage& dice) {
+    if (dice.dice_btn == nullptr || !dice.dice_btn->interactable()) {
+        return;
+    }
+    dice.fixStep = kEndlessWalk;
+    dice.dice_btn->setInteractable(false);
+    dice.RamdonDice();
+}
+
+void keepAMessageRising() {
+    if (MSGManage::instanse == nullptr || MSGManage::instanse->object().destroyed()) {
+        MSGManage::show1("获得金币<color=#f9ee39>120</color>");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view scene = argc > 1 ? argv[1] : "";
+    if (argc < 3 || (scene != "wait" && scene != "walk" && scene != "message")) {
+        std::fprintf(stderr, "usage: window_scene wait|walk|message STORE_FILE\n");
+        return 2;
+    }
+    RunOptions options;
+    options.store = argv[2];
+    bool ready = false;
+    return runWindow(options, [&](GameApp& app) {
+        DiceManage* dice = diceOnScreen(app);
+        if (dice == nullptr || UISeter::instanse == nullptr) {
+            return;
+        }
+        if (!ready) {
+            ready = true;
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
+        if (scene == "walk") {
+            keepWalking(*dice);
+        } else if (scene == "message") {
+            keepAMessageRising();
+        }
+    });
+}
