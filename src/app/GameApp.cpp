@@ -132,6 +132,7 @@ void GameApp::tellAboutMovedSave() {
 }
 
 void GameApp::idle() {
+    audio_->idle();
     // Every half minute is plenty: the log only grows with real changes.
     constexpr double kSecondsBetweenCheckpoints = 30;
     if (secondsSinceCheckpoint_ < kSecondsBetweenCheckpoints) {

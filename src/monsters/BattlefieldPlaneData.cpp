@@ -366,7 +366,10 @@ bool BattlefieldPlaneData::fightGoesOn(std::uint64_t fight) const {
 bool BattlefieldPlaneData::strike() {
     const std::int32_t blow = attack();
     assert(hurt_parent != nullptr && "wire the popup place");
-    popup(prefabs_hurt, "-" + std::to_string(blow), *hurt_parent, kHurtSeconds);
+    // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
+    std::string damage = "-";
+    damage += std::to_string(blow);
+    popup(prefabs_hurt, std::move(damage), *hurt_parent, kHurtSeconds);
     if (object().activeInHierarchy()) {
         flashMonster();
     }

@@ -12,4 +12,6 @@ public:
     virtual void setVolume(float volume) = 0;
     virtual float volume() const = 0;
     virtual void play(std::string_view effect) = 0;
+    // The game is about to sleep: a backend may let its device rest until the next sound.
+    virtual void idle() {}
 };

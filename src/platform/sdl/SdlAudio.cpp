@@ -19,6 +19,8 @@ constexpr int kChannels = 16;
 constexpr std::uint64_t kSameSoundMs = 40;
 // The longest effect: a sound still playing when the game closes is heard to its end.
 constexpr std::uint32_t kLongestEffectMs = 800;
+// Quiet this long, the device rests; opening it again takes a few milliseconds.
+constexpr std::uint64_t kQuietMs = 3000;
 
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -46,16 +48,14 @@ SdlAudio::SdlAudio() {
                    ")");
         return;
     }
-    // No format changes allowed: SDL converts, so the synthesised samples play as made.
-    if (Mix_OpenAudioDevice(SoundEffects::kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
-                            0) != 0) {
+    if (!openDevice()) {
         Log::write(std::string("audio: no sound device, playing silently (") + Mix_GetError() +
                    ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
+    lastSoundMs_ = SDL_GetTicks64();
     for (std::string_view name : SoundEffects::names()) {
         Effect& effect = effects_[std::string(name)];
         effect.samples = SoundEffects::render(name);
@@ -67,30 +67,58 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) {
-        return;
+    if (effects_.empty()) {
+        return;  // never had a device
     }
-    for (std::uint32_t waited = 0; Mix_Playing(-1) > 0 && waited < kLongestEffectMs; waited += 10) {
-        SDL_Delay(10);
+    if (deviceOpen_) {
+        for (std::uint32_t waited = 0; Mix_Playing(-1) > 0 && waited < kLongestEffectMs;
+             waited += 10) {
+            SDL_Delay(10);
+        }
+        Mix_HaltChannel(-1);
     }
-    Mix_HaltChannel(-1);
     for (auto& [name, effect] : effects_) {
         Mix_FreeChunk(effect.chunk);
     }
-    Mix_CloseAudio();
+    closeDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::openDevice() {
+    // No format changes allowed: SDL converts, so the synthesised samples play as made.
+    if (Mix_OpenAudioDevice(SoundEffects::kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
+                            0) != 0) {
+        return false;
+    }
+    deviceOpen_ = true;
+    Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    return true;
+}
+
+void SdlAudio::closeDevice() {
+    if (deviceOpen_) {
+        Mix_CloseAudio();
+        deviceOpen_ = false;
+    }
+}
+
+void SdlAudio::idle() {
+    if (deviceOpen_ && Mix_Playing(-1) == 0 && SDL_GetTicks64() - lastSoundMs_ > kQuietMs) {
+        closeDevice();
+    }
 }
 
 void SdlAudio::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (open_ && !enabled_) {
+    if (deviceOpen_ && !enabled_) {
         Mix_HaltChannel(-1);
     }
 }
 
 void SdlAudio::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) {
+    if (deviceOpen_) {
         Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
     }
 }
@@ -108,6 +136,13 @@ void SdlAudio::play(std::string_view name) {
     if (effect.lastStartMs != 0 && now - effect.lastStartMs < kSameSoundMs) {
         return;
     }
+    if (!deviceOpen_ && !openDevice()) {
+        Log::write(std::string("audio: the sound device went away, playing silently (") +
+                   Mix_GetError() + ")");
+        open_ = false;
+        return;
+    }
     effect.lastStartMs = now;
+    lastSoundMs_ = now;
     Mix_PlayChannel(-1, effect.chunk, 0);
 }

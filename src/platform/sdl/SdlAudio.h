@@ -25,6 +25,9 @@ public:
     void setVolume(float volume) override;
     float volume() const override { return volume_; }
     void play(std::string_view effect) override;
+    // Closes the device after a quiet spell: an open one mixes silence on a thread of its
+    // own all the while, which costs a waiting game more than its whole frame does.
+    void idle() override;
     bool open() const { return open_; }
 
 private:
@@ -34,7 +37,12 @@ private:
         std::uint64_t lastStartMs = 0;
     };
 
+    bool openDevice();
+    void closeDevice();
+
     bool open_ = false;
+    bool deviceOpen_ = false;
+    std::uint64_t lastSoundMs_ = 0;
     bool enabled_ = true;
     float volume_ = 1.0f;
     std::map<std::string, Effect, std::less<>> effects_;
