@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/BotTimeFaults.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "board/DiceManage.h"
@@ -22,6 +23,7 @@
 #include "platform/headless/NullRenderer.h"
 #include "screens/UIContainer.h"
 #include "state/UISeter.h"
+#include "time/StoredTimestamp.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ constexpr double kWalkFrame = 0.5;
 // clock's once-a-second requests in step.
 constexpr double kEnergyFrame = 60;
 constexpr int kEnergyWanted = 30;
+// Thirty points come back in 90 minutes. A mark up to a day ahead of the clock is waited
+// for, so only two days without energy are a dice that stays off.
+constexpr double kEnergyGiveUpSeconds = 2 * 24 * 3600;
+// The first frames on the game screen build and lay out what the loading left: they are
+// not counted among the frames of play.
+constexpr int kWarmUpFrames = 10;
 constexpr double kDeathFrame = 1;
 // The dice off this long with no choice or panel open is a stuck game.
 constexpr double kStuckSeconds = 600;
@@ -82,6 +90,7 @@ struct Bot::Session {
         game.store = options.store ? Store::open(*options.store) : Store::inMemory();
         const auto start = DateTime::parseIso(kStart);
         auto clockOwned = std::make_unique<ManualDeviceClock>(start->local, start->offsetSeconds);
+        clockOwned->set(resumeTime(*game.store, *clockOwned), start->offsetSeconds);
         clock = clockOwned.get();
         game.deviceClock = std::move(clockOwned);
         game.audio = std::make_unique<SilentAudio>();
@@ -93,8 +102,21 @@ struct Bot::Session {
         host->setDrawing(false);
         strategy = std::make_unique<BotStrategy>(options.strategy, strategyRng);
         host->start();
+        if (options.timeFaults && app->embeddedTimeService() != nullptr) {
+            timeFaults = std::make_unique<BotTimeFaults>(
+                *app->embeddedTimeService(), *clock, [this](double seconds) { frame(seconds); });
+        }
     }
     ~Session() { app->shutdown(); }
+
+    // A save played before goes on an hour after it was left, never before: its energy
+    // mark follows the clock within 180 s. A fresh save starts at the fixed start.
+    static DateTime resumeTime(const Store& store, const DeviceClock& start) {
+        const DateTime fixed = start.now();
+        const auto mark =
+            StoredTimestamp::decode(store.getString(UISeter::PREGAMETTIME, ""), start);
+        return mark && *mark > fixed ? mark->addHours(1) : fixed;
+    }
 
     World& world() { return *app->screens().current(); }
     // A new game builds a new screen: look again whenever the shown one changed.
@@ -118,7 +140,12 @@ struct Bot::Session {
         return board_;
     }
     UISeter& record() { return *UISeter::instanse; }
-    void frame(double seconds) { host->runFrame(seconds); }
+    void frame(double seconds) {
+        host->runFrame(seconds);
+        if (++framesPlayed > kWarmUpFrames) {
+            worstFrameSeconds = std::max(worstFrameSeconds, host->lastFrameSeconds());
+        }
+    }
     void press(Button& button) {
         button.press();
         frame(kRollFrame);
@@ -131,6 +158,9 @@ struct Bot::Session {
     std::unique_ptr<GameDriverHost> host;
     Rng strategyRng;
     std::unique_ptr<BotStrategy> strategy;
+    std::unique_ptr<BotTimeFaults> timeFaults;
+    long long framesPlayed = 0;
+    double worstFrameSeconds = 0;
 
 private:
     Board board_;
@@ -152,7 +182,8 @@ Bot::Result Bot::run(std::ostream* out) {
     std::string lastDeath = session.app->store().getString("DIETIME");
     int lastYear = 0;
     double idleSeconds = 0;
-    Button* lastChoice = nullptr;
+    bool answering = false;
+    int refusals = 0;
     std::string lastStory;
 
     auto snapshot = [&]() {
@@ -216,7 +247,9 @@ Bot::Result Bot::run(std::ostream* out) {
             lastYear = record.year();
             result.years.push_back(snapshot());
             if (out != nullptr) {
-                *out << describe(result.years.back()) << '\n';
+                // Flushed at once: a printed year is one the save already holds, which the
+                // crash test checks after killing the bot.
+                *out << describe(result.years.back()) << '\n' << std::flush;
             }
             if (options_.untilYear && lastYear >= *options_.untilYear) {
                 break;
@@ -263,27 +296,46 @@ Bot::Result Bot::run(std::ostream* out) {
         }
         if (!shown.empty()) {
             const std::string story = board.story != nullptr ? board.story->text() : "";
-            Button* choice = session.strategy->pickChoice(
-                shown, cancel, record.money(), story == lastStory && lastChoice != nullptr);
+            // The same story still up after a choice: that choice was refused.
+            refusals = answering && story == lastStory ? refusals + 1 : 0;
+            Button* choice = session.strategy->pickChoice(shown, cancel, record.money(), refusals);
             lastStory = story;
-            lastChoice = choice;
+            answering = true;
             session.press(*choice);
             idleSeconds = 0;
             continue;
         }
-        lastChoice = nullptr;
+        answering = false;
 
         if (dice != nullptr && dice->dice_btn->interactable()) {
             if (record.playtimes() <= 0) {
                 const int wanted = std::min(kEnergyWanted, record.energyCap());
-                while (record.playtimes() < wanted) {
+                if (session.timeFaults) {
+                    result.fault = session.timeFaults->endFault();
+                    if (!result.fault.empty()) {
+                        break;
+                    }
+                }
+                double waited = 0;
+                while (record.playtimes() < wanted && waited < kEnergyGiveUpSeconds) {
                     session.frame(kEnergyFrame);
+                    waited += kEnergyFrame;
+                }
+                if (record.playtimes() <= 0) {
+                    result.fault = "stuck: no energy came back in two days of waiting";
+                    break;
                 }
                 continue;
             }
             session.press(*dice->dice_btn);
             ++result.presses;
             idleSeconds = 0;
+            if (session.timeFaults) {
+                result.fault = session.timeFaults->afterPress(result.presses);
+                if (!result.fault.empty()) {
+                    break;
+                }
+            }
             if (result.presses % kPanelVisitEvery == 0) {
                 visitPanels();
             }
@@ -300,5 +352,12 @@ Bot::Result Bot::run(std::ostream* out) {
         }
     }
     result.cpuSeconds = cpuSeconds() - cpuAtStart;
+    result.worstFrameSeconds = session.worstFrameSeconds;
+    if (session.timeFaults) {
+        result.timeFaultsPlayed = session.timeFaults->faultsPlayed();
+        result.worstClockReturnSeconds = session.timeFaults->worstReturnSeconds();
+    } else if (options_.timeFaults && result.fault.empty()) {
+        result.fault = "time faults need the embedded time service (no time host set)";
+    }
     return result;
 }

@@ -30,6 +30,8 @@ public:
         BotStrategy::Kind strategy = BotStrategy::Kind::Cautious;
         std::optional<std::filesystem::path> store;
         Settings settings;
+        // Puts the embedded time service through its faults while playing (BotTimeFaults).
+        bool timeFaults = false;
     };
     // The hero at the start of an in-game year.
     struct Year {
@@ -48,6 +50,12 @@ public:
         std::vector<Year> years;
         // Empty when the game never got stuck.
         std::string fault;
+        // The longest game frame after the first few, on the steady clock.
+        double worstFrameSeconds = 0;
+        // With time faults: how many were played, and the longest wait for the network
+        // clock to read right again once the service answered sanely.
+        int timeFaultsPlayed = 0;
+        double worstClockReturnSeconds = 0;
     };
 
     explicit Bot(Options options) : options_(std::move(options)) {}

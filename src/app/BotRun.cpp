@@ -14,6 +14,7 @@ int runBot(const RunOptions& options) {
     bot.strategy = *BotStrategy::named(options.botStrategy);
     bot.store = options.store;
     bot.settings = options.settings;
+    bot.timeFaults = options.botTimeFaults;
     Bot::Result result;
     try {
         result = Bot(bot).run(&std::cout);
@@ -26,6 +27,12 @@ int runBot(const RunOptions& options) {
     std::cout << "bot: " << result.presses << " presses in " << std::fixed << std::setprecision(2)
               << result.cpuSeconds << " CPU seconds (" << std::setprecision(0) << perSecond
               << " presses per CPU second)\n";
+    if (options.botTimeFaults) {
+        std::cout << "time faults: " << result.timeFaultsPlayed << " played, worst frame "
+                  << std::setprecision(1) << result.worstFrameSeconds * 1000
+                  << " ms, the clock read right again within " << result.worstClockReturnSeconds
+                  << " s\n";
+    }
     if (!result.fault.empty()) {
         std::cerr << "herodice: bot: " << result.fault << '\n';
         return 1;

@@ -17,7 +17,7 @@ std::optional<BotStrategy::Kind> BotStrategy::named(std::string_view name) {
 }
 
 Button* BotStrategy::pickChoice(const std::vector<Button*>& shown, Button* cancel,
-                                std::int32_t money, bool refusedBefore) {
+                                std::int32_t money, int refusals) {
     std::vector<Button*> offers;
     for (Button* button : shown) {
         if (button != cancel) {
@@ -27,13 +27,14 @@ Button* BotStrategy::pickChoice(const std::vector<Button*>& shown, Button* cance
     if (kind_ == Kind::Random) {
         return shown[static_cast<std::size_t>(rng_.range(0, static_cast<int>(shown.size())))];
     }
-    if (offers.empty() || (refusedBefore && cancel != nullptr)) {
+    const bool allRefused = refusals >= static_cast<int>(offers.size());
+    if (offers.empty() || (allRefused && cancel != nullptr)) {
         return cancel != nullptr ? cancel : shown.front();
     }
     if (kind_ == Kind::Cautious && money < kMoneyReserve && cancel != nullptr) {
         return cancel;
     }
-    return offers.front();
+    return offers[static_cast<std::size_t>(refusals) % offers.size()];
 }
 
 std::vector<Button*> BotStrategy::pickPanelButtons(const std::vector<Button*>& candidates,

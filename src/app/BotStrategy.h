@@ -21,10 +21,11 @@ public:
     BotStrategy(Kind kind, Rng& rng) : kind_(kind), rng_(rng) {}
 
     Kind kind() const { return kind_; }
-    // One of the shown choices of an event; the cancel choice when nothing is worth it
-    // (or when the same offer was refused already).
+    // One of the shown choices of an event; the cancel choice when nothing is worth it.
+    // `refusals` counts how often this same event refused a choice already: each refused
+    // offer makes way for the next one, and cancel comes when every offer was refused.
     Button* pickChoice(const std::vector<Button*>& shown, Button* cancel, std::int32_t money,
-                       bool refusedBefore);
+                       int refusals);
     // Which of a panel's buttons to press on this visit, in order.
     std::vector<Button*> pickPanelButtons(const std::vector<Button*>& candidates,
                                           std::int32_t money);

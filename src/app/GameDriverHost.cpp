@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <iostream>
 #include <map>
 
@@ -51,7 +52,10 @@ void GameDriverHost::start() {
 
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
+    const auto started = std::chrono::steady_clock::now();
     lastFrameDrew_ = app_.frame(seconds, {}, drawing_ ? &renderer_ : nullptr);
+    lastFrameSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // Script frames never wait for input, so every one is as idle as a script gets.
     app_.idle();
     // Script frames run far faster than real time: give this frame's requests the moment
@@ -81,7 +85,7 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
     }
     const auto parsed = TimeService::parseMode(mode);
     if (!parsed) {
-        return "unknown mode '" + std::string(mode) + "' (up, down, hang or garbage)";
+        return "unknown mode '" + std::string(mode) + "' (up, down, hang, garbage or future)";
     }
     if (!service->setMode(*parsed)) {
         return "the time service could not reopen its port";

@@ -39,6 +39,9 @@ public:
     void setDrawing(bool drawing) { drawing_ = drawing; }
     // Whether the last frame drew anything new, so a window knows to show it.
     bool lastFrameDrew() const { return lastFrameDrew_; }
+    // How long the game's own work in the last frame took on the steady clock; the wait
+    // for replies that stands in for real time passing is not part of it.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
 
 private:
     GameApp& app_;
@@ -49,4 +52,5 @@ private:
     std::function<void()> afterFrame_;
     bool lastFrameDrew_ = false;
     bool drawing_ = true;
+    double lastFrameSeconds_ = 0;
 };

@@ -44,6 +44,20 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         ->check(CLI::IsMember({"cautious", "greedy", "random"}));
     bot->add_option("--seed", seed, "seed of the game's random source");
     bot->add_option("--store", store, "the save to play on (default: a fresh one in memory)");
+    bot->add_flag("--time-faults", into.botTimeFaults,
+                  "put the embedded time service through its faults while playing");
+
+    CLI::App* sim = cli.add_subcommand("sim", "play many bots to a year and chart the economy");
+    sim->add_option("--years", into.simYears, "in-game year every bot plays to")
+        ->check(CLI::Range(1, 100000));
+    sim->add_option("--runs", into.simRuns, "how many bots, each with its own seed")
+        ->check(CLI::Range(1, 10000));
+    sim->add_option("--strategy", into.botStrategy, "cautious, greedy or random")
+        ->check(CLI::IsMember({"cautious", "greedy", "random"}));
+    sim->add_option("--seed", seed, "seed of the first bot; the others count up from it");
+    sim->add_option("--jobs", into.simJobs, "bots playing at once")->check(CLI::Range(1, 64));
+    std::string simOut;
+    sim->add_option("--out", simOut, "folder for sim-STRATEGY.csv and sim-STRATEGY.png");
 
     try {
         cli.parse(argc, argv);
@@ -71,7 +85,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     } else if (into.settings.storePath) {
         into.store = into.settings.storePath;
     }
-    if (cli.count("--seed") > 0 || bot->count("--seed") > 0) {
+    if (cli.count("--seed") > 0 || bot->count("--seed") > 0 || sim->count("--seed") > 0) {
         into.seed = seed;
     }
     if (!screenshot.empty()) {
@@ -85,6 +99,11 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         into.mode = Mode::TimeService;
     } else if (bot->parsed()) {
         into.mode = Mode::Bot;
+    } else if (sim->parsed()) {
+        into.mode = Mode::Sim;
+        if (!simOut.empty()) {
+            into.simOut = simOut;
+        }
     } else if (headless) {
         into.mode = Mode::Headless;
         if (into.script.empty()) {

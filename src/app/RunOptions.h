@@ -10,7 +10,7 @@
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {
-    enum class Mode { Window, Headless, TimeService, Bot };
+    enum class Mode { Window, Headless, TimeService, Bot, Sim };
     Mode mode = Mode::Window;
     Settings settings;
     std::optional<std::filesystem::path> store;
@@ -25,6 +25,13 @@ struct RunOptions {
     // The bot: how many dice presses, by which strategy.
     long long botPresses = 1000;
     std::string botStrategy = "cautious";
+    bool botTimeFaults = false;
+    // The balance simulator: how many bots to which in-game year, how many at once, and
+    // the folder for its table and chart.
+    int simYears = 100;
+    int simRuns = 20;
+    int simJobs = 4;
+    std::filesystem::path simOut = ".";
 
     // Parses the command line; on --help or a bad flag it prints and returns the exit
     // status to end with.

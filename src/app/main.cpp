@@ -4,6 +4,7 @@
 #include "app/BotRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "app/SimRun.h"
 #include "app/TimeServiceRun.h"
 #include "app/WindowRun.h"
 #include "platform/Log.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
                 return runHeadless(options);
             case RunOptions::Mode::Bot:
                 return runBot(options);
+            case RunOptions::Mode::Sim:
+                return runSim(options);
             case RunOptions::Mode::Window:
                 return runWindow(options);
         }

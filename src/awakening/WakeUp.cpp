@@ -153,6 +153,12 @@ void WakeUp::update() {
     if (clock == nullptr || !clock->isinited()) {
         return;
     }
+    // Started while the clock ran ahead: the paid upgrade runs its hours from now, rather
+    // than for the years the clock was ahead.
+    if (clock->isAhead(starttime)) {
+        starttime = clock->time;
+        NetWorkTime::saveTime(startTimeKey(), starttime);
+    }
     const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - starttime);
     if (remaining.ticks() <= 0) {
         complete();

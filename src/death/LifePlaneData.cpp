@@ -91,6 +91,12 @@ std::optional<TimeSpan> LifePlaneData::remaining() {
         NetWorkTime::saveTime(LIFEREWARDTIME, clock->time);
     }
     const DateTime last = NetWorkTime::getTime(LIFEREWARDTIME);
+    // A harvest taken while the clock ran ahead: the next one is a full wait from now,
+    // not years away and not at once.
+    if (clock->isAhead(last)) {
+        NetWorkTime::saveTime(LIFEREWARDTIME, clock->time);
+        return TimeSpan::fromSeconds(kHarvestSeconds);
+    }
     return TimeSpan::fromSeconds(kHarvestSeconds) - (clock->time - last);
 }
 

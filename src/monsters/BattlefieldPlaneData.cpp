@@ -274,6 +274,11 @@ void BattlefieldPlaneData::checkTimeLimit() {
     if (!isBattleing() || !store_.hasKey(kStartTimeKey) || clock == nullptr || !clock->isinited()) {
         return;
     }
+    // Summoned while the clock ran ahead: the fight gets its ten minutes from now, rather
+    // than a countdown of years.
+    if (clock->isAhead(starttime())) {
+        setStarttime(clock->time);
+    }
     const double remaining = kFightSeconds - (clock->time - starttime()).totalSeconds();
     if (remaining <= 0) {
         loseFight();

@@ -98,6 +98,9 @@ std::optional<TimeServiceMode> TimeService::parseMode(std::string_view name) {
     if (name == "garbage") {
         return TimeServiceMode::Garbage;
     }
+    if (name == "future") {
+        return TimeServiceMode::Future;
+    }
     return std::nullopt;
 }
 
@@ -150,6 +153,11 @@ bool TimeService::open() {
                 break;
             case TimeServiceMode::Garbage:
                 response.set_content(std::string(kGarbageBody), "text/plain");
+                break;
+            case TimeServiceMode::Future:
+                response.set_content(
+                    std::string(kReplyPrefix) + std::to_string(wallClockMillis_() + kFutureMillis),
+                    "text/plain");
                 break;
             case TimeServiceMode::Down:
             case TimeServiceMode::Hang:

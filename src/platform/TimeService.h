@@ -16,8 +16,9 @@ class Server;
 }
 
 // Up answers; Down refuses connections (the port is really closed); Hang accepts and never
-// answers; Garbage answers 200 with a body that is not a time.
-enum class TimeServiceMode { Up, Down, Hang, Garbage };
+// answers; Garbage answers 200 with a body that is not a time; Future answers a well-formed
+// time kFutureMillis ahead of the true one, as a service with a broken clock would.
+enum class TimeServiceMode { Up, Down, Hang, Garbage, Future };
 
 // The game's own time service: answers GET kPath with kReplyPrefix followed by the decimal
 // milliseconds that wallClockMillis returns. Serves from its own threads; everything else
@@ -27,6 +28,8 @@ public:
     static constexpr std::string_view kPath = "/cgi-bin/gts/time5a.pr";
     static constexpr std::string_view kReplyPrefix = "t=";
     static constexpr std::string_view kGarbageBody = "??not-a-number";
+    // Ten years of 365 days.
+    static constexpr std::int64_t kFutureMillis = 10LL * 365 * 24 * 3600 * 1000;
 
     // wallClockMillis is called from the server's threads, so it must be thread-safe. It
     // gives the local wall-clock milliseconds: UTC epoch milliseconds plus the UTC offset.
@@ -48,7 +51,7 @@ public:
     TimeServiceMode mode() const { return mode_; }
     std::uint16_t port() const { return port_; }
 
-    // "up", "down", "hang", "garbage".
+    // "up", "down", "hang", "garbage", "future".
     static std::optional<TimeServiceMode> parseMode(std::string_view name);
 
     // Serves until SIGINT or SIGTERM arrives, then stops and returns the signal's number.

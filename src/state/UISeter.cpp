@@ -83,6 +83,12 @@ void UISeter::update() {
         NetWorkTime::saveTime(PREGAMETTIME, now);
     }
     const DateTime mark = NetWorkTime::getTime(PREGAMETTIME);
+    // The clock came back from running ahead: energy counts from now, and what the jump
+    // granted stays granted, once.
+    if (clock->isAhead(mark)) {
+        NetWorkTime::saveTime(PREGAMETTIME, now);
+        return;
+    }
     const double elapsed = (now - mark).totalSeconds();
     if (elapsed <= kSecondsPerEnergy) {
         return;

@@ -33,6 +33,14 @@ public:
     Label* show_Text = nullptr;
 
     bool isinited() const { return time != DateTime::epoch1970(); }
+    // Whether a stored mark lies ahead of the clock by more than a day: it was taken while
+    // the time service answered far in the future, and waiting for it would hold back what
+    // it times (energy, a harvest, an upgrade) for as long as that service was ahead. A mark
+    // less far ahead is waited for as usual.
+    bool isAhead(const DateTime& mark) const {
+        return (mark - time).totalSeconds() > kAheadToleranceSeconds;
+    }
+    static constexpr double kAheadToleranceSeconds = 24 * 3600;
 
     // The timed task of one request: it sends on its first step and ends once the answer
     // is applied. A task dropped with its host leaves its answer unapplied.

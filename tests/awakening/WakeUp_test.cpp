@@ -188,6 +188,52 @@ TEST(WakeUpCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
     EXPECT_EQ(game.manage->numofWakeUping(), 0);
 }
 
+// A time service ten years ahead, then the true time again: the upgrade paid on the wrong
+// clock runs its hours once, from the moment the clock is back; neither years nor nothing.
+TEST(WakeUpCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromTheReturn) {
+    auto store = Store::inMemory();
+    store->setInt("WAKEUP_exp_boostLEVEL", 3);
+    AwakeningFixture game(std::move(store));
+    WakeUp& exp = *game.manage->exp;
+    const DateTime back = AwakeningFixture::kStart;
+    const DateTime ahead = back.addHours(24 * 3650);
+    game.startPlay(ahead);
+    game.record->setLevel(10);
+    game.record->setMoney(8000);
+    game.open();
+    game.harness().frame();
+    ASSERT_TRUE(exp.btn_start->press());
+
+    game.frameAt(back);
+    EXPECT_EQ(game.countdown(exp), "8:0:0");
+    game.frameAt(back.addSeconds(28799));
+    EXPECT_EQ(exp.level(), 3);
+    game.frameAt(back.addHours(8));
+    EXPECT_EQ(exp.level(), 4);
+    game.frameAt(back.addHours(80));
+    EXPECT_EQ(exp.level(), 4) << "completed once";
+    EXPECT_EQ(game.record->money(), 0) << "paid once";
+}
+
+// A clock less than a day behind the start is waited for, as any clock behind it.
+TEST(WakeUpCountdown, AClockHoursBehindTheStartIsWaitedFor) {
+    auto store = Store::inMemory();
+    store->setInt("WAKEUP_exp_boostLEVEL", 3);
+    AwakeningFixture game(std::move(store));
+    WakeUp& exp = *game.manage->exp;
+    const DateTime start = AwakeningFixture::kStart;
+    game.startPlay(start);
+    game.record->setLevel(10);
+    game.record->setMoney(8000);
+    game.open();
+    game.harness().frame();
+    ASSERT_TRUE(exp.btn_start->press());
+    game.frameAt(start.addHours(-2));
+    EXPECT_EQ(game.countdown(exp), "10:0:0");
+    game.frameAt(start.addHours(8));
+    EXPECT_EQ(exp.level(), 4);
+}
+
 TEST(WakeUpCountdown, AnUpgradeThatRanOutWhileHiddenCompletesWhenShown) {
     AwakeningFixture game;
     WakeUp& fame = *game.manage->power;

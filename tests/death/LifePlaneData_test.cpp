@@ -249,6 +249,27 @@ TEST(LifeTreeHarvest, NeverPaysTwice) {
     EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
 }
 
+// A harvest taken while the time service answered ten years ahead, then the true time
+// again: the next harvest is a full wait from the return, and nothing is paid twice.
+TEST(LifeTreeHarvest, AHarvestOnAClockFarAheadIsFollowedByAFullWaitFromTheReturn) {
+    LifeTreeFixture game;
+    const DateTime back = LifeTreeFixture::kStart.addHours(8);
+    makeDue(game, LifeTreeFixture::kStart.addHours(24 * 3650));
+    game.record->setPlaytimes(0);
+    game.tree->on_Button_lifereward();
+    ASSERT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+
+    game.frameAt(back);
+    EXPECT_FALSE(game.harvestShown());
+    EXPECT_EQ(game.countdown(), "8:0:0");
+    game.tree->on_Button_lifereward();
+    game.frameAt(back.addSeconds(8 * 3600 - 1));
+    EXPECT_FALSE(game.harvestShown());
+    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    game.frameAt(back.addHours(8));
+    EXPECT_TRUE(game.harvestShown()) << "due again after a full wait, not in ten years";
+}
+
 TEST(LifeTreeHarvest, ARestartInTheMiddleOfABurstNeitherRepeatsNorLosesIt) {
     StoreFile file("life-restart");
     const DateTime due = LifeTreeFixture::kStart.addHours(8);

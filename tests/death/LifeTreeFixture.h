@@ -41,8 +41,6 @@ public:
         tree->rewardMessage = MSGManage::standardPrefab(0.6f, 1000.0f);
         tree->messageParent = rewardPlace;
         tree->audio = &audio;
-        // Energy regeneration would blur what a harvest grants: its mark lies far ahead.
-        NetWorkTime::saveTime(UISeter::PREGAMETTIME, DateTime(9000, 1, 1));
     }
     ~LifeTreeFixture() { Log::setSink({}); }
 
@@ -50,6 +48,8 @@ public:
     void close() { panel->setActive(false); }
     void frameAt(DateTime now) {
         clock->time = now;
+        // Energy regeneration would blur what a harvest grants: its mark stays on the clock.
+        NetWorkTime::saveTime(UISeter::PREGAMETTIME, now);
         game_.harness().frame();
     }
     bool harvestShown() const { return tree->Button_lifereward->active(); }

@@ -286,6 +286,26 @@ TEST(BattlefieldFight, ALostFightIsSeenOnlyWhileThePanelShows) {
     EXPECT_EQ(game.health(), left) << "no strike after the loss";
 }
 
+// Summoned while the time service answered ten years ahead: back on the true time the
+// fight has its ten minutes from the return, then is lost once.
+TEST(BattlefieldFight, AFightSummonedOnAClockFarAheadGetsItsMinutesFromTheReturn) {
+    MonsterFixture game;
+    const DateTime back = MonsterFixture::kMorning;
+    game.summonWithAttack(2, 5);
+    game.setClock(back.addHours(24 * 3650));
+    game.field->setStarttime(game.clock->time);  // as a summon on that clock stores it
+    game.frames(1);
+    game.setClock(back);
+    game.frames(1);
+    EXPECT_EQ(game.field->times_txt->text(), "0:10:0");
+    EXPECT_TRUE(game.field->isBattleing());
+    game.setClock(back.addSeconds(600));
+    game.frames(1);
+    EXPECT_FALSE(game.field->isBattleing());
+    const std::vector<std::string> popups = game.popups();
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "魔兽任务失败"), 1);
+}
+
 TEST(BattlefieldFight, ALostFightsTaskDoesNotStrikeTheNextMonster) {
     MonsterFixture game;
     game.summonWithAttack(2, 5);

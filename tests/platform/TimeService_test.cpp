@@ -156,6 +156,19 @@ TEST_F(TimeServiceTest, GarbageAnswersABodyThatIsNoTime) {
     EXPECT_FALSE(parseTimeReply(result->body).has_value());
 }
 
+TEST_F(TimeServiceTest, FutureAnswersAWellFormedTimeTenYearsAheadUntilUpAgain) {
+    service_.setMode(TimeServiceMode::Future);
+    auto ahead = getTime(port_);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->status, 200);
+    // 3650 days after 2020-01-01; 2020, 2024 and 2028 are leap years.
+    EXPECT_EQ(parseTimeReply(ahead->body), DateTime(2029, 12, 29));
+    service_.setMode(TimeServiceMode::Up);
+    auto back = getTime(port_);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(parseTimeReply(back->body), DateTime(2020, 1, 1));
+}
+
 TEST(TimeServiceStart, DownBeforeStartKeepsThePortClosedUntilUp) {
     TimeService service([] { return std::int64_t{1577836800000}; });
     service.setMode(TimeServiceMode::Down);
@@ -197,6 +210,7 @@ TEST(TimeServiceModeNames, ParseTheDriverWords) {
     EXPECT_EQ(TimeService::parseMode("down"), TimeServiceMode::Down);
     EXPECT_EQ(TimeService::parseMode("hang"), TimeServiceMode::Hang);
     EXPECT_EQ(TimeService::parseMode("garbage"), TimeServiceMode::Garbage);
+    EXPECT_EQ(TimeService::parseMode("future"), TimeServiceMode::Future);
     EXPECT_EQ(TimeService::parseMode("Up"), std::nullopt);
     EXPECT_EQ(TimeService::parseMode(""), std::nullopt);
 }

@@ -67,6 +67,24 @@ TEST_F(EnergyRegenerationTest, OnePointPerFull180SecondsTheRestDropped) {
     }
 }
 
+// A mark set while the time service answered ten years ahead: waiting for the clock to pass
+// it would keep the dice off for ten years. Counting starts again from the true time, and
+// what the jump granted is not granted again.
+TEST_F(EnergyRegenerationTest, AMarkFarAheadOfTheClockCountsAgainFromNow) {
+    frameAfter(-10.0 * 365 * 24 * 3600, 50);
+    EXPECT_EQ(record_->playtimes(), 50);
+    EXPECT_EQ(mark(), clock_->time);
+    clock_->time = clock_->time.addSeconds(181);
+    h().frame();
+    EXPECT_EQ(record_->playtimes(), 51);
+}
+
+TEST_F(EnergyRegenerationTest, AMarkLessThanADayAheadIsWaitedFor) {
+    frameAfter(-23.0 * 3600, 50);
+    EXPECT_EQ(record_->playtimes(), 50);
+    EXPECT_EQ(mark(), kMark);
+}
+
 TEST_F(EnergyRegenerationTest, TheUnfinishedIntervalIsNotCarriedOver) {
     frameAfter(1000, 50);
     ASSERT_EQ(record_->playtimes(), 55);

@@ -85,6 +85,21 @@ TEST_F(OndayCallbackTest, ChecksOncePerLifeAsSoonAsTheClockIsSet) {
     EXPECT_EQ(fired_, 2) << "the next start checks again";
 }
 
+// Checked while the time service answered ten years ahead: the true day does not pay again,
+// and the day after it does, instead of ten years later.
+TEST_F(OndayCallbackTest, ACheckOnAClockFarAheadLeavesTheNextDayToPay) {
+    OndayCallback::saveTime("ONDAYCALLBACKreset", DateTime(2037, 1, 2, 7, 0, 0));
+    clock_->time = DateTime(2027, 1, 5, 7, 0, 0);
+    addCallback();
+    h_.frame();
+    EXPECT_EQ(fired_, 0);
+    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 7, 0, 0));
+    clock_->time = DateTime(2027, 1, 6, 7, 0, 0);
+    addCallback();
+    h_.frame();
+    EXPECT_EQ(fired_, 1);
+}
+
 TEST(OndayCallbackWithoutClock, NeverChecks) {
     Harness h;
     OndayCallback& callback = h.root().addChild("daily").addComponent<OndayCallback>();

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Crash durability: plays the bot on one save and kills it with SIGKILL at random moments,
+# again and again. After every kill the save must pass SQLite's integrity check, open
+# without being moved aside, hold every value in its range, never step back (the
+# calendar, card counts, mission progress, boost levels) except through a rule of the
+# game, and hold at least every year the bot had printed before it died.
+# Usage: tests/durability/kill_bot.sh HERODICE_BINARY [KILLS]   (200 by hand, 20 in CI)
+set -uo pipefail
+binary=${1:?usage: kill_bot.sh HERODICE_BINARY [KILLS]}
+kills=${2:-200}
+command -v sqlite3 >/dev/null || { echo "kill_bot: needs the sqlite3 command"; exit 2; }
+work=$(mktemp -d)
+save="$work/save.db"
+bot=""
+cleanup() {
+    if [ -n "$bot" ] && kill -0 "$bot" 2>/dev/null; then
+        kill -KILL "$bot" 2>/dev/null
+        wait "$bot" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+    echo "kill $round: $*"
+    failures=$((failures + 1))
+}
+
+# key<TAB>value of every row: integers as numbers, texts as they are.
+dump() {
+    sqlite3 -separator $'\t' "$1" \
+        "SELECT key, CASE kind WHEN 0 THEN int_value ELSE text_value END FROM kv ORDER BY key"
+}
+
+# Every value in its range. A month is one lap of the 38 squares, a year five months.
+check_ranges() {
+    awk -F'\t' '
+        function bad(why) { print "  " $1 "=" $2 ": " why; status = 1 }
+        $1 ~ /^(MONEY|DIAMONDS|POWER|NORMALASSETS|NICEASSETS)$/ && $2 < 0 { bad("negative") }
+        $1 == "PLAYTIMES" && ($2 < 0 || $2 > 100000) { bad("energy out of range") }
+        $1 == "LEVEL" && $2 < 1 { bad("level below 1") }
+        $1 == "YEAR" && $2 < 1 { bad("year below 1") }
+        $1 == "MONTH" && ($2 < 1 || $2 > 5) { bad("month out of 1..5") }
+        $1 == "DAY" && ($2 < 1 || $2 > 38) { bad("day out of 1..38 (a lap of the board)") }
+        $1 == "LIFE_LEVEL" && ($2 < 1 || $2 > 10) { bad("tree level out of 1..10") }
+        $1 ~ /^WarcraftCardData[0-9]+$/ && $2 < 0 { bad("negative card count") }
+        $1 ~ /^WarcraftCardData[0-9]+$/ && (substr($1, 17) + 0 > 29) { bad("no such card") }
+        $1 ~ /^WAKEUP_.*LEVEL$/ && ($2 < 0 || $2 > 999) { bad("boost level out of 0..999") }
+        END { exit status }' "$1"
+}
+
+# What may only grow, from the save before this round to the save after the kill. A new
+# game (the bot may start one from the settings) clears everything, by the rules.
+check_no_step_back() {
+    awk -F'\t' '
+        function bad(why) { print "  " why; status = 1 }
+        FNR == 1 { file++ }
+        file == 1 { before[$1] = $2; next }
+        { after[$1] = $2 }
+        END {
+            for (n = 1; n <= 6; n++) {
+                offer = "BuyarcraftCardItemcard_offer_" n
+                if (after[offer "isbuyed"] == 1) bought[after[offer "cardIndex"] + 0] = 1
+            }
+            # Stored times are ticks of 100 ns (the top two bits hold the kind).
+            shop = "FixedTimeCallbackBuyarcraftCardData8"
+            renewed = int(before[shop] / 864000000000) != int(after[shop] / 864000000000)
+            b = before["YEAR"] * 10000 + before["MONTH"] * 100 + before["DAY"]
+            a = after["YEAR"] * 10000 + after["MONTH"] * 100 + after["DAY"]
+            if (a < b) bad("the calendar went back from " b " to " a)
+            for (key in before) {
+                if (key ~ /^WAKEUP_.*LEVEL$/ && after[key] + 0 < before[key] + 0)
+                    bad(key " went back from " before[key] " to " after[key])
+                # Only a summon takes cards, five at once, so a count that falls had five
+                # before the round or was bought during it: an offer of the shop bought, or
+                # any, when the day of the shop turned and its offers were renewed.
+                if (key ~ /^WarcraftCardData[0-9]+$/ && after[key] + 0 < before[key] + 0 &&
+                    before[key] + 0 < 5 && !((substr(key, 17) + 1) in bought) && !renewed)
+                    bad(key " went back from " before[key] " to " after[key])
+                # The same mission (title and start) only counts up: N of "N/M" in its text.
+                if (key ~ /^Mission[0-9]+content$/) {
+                    slot = substr(key, 1, length(key) - length("content"))
+                    if (before[slot "title"] == after[slot "title"] &&
+                        before[slot "createTime"] == after[slot "createTime"] &&
+                        match(before[key], /[0-9]+\//) && (n = substr(before[key], RSTART, RLENGTH - 1)) != "" &&
+                        match(after[key], /[0-9]+\//) && substr(after[key], RSTART, RLENGTH - 1) + 0 < n + 0)
+                        bad(slot " progress went back: \"" before[key] "\" to \"" after[key] "\"")
+                }
+            }
+            exit status
+        }' "$1" "$2"
+}
+
+strategies=(random greedy cautious)
+: >"$work/before.tsv"
+for round in $(seq 1 "$kills"); do
+    strategy=${strategies[$((round % 3))]}
+    "$binary" bot --presses 1000000000 --seed "$round" --strategy "$strategy" --store "$save" \
+        >"$work/years.txt" 2>"$work/stderr.txt" &
+    bot=$!
+    # Anywhere from the loading screen to a few seconds of play.
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.1 + r / 32767 * 2.9 }')"
+    kill -KILL "$bot" 2>/dev/null
+    wait "$bot" 2>/dev/null
+    bot=""
+
+    if compgen -G "$save.corrupt-*" >/dev/null; then
+        fail "the save was moved aside: $(grep -m1 'moved it' "$work/stderr.txt")"
+        break
+    fi
+    [ -e "$save" ] || continue  # killed before the store was made
+    # A copy with its log, so the check does not fold the log into the save itself.
+    rm -f "$work/check.db" "$work/check.db-wal"
+    cp "$save" "$work/check.db"
+    [ ! -e "$save-wal" ] || cp "$save-wal" "$work/check.db-wal"
+    result=$(sqlite3 "$work/check.db" "PRAGMA integrity_check" 2>&1)
+    if [ "$result" != "ok" ]; then
+        fail "integrity check: $result"
+        break
+    fi
+    if ! dump "$work/check.db" >"$work/after.tsv" 2>"$work/dump.err"; then
+        # Killed before the first commit made the table: an empty store is still whole.
+        grep -q "no such table" "$work/dump.err" || fail "cannot read the save: $(cat "$work/dump.err")"
+        continue
+    fi
+    check_ranges "$work/after.tsv" || fail "a value out of range"
+    # A year the bot printed was saved before it was printed.
+    printed=$(awk '/^year / { sub(":", "", $2); y = $2 } END { print y + 0 }' "$work/years.txt")
+    saved=$(awk -F'\t' '$1 == "YEAR" { print $2 }' "$work/after.tsv")
+    if [ "$printed" -gt 0 ] && [ "${saved:-0}" -lt "$printed" ]; then
+        fail "the bot printed year $printed, the save holds year ${saved:-none}"
+    fi
+    # A new game during the round shows as a printed year lower than one before it.
+    new_game=$(awk '/^year / { sub(":", "", $2); if ($2 + 0 < last) n = 1; last = $2 + 0 } END { print n + 0 }' "$work/years.txt")
+    if [ -s "$work/before.tsv" ] && [ "$new_game" -eq 0 ]; then
+        check_no_step_back "$work/before.tsv" "$work/after.tsv" || fail "a value stepped back"
+    fi
+    cp "$work/after.tsv" "$work/before.tsv"
+done
+
+# The save, killed that often, still plays.
+if [ "$failures" -eq 0 ]; then
+    if ! "$binary" bot --presses 50 --seed 1 --strategy cautious --store "$save" \
+        >"$work/years.txt" 2>"$work/stderr.txt"; then
+        echo "after the last kill the bot cannot play on: $(tail -n 3 "$work/stderr.txt")"
+        failures=$((failures + 1))
+    fi
+    if compgen -G "$save.corrupt-*" >/dev/null; then
+        echo "after the last kill the save was moved aside"
+        failures=$((failures + 1))
+    fi
+fi
+echo "kill_bot: $kills kills, $failures failures, the save at year $(awk -F'\t' '$1 == "YEAR" { print $2 }' "$work/before.tsv")"
+[ "$failures" -eq 0 ]
