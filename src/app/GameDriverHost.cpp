@@ -50,6 +50,11 @@ void GameDriverHost::start() {
     }
 }
 
+// Every frame ends with a commit, so the save is already whole on disk.
+void GameDriverHost::restart() {
+    start();
+}
+
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
     const auto started = std::chrono::steady_clock::now();
@@ -99,6 +104,10 @@ std::string GameDriverHost::roll(int steps) {
     if (dice == nullptr || dice->dice_btn == nullptr ||
         !dice->dice_btn->object().activeInHierarchy()) {
         return "there is no dice on the shown screen";
+    }
+    // A death restored at start switches the dice's button off until the hero is back.
+    if (!dice->dice_btn->enabled()) {
+        return "the dice is switched off: the hero is dead";
     }
     // Rolling into an open event would start two at once; a script doing that is wrong.
     if (!dice->dice_btn->interactable()) {

@@ -20,6 +20,7 @@ public:
 
     void seed(std::uint64_t value) override;
     void start() override;
+    void restart() override;
     void runFrame(double seconds) override;
     World* shownWorld() override;
     const Store& store() const override;

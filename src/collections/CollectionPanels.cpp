@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
+#include "screens/EmptyListHint.h"
 #include "screens/UiFactory.h"
 
 namespace {
@@ -23,29 +24,6 @@ constexpr float kButtonGap = 16;
 constexpr int kTalentRows = 6;
 constexpr float kButtonWidth = 160;
 constexpr float kButtonHeight = 44;
-
-// Shows the hint exactly while no slot of the list is shown. It checks every frame the
-// panel is open, so it follows every way a slot can change (learning, loading, a reset).
-class EmptyListHint : public Component {
-public:
-    EmptyListHint(Object& slots, Object& hint) : slots_(slots), hint_(hint) {}
-
-protected:
-    void onEnable() override { refresh(); }
-    void update() override { refresh(); }
-
-private:
-    void refresh() {
-        bool any = false;
-        for (const auto& slot : slots_.children()) {
-            any = any || slot->active();
-        }
-        hint_.setActive(!any);
-    }
-
-    Object& slots_;
-    Object& hint_;
-};
 
 }  // namespace
 

@@ -7,7 +7,10 @@
 #include "board/Chess.h"
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
+#include "death/DieEventplaneData.h"
+#include "death/TimeToRetireData.h"
 #include "events/EventRewards.h"
+#include "events/MissionSlot.h"
 #include "events/TownEvents.h"
 #include "events/TradeEvents.h"
 #include "platform/Button.h"
@@ -48,6 +51,13 @@ constexpr std::array<std::string_view, 18> kTokens = {
     "{按钮煅造屋}", "{按钮铸造}",   "{按钮酒吧}", "{按钮大街}",     "{按钮公会}", "{按钮钓鱼}",
     "{按钮学技能}", "{按钮进去}",   "{按钮速去}", kInvestToken,     "{按钮开发}", "{按钮取消}"};
 constexpr std::string_view kPending = "{处理";
+constexpr std::string_view kDeathMarker = "{处理死亡}";
+constexpr std::string_view kDefeatWords = "最终还是被打败了";
+constexpr std::string_view kRescueSentence =
+    "眼看就要被{事件}打倒时，一位神秘战士冲了上来使用了顺势斩，直接秒杀了{事件}";
+// From this level on a lost fight kills; below it a stranger saves the hero.
+constexpr std::int32_t kDeathLevel = 10;
+constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
 // A town this developed takes no more investment.
@@ -240,6 +250,7 @@ void PlayerControl::ChessEventHandle() {
         assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
         dice->dice_btn->setInteractable(true);
     }
+    initProessEvent();
     // A row whose handler is missing grants nothing: working out its rewards is the
     // handler's part.
     if (handled) {
@@ -258,6 +269,28 @@ bool PlayerControl::runHandler(const std::string& name) {
     }
     handler->second();
     return true;
+}
+
+void PlayerControl::initProessEvent() {
+    std::string text = proessText();
+    if (!contains(text, kDeathMarker)) {
+        return;
+    }
+    replaceAll(text, kDeathMarker, "");
+    if (record().level() >= kDeathLevel) {
+        setProessText(std::move(text));
+        Object* panel = record().dieEventplane;
+        assert(panel != nullptr && "give the record its death panel");
+        panel->setActive(true);
+        const auto* death = panel->getComponent<DieEventplaneData>();
+        assert(death != nullptr && death->timeToRetireData != nullptr &&
+               "the death panel carries its countdown");
+        death->timeToRetireData->setDieTimeToNow();
+        return;
+    }
+    replaceAll(text, kDefeatWords, kRescueSentence);
+    setProessText(std::move(text));
+    cancle();
 }
 
 void PlayerControl::initEventProess() {
@@ -419,6 +452,17 @@ void PlayerControl::cancle() {
 
 void PlayerControl::OnMoveComplete(Chess& square) {
     chess = &square;
+    // Nothing is fought on the port, where arrivals are otherwise counted: landing there
+    // is the arrival.
+    if (square.type() == kPort) {
+        for (Object* slot : missions) {
+            if (slot->active()) {
+                MissionSlot* mission = slot->getComponent<MissionSlot>();
+                assert(mission != nullptr && "every mission slot carries its mission");
+                mission->arriveAt(kPort);
+            }
+        }
+    }
     setChessEvent(square.type());
 }
 

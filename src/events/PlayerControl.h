@@ -83,6 +83,9 @@ public:
     void butClickHandle(Button& but);
     // Closes the event: hides the choices and gives the dice back.
     void cancle();
+    // The defeat step: from level 10 a lost fight opens the death panel and the event
+    // stays open until a revival; below that a rescue ends it at once.
+    void initProessEvent();
     // The placeholder pass: fills the text, then grants the rewards it names.
     void initEventProess();
     void replacemonnornice(std::int32_t exp, std::int32_t nor, std::int32_t nice, std::int32_t mon);

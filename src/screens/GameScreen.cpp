@@ -12,10 +12,13 @@
 #include "board/HeroMovement.h"
 #include "board/TownData.h"
 #include "collections/CollectionPanels.h"
+#include "death/DeathPanel.h"
+#include "death/DieEventplaneData.h"
 #include "death/LifePlaneData.h"
 #include "death/LifeTreePanel.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "missions/MissionsPanel.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BuyarcraftCardData.h"
 #include "monsters/CardShopPanel.h"
@@ -57,7 +60,7 @@ constexpr Color kSecondMessage{70, 24, 30, 230};
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 12;
+constexpr std::size_t kStepCount = 14;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
@@ -80,7 +83,8 @@ void GameScreen::buildStep(std::size_t index, World& world) {
         &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,     &GameScreen::buildBoard,
         &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
         &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
-        &GameScreen::buildProgression, &GameScreen::buildRewards,       &GameScreen::raiseOverlays};
+        &GameScreen::buildProgression, &GameScreen::buildDeath,         &GameScreen::buildMissions,
+        &GameScreen::buildRewards,     &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -229,6 +233,23 @@ void GameScreen::buildClocks(Object& root) {
     OndayCallback& daily =
         UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
     daily.key = "DAILY";
+    daily_ = &daily;
+}
+
+void GameScreen::buildDeath(Object& root) {
+    const DeathPanel::Links links{
+        services_.store, services_.deviceClock, *record_, *control_, *clock_, *daily_};
+    registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
+}
+
+void GameScreen::buildMissions(Object&) {
+    const MissionsPanel::Built missions =
+        MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
+    control_->missions = missions.slots;
+    Object* panel = &missions.panel;
+    menu_->addEntry("missions_but", "任务", "📜").onClick.add([panel] {
+        panel->setActive(!panel->active());
+    });
 }
 
 void GameScreen::buildBoard(Object& root) {

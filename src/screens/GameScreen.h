@@ -12,6 +12,7 @@ class UIContainer;
 class GameMenu;
 class Label;
 class NetWorkTime;
+class OndayCallback;
 class PlayerControl;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
@@ -38,6 +39,8 @@ private:
     void buildMonsterPanels(Object& root);
     void buildMenu(Object& root);
     void buildProgression(Object& root);
+    void buildDeath(Object& root);
+    void buildMissions(Object& root);
     void raiseOverlays(Object& root);
     void buildRewards(Object& root);
 
@@ -48,6 +51,7 @@ private:
     Label* clockLabel_ = nullptr;
     NetWorkTime* clock_ = nullptr;
     UIContainer* registry_ = nullptr;
+    OndayCallback* daily_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;

@@ -6,6 +6,7 @@
 #include "state/MessagePrefab.h"
 
 class Audio;
+class DieEventplaneData;
 class Object;
 class ObjectsData;
 class PlayerControl;
@@ -25,7 +26,7 @@ public:
     ObjectsData* objectsData = nullptr;
     TalentsData* talentsData = nullptr;
     WarcraftCardData* warcraftCardData = nullptr;
-    Component* dieEventplaneData = nullptr;
+    DieEventplaneData* dieEventplaneData = nullptr;
     Object* msg_parent = nullptr;
     MessagePrefab msg_prefabs1;
     MessagePrefab msg_prefabs2;

@@ -17,6 +17,7 @@
 #include "platform/Store.h"
 #include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
+#include "support/StoreFile.h"
 
 // The hero record of the game screen with both lists built beside it and started.
 class CollectionsFixture {
@@ -62,21 +63,4 @@ private:
     Rng rng_{20240611};
     UISeter& record_;
     CollectionPanels::Built built_;
-};
-
-// A store file that outlives one fixture, for restarts.
-class StoreFile {
-public:
-    explicit StoreFile(const std::string& tag)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("herodice-" + tag + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~StoreFile() { std::filesystem::remove_all(dir_); }
-
-    std::unique_ptr<Store> open() const { return Store::open(dir_ / "save.db"); }
-
-private:
-    std::filesystem::path dir_;
 };

@@ -11,6 +11,8 @@
 #include "board/HeroMovement.h"
 #include "collections/ObjectsData.h"
 #include "collections/TalentsData.h"
+#include "death/DeathPanel.h"
+#include "death/DieEventplaneData.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
@@ -26,6 +28,7 @@
 #include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
+#include "time/OndayCallback.h"
 
 // A mission card that hands out numbered titles, so a test sees which slot was filled.
 class FakeMission : public Component, public MissionSlot {
@@ -75,6 +78,10 @@ public:
         control->heroMovement = hero;
         control->talentsData = talents;
         control->objectsData = objects;
+        OndayCallback& daily = root.addChild("daily_callback").addComponent<OndayCallback>();
+        death = &DeathPanel::build(root, root,
+                                   {harness.store(), deviceClock, *record, *control, *clock, daily})
+                     .data;
         harness.frame();
     }
 
@@ -142,6 +149,8 @@ public:
     TalentsData* talents = nullptr;
     ObjectsData* objects = nullptr;
     NetWorkTime* clock = nullptr;
+    // The death panel "die_panel": a lost fight from level 10 opens it.
+    DieEventplaneData* death = nullptr;
     PlayerControl* control = nullptr;
     std::vector<std::string> logLines;
 

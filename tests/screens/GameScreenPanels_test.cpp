@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"Skills", {"talent_but"}, "talents_panel"},
                       PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
                       PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
-                      PanelCase{"LifeTree", {"life_but"}, "life_panel"}),
+                      PanelCase{"LifeTree", {"life_but"}, "life_panel"},
+                      PanelCase{"Missions", {"missions_but"}, "missions_panel"}),
     caseName);
 
 TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {

@@ -28,11 +28,11 @@ struct Shape {
 
 bool shapeOf(std::string_view name, Shape& shape) {
     static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
-        {"seed", {1, 1}},        {"frames", {1, 1}}, {"wait", {1, 2}},  {"clock", {1, 1}},
-        {"timeservice", {1, 1}}, {"click", {1, 1}},  {"roll", {1, 1}},  {"label", {1, 1}},
-        {"labels", {0, 0}},      {"record", {2, 2}}, {"key", {1, 1}},   {"expect", {2, 2}},
-        {"screenshot", {1, 1}},  {"press", {1, 1}},  {"cards", {1, 1}}, {"checkframe", {0, 0}},
-        {"ads", {1, 1}},         {"purchase", {1, 1}},
+        {"seed", {1, 1}},        {"frames", {1, 1}},   {"wait", {1, 2}},    {"clock", {1, 1}},
+        {"timeservice", {1, 1}}, {"click", {1, 1}},    {"roll", {1, 1}},    {"label", {1, 1}},
+        {"labels", {0, 0}},      {"record", {2, 2}},   {"key", {1, 1}},     {"expect", {2, 2}},
+        {"screenshot", {1, 1}},  {"press", {1, 1}},    {"cards", {1, 1}},   {"checkframe", {0, 0}},
+        {"ads", {1, 1}},         {"purchase", {1, 1}}, {"restart", {0, 0}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -320,6 +320,8 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         if (std::string error = host_.roll(std::stoi(arg)); !error.empty()) {
             return fail(error);
         }
+    } else if (command.name == "restart") {
+        host_.restart();
     } else if (command.name == "press") {
         host_.pressKey(*keyNamed(arg));
     } else if (command.name == "record") {

@@ -19,6 +19,9 @@ public:
     virtual void seed(std::uint64_t value) = 0;
     // Starts the game: the loading screen runs until the game screen is shown.
     virtual void start() = 0;
+    // Closes the game screen and starts again from the loading screen on the same save,
+    // as quitting and opening the game does.
+    virtual void restart() = 0;
     virtual void runFrame(double seconds) = 0;
     virtual World* shownWorld() = 0;
     virtual const Store& store() const = 0;

@@ -16,6 +16,7 @@ class CountingHost : public DriverHost {
 public:
     void seed(std::uint64_t) override {}
     void start() override { ++starts; }
+    void restart() override { ++restarts; }
     void runFrame(double) override { ++frames; }
     World* shownWorld() override { return nullptr; }
     const Store& store() const override { return *store_; }
@@ -43,6 +44,7 @@ public:
     std::string checkFrame() override { return ""; }
 
     int starts = 0;
+    int restarts = 0;
     long long frames = 0;
     int lastRoll = -1;
     int lastRecord = 0;
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
                     MalformedLine{"CardsPast32Bits", "cards 4294967296"},
                     MalformedLine{"AdsWithoutAnAction", "ads"},
-                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"}),
+                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"},
+                    MalformedLine{"RestartWithAnArgument", "restart now"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
@@ -115,6 +118,18 @@ TEST(DriverServices, AdsLinesAtTheTopSetTheSceneBeforeTheGameStarts) {
     EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
     EXPECT_EQ(host.adsCalls,
               (std::vector<std::string>{"hold before start", "load-ok in the game"}));
+}
+
+TEST(DriverRestart, StartsTheGameAgainInTheMiddleOfAScript) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script("frames 2\nrestart\nframes 3\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.starts, 1);
+    EXPECT_EQ(host.restarts, 1);
+    EXPECT_EQ(host.frames, 5);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "death/DeathPanel.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "board/DiceManage.h"
+#include "death/DiamondToRetireData.h"
+#include "death/DieEventplaneData.h"
+#include "death/PlaytimeToRetireData.h"
+#include "death/PowerToRetireData.h"
+#include "death/Revival.h"
+#include "death/TimeToRetireData.h"
+#include "events/PlayerControl.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "screens/UiFactory.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "time/NetWorkTime.h"
+#include "time/OndayCallback.h"
+
+namespace {
+
+constexpr float kDesignWidth = 960;
+constexpr float kDesignHeight = 640;
+constexpr float kBoxWidth = 520;
+constexpr float kBoxHeight = 330;
+constexpr float kMargin = 24;
+constexpr float kOptionWidth = 140;
+constexpr float kOptionGap = (kBoxWidth - 2 * kMargin - 3 * kOptionWidth) / 2;
+constexpr float kOptionTop = 196;
+constexpr std::string_view kStayHint = "复活后才能继续冒险";
+constexpr Color kCountdown{250, 200, 120, 255};
+
+struct Option {
+    Button& button;
+    Label& price;
+};
+
+Option buildOption(Object& box, int column, const std::string& name, const char* caption,
+                   const char* priceText) {
+    const float x = kMargin + static_cast<float>(column) * (kOptionWidth + kOptionGap);
+    Button& button =
+        UiFactory::makeButton(box, name + "_but", {x, kOptionTop, kOptionWidth, 48}, caption, 20);
+    Label& price =
+        UiFactory::makeLabel(box, name + "_txt", {x, kOptionTop + 56, kOptionWidth, 28}, priceText,
+                             UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+    return {button, price};
+}
+
+}  // namespace
+
+DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links& links) {
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "die_panel",
+        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        "你倒下了");
+    Object& panel = modal.panel;
+    Object& box = modal.box;
+    UiFactory::makeLabel(box, "die_panel_hint", {kMargin, 56, kBoxWidth - 2 * kMargin, 28},
+                         "等待倒计时结束即可复活，也可以付出代价立刻复活",
+                         UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+    UiFactory::makeLabel(box, "die_panel_wait", {kMargin, 96, kBoxWidth - 2 * kMargin, 26},
+                         "复活倒计时", UiFactory::style(18, UiFactory::kText, TextAlign::Center));
+    Label& countdown = UiFactory::makeLabel(box, "needTimeToRetire_txt",
+                                            {kMargin, 124, kBoxWidth - 2 * kMargin, 48}, "0:0:0",
+                                            UiFactory::style(36, kCountdown, TextAlign::Center));
+
+    const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
+    const Option power = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
+    const Option playtime = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
+
+    Store& store = links.store;
+    Revival& revival = panel.addComponent<Revival>(store);
+    revival.dieEventplane = &panel;
+    revival.dice_btn = links.control.dice->dice_btn;
+    PlayerControl& control = links.control;
+    revival.onRevive.add([&control] { control.cancle(); });
+    TimeToRetireData& time =
+        panel.addComponent<TimeToRetireData>(store, links.deviceClock, revival);
+    time.needTimeToRetire_txt = &countdown;
+
+    Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
+    auto& diamondData = holder.addComponent<DiamondToRetireData>(store, revival);
+    auto& powerData = holder.addComponent<PowerToRetireData>(store, revival);
+    auto& playtimeData = holder.addComponent<PlaytimeToRetireData>(store, revival);
+    diamondData.price_txt = &diamond.price;
+    powerData.price_txt = &power.price;
+    playtimeData.price_txt = &playtime.price;
+    const std::array<PayToRetireData*, 3> options = {&diamondData, &powerData, &playtimeData};
+    for (PayToRetireData* option : options) {
+        option->uiSeter = &links.record;
+    }
+    diamond.button.onClick.add([&diamondData] { diamondData.btn_diamondToRetire(); });
+    power.button.onClick.add([&powerData] { powerData.btn_powerToRetire(); });
+    playtime.button.onClick.add([&playtimeData] { playtimeData.btn_playtimeToRetire(); });
+    // The dead hero cannot walk away from the panel; escape says so instead.
+    modal.modal.onEscape.add([] { MSGManage::show1(std::string(kStayHint)); });
+
+    links.clock.onInited.add([&time] { time.init(); });
+    links.daily.ondaycallback.add([&time, options] {
+        time.onDayward();
+        for (PayToRetireData* option : options) {
+            option->onDayward();
+        }
+    });
+
+    DieEventplaneData& data = panel.addComponent<DieEventplaneData>();
+    data.diamondToRetire = &diamondData;
+    data.powerToRetire = &powerData;
+    data.playtimeToRetireData = &playtimeData;
+    data.timeToRetireData = &time;
+    links.record.dieEventplane = &panel;
+    return {panel, data, revival, time, diamondData, powerData, playtimeData};
+}

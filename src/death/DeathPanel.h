@@ -1,0 +1,46 @@
+#pragma once
+
+class DeviceClock;
+class DiamondToRetireData;
+class DieEventplaneData;
+class NetWorkTime;
+class Object;
+class OndayCallback;
+class PlaytimeToRetireData;
+class PlayerControl;
+class PowerToRetireData;
+class Revival;
+class Store;
+class TimeToRetireData;
+class UISeter;
+
+// Builds the death panel: a hidden modal with the wait's countdown and the three paying
+// ways back, each a button over its price; escape only tells the player how to get back.
+// The paying options live on an object that stays shown, so their prices load at start
+// even while nobody is dead. It wires the panel to the game: a revival ends the event,
+// the set network clock brings back a pending death, the daily hook resets wait and
+// prices.
+class DeathPanel {
+public:
+    struct Built {
+        Object& panel;
+        DieEventplaneData& data;
+        Revival& revival;
+        TimeToRetireData& time;
+        DiamondToRetireData& diamond;
+        PowerToRetireData& power;
+        PlaytimeToRetireData& playtime;
+    };
+
+    struct Links {
+        Store& store;
+        const DeviceClock& deviceClock;
+        UISeter& record;
+        PlayerControl& control;
+        NetWorkTime& clock;
+        OndayCallback& daily;
+    };
+
+    // `panels` is the modal layer; `parent` holds what must stay shown.
+    static Built build(Object& parent, Object& panels, const Links& links);
+};

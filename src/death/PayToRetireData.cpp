@@ -1,0 +1,75 @@
+#include "death/PayToRetireData.h"
+
+#include <cassert>
+#include <string>
+
+#include "death/Revival.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Regex.h"
+#include "platform/Store.h"
+#include "screens/UIContainer.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+
+namespace {
+constexpr std::string_view kPriceRead = "(\\d+)点";
+constexpr std::string_view kPriceWrite = "\\d+点";
+}  // namespace
+
+PayToRetireData::PayToRetireData(Store& store, Revival& revival, Terms terms)
+    : store_(store), revival_(revival), terms_(terms) {}
+
+void PayToRetireData::start() {
+    setPrice(store_.getInt(terms_.key, terms_.dailyPrice));
+}
+
+std::int32_t PayToRetireData::price() const {
+    assert(price_txt != nullptr && "give the option its price label");
+    const std::string text = price_txt->text();
+    if (!Regex::find(text, kPriceRead)) {
+        if (!toldBadLabel_) {
+            toldBadLabel_ = true;
+            Log::write("PayToRetireData: price label \"" + text + "\" holds no price; asking " +
+                       std::to_string(terms_.dailyPrice));
+        }
+        return terms_.dailyPrice;
+    }
+    return LabelText::_get3(text, kPriceRead, 1);
+}
+
+void PayToRetireData::setPrice(std::int32_t value) {
+    assert(price_txt != nullptr && "give the option its price label");
+    LabelText::_setS(*price_txt, kPriceWrite, 0, std::to_string(value) + "点");
+    store_.setInt(terms_.key, value);
+}
+
+void PayToRetireData::pay() {
+    assert(uiSeter != nullptr && "give the option the hero's record");
+    const std::int32_t cost = price();
+    UISeter& hero = *uiSeter;
+    if ((hero.*terms_.resource)() < cost) {
+        showMessage(terms_.shortage);
+        return;
+    }
+    std::string paid(terms_.payment);
+    paid.replace(paid.find("{0}"), 3, std::to_string(cost));
+    showMessage(paid);
+    (hero.*terms_.setResource)((hero.*terms_.resource)() - cost);
+    setPrice(cost + 1);
+    revival_.revive();
+}
+
+void PayToRetireData::onDayward() {
+    setPrice(terms_.dailyPrice);
+}
+
+void PayToRetireData::showMessage(std::string_view text) const {
+    const UIContainer* registry = UIContainer::find();
+    if (registry == nullptr || registry->msg_parent == nullptr || !registry->msg_prefabs2) {
+        Log::write("PayToRetireData: no message place for \"" + std::string(text) + "\"");
+        return;
+    }
+    MSGManage::showUsePrefabs(registry->msg_prefabs2, std::string(text), *registry->msg_parent);
+}

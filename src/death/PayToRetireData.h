@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class Label;
+class Revival;
+class Store;
+class UISeter;
+
+// A paying way back from death. The price lives in its label as "<n>点", is mirrored in
+// the store, grows by one with every use and returns to its daily value each new day.
+class PayToRetireData : public Component {
+public:
+    // What tells the three options apart.
+    struct Terms {
+        std::string_view key;
+        std::int32_t dailyPrice;
+        std::string_view shortage;
+        // "{0}" stands for the price.
+        std::string_view payment;
+        std::int32_t (UISeter::*resource)() const;
+        void (UISeter::*setResource)(std::int32_t);
+    };
+
+    PayToRetireData(Store& store, Revival& revival, Terms terms);
+
+    Label* price_txt = nullptr;
+    UISeter* uiSeter = nullptr;
+
+    std::int32_t price() const;
+    void setPrice(std::int32_t value);
+    // Refused with the shortage message when the hero has too little.
+    void pay();
+    void onDayward();
+
+protected:
+    void start() override;
+
+private:
+    void showMessage(std::string_view text) const;
+
+    Store& store_;
+    Revival& revival_;
+    Terms terms_;
+    // One log line per option for a price label that holds no number.
+    mutable bool toldBadLabel_ = false;
+};

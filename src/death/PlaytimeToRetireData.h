@@ -1,0 +1,17 @@
+#pragma once
+
+#include "death/PayToRetireData.h"
+#include "state/UISeter.h"
+
+// The way back from death paid in energy.
+class PlaytimeToRetireData : public PayToRetireData {
+public:
+    PlaytimeToRetireData(Store& store, Revival& revival)
+        : PayToRetireData(store, revival,
+                          {"PLAYTIMESTORETIRE", 10, "精力不够", "复活消耗精力{0}点",
+                           &UISeter::playtimes, &UISeter::setPlaytimes}) {}
+
+    std::int32_t playtimesToRetire() const { return price(); }
+    void setPlaytimesToRetire(std::int32_t value) { setPrice(value); }
+    void btn_playtimeToRetire() { pay(); }
+};

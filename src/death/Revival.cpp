@@ -1,0 +1,21 @@
+#include "death/Revival.h"
+
+#include "death/TimeToRetireData.h"
+#include "platform/Button.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+
+void Revival::revive() {
+    if (dieEventplane != nullptr) {
+        dieEventplane->setActive(false);
+    }
+    onRevive.raise();
+    store_.deleteKey(TimeToRetireData::kDieTimeKey);
+    switchDice(true);
+}
+
+void Revival::switchDice(bool on) {
+    if (dice_btn != nullptr) {
+        dice_btn->setEnabled(on);
+    }
+}

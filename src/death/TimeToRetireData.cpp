@@ -1,0 +1,98 @@
+#include "death/TimeToRetireData.h"
+
+#include <optional>
+
+#include "death/Revival.h"
+#include "platform/DeviceClock.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "time/NetWorkTime.h"
+#include "time/StoredTimestamp.h"
+
+namespace {
+
+DateTime networkNow() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    return clock != nullptr ? clock->time : DateTime::epoch1970();
+}
+
+bool networkReady() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    return clock != nullptr && clock->isinited();
+}
+
+// A bad stored value is logged with its start only, so a long one cannot flood the log.
+constexpr std::size_t kLoggedChars = 40;
+
+}  // namespace
+
+TimeToRetireData::TimeToRetireData(Store& store, const DeviceClock& deviceClock, Revival& revival)
+    : store_(store), deviceClock_(deviceClock), revival_(revival) {}
+
+std::int32_t TimeToRetireData::needTimeToRetire() const {
+    return store_.getInt(kNeedTimeKey, 0);
+}
+
+void TimeToRetireData::setNeedTimeToRetire(std::int32_t seconds) {
+    store_.setInt(kNeedTimeKey, seconds);
+}
+
+DateTime TimeToRetireData::dieTime() const {
+    return StoredTimestamp::decode(store_.getString(kDieTimeKey, ""), deviceClock_)
+        .value_or(networkNow());
+}
+
+void TimeToRetireData::setDieTime(const DateTime& time) {
+    store_.setString(kDieTimeKey, StoredTimestamp::encode(time, deviceClock_));
+}
+
+void TimeToRetireData::setDieTimeToNow() {
+    setDieTime(deviceClock_.now());
+}
+
+TimeSpan TimeToRetireData::remaining() const {
+    return TimeSpan::fromSeconds(needTimeToRetire()) - (networkNow() - dieTime());
+}
+
+std::string TimeToRetireData::format(TimeSpan span) {
+    return std::to_string(span.hours()) + ":" + std::to_string(span.minutes()) + ":" +
+           std::to_string(span.seconds());
+}
+
+void TimeToRetireData::init() {
+    if (!store_.hasKey(kDieTimeKey)) {
+        return;
+    }
+    const std::string stored = store_.getString(kDieTimeKey, "");
+    const std::optional<DateTime> died = StoredTimestamp::decode(stored, deviceClock_);
+    if (!died) {
+        Log::write("TimeToRetireData: death time \"" + stored.substr(0, kLoggedChars) +
+                   "\" is not a stored timestamp; counting from now");
+    }
+    setDieTime(died.value_or(deviceClock_.now()));
+    const bool dead = remaining() > TimeSpan();
+    if (revival_.dieEventplane != nullptr) {
+        revival_.dieEventplane->setActive(dead);
+    }
+    revival_.switchDice(!dead);
+}
+
+void TimeToRetireData::onDayward() {
+    setNeedTimeToRetire(kWaitStep);
+}
+
+void TimeToRetireData::update() {
+    if (!networkReady()) {
+        return;
+    }
+    const TimeSpan left = remaining();
+    if (left <= TimeSpan()) {
+        setNeedTimeToRetire(needTimeToRetire() + kWaitStep);
+        revival_.revive();
+    }
+    if (needTimeToRetire_txt != nullptr) {
+        needTimeToRetire_txt->setText(format(left));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/TimeSpan.h"
+
+class DeviceClock;
+class Label;
+class Revival;
+class Store;
+
+// The way back by waiting: counts the wait for the current death down on the network
+// clock against the stored time of death, and revives the hero when it has run out.
+class TimeToRetireData : public Component {
+public:
+    TimeToRetireData(Store& store, const DeviceClock& deviceClock, Revival& revival);
+
+    static constexpr std::string_view kDieTimeKey = "DIETIME";
+    static constexpr std::string_view kNeedTimeKey = "NEEDTIMETORETIRE";
+    // The wait of a day's first death; every revival by waiting makes the next this much
+    // longer.
+    static constexpr std::int32_t kWaitStep = 60;
+
+    Label* needTimeToRetire_txt = nullptr;
+
+    std::int32_t needTimeToRetire() const;
+    void setNeedTimeToRetire(std::int32_t seconds);
+    // While no death is stored this reads as the network clock's current value.
+    DateTime dieTime() const;
+    void setDieTime(const DateTime& time);
+    // The defeat step's death: now, on the device clock.
+    void setDieTimeToNow();
+
+    // The wait left: the full wait minus the network-clock time since the death.
+    TimeSpan remaining() const;
+    // "h:m:s" without leading zeros; whole days are dropped and a negative span shows
+    // negative parts (0:0:-5).
+    static std::string format(TimeSpan span);
+
+    // Brings back a death that was pending when the game closed; run once the network
+    // clock is set.
+    void init();
+    void onDayward();
+
+protected:
+    void update() override;
+
+private:
+    Store& store_;
+    const DeviceClock& deviceClock_;
+    Revival& revival_;
+};

@@ -1,0 +1,259 @@
+#include "missions/Mission.h"
+
+#include <cassert>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Regex.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "tables/sheet5.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+constexpr std::string_view kProgress = "(\\d+)/(\\d+)";
+constexpr std::string_view kArrival = "到达";
+constexpr std::string_view kFreshTime = "剩余时间：0/1天";
+constexpr std::string_view kTimePrefix = "剩余时间：";
+constexpr std::string_view kTimeOver = "00:00:00";
+// Clients come from the first twenty monster rows.
+constexpr std::int32_t kClientRows = 20;
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+Mission::Mission(Store& store, Rng& rng) : store_(store), rng_(rng) {}
+
+std::string Mission::key() const {
+    assert(num_txt != nullptr && "give the mission its number label");
+    return "Mission" + num_txt->text();
+}
+
+std::int32_t Mission::num() const {
+    assert(num_txt != nullptr && "give the mission its number label");
+    return LabelText::_get3(num_txt->text(), "\\d+", 0);
+}
+
+DateTime Mission::starttime() const {
+    return NetWorkTime::getTime(key() + "createTime");
+}
+
+void Mission::setStarttime(const DateTime& time) {
+    NetWorkTime::saveTime(key() + "createTime", time);
+}
+
+std::int32_t Mission::totaltime() const {
+    return store_.getInt(key() + "TOTALTIME", 0);
+}
+
+void Mission::setTotaltime(std::int32_t seconds) {
+    store_.setInt(key() + "TOTALTIME", seconds);
+}
+
+std::int32_t Mission::proess_num() const {
+    return LabelText::_get3(content_txt->text(), kProgress, 1);
+}
+
+void Mission::setProess_num(std::int32_t n) {
+    if (shown(btn_cancle)) {
+        return;
+    }
+    LabelText::_setS(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
+    store("content", content_txt);
+    if (hasProgress() && n >= total_num()) {
+        showButton(btn_complete, true);
+    }
+}
+
+std::int32_t Mission::total_num() const {
+    return LabelText::_get3(content_txt->text(), kProgress, 2);
+}
+
+void Mission::setTotal_num(std::int32_t n) {
+    LabelText::_setS(*content_txt, "/\\d+", 0, "/" + std::to_string(n));
+}
+
+void Mission::setProess_time(std::string_view text) {
+    proess_txt->setText(std::string(kTimePrefix) + std::string(text));
+}
+
+std::int32_t Mission::num_reward() const {
+    const std::string_view pattern =
+        contains(content_txt->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
+    return LabelText::_get3(reward_txt->text(), pattern, 1);
+}
+
+std::string Mission::create() {
+    assert(uiSeter != nullptr && "give the mission the hero's record");
+    object().setActive(true);
+    constexpr auto kKinds = static_cast<std::int32_t>(titles.size());
+    constexpr auto kPlaces = static_cast<std::int32_t>(posis.size());
+    const auto titleIndex = static_cast<std::size_t>(rng_.range(0, kKinds));
+    const Excel::sheet5_RowData& client =
+        Excel::sheet5::instanse().datas[static_cast<std::size_t>(rng_.range(0, kClientRows))];
+    const std::string_view place = posis[static_cast<std::size_t>(rng_.range(0, kPlaces))];
+    std::string title(titles[titleIndex]);
+    replaceAll(title, "{职业}", client.col_4);
+    replaceAll(title, "{名字}", client.col_3);
+    replaceAll(title, "{地方}", place);
+    title_txt->setText(title);
+    if (titleIndex == 0) {
+        initMissionProess_0();
+    } else if (titleIndex == 3) {
+        initMissionProess_3();
+    } else {
+        initMissionProess_1();
+    }
+    std::string content = content_txt->text();
+    replaceAll(content, "{地方}", place);
+    content_txt->setText(content);
+    showButton(btn_complete, false);
+    showButton(btn_cancle, false);
+    store("title", title_txt);
+    store("proess", proess_txt);
+    store("content", content_txt);
+    store("reward", reward_txt);
+    const NetWorkTime* clock = NetWorkTime::current();
+    assert(clock != nullptr && clock->isinited() && "missions start only on a set clock");
+    setStarttime(clock->time);
+    return title_txt->text();
+}
+
+void Mission::initMissionProess_0() {
+    content_txt->setText("击杀<color=#f00808>精英怪物 0/20个</color>");
+    reward_txt->setText("<color=#0bc1d7>奖励 声望+1</color>");
+    proess_txt->setText(std::string(kFreshTime));
+    setTotaltime(kDaySeconds);
+}
+
+void Mission::initMissionProess_1() {
+    content_txt->setText("击杀<color=#f00808>BOSS 0/10个</color>");
+    reward_txt->setText("<color=#0bc1d7>奖励 声望+2</color>");
+    proess_txt->setText(std::string(kFreshTime));
+    setTotaltime(kDaySeconds);
+}
+
+void Mission::initMissionProess_3() {
+    content_txt->setText("到达<color=#f00808>{地方} 0/30次</color>");
+    const std::int32_t reward = uiSeter->level() % 10 * 5000 + 5000;
+    reward_txt->setText("<color=#0bc1d7>奖励" + std::to_string(reward) + "金币</color>");
+    proess_txt->setText(std::string(kFreshTime));
+    setTotaltime(kDaySeconds);
+}
+
+void Mission::kill(std::string_view who) {
+    if (contains(content_txt->text(), who)) {
+        setProess_num(proess_num() + 1);
+    }
+}
+
+void Mission::arriveAt(std::string_view po) {
+    if (contains(content_txt->text(), po)) {
+        setProess_num(proess_num() + 1);
+    }
+}
+
+void Mission::init() {
+    const std::string k = key();
+    if (!store_.hasKey(k + "title")) {
+        return;
+    }
+    title_txt->setText(store_.getString(k + "title"));
+    proess_txt->setText(store_.getString(k + "proess"));
+    content_txt->setText(store_.getString(k + "content"));
+    reward_txt->setText(store_.getString(k + "reward"));
+    if (!hasProgress()) {
+        Log::write("Mission: " + k + " objective \"" + content_txt->text() +
+                   "\" holds no progress N/M; it can only be given up");
+    }
+    setStarttime(starttime());
+    showButton(btn_complete, false);
+    showButton(btn_cancle, false);
+    object().setActive(true);
+}
+
+void Mission::update() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        return;
+    }
+    const TimeSpan left = TimeSpan::fromSeconds(totaltime()) - (clock->time - starttime());
+    if (left <= TimeSpan()) {
+        setProess_time(kTimeOver);
+        showButton(btn_cancle, true);
+    } else {
+        showButton(btn_cancle, false);
+        setProess_time(format(static_cast<std::int64_t>(left.totalSeconds())));
+    }
+    showButton(btn_complete, !shown(btn_cancle) && hasProgress() && proess_num() >= total_num());
+}
+
+std::string Mission::format(std::int64_t seconds) {
+    return std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60) + ":" +
+           std::to_string(seconds % 60);
+}
+
+void Mission::on_btn_complete() {
+    assert(uiSeter != nullptr && "give the mission the hero's record");
+    const std::int32_t reward = num_reward();
+    if (contains(content_txt->text(), kArrival)) {
+        uiSeter->setMoney(uiSeter->money() + reward);
+        MSGManage::show1("金钱+" + std::to_string(reward));
+    } else {
+        uiSeter->setPower(uiSeter->power() + reward);
+        MSGManage::show1("声望+" + std::to_string(reward));
+    }
+    object().setActive(false);
+    deleteKey();
+}
+
+void Mission::on_btn_cancle() {
+    assert(uiSeter != nullptr && "give the mission the hero's record");
+    const std::int32_t penalty = uiSeter->level() % 10 * 1000 + 1000;
+    uiSeter->setMoney(uiSeter->money() - penalty);
+    MSGManage::show1("金钱-" + std::to_string(penalty));
+    object().setActive(false);
+    deleteKey();
+}
+
+void Mission::deleteKey() {
+    const std::string k = key();
+    for (const char* field : {"title", "proess", "content", "reward"}) {
+        store_.deleteKey(k + field);
+    }
+}
+
+// A damaged objective has no target to reach: such a mission is never finished.
+bool Mission::hasProgress() const {
+    return Regex::find(content_txt->text(), kProgress);
+}
+
+void Mission::store(std::string_view field, const Label* label) {
+    store_.setString(key() + std::string(field), label->text());
+}
+
+void Mission::showButton(Button* button, bool shown) {
+    if (button != nullptr) {
+        button->object().setActive(shown);
+    }
+}
+
+bool Mission::shown(const Button* button) const {
+    return button != nullptr && button->object().active();
+}

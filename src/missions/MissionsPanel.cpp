@@ -1,0 +1,95 @@
+#include "missions/MissionsPanel.h"
+
+#include <string>
+
+#include "missions/Mission.h"
+#include "missions/MissionManage.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "screens/EmptyListHint.h"
+#include "screens/UiFactory.h"
+#include "time/NetWorkTime.h"
+
+namespace {
+
+constexpr float kDesignWidth = 960;
+constexpr float kDesignHeight = 640;
+constexpr float kMargin = 20;
+constexpr float kCardWidth = 600;
+constexpr float kCardHeight = 108;
+constexpr float kCardGap = 10;
+constexpr float kCardsTop = 58;
+constexpr float kBoxWidth = kCardWidth + 2 * kMargin;
+constexpr float kFooterTop = kCardsTop + MissionsPanel::kSlots * (kCardHeight + kCardGap);
+constexpr float kBoxHeight = kFooterTop + 30 + 44 + kMargin;
+constexpr float kButtonX = kCardWidth - 112;
+constexpr Color kCard{40, 48, 72, 255};
+constexpr Color kNumber{250, 210, 120, 255};
+constexpr Color kTime{150, 210, 250, 255};
+
+Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& record) {
+    const std::string number = std::to_string(index + 1);
+    const std::string name = "mission" + number;
+    const float y = static_cast<float>(index) * (kCardHeight + kCardGap);
+    Object& card = UiFactory::makePanel(slots, "mission_slot_" + number,
+                                        {0, y, kCardWidth, kCardHeight}, kCard);
+    card.setActive(false);
+    Mission& mission = card.addComponent<Mission>(store, rng);
+    mission.uiSeter = &record;
+    TextStyle line = UiFactory::style(17);
+    line.wrap = false;
+    mission.num_txt = &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
+                                            UiFactory::style(20, kNumber, TextAlign::Center));
+    TextStyle title = UiFactory::style(20);
+    title.wrap = false;
+    mission.title_txt = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
+    TextStyle time = UiFactory::style(15, kTime, TextAlign::Right);
+    time.wrap = false;
+    mission.proess_txt =
+        &UiFactory::makeLabel(card, name + "_time", {380, 10, kCardWidth - 392, 24}, "", time);
+    mission.content_txt =
+        &UiFactory::makeLabel(card, name + "_content", {44, 42, 420, 26}, "", line);
+    mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", {44, 72, 420, 26}, "", line);
+    const Rect buttonRect{kButtonX, 48, 100, 44};
+    mission.btn_complete = &UiFactory::makeButton(card, name + "_complete", buttonRect, "完成", 20);
+    mission.btn_cancle = &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", 20);
+    mission.btn_complete->object().setActive(false);
+    mission.btn_cancle->object().setActive(false);
+    mission.btn_complete->onClick.add([&mission] { mission.on_btn_complete(); });
+    mission.btn_cancle->onClick.add([&mission] { mission.on_btn_cancle(); });
+    return mission;
+}
+
+}  // namespace
+
+MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng, UISeter& record,
+                                          NetWorkTime& clock) {
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "missions_panel",
+        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        "任务");
+    Object& box = modal.box;
+    Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
+    MissionManage& manage = manageObject.addComponent<MissionManage>();
+    Object& slots = UiFactory::makeObject(manageObject, "mission_slots",
+                                          {kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
+    std::vector<Object*> cards;
+    for (int i = 0; i < kSlots; ++i) {
+        cards.push_back(&buildCard(slots, i, store, rng, record).object());
+    }
+    Label& empty = UiFactory::makeLabel(
+        box, "missions_empty", {kMargin, kCardsTop, kCardWidth, kCardHeight}, "暂无任务",
+        UiFactory::style(20, UiFactory::kDimText, TextAlign::Center));
+    modal.panel.addComponent<EmptyListHint>(slots, empty.object());
+    UiFactory::makeLabel(box, "missions_hint", {kMargin, kFooterTop, kCardWidth, 26},
+                         "任务来自冒险途中的事件，须在一天之内完成；过期只能放弃，并赔付金钱",
+                         UiFactory::style(14, UiFactory::kDimText, TextAlign::Center));
+    Button& close = UiFactory::makeButton(
+        box, "missions_close", {(kBoxWidth - 160) / 2, kBoxHeight - kMargin - 44, 160, 44}, "关闭");
+    Object* panel = &modal.panel;
+    close.onClick.add([panel] { panel->setActive(false); });
+    clock.onInited.add([&manage] { manage.ongamesstart(); });
+    return {modal.panel, cards, manage};
+}

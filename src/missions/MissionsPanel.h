@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+class MissionManage;
+class NetWorkTime;
+class Object;
+class Rng;
+class Store;
+class UISeter;
+
+// Builds the missions panel: a hidden modal with one card per mission slot (title with
+// its client, objective N/M, reward, remaining time, and the 完成 and 放弃 buttons) and a
+// close button. Every slot starts hidden; the set network clock restores them.
+class MissionsPanel {
+public:
+    static constexpr int kSlots = 3;
+
+    struct Built {
+        Object& panel;
+        // In the order the event engine fills them.
+        std::vector<Object*> slots;
+        MissionManage& manage;
+    };
+
+    // `panels` is the modal layer.
+    static Built build(Object& panels, Store& store, Rng& rng, UISeter& record, NetWorkTime& clock);
+};

@@ -1,0 +1,169 @@
+#include "death/TimeToRetireData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "death/DieEventplaneData.h"
+#include "screens/UIContainer.h"
+#include "support/GameWorld.h"
+#include "support/StoreFile.h"
+
+namespace {
+
+TimeToRetireData& countdown() {
+    return *UIContainer::find()->dieEventplaneData->timeToRetireData;
+}
+
+// A death `ago` seconds back on the device clock, with the panel up, as the defeat step
+// leaves it.
+void diedAgo(GameWorld& game, double ago) {
+    game.object("die_panel").setActive(true);
+    countdown().setDieTime(game.deviceClock.now().addSeconds(-ago));
+}
+
+TEST(TimeToRetireData, AFreshInstallsFirstDeathIsOverAtTheFirstCheck) {
+    GameWorld game;
+    game.setClock(GameWorld::start());
+    game.record->setLevel(10);
+    ASSERT_FALSE(game.store().hasKey(TimeToRetireData::kNeedTimeKey));
+    game.loseAFight();
+    ASSERT_TRUE(game.shown("die_panel"));
+    game.harness.frame();
+    EXPECT_FALSE(game.shown("die_panel"));
+    EXPECT_EQ(game.store().getInt(TimeToRetireData::kNeedTimeKey), 60);
+    EXPECT_FALSE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
+    EXPECT_TRUE(game.dice->dice_btn->interactable());
+}
+
+struct WaitCase {
+    std::string label;
+    std::int32_t need;
+    double ago;
+    std::string shown;
+    bool stillDead;
+};
+
+class TimeToRetireWait : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(TimeToRetireWait, ShowsTheWaitLeftAndRevivesWhenItIsOver) {
+    const WaitCase& c = GetParam();
+    GameWorld game;
+    game.setClock(GameWorld::start());
+    game.store().setInt(TimeToRetireData::kNeedTimeKey, c.need);
+    diedAgo(game, c.ago);
+    game.harness.frame();
+    EXPECT_EQ(game.text("needTimeToRetire_txt"), c.shown);
+    EXPECT_EQ(game.shown("die_panel"), c.stillDead);
+    EXPECT_EQ(game.store().hasKey(TimeToRetireData::kDieTimeKey), c.stillDead);
+    EXPECT_EQ(game.store().getInt(TimeToRetireData::kNeedTimeKey),
+              c.stillDead ? c.need : c.need + 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeToRetireWait,
+                         ::testing::Values(WaitCase{"FiveSecondsPast", 60, 65, "0:0:-5", false},
+                                           WaitCase{"NoLeadingZeros", 4000, 275, "1:2:5", true},
+                                           WaitCase{"WholeMinute", 60, 0, "0:1:0", true},
+                                           WaitCase{"WholeDaysDropped", 90061, 0, "1:1:1", true},
+                                           WaitCase{"EndsExactlyNow", 60, 60, "0:0:0", false}),
+                         [](const auto& info) { return info.param.label; });
+
+TEST(TimeToRetireData, WaitsForTheNetworkClock) {
+    GameWorld game;
+    game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+    diedAgo(game, 600);
+    game.harness.frames(10);
+    EXPECT_TRUE(game.shown("die_panel"));
+    EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:0:0") << "the label is not touched";
+}
+
+TEST(TimeToRetireData, AWaitThatRanOutWhileClosedOnlyHidesThePanel) {
+    GameWorld game;
+    game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+    countdown().setDieTime(game.deviceClock.now().addSeconds(-61));
+    game.setClock(GameWorld::start());
+    EXPECT_FALSE(game.shown("die_panel"));
+    EXPECT_TRUE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
+    EXPECT_TRUE(game.dice->dice_btn->enabled());
+}
+
+class TimeToRetireBadDeathTime : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TimeToRetireBadDeathTime, CountsFromNowAndSaysSoOnce) {
+    GameWorld game;
+    game.captureLog();
+    game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+    game.store().setString(TimeToRetireData::kDieTimeKey, GetParam());
+    game.setClock(GameWorld::start());
+    game.harness.frame();
+    EXPECT_TRUE(game.shown("die_panel"));
+    EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:1:0");
+    EXPECT_EQ(game.logLines.size(), 1u);
+    EXPECT_FALSE(game.dice->dice_btn->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TimeToRetireBadDeathTime,
+                         ::testing::Values("", "yesterday", "99999999999999999999999"));
+
+// The way back each revival takes after a restart, by the button it presses (none: the
+// wait runs out).
+class TimeToRetireRestart : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TimeToRetireRestart, ADeathSurvivesARestartAndEveryWayBackGivesTheDiceBack) {
+    StoreFile file("death-restart");
+    {
+        GameWorld game(file.open());
+        game.setClock(GameWorld::start());
+        game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+        game.record->setLevel(10);
+        game.record->setDiamonds(5);
+        game.record->setPower(5);
+        game.record->setPlaytimes(50);
+        game.loseAFight();
+        game.pass(30);
+        ASSERT_EQ(game.text("needTimeToRetire_txt"), "0:0:30");
+    }
+    GameWorld game(file.open());
+    EXPECT_FALSE(game.shown("die_panel")) << "nothing is known before the clock is set";
+    game.deviceClock.advance(30);
+    game.setClock(GameWorld::start().addSeconds(30));
+    EXPECT_TRUE(game.shown("die_panel"));
+    EXPECT_FALSE(game.dice->dice_btn->enabled());
+    game.harness.frame();
+    EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:0:30");
+
+    if (GetParam().empty()) {
+        game.pass(31);
+    } else {
+        ASSERT_TRUE(game.button(GetParam()).press());
+    }
+    EXPECT_FALSE(game.shown("die_panel"));
+    EXPECT_TRUE(game.dice->dice_btn->enabled());
+    EXPECT_TRUE(game.dice->dice_btn->interactable());
+    game.harness.frame();
+    EXPECT_TRUE(game.button("dice_btn").press()) << "the hero rolls on";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysBack, TimeToRetireRestart,
+                         ::testing::Values("", "diamondToRetire_but", "powerToRetire_but",
+                                           "playtimesToRetire_but"),
+                         [](const auto& info) {
+                             return info.param.empty() ? std::string("Waiting")
+                                                       : info.param.substr(0, info.param.find('T'));
+                         });
+
+TEST(TimeToRetireData, EscapeKeepsThePanelAndSaysWhy) {
+    GameWorld game;
+    game.setClock(GameWorld::start());
+    game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+    game.record->setLevel(10);
+    game.loseAFight();
+    game.key(Key::Escape);
+    game.key(Key::Space);
+    EXPECT_TRUE(game.shown("die_panel"));
+    EXPECT_EQ(game.harness.world().topModal(), game.object("die_panel").getComponent<Modal>());
+    EXPECT_EQ(game.messages(), std::vector<std::string>{"复活后才能继续冒险"});
+    EXPECT_EQ(game.record->playtimes(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "missions/Mission.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/Regex.h"
+#include "support/GameWorld.h"
+#include "support/StoreFile.h"
+
+namespace {
+
+constexpr const char* kElite = "击杀<color=#f00808>精英怪物 0/20个</color>";
+constexpr const char* kBoss = "击杀<color=#f00808>BOSS 0/10个</color>";
+constexpr const char* kFame1 = "<color=#0bc1d7>奖励 声望+1</color>";
+constexpr const char* kFame2 = "<color=#0bc1d7>奖励 声望+2</color>";
+
+Mission& slot(GameWorld& game, int number) {
+    return *game.object("mission_slot_" + std::to_string(number)).getComponent<Mission>();
+}
+
+// A mission as a earlier run left it in the store, started `ago` seconds before now.
+void stored(GameWorld& game, int number, const std::string& content, const std::string& reward,
+            double ago, const std::string& title = "解决商人耶梦的烦恼") {
+    const std::string key = "Mission" + std::to_string(number);
+    game.store().setString(key + "title", title);
+    game.store().setString(key + "proess", "剩余时间：0/1天");
+    game.store().setString(key + "content", content);
+    game.store().setString(key + "reward", reward);
+    game.store().setInt(key + "TOTALTIME", Mission::kDaySeconds);
+    NetWorkTime::saveTime(key + "createTime", GameWorld::start().addSeconds(-ago));
+}
+
+// A ready clock and the missions panel open, so the cards' timers run.
+void play(GameWorld& game) {
+    game.setClock(GameWorld::start());
+    game.object("missions_panel").setActive(true);
+    game.harness.frame();
+}
+
+// Draws missions until one of the wanted kind comes up; the draws are seeded.
+Mission& createUntil(GameWorld& game, std::string_view objectiveWord) {
+    Mission& mission = slot(game, 1);
+    for (int tries = 0; tries < 100; ++tries) {
+        mission.create();
+        if (mission.content_txt->text().find(objectiveWord) != std::string::npos) {
+            return mission;
+        }
+        mission.deleteKey();
+        mission.object().setActive(false);
+    }
+    throw std::runtime_error("no such mission came up");
+}
+
+TEST(Mission, TheTitleDecidesTheKindAndTheArrivalGoesWhereTheTitleSays) {
+    GameWorld game(Store::inMemory(), 7);
+    game.setClock(GameWorld::start());
+    game.record->setLevel(3);
+    Mission& mission = slot(game, 1);
+    std::map<std::string, int> kinds;
+    std::set<std::string> clients;
+    for (int i = 0; i < 60; ++i) {
+        const std::string title = mission.create();
+        const std::string content = mission.content_txt->text();
+        const std::string reward = mission.reward_txt->text();
+        EXPECT_EQ(title, mission.title_txt->text());
+        EXPECT_EQ(game.store().getString("Mission1title"), title);
+        EXPECT_EQ(game.store().getString("Mission1content"), content);
+        EXPECT_EQ(mission.proess_txt->text(), "剩余时间：0/1天");
+        EXPECT_EQ(mission.totaltime(), 86400);
+        if (title.ends_with("的烦恼")) {
+            EXPECT_EQ(content, kElite);
+            EXPECT_EQ(reward, kFame1);
+            ++kinds["elite"];
+        } else if (title.ends_with("的击杀委托") || title.ends_with("的复仇委托")) {
+            EXPECT_EQ(content, kBoss);
+            EXPECT_EQ(reward, kFame2);
+            ++kinds[title.substr(title.size() - 12)];
+        } else {
+            const std::string place = Regex::group(title, "调查(.+)情况$", 1);
+            ASSERT_FALSE(place.empty()) << title;
+            EXPECT_EQ(content, "到达<color=#f00808>" + place + " 0/30次</color>");
+            EXPECT_EQ(reward, "<color=#0bc1d7>奖励20000金币</color>");
+            ++kinds["arrival"];
+        }
+        clients.insert(Regex::group(title, "^(?:解决|帮助)?(.+?)(?:的|调查)", 1));
+        mission.deleteKey();
+        mission.object().setActive(false);
+    }
+    EXPECT_EQ(kinds.size(), 4u) << "every title comes up";
+    EXPECT_GT(clients.size(), 10u);
+}
+
+TEST(Mission, ANewMissionStartsHiddenButtonsAndTheFullDay) {
+    GameWorld game;
+    play(game);
+    EXPECT_FALSE(game.shown("mission_slot_1"));
+    slot(game, 1).create();
+    game.harness.frame();
+    EXPECT_TRUE(game.shown("mission_slot_1"));
+    // The network clock stands still between its answers.
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：24:0:0");
+    game.pass(1);
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：23:59:59");
+    EXPECT_FALSE(game.shown("mission1_complete"));
+    EXPECT_FALSE(game.shown("mission1_cancle"));
+}
+
+struct RewardCase {
+    std::int32_t level;
+    std::int32_t reward;
+};
+
+class MissionArrivalReward : public ::testing::TestWithParam<RewardCase> {};
+
+TEST_P(MissionArrivalReward, IsFixedByTheLevelAtCreation) {
+    GameWorld game;
+    play(game);
+    game.record->setLevel(GetParam().level);
+    Mission& mission = createUntil(game, "到达");
+    EXPECT_EQ(mission.num_reward(), GetParam().reward);
+    game.record->setLevel(GetParam().level + 3);
+    EXPECT_EQ(mission.num_reward(), GetParam().reward);
+
+    for (int i = 0; i < 30; ++i) {
+        mission.arriveAt(Regex::group(mission.content_txt->text(), ">(\\S+) ", 1));
+    }
+    game.harness.frame();
+    ASSERT_TRUE(game.shown("mission1_complete"));
+    game.record->setMoney(100);
+    game.button("mission1_complete").press();
+    EXPECT_EQ(game.record->money(), 100 + GetParam().reward);
+    EXPECT_EQ(game.messages(),
+              std::vector<std::string>{"金钱+" + std::to_string(GetParam().reward)});
+    EXPECT_FALSE(game.shown("mission_slot_1"));
+    EXPECT_FALSE(game.store().hasKey("Mission1title"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MissionArrivalReward,
+                         ::testing::Values(RewardCase{7, 40000}, RewardCase{10, 5000},
+                                           RewardCase{19, 50000}));
+
+struct PenaltyCase {
+    std::int32_t level;
+    std::int32_t money;
+    std::int32_t left;
+    std::string message;
+};
+
+class MissionGiveUp : public ::testing::TestWithParam<PenaltyCase> {};
+
+TEST_P(MissionGiveUp, AnExpiredMissionCostsMoneyByLevel) {
+    const PenaltyCase& c = GetParam();
+    GameWorld game;
+    stored(game, 2, kElite, kFame1, 86400);
+    game.record->setLevel(c.level);
+    game.record->setMoney(c.money);
+    play(game);
+    ASSERT_TRUE(game.shown("mission2_cancle"));
+    game.button("mission2_cancle").press();
+    EXPECT_EQ(game.record->money(), c.left);
+    EXPECT_EQ(game.messages(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(game.shown("mission_slot_2"));
+    for (const char* field : {"title", "proess", "content", "reward"}) {
+        EXPECT_FALSE(game.store().hasKey(std::string("Mission2") + field)) << field;
+    }
+    EXPECT_TRUE(game.store().hasKey("Mission2createTime"));
+    EXPECT_TRUE(game.store().hasKey("Mission2TOTALTIME"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MissionGiveUp,
+                         ::testing::Values(PenaltyCase{10, 5000, 4000, "金钱-1000"},
+                                           PenaltyCase{19, 25000, 15000, "金钱-10000"},
+                                           PenaltyCase{19, 300, 0, "金钱-10000"}));
+
+TEST(Mission, OneWinAdvancesEveryShownMissionOfItsKind) {
+    GameWorld game;
+    stored(game, 1, kElite, kFame1, 10);
+    stored(game, 2, kBoss, kFame2, 10);
+    stored(game, 3, "击杀<color=#f00808>精英怪物 4/20个</color>", kFame1, 10);
+    play(game);
+    for (int n = 1; n <= 3; ++n) {
+        slot(game, n).kill("精英怪物");
+    }
+    EXPECT_EQ(slot(game, 1).proess_num(), 1);
+    EXPECT_EQ(slot(game, 2).proess_num(), 0) << "an elite win is no BOSS win";
+    EXPECT_EQ(slot(game, 3).proess_num(), 5);
+    EXPECT_EQ(game.store().getString("Mission3content"),
+              "击杀<color=#f00808>精英怪物 5/20个</color>");
+    slot(game, 2).kill("BOSS");
+    slot(game, 1).kill("BOSS");
+    EXPECT_EQ(slot(game, 2).proess_num(), 1);
+    EXPECT_EQ(slot(game, 1).proess_num(), 1);
+}
+
+TEST(Mission, ProgressCountsPastTheTargetAndPaysOnce) {
+    GameWorld game;
+    stored(game, 1, "击杀<color=#f00808>BOSS 10/10个</color>", kFame2, 10);
+    game.record->setPower(5);
+    play(game);
+    EXPECT_TRUE(game.shown("mission1_complete"));
+    slot(game, 1).kill("BOSS");
+    slot(game, 1).kill("BOSS");
+    EXPECT_EQ(game.text("mission1_content"), "击杀<color=#f00808>BOSS 12/10个</color>");
+    game.button("mission1_complete").press();
+    EXPECT_EQ(game.record->power(), 7);
+    EXPECT_EQ(game.messages(), std::vector<std::string>{"声望+2"});
+    EXPECT_FALSE(game.button("mission1_complete").press());
+    EXPECT_EQ(game.record->power(), 7);
+}
+
+TEST(Mission, ExpiryHidesCompleteAndFreezesProgress) {
+    GameWorld game;
+    stored(game, 1, "击杀<color=#f00808>精英怪物 20/20个</color>", kFame1, 86390);
+    play(game);
+    EXPECT_TRUE(game.shown("mission1_complete"));
+    EXPECT_FALSE(game.shown("mission1_cancle"));
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：0:0:10");
+    game.pass(10);
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：00:00:00");
+    EXPECT_FALSE(game.shown("mission1_complete"));
+    EXPECT_TRUE(game.shown("mission1_cancle"));
+    slot(game, 1).kill("精英怪物");
+    EXPECT_EQ(slot(game, 1).proess_num(), 20);
+}
+
+TEST(Mission, TheRemainingTimeHasNoLeadingZeros) {
+    GameWorld game;
+    stored(game, 1, kElite, kFame1, 86400 - (23 * 3600 + 5 * 60 + 9));
+    play(game);
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：23:5:9");
+}
+
+TEST(Mission, TimersWaitForTheNetworkClock) {
+    GameWorld game;
+    stored(game, 1, "击杀<color=#f00808>精英怪物 20/20个</color>", kFame1, 10);
+    game.object("missions_panel").setActive(true);
+    game.harness.frames(5);
+    EXPECT_FALSE(game.shown("mission_slot_1")) << "restored once the clock is set";
+    game.setClock(GameWorld::start());
+    EXPECT_TRUE(game.shown("mission_slot_1"));
+    EXPECT_FALSE(game.shown("mission1_complete")) << "buttons wait for the timer";
+    game.harness.frame();
+    EXPECT_TRUE(game.shown("mission1_complete"));
+}
+
+TEST(Mission, AMissionCarriesOnAfterARestart) {
+    StoreFile file("mission-restart");
+    std::string title;
+    std::string reward;
+    std::int32_t progress = 0;
+    {
+        GameWorld game(file.open(), 3);
+        play(game);
+        Mission& mission = slot(game, 1);
+        title = mission.create();
+        reward = mission.reward_txt->text();
+        mission.kill("精英怪物");
+        mission.kill("BOSS");
+        mission.arriveAt(Regex::group(mission.content_txt->text(), ">(\\S+) ", 1));
+        progress = mission.proess_num();
+        ASSERT_GT(progress, 0);
+        game.pass(100);
+    }
+    GameWorld game(file.open(), 3);
+    game.deviceClock.advance(150);
+    game.setClock(GameWorld::start().addSeconds(150));
+    game.object("missions_panel").setActive(true);
+    game.harness.frame();
+    EXPECT_TRUE(game.shown("mission_slot_1"));
+    EXPECT_EQ(game.text("mission1_title"), title);
+    EXPECT_EQ(game.text("mission1_reward"), reward);
+    EXPECT_EQ(slot(game, 1).proess_num(), progress);
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：23:57:30");
+    EXPECT_FALSE(game.shown("mission_slot_2"));
+}
+
+TEST(Mission, ARestoredMissionWithoutAStartGetsAFullDay) {
+    GameWorld game;
+    stored(game, 1, kElite, kFame1, 0);
+    game.store().deleteKey("Mission1createTime");
+    game.setClock(GameWorld::start().addSeconds(5000));
+    game.object("missions_panel").setActive(true);
+    game.harness.frame();
+    EXPECT_EQ(game.text("mission1_time"), "剩余时间：24:0:0");
+}
+
+TEST(Mission, AnObjectiveWithoutProgressCanOnlyBeGivenUp) {
+    GameWorld game;
+    game.captureLog();
+    stored(game, 1, "击杀精英怪物", kFame1, 10);
+    play(game);
+    ASSERT_EQ(game.logLines.size(), 1u);
+    EXPECT_NE(game.logLines[0].find("Mission1"), std::string::npos) << game.logLines[0];
+    slot(game, 1).kill("精英怪物");
+    game.harness.frame();
+    EXPECT_FALSE(game.shown("mission1_complete"));
+    EXPECT_EQ(game.text("mission1_content"), "击杀精英怪物");
+    game.pass(86400);
+    EXPECT_TRUE(game.shown("mission1_cancle"));
+}
+
+TEST(Mission, LandingOnThePortCountsForEveryShownArrivalMission) {
+    GameWorld game;
+    stored(game, 1, "到达<color=#f00808>港口 0/30次</color>",
+           "<color=#0bc1d7>奖励10000金币</color>", 10);
+    stored(game, 2, "到达<color=#f00808>副本 0/30次</color>",
+           "<color=#0bc1d7>奖励10000金币</color>", 10);
+    stored(game, 3, "到达<color=#f00808>港口 3/30次</color>",
+           "<color=#0bc1d7>奖励10000金币</color>", 10);
+    play(game);
+    game.object("missions_panel").setActive(false);
+    game.dice->dice_btn->setInteractable(false);
+    game.control->OnMoveComplete(game.square("港口"));
+    EXPECT_EQ(slot(game, 1).proess_num(), 1);
+    EXPECT_EQ(slot(game, 2).proess_num(), 0);
+    EXPECT_EQ(slot(game, 3).proess_num(), 4);
+    game.control->OnMoveComplete(game.square("海边"));
+    EXPECT_EQ(slot(game, 1).proess_num(), 1) << "only the port counts its landing";
+}
+
+TEST(Mission, AStoryMissionFillsTheFirstFreeCard) {
+    GameWorld game;
+    stored(game, 1, kElite, kFame1, 10);
+    play(game);
+    game.control->setProessText("你接到了新任务：{增加任务}");
+    game.control->initEventProess();
+    EXPECT_TRUE(game.shown("mission_slot_2"));
+    EXPECT_EQ(game.story(), "你接到了新任务：" + game.text("mission2_title"));
+    EXPECT_FALSE(game.shown("mission_slot_3"));
+}
+
+}  // namespace

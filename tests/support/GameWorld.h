@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board/Chess.h"
+#include "board/DiceManage.h"
+#include "events/PlayerControl.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Modal.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "screens/GameScreen.h"
+#include "screens/UIContainer.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+#include "time/NetWorkTime.h"
+
+// The whole game screen, built by its own code on a running headless world, with a
+// device clock and a network clock set by hand. The network clock is unset until
+// setClock, which raises its first-answer hook as a reply would.
+class GameWorld {
+public:
+    // 08:00 on both clocks: the device's local time and the network time share one scale.
+    static DateTime start() { return DateTime(2027, 1, 5, 8, 0, 0); }
+
+    explicit GameWorld(std::unique_ptr<Store> store = Store::inMemory(), std::uint64_t seed = 1)
+        : rng(seed),
+          deviceClock(start().withKind(DateTimeKind::Local), 8 * 3600),
+          harness(std::move(store)),
+          services_{harness.store(), rng, deviceClock, harness.screens(), audio_, nullptr, "", {}} {
+        GameScreen screen(services_);
+        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
+            screen.buildStep(step, harness.world());
+        }
+        harness.frames(2);
+        record = harness.root().findComponent<UISeter>();
+        control = harness.root().findComponent<PlayerControl>();
+        clock = harness.root().findComponent<NetWorkTime>();
+        dice = harness.root().findComponent<DiceManage>();
+        // The registry configures the messages when it wakes, which on a world that is
+        // already running happens before the screen code has filled it in.
+        const UIContainer* registry = UIContainer::find();
+        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent);
+    }
+    ~GameWorld() { Log::setSink({}); }
+
+    Store& store() { return harness.store(); }
+    Object& object(const std::string& name) { return *harness.root().find(name); }
+    Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
+    std::string text(const std::string& name) { return object(name).getComponent<Label>()->text(); }
+    bool shown(const std::string& name) { return object(name).active(); }
+    std::string story() const { return control->Proess_Text->text(); }
+
+    void setClock(const DateTime& time) {
+        const bool first = !clock->isinited();
+        clock->time = time;
+        if (first) {
+            clock->onInited.raise();
+        }
+    }
+    // Both clocks move on by `seconds`, then one frame runs.
+    void pass(double seconds) {
+        deviceClock.advance(seconds);
+        clock->time = clock->time.addSeconds(seconds);
+        harness.frame();
+    }
+    void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
+
+    // A lost fight on the first monster square: dispatch runs with the defeat text that
+    // the battle handler would have chosen.
+    void loseAFight(const std::string& defeatText =
+                        "你遭遇了小怪恶狼，战斗开始{换行}你苦战到最后一刻，最终还是被打败了"
+                        "{换行}{处理死亡}") {
+        control->addHandler("eventBattle",
+                            [this, defeatText] { control->setProessText(defeatText); });
+        control->testevent = 1;
+        dice->dice_btn->setInteractable(false);
+        control->OnMoveComplete(square("副本"));
+        control->testevent = 0;
+    }
+    Chess& square(const std::string& type) {
+        for (int i = 0; i <= Chess::kSquareCount; ++i) {
+            Object* found = harness.root().find(Chess::objectName(i));
+            Chess* chess = found != nullptr ? found->getComponent<Chess>() : nullptr;
+            if (chess != nullptr && chess->type() == type) {
+                return *chess;
+            }
+        }
+        throw std::runtime_error("no square of type " + type);
+    }
+
+    // The texts of the floating messages shown so far and not yet gone.
+    std::vector<std::string> messages() {
+        std::vector<std::string> texts;
+        for (const auto& message : object("msg_parent").children()) {
+            if (const MSGManage* shownMessage = message->getComponent<MSGManage>()) {
+                texts.push_back(shownMessage->text->text());
+            }
+        }
+        return texts;
+    }
+    void captureLog() {
+        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+
+    Rng rng;
+    ManualDeviceClock deviceClock;
+    Harness harness;
+    UISeter* record = nullptr;
+    PlayerControl* control = nullptr;
+    NetWorkTime* clock = nullptr;
+    DiceManage* dice = nullptr;
+    std::vector<std::string> logLines;
+
+private:
+    SilentAudio audio_;
+    GameServices services_;
+};
