@@ -347,7 +347,8 @@ void GameScreen::buildRewards(Object& root) {
     Button& test = menu_->addEntry("test_but", "测试", "🔧");
     video.adsData.testBut = &test.object();
     video.adsData.init();
-    TestScript& developer = TestPanel::build(
-        *panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage});
+    TestScript& developer =
+        TestPanel::build(*panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage,
+                                    registry_->dieEventplaneData, services_.deviceClock});
     test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

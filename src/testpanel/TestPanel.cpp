@@ -46,6 +46,8 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     script.playerControl = &links.control;
     script.warcraftCardData = &links.cards;
     script.aDSManage = &links.ads;
+    script.dieEventplaneData = links.death;
+    script.deviceClock = &links.deviceClock;
     script.pattern = kPatterns[0];
     script.startat = kStarts[0];
 
@@ -60,8 +62,13 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
         {"test_moveOfSteps_12", "前进12步", [](TestScript& s) { s.moveOfSteps(12); }},
         {"test_speedup", "加速×5 / 还原", [](TestScript& s) { s.speedup(); }},
         {"test_addMission", "添加任务", [](TestScript& s) { s.addMission(); }},
+        {"test_removeMission", "移除任务", [](TestScript& s) { s.removeMission(); }},
+        {"test_setMission_proess_num", "任务进度+1",
+         [](TestScript& s) { s.setMission_proess_num(); }},
+        {"test_setMissiontime", "任务剩5秒", [](TestScript& s) { s.setMissiontime(); }},
         {"test_setWarStartime", "战场剩5秒", [](TestScript& s) { s.setWarStartime(); }},
         {"test_setWarWin", "战场血量100", [](TestScript& s) { s.setWarWin(); }},
+        {"test_setDieTime", "复活剩3秒", [](TestScript& s) { s.setDieTime(); }},
         {"test_seeADS", "播放广告", [](TestScript& s) { s.seeADS(); }},
         {"test_loadADS_G", "加载广告", [](TestScript& s) { s.loadADS_G(); }},
         {"test_adsReward", "直接领视频奖励", [](TestScript& s) { s.adsReward(); }},

@@ -1,6 +1,8 @@
 #pragma once
 
 class ADSManage;
+class DeviceClock;
+class DieEventplaneData;
 class Object;
 class PlayerControl;
 class TestScript;
@@ -17,6 +19,8 @@ public:
         PlayerControl& control;
         WarcraftCardData& cards;
         ADSManage& ads;
+        DieEventplaneData* death;  // null where the screen has no death panel
+        const DeviceClock& deviceClock;
     };
 
     static TestScript& build(Object& panels, const Links& links);

@@ -4,11 +4,15 @@
 
 #include "board/DiceManage.h"
 #include "collections/TalentsData.h"
+#include "death/DieEventplaneData.h"
+#include "death/TimeToRetireData.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "missions/Mission.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
+#include "platform/DeviceClock.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -76,6 +80,45 @@ void TestScript::addMission() {
         }
         return;
     }
+}
+
+Mission* TestScript::firstShownMission() const {
+    for (Object* slot : playerControl->missions) {
+        if (slot->active()) {
+            return slot->getComponent<Mission>();
+        }
+    }
+    return nullptr;
+}
+
+void TestScript::removeMission() {
+    if (Mission* mission = firstShownMission()) {
+        mission->object().setActive(false);
+        mission->deleteKey();
+    }
+}
+
+void TestScript::setMission_proess_num() {
+    if (Mission* mission = firstShownMission()) {
+        mission->setProess_num(mission->proess_num() + 1);
+    }
+}
+
+void TestScript::setMissiontime() {
+    Mission* mission = firstShownMission();
+    if (mission == nullptr || !networkTimeReady()) {
+        return;
+    }
+    mission->setStarttime(NetWorkTime::current()->time.addSeconds(-kMissionSecondsBack));
+}
+
+void TestScript::setDieTime() {
+    if (dieEventplaneData == nullptr || dieEventplaneData->timeToRetireData == nullptr ||
+        deviceClock == nullptr) {
+        return;
+    }
+    TimeToRetireData& wait = *dieEventplaneData->timeToRetireData;
+    wait.setDieTime(deviceClock->now().addSeconds(kDeathSecondsLeft - wait.needTimeToRetire()));
 }
 
 void TestScript::setWarStartime() {

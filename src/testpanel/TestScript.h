@@ -8,7 +8,10 @@
 #include "platform/Component.h"
 
 class ADSManage;
+class DeviceClock;
+class DieEventplaneData;
 class Label;
+class Mission;
 class PlayerControl;
 class UISeter;
 class WarcraftCardData;
@@ -28,19 +31,28 @@ public:
     Label* text = nullptr;
     // Shows the last lines this panel wrote to the log, so they are read in the window.
     Label* log_txt = nullptr;
+    DieEventplaneData* dieEventplaneData = nullptr;
+    const DeviceClock* deviceClock = nullptr;
 
     static constexpr float kFastTimeScale = 5;
     // Five seconds before the battlefield's ten minutes run out.
     static constexpr double kWarSecondsBack = 595;
     static constexpr std::int32_t kWarWinHealth = 100;
+    // Five seconds before a mission's day runs out.
+    static constexpr double kMissionSecondsBack = 86395;
+    static constexpr std::int32_t kDeathSecondsLeft = 3;
 
     void addMoney(std::int32_t value);
     void setPlaytimes();
     void getallCard();
     void addTalent();
     void addMission();
+    void removeMission();
+    void setMission_proess_num();
+    void setMissiontime();
     void setWarStartime();
     void setWarWin();
+    void setDieTime();
     void speedup();
     void moveOfSteps(std::int32_t step);
     void seeADS();
@@ -56,6 +68,7 @@ protected:
 private:
     void writeLog(std::string line);
     bool patternUsable();
+    Mission* firstShownMission() const;
 
     std::deque<std::string> shownLines_;
 };
