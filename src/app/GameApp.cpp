@@ -6,6 +6,8 @@
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/SimulatedAdsService.h"
+#include "platform/SimulatedPurchaseService.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
 #include "screens/GameScreen.h"
@@ -49,6 +51,18 @@ GameApp::GameApp(Options options)
     services_ = std::unique_ptr<GameServices>(
         new GameServices{*store_, rng_, *deviceClock_, *screens_, *audio_, http_.get(),
                          timeServiceUrl(host), options_.screenSize});
+    SimulatedAdsService::Options ads;
+    ads.loadDelaySeconds = settings.adLoadDelaySeconds;
+    ads.failureRate = settings.adFailureRate;
+    ads.bannerTop = GameScreen::kStatusBarHeight;
+    // Its own random source, from the same seed: ad loads do not shift the game's draws.
+    ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,
+                                                 options_.seed.value_or(std::random_device{}()));
+    purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
+    services_->ads = ads_.get();
+    services_->purchases = purchases_.get();
+    services_->adsSettings = {settings.adAppId, settings.adRewardedUnit, settings.adBannerUnit,
+                              settings.adTestDevice, settings.isPublic};
     screens_->registerScreen("game", [this] { return std::make_unique<GameScreen>(*services_); });
     screens_->registerScreen("loading",
                              [this] { return std::make_unique<LoadingScreen>(*services_); });

@@ -18,6 +18,8 @@ class Audio;
 class DeviceClock;
 class HttpClient;
 class Renderer;
+class SimulatedAdsService;
+class SimulatedPurchaseService;
 class Store;
 class TextMeasurer;
 class TimeService;
@@ -56,6 +58,8 @@ public:
     TimeService* embeddedTimeService() { return timeService_.get(); }
     HttpClient& http() { return *http_; }
     GameServices& services() { return *services_; }
+    SimulatedAdsService& ads() { return *ads_; }
+    SimulatedPurchaseService& purchases() { return *purchases_; }
 
     // The loop is about to sleep: a good moment to fold the store's log into its file,
     // which would cost a frame several milliseconds if it fell inside one.
@@ -76,6 +80,8 @@ private:
     std::unique_ptr<TimeService> timeService_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Screens> screens_;
+    std::unique_ptr<SimulatedAdsService> ads_;
+    std::unique_ptr<SimulatedPurchaseService> purchases_;
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Frame> frame_;
     bool movedSaveTold_ = false;

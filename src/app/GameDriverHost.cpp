@@ -12,6 +12,8 @@
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
+#include "platform/SimulatedAdsService.h"
+#include "platform/SimulatedPurchaseService.h"
 #include "platform/TimeService.h"
 #include "platform/World.h"
 #include "screens/UIContainer.h"
@@ -34,6 +36,7 @@ GameDriverHost::GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer&
 
 void GameDriverHost::seed(std::uint64_t value) {
     app_.rng().seed(value);
+    app_.ads().seed(value);
 }
 
 void GameDriverHost::start() {
@@ -173,6 +176,33 @@ std::string GameDriverHost::setCards(int count) {
 
 std::string GameDriverHost::screenshot(const std::filesystem::path& file) {
     return screenshot_ ? screenshot_(file) : "";
+}
+
+std::string GameDriverHost::ads(std::string_view action) {
+    SimulatedAdsService& service = app_.ads();
+    if (action == "hold" || action == "auto") {
+        service.setLoadMode(action == "hold" ? SimulatedAdsService::LoadMode::Held
+                                             : SimulatedAdsService::LoadMode::Automatic);
+        return "";
+    }
+    if (action == "load-ok" || action == "load-fail") {
+        return service.answerLoads(action == "load-ok") > 0 ? "" : "no ad load is waiting";
+    }
+    if (action == "complete" || action == "close") {
+        const bool shown = action == "complete" ? service.finishVideo() : service.closeVideo();
+        return shown ? "" : "no video is shown";
+    }
+    return "unknown action '" + std::string(action) +
+           "' (hold, auto, load-ok, load-fail, complete or close)";
+}
+
+std::string GameDriverHost::purchase(std::string_view answer) {
+    SimulatedPurchaseService& service = app_.purchases();
+    if (answer != "ok" && answer != "cancel") {
+        return "unknown answer '" + std::string(answer) + "' (ok or cancel)";
+    }
+    const bool open = answer == "ok" ? service.confirm() : service.cancel();
+    return open ? "" : "no payment sheet is open";
 }
 
 std::string GameDriverHost::checkFrame() {

@@ -32,6 +32,8 @@ public:
     std::string setDeveloperSetting(std::string_view name, int value) override;
     std::string setCards(int count) override;
     std::string screenshot(const std::filesystem::path& file) override;
+    std::string ads(std::string_view action) override;
+    std::string purchase(std::string_view answer) override;
     std::string checkFrame() override;
     // Window runs only; without one the check is skipped with a note.
     void setFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }

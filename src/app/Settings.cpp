@@ -158,6 +158,7 @@ Settings Settings::load(const std::filesystem::path& file, bool required) {
     reader.read("ads", "rewarded_unit", settings.adRewardedUnit);
     reader.read("ads", "banner_unit", settings.adBannerUnit);
     reader.read("ads", "test_device", settings.adTestDevice);
+    reader.read("release", "public", settings.isPublic);
     settings.warnings = reader.unknownKeys();
     return settings;
 }

@@ -25,7 +25,9 @@ struct Settings {
     std::string adAppId = "herodice-desktop";
     std::string adRewardedUnit = "rewarded-video";
     std::string adBannerUnit = "banner-top";
-    std::string adTestDevice;
+    std::string adTestDevice = "herodice-test-device";
+    // The release switch: off, the developer's test button shows and ads are test ads.
+    bool isPublic = false;
     // Keys the file holds that no setting reads, each with its file and line.
     std::vector<std::string> warnings;
 

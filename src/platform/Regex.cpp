@@ -168,3 +168,10 @@ int Regex::utf16IndexOf(std::string_view text, std::string_view needle) {
     }
     return toUtf16(text).indexOf(toUtf16(needle));
 }
+
+bool Regex::compiles(std::string_view pattern) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::RegexPattern> compiled(
+        icu::RegexPattern::compile(toUtf16(pattern), UREGEX_UNIX_LINES, status));
+    return U_SUCCESS(status) && compiled != nullptr;
+}

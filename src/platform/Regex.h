@@ -38,6 +38,9 @@ public:
 
     static std::optional<Match> firstMatch(std::string_view text, std::string_view pattern);
 
+    // Whether the pattern compiles; asking writes nothing to the log.
+    static bool compiles(std::string_view pattern);
+
     static int utf16Length(std::string_view text);
     // The UTF-16 position of needle's first occurrence, -1 when absent, 0 for "".
     static int utf16IndexOf(std::string_view text, std::string_view needle);

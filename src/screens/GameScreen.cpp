@@ -32,12 +32,17 @@
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "rewards/ADSDATA.h"
+#include "rewards/ShopPanel.h"
+#include "rewards/VideoPanel.h"
 #include "screens/GameMenu.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
+#include "testpanel/TestPanel.h"
+#include "testpanel/TestScript.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
 
@@ -58,7 +63,7 @@ constexpr Color kSecondMessage{70, 24, 30, 230};
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 13;
+constexpr std::size_t kStepCount = 14;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
@@ -82,7 +87,7 @@ void GameScreen::buildStep(std::size_t index, World& world) {
         &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
         &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
         &GameScreen::buildProgression, &GameScreen::buildDeath,         &GameScreen::buildMissions,
-        &GameScreen::raiseOverlays};
+        &GameScreen::buildRewards,     &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -339,4 +344,26 @@ void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
     menu_->addEntry("cards_but", "卡牌", "🃏").onClick.add([panel] {
         panel->setActive(!panel->active());
     });
+}
+
+void GameScreen::buildRewards(Object& root) {
+    auto toggles = [](Button& button, Object& panel) {
+        button.onClick.add([&panel] { panel.setActive(!panel.active()); });
+    };
+    toggles(menu_->addEntry("shop_but", "商店", "💎"),
+            ShopPanel::build(*panels_, *record_, services_.purchases).panel);
+    if (services_.ads == nullptr) {
+        return;
+    }
+    const VideoPanel::Built video =
+        VideoPanel::build(root, *panels_, services_, *record_,
+                          root.find("daily_callback")->getComponent<OndayCallback>());
+    toggles(menu_->addEntry("video_but", "看视频", "📺"), video.panel);
+    Button& test = menu_->addEntry("test_but", "测试", "🔧");
+    video.adsData.testBut = &test.object();
+    video.adsData.init();
+    TestScript& developer =
+        TestPanel::build(*panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage,
+                                    registry_->dieEventplaneData, services_.deviceClock});
+    test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

@@ -44,6 +44,7 @@ private:
     void buildMissions(Object& root);
     void raiseOverlays(Object& root);
     void buildMonsters(Object& root, WarcraftCardData& cards);
+    void buildRewards(Object& root);
 
     GameServices& services_;
     UISeter* record_ = nullptr;

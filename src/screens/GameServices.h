@@ -4,10 +4,13 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "rewards/AdsSettings.h"
 
+class AdsService;
 class Audio;
 class DeviceClock;
 class HttpClient;
+class PurchaseService;
 class Rng;
 class Screens;
 class Store;
@@ -23,4 +26,8 @@ struct GameServices {
     // Where the network clock asks for the time; empty when there is no time service.
     std::string timeServiceUrl;
     std::function<Vec2()> screenSize;
+    // The advertising and purchase services; null where a test builds no ads or shop.
+    AdsService* ads = nullptr;
+    PurchaseService* purchases = nullptr;
+    AdsSettings adsSettings{};
 };

@@ -276,3 +276,16 @@ TEST_F(CommandLine, TheTimeServiceCommandAnswersUntilStopped) {
     EXPECT_TRUE(parseTimeReply(reply->body).has_value()) << reply->body;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+
+TEST_F(CommandLine, TheReleaseSwitchHidesTheDeveloperPanel) {
+    const std::string open = "wait 1\nclick test_but\nexpect test_panel_title 开发者测试面板\n";
+    ProcessResult run = runGame(headless(), open);
+    EXPECT_EQ(run.status, 0) << "not public by default: " << run.output;
+
+    const auto settings = dir_ / "public.toml";
+    std::ofstream(settings) << "[release]\npublic = true\n";
+    run = runGame("--settings " + settings.string() + " --headless --script -", open);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("no shown, interactable button named 'test_but'"), std::string::npos)
+        << run.output;
+}

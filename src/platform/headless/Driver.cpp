@@ -19,7 +19,7 @@
 namespace {
 
 // Commands that may come before the game starts, to set the scene it starts in.
-const std::set<std::string, std::less<>> kSetupCommands = {"seed", "clock", "timeservice"};
+const std::set<std::string, std::less<>> kSetupCommands = {"seed", "clock", "timeservice", "ads"};
 
 struct Shape {
     std::size_t minArgs;
@@ -32,7 +32,8 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"timeservice", {1, 1}}, {"click", {1, 1}},     {"roll", {1, 1}},    {"label", {1, 1}},
         {"labels", {0, 0}},      {"record", {2, 2}},    {"key", {1, 1}},     {"expect", {2, 2}},
         {"screenshot", {1, 1}},  {"press", {1, 1}},     {"cards", {1, 1}},   {"checkframe", {0, 0}},
-        {"autowin", {1, 1}},     {"testevent", {1, 1}}, {"restart", {0, 0}},
+        {"autowin", {1, 1}},     {"testevent", {1, 1}}, {"restart", {0, 0}}, {"ads", {1, 1}},
+        {"purchase", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -367,6 +368,14 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         if (!Regex::find(label->text(), command.args[1])) {
             return fail("label '" + plainArg + "' reads '" + escapeLines(label->text()) +
                         "', which does not match " + command.args[1]);
+        }
+    } else if (command.name == "ads") {
+        if (std::string error = host_.ads(arg); !error.empty()) {
+            return fail(error);
+        }
+    } else if (command.name == "purchase") {
+        if (std::string error = host_.purchase(arg); !error.empty()) {
+            return fail(error);
         }
     } else if (command.name == "screenshot") {
         if (std::string error = host_.screenshot(plainArg); !error.empty()) {

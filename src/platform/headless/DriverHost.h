@@ -38,6 +38,11 @@ public:
     // Sets every monster card count, as the developer panel gives cards.
     virtual std::string setCards(int count) = 0;
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
+    // Drives the simulated advertising service: hold, auto, load-ok, load-fail, complete,
+    // close.
+    virtual std::string ads(std::string_view action) = 0;
+    // Answers the open payment sheet of the simulated purchase service: ok or cancel.
+    virtual std::string purchase(std::string_view answer) = 0;
     // Compares the frame as drawn, piece by piece, with the same state drawn whole.
     virtual std::string checkFrame() = 0;
 };

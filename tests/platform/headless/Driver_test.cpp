@@ -41,6 +41,11 @@ public:
         return "";
     }
     std::string screenshot(const std::filesystem::path&) override { return ""; }
+    std::string ads(std::string_view action) override {
+        adsCalls.push_back(std::string(action) + (starts == 0 ? " before start" : " in the game"));
+        return "";
+    }
+    std::string purchase(std::string_view) override { return ""; }
     std::string checkFrame() override { return ""; }
 
     int starts = 0;
@@ -50,6 +55,7 @@ public:
     int lastRecord = 0;
     int lastCards = -1;
     std::vector<std::pair<std::string, int>> developerSettings;
+    std::vector<std::string> adsCalls;
 
 private:
     std::unique_ptr<Store> store_ = Store::inMemory();
@@ -93,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedLine{"RestartWithAnArgument", "restart now"},
                     MalformedLine{"NegativeAutowin", "autowin -1"},
                     MalformedLine{"AutowinPast32Bits", "autowin 2147483648"},
-                    MalformedLine{"TesteventWithoutANumber", "testevent"}),
+                    MalformedLine{"TesteventWithoutANumber", "testevent"},
+                    MalformedLine{"AdsWithoutAnAction", "ads"},
+                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
@@ -108,6 +116,17 @@ TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
     EXPECT_EQ(host.lastRecord, -2147483648);
     EXPECT_EQ(host.lastCards, 2147483647);
     EXPECT_EQ(host.frames, 2);
+}
+
+TEST(DriverServices, AdsLinesAtTheTopSetTheSceneBeforeTheGameStarts) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script("ads hold\nlabels\nads load-ok\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.adsCalls,
+              (std::vector<std::string>{"hold before start", "load-ok in the game"}));
 }
 
 TEST(DriverRestart, StartsTheGameAgainInTheMiddleOfAScript) {

@@ -1,0 +1,91 @@
+#include "rewards/ADSManage.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "rewards/AdsSdkBridge.h"
+#include "time/NetWorkTime.h"
+#include "time/SetTimeOut.h"
+#include "time/StoredTimestamp.h"
+
+std::string ADSManage::startKey() const {
+    return std::string(key) + "starttimeToLoadads";
+}
+
+DateTime ADSManage::starttimeToLoadads() const {
+    const std::string text = store_.getString(startKey(), "");
+    return StoredTimestamp::decode(text, deviceClock_).value_or(deviceClock_.now());
+}
+
+void ADSManage::setStarttimeToLoadads(const DateTime& time) {
+    store_.setString(startKey(), StoredTimestamp::encode(time, deviceClock_));
+}
+
+bool ADSManage::isReady() const {
+    return ads != nullptr && ads->isReady();
+}
+
+bool ADSManage::isnull() const {
+    return ads == nullptr || ads->isnull();
+}
+
+void ADSManage::start() {
+    init();
+    onStarted.raise();
+    object().startTask(SetTimeOut::CallWithDelayEver(1, [this] { tick(); }));
+}
+
+void ADSManage::init() {
+    if (ads == nullptr) {
+        return;
+    }
+    ads->init();
+    ads->onVideoComplete.add([this] { hand_VideoComplete(); });
+}
+
+void ADSManage::update() {
+    if (isReady()) {
+        onVideoReady.raise();
+    } else {
+        onVideoNOReady.raise();
+    }
+}
+
+void ADSManage::tick() {
+    const NetWorkTime* clock = NetWorkTime::current();
+    if (clock == nullptr || !clock->isinited()) {
+        return;
+    }
+    if (!store_.hasKey(startKey())) {
+        // A fresh install: the first video comes a full cooldown after the first tick.
+        setStarttimeToLoadads(clock->time);
+    }
+    const double left = kCooldownSeconds - (clock->time - starttimeToLoadads()).totalSeconds();
+    // A start stored far in the future or past stays inside the counter's range.
+    constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
+    timeToLoadads = static_cast<std::int32_t>(std::clamp(left, -kLimit, kLimit));
+    onTimeToLoadads.raise();
+    loadRewardedVideo();
+}
+
+void ADSManage::loadRewardedVideo() {
+    if (ads != nullptr) {
+        ads->loadRewardedVideo();
+    }
+}
+
+void ADSManage::ShowRewardedVideo() {
+    if (isReady()) {
+        ads->ShowRewardedVideo();
+    }
+}
+
+void ADSManage::hand_VideoComplete() {
+    onVideoComplete.raise();
+    if (const NetWorkTime* clock = NetWorkTime::current()) {
+        setStarttimeToLoadads(clock->time);
+    }
+}

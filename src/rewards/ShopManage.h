@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Component.h"
+
+class PurchaseService;
+class UISeter;
+
+// The diamond shop's logic: diamonds for energy or money, and the credit of purchases.
+// It keeps nothing of its own; every amount lives in the hero's record.
+class ShopManage : public Component {
+public:
+    UISeter* uiSeter = nullptr;
+    PurchaseService* iapDemo = nullptr;
+    std::function<void(std::int32_t)> ontest;
+
+    // value / 2 diamonds for value energy.
+    void changPlaytimes(std::int32_t value);
+    // value / 1000 diamonds for value money.
+    void changeMoney(std::int32_t value);
+    // A completed purchase of diamonds that come with as much fame; nothing for 0 or less.
+    void invest(std::int32_t value);
+    // A completed purchase of diamonds; nothing for an amount of 0 or less.
+    void onProcessPurchase(std::int32_t cost);
+    void ontestCB(std::int32_t index);
+};

@@ -1,0 +1,136 @@
+#include "rewards/ShopPanel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Log.h"
+#include "platform/PurchaseService.h"
+#include "rewards/ShopManage.h"
+#include "screens/UiFactory.h"
+#include "state/MSGManage.h"
+
+namespace {
+
+// Below the banner strip, which may show at the top.
+constexpr Rect kBox{150, 88, 660, 490};
+constexpr float kExchangeWidth = 290;
+constexpr float kRowHeight = 44;
+
+// Every exchange is an exact multiple of its price, so none is free or rounded down.
+struct Exchange {
+    const char* name;
+    const char* caption;
+    std::int32_t amount;
+    bool energy;
+};
+constexpr Exchange kExchanges[] = {
+    {"shop_energy_20", "精力+20（10钻石）", 20, true},
+    {"shop_energy_100", "精力+100（50钻石）", 100, true},
+    {"shop_money_10000", "金币+10000（10钻石）", 10000, false},
+    {"shop_money_100000", "金币+100000（100钻石）", 100000, false},
+};
+
+struct Package {
+    const char* productId;
+    const char* title;
+    const char* price;
+    std::int32_t diamonds;
+    bool withFame;  // credited through invest: as much fame as diamonds
+};
+constexpr Package kPackages[] = {
+    {"diamonds_60", "60钻石", "¥6", 60, false},
+    {"diamonds_300", "300钻石", "¥30", 300, false},
+    {"invest_100", "投资礼包：100钻石+100名望", "¥12", 100, true},
+};
+
+void credit(ShopManage& shop, const std::string& productId) {
+    for (const Package& package : kPackages) {
+        if (productId == package.productId) {
+            if (package.withFame) {
+                shop.invest(package.diamonds);
+            } else {
+                shop.onProcessPurchase(package.diamonds);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseService* purchases) {
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(panels, "shop_panel", kBox, "钻石商店");
+    Object& box = modal.box;
+    ShopManage& shop = modal.panel.addComponent<ShopManage>();
+    shop.uiSeter = &record;
+    shop.iapDemo = purchases;
+
+    const TextStyle heading = UiFactory::style(18, UiFactory::kDimText);
+    UiFactory::makeLabel(box, "shop_exchange_title", {30, 56, 600, 28}, "用钻石兑换", heading);
+    for (int i = 0; i < 4; ++i) {
+        const Exchange& exchange = kExchanges[i];
+        const Rect rect{30 + static_cast<float>(i % 2) * (kExchangeWidth + 20),
+                        90 + static_cast<float>(i / 2) * (kRowHeight + 10), kExchangeWidth,
+                        kRowHeight};
+        Button& button = UiFactory::makeButton(box, exchange.name, rect, exchange.caption, 17);
+        const std::int32_t amount = exchange.amount;
+        if (exchange.energy) {
+            button.onClick.add([&shop, amount] { shop.changPlaytimes(amount); });
+        } else {
+            button.onClick.add([&shop, amount] { shop.changeMoney(amount); });
+        }
+    }
+
+    UiFactory::makeLabel(box, "shop_packages_title", {30, 206, 600, 28}, "钻石礼包（模拟支付）",
+                         heading);
+    // The purchase asked for: a completion nobody asked for, or the same one told twice,
+    // credits nothing.
+    auto awaited = std::make_shared<std::string>();
+    float y = 240;
+    for (const Package& package : kPackages) {
+        const std::string id = package.productId;
+        UiFactory::makeLabel(box, "shop_" + id + "_txt", {30, y, 420, kRowHeight},
+                             std::string(package.title) + "　" + package.price,
+                             UiFactory::style(18));
+        Button& buy =
+            UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight}, "购买", 18);
+        if (purchases != nullptr) {
+            purchases->addProduct({id, package.title, package.price});
+            buy.onClick.add([purchases, id, awaited] {
+                *awaited = id;
+                purchases->purchase(id);
+            });
+        } else {
+            buy.setInteractable(false);
+        }
+        y += kRowHeight + 8;
+    }
+    Button& close = UiFactory::makeButton(box, "shop_close", {240, 430, 180, 48}, "关闭", 20);
+    Object* panel = &modal.panel;
+    close.onClick.add([panel] { panel->setActive(false); });
+
+    if (purchases != nullptr) {
+        // One shop per game screen: a new screen's shop takes over from the old one.
+        purchases->onPurchaseCompleted.clear();
+        purchases->onPurchaseFailed.clear();
+        purchases->onPurchaseCompleted.add([&shop, awaited](const std::string& productId) {
+            if (productId != *awaited) {
+                Log::write("ShopPanel: a purchase of " + productId +
+                           " nobody waits for is ignored");
+                return;
+            }
+            awaited->clear();
+            credit(shop, productId);
+        });
+        purchases->onPurchaseFailed.add(
+            [awaited](const std::string& productId, const std::string&) {
+                if (productId == *awaited) {
+                    awaited->clear();
+                }
+                MSGManage::show1("购买未完成");
+            });
+    }
+    return {modal.panel, shop};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+class Object;
+class PurchaseService;
+class ShopManage;
+class UISeter;
+
+// Builds the diamond shop: a hidden modal under `panels` with the exchanges of diamonds for
+// energy and money, and the diamond packages sold through the purchase service. The
+// shop owns the service's completion hooks: building it replaces their listeners.
+class ShopPanel {
+public:
+    struct Built {
+        Object& panel;
+        ShopManage& shop;
+    };
+
+    static Built build(Object& panels, UISeter& record, PurchaseService* purchases);
+};

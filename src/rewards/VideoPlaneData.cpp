@@ -1,0 +1,102 @@
+#include "rewards/VideoPlaneData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "rewards/ADSManage.h"
+#include "state/LabelText.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "time/SetTimeOut.h"
+
+namespace {
+constexpr std::int32_t kLeastDiamonds = 3;
+constexpr std::int32_t kMostDiamonds = 10;
+constexpr float kMessageSeconds = 2;
+}  // namespace
+
+std::int32_t VideoPlaneData::vidieoTime() const {
+    return store_.getInt(kCountKey, kVideosPerDay);
+}
+
+void VideoPlaneData::setVidieoTime(std::int32_t value) {
+    const std::int32_t count = std::max(value, 0);
+    store_.setInt(kCountKey, count);
+    if (videoTimes_txt != nullptr) {
+        LabelText::_set(*videoTimes_txt, "\\d+", 0, count);
+    }
+}
+
+void VideoPlaneData::start() {
+    if (aDSManage == nullptr) {
+        return;
+    }
+    aDSManage->onVideoNOReady.add([this] {
+        if (btn_play != nullptr) {
+            btn_play->setInteractable(false);
+        }
+    });
+    aDSManage->onVideoReady.add([this] {
+        if (btn_play != nullptr) {
+            btn_play->setInteractable(seeShown() && vidieoTime() > 0);
+        }
+    });
+    aDSManage->onVideoComplete.add([this] { onVideoReward(); });
+    aDSManage->onTimeToLoadads.add([this] { showCooldown(); });
+    // The manager kept counting while the panel was closed.
+    showCooldown();
+    if (btn_play != nullptr) {
+        btn_play->onClick.add([this] { aDSManage->ShowRewardedVideo(); });
+    }
+}
+
+void VideoPlaneData::update() {
+    setVidieoTime(vidieoTime());
+}
+
+bool VideoPlaneData::seeShown() const {
+    return timeToLoadads_txt_see != nullptr && timeToLoadads_txt_see->object().active();
+}
+
+void VideoPlaneData::showCooldown() {
+    const std::int32_t left = aDSManage->timeToLoadads;
+    if (timeToLoadads_txt_nosee != nullptr) {
+        timeToLoadads_txt_nosee->setText(std::to_string(left));
+    }
+    if (timeToLoadads_txt_see != nullptr) {
+        timeToLoadads_txt_see->object().setActive(left <= 0);
+    }
+    if (timeToLoadads_txt_nosee != nullptr) {
+        timeToLoadads_txt_nosee->object().setActive(!seeShown());
+    }
+}
+
+void VideoPlaneData::onVideoReward() {
+    const std::int32_t left = vidieoTime();
+    if (left <= 0) {
+        Log::write("VideoPlaneData: no videos left today, nothing paid");
+        return;
+    }
+    const std::int32_t diamonds = rng_.range(kLeastDiamonds, kMostDiamonds + 1);
+    if (uiSeter != nullptr) {
+        uiSeter->setDiamonds(uiSeter->diamonds() + diamonds);
+    }
+    const std::string text = "第" + std::to_string(kVideosPerDay + 1 - left) + "次-->获得钻石" +
+                             std::to_string(diamonds);
+    if (Object* message = MSGManage::show1(text)) {
+        if (SetTimeOut* countdown = message->findComponent<SetTimeOut>()) {
+            countdown->setTimeBeforeDisable(kMessageSeconds);
+        }
+    }
+    setVidieoTime(left - 1);
+}
+
+void VideoPlaneData::onDayward() {
+    setVidieoTime(kVideosPerDay);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class ADSManage;
+class Button;
+class Label;
+class Rng;
+class Store;
+class UISeter;
+
+// The watch-video panel: the play button, the cooldown labels, the day's count and the
+// diamonds a watched video pays. Videos stop for the day when the count reaches 0.
+class VideoPlaneData : public Component {
+public:
+    VideoPlaneData(Store& store, Rng& rng) : store_(store), rng_(rng) {}
+
+    static constexpr std::string_view kCountKey = "VIDIEOTIME";
+    static constexpr std::int32_t kVideosPerDay = 10;
+
+    ADSManage* aDSManage = nullptr;
+    Button* btn_play = nullptr;
+    Label* videoTimes_txt = nullptr;
+    Label* timeToLoadads_txt_see = nullptr;
+    Label* timeToLoadads_txt_nosee = nullptr;
+    UISeter* uiSeter = nullptr;
+
+    std::int32_t vidieoTime() const;
+    // Never below 0: that is where videos stop for the day.
+    void setVidieoTime(std::int32_t value);
+
+    void onVideoReward();
+    void onDayward();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void showCooldown();
+    bool seeShown() const;
+
+    Store& store_;
+    Rng& rng_;
+};

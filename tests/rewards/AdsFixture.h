@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "platform/SimulatedAdsService.h"
+#include "rewards/ADSDATA.h"
+#include "rewards/ADSManage.h"
+#include "rewards/AdsSdkBridge.h"
+#include "rewards/VideoPanel.h"
+#include "rewards/VideoPlaneData.h"
+#include "screens/GameScreen.h"
+#include "state/MSGManage.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+#include "time/NetWorkTime.h"
+
+// The video pieces as the game screen builds them, on a headless world with the hero's
+// record, a network clock set by hand and the simulated service holding its loads back
+// until a test answers them. Frames are stepped by hand; the log is collected.
+class AdsFixture {
+public:
+    static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
+
+    explicit AdsFixture(AdsSettings settings = defaultSettings())
+        : services_{harness.store(), rng_,    deviceClock_, harness.screens(),
+                    audio_,          nullptr, "",           {}} {
+        Log::setSink([this](std::string_view line) { log.emplace_back(line); });
+        GameScreen screen(services_);
+        screen.buildStep(0, harness.world());
+        screen.buildStep(1, harness.world());
+        record = harness.root().findComponent<UISeter>();
+        Object& messages = harness.root().addChild("msg_parent");
+        messages.setSize({420, 44});
+        MSGManage::configure(MSGManage::standardPrefab(), &messages);
+        clock = &harness.root()
+                     .addChild("NetWorkTime")
+                     .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock_);
+        service.setLoadMode(SimulatedAdsService::LoadMode::Held);
+        services_.ads = &service;
+        services_.adsSettings = settings;
+        Object& panels = harness.root().addChild("panels");
+        const VideoPanel::Built built =
+            VideoPanel::build(harness.root(), panels, services_, *record, nullptr);
+        panel = &built.panel;
+        adsData = &built.adsData;
+        bridge = &built.bridge;
+        manage = &built.manage;
+        video = &built.video;
+        testBut = &harness.root().addChild("test_but");
+        adsData->testBut = testBut;
+        adsData->init();
+        // The panel open once: its listeners are wired when it starts.
+        panel->setActive(true);
+        harness.frame();
+    }
+    ~AdsFixture() { Log::setSink({}); }
+
+    static AdsSettings defaultSettings() {
+        return {"app-under-test", "video-unit", "banner-unit", "device-under-test", false};
+    }
+
+    // Seconds of frames, the network clock moving with them (one answer a frame).
+    void play(double seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            if (clock->isinited()) {
+                clock->time = clock->time.addSeconds(1.0 / 60);
+            }
+            harness.frame();
+        }
+    }
+    void setNetworkTime(const DateTime& time) { clock->time = time; }
+
+    Label& label(const std::string& name) {
+        return *harness.root().find(name)->getComponent<Label>();
+    }
+    bool shown(const std::string& name) { return harness.root().find(name)->activeInHierarchy(); }
+    Button& play_button() { return *video->btn_play; }
+    int logged(std::string_view line) const {
+        int count = 0;
+        for (const std::string& entry : log) {
+            count += entry == line ? 1 : 0;
+        }
+        return count;
+    }
+    int loggedStarting(std::string_view prefix) const {
+        int count = 0;
+        for (const std::string& entry : log) {
+            count += entry.rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+    std::vector<std::string> messages() {
+        std::vector<std::string> texts;
+        for (const auto& child : harness.root().find("msg_parent")->children()) {
+            if (const MSGManage* message = child->getComponent<MSGManage>()) {
+                texts.push_back(message->text->text());
+            }
+        }
+        return texts;
+    }
+    // The network clock set, a full cooldown run and one video loaded.
+    void readyVideo() {
+        setNetworkTime(kStart);
+        play(1.1);
+        play(ADSManage::kCooldownSeconds);
+        service.answerLoads(true);
+        play(0.1);
+    }
+
+    Harness harness;
+    std::vector<std::string> log;
+    SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
+    UISeter* record = nullptr;
+    NetWorkTime* clock = nullptr;
+    Object* panel = nullptr;
+    Object* testBut = nullptr;
+    ADSDATA* adsData = nullptr;
+    AdsSdkBridge* bridge = nullptr;
+    ADSManage* manage = nullptr;
+    VideoPlaneData* video = nullptr;
+
+private:
+    Rng rng_{5};
+    ManualDeviceClock deviceClock_;
+    SilentAudio audio_;
+    GameServices services_;
+};

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "rewards/AdsFixture.h"
+
+namespace {
+
+TEST(VideoCooldown, FreshInstallWaitsACooldownFromTheFirstTick) {
+    AdsFixture ads;
+    ads.setNetworkTime(AdsFixture::kStart);
+    ads.play(1.1);
+    ASSERT_TRUE(ads.harness.store().hasKey("ADSManagestarttimeToLoadads"));
+    EXPECT_GE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(0.9));
+    EXPECT_LE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(1.1));
+    ads.service.answerLoads(true);
+    ads.play(ADSManage::kCooldownSeconds - 2);
+    EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
+    EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
+    EXPECT_FALSE(ads.play_button().interactable()) << "loaded, but the cooldown runs";
+    ads.play(2);
+    EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
+    EXPECT_FALSE(ads.shown("timeToLoadads_txt_nosee"));
+    EXPECT_TRUE(ads.play_button().interactable());
+}
+
+TEST(VideoCooldown, NothingHappensBeforeNetworkTime) {
+    AdsFixture ads;
+    ads.play(5);
+    EXPECT_FALSE(ads.harness.store().hasKey("ADSManagestarttimeToLoadads"));
+    EXPECT_EQ(ads.service.videoLoads(), 0) << "no load without the clock";
+    EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(), "200");
+    EXPECT_FALSE(ads.play_button().interactable());
+}
+
+TEST(VideoCooldown, TheNoSeeLabelCountsTheSecondsLeft) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.play_button().press();
+    ASSERT_TRUE(ads.service.finishVideo());
+    ads.play(0.1);
+    const DateTime completed = ads.manage->starttimeToLoadads();
+    ads.setNetworkTime(completed.addSeconds(150));
+    ads.harness.frames(61);
+    EXPECT_EQ(ads.manage->timeToLoadads, 50);
+    EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(), "50");
+    EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
+    EXPECT_FALSE(ads.play_button().interactable());
+}
+
+TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
+    AdsFixture ads;
+    ads.setNetworkTime(AdsFixture::kStart);
+    ads.play(1.1);
+    ads.setNetworkTime(AdsFixture::kStart.addSeconds(-1000));
+    ads.play(1);
+    EXPECT_GT(ads.manage->timeToLoadads, 200) << "a clock behind the start waits longer";
+}
+
+TEST(VideoReward, TheFirstVideoOfTheDayIsNumberOneAndPaysThreeToTen) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.play_button().press();
+    ads.play(0.1);
+    EXPECT_EQ(ads.logged("HandleRewardedAdOpening event received"), 1);
+    EXPECT_TRUE(ads.service.pausesWhileShowing());
+    ads.play(5.1);
+    ads.harness.root().find("ad_video_close")->getComponent<Button>()->press();
+    ads.play(0.1);
+    ASSERT_EQ(ads.messages().size(), 1u);
+    const std::string message = ads.messages()[0];
+    ASSERT_EQ(message.rfind("第1次-->获得钻石", 0), 0u) << message;
+    const int paid = std::stoi(message.substr(std::string("第1次-->获得钻石").size()));
+    EXPECT_GE(paid, 3);
+    EXPECT_LE(paid, 10);
+    EXPECT_EQ(ads.record->diamonds(), paid);
+    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.harness.store().getInt("VIDIEOTIME", -1), 9);
+    EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：9");
+    EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
+    EXPECT_TRUE(ads.bridge->isnull()) << "the rewarded video is dropped";
+}
+
+TEST(VideoReward, AVideoClosedEarlyPaysNothingAndStaysLoaded) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.play_button().press();
+    ads.play(2);
+    ASSERT_TRUE(ads.service.closeVideo());
+    ads.play(0.5);
+    EXPECT_EQ(ads.record->diamonds(), 0);
+    EXPECT_EQ(ads.video->vidieoTime(), 10);
+    EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
+    EXPECT_FALSE(ads.bridge->isnull()) << "closing only logs: the object stays";
+    EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
+}
+
+TEST(VideoReward, TheGameStandsStillWhileAVideoShows) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.harness.time().timeScale = 5;
+    ads.play_button().press();
+    ads.play(0.1);
+    EXPECT_EQ(ads.harness.time().timeScale, 0.0);
+    ads.service.finishVideo();
+    EXPECT_EQ(ads.harness.time().timeScale, 5.0) << "the scale it had before comes back";
+}
+
+TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.video->setVidieoTime(1);
+    ads.play_button().press();
+    ads.service.finishVideo();
+    ads.play(0.1);
+    EXPECT_EQ(ads.video->vidieoTime(), 0);
+    EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
+    // A full cooldown later a video is loaded again, but the day is over.
+    ads.play(ADSManage::kCooldownSeconds + 1);
+    ads.service.answerLoads(true);
+    ads.play(0.1);
+    ASSERT_TRUE(ads.manage->isReady());
+    ASSERT_TRUE(ads.shown("timeToLoadads_txt_see"));
+    EXPECT_FALSE(ads.play_button().interactable());
+    const int diamonds = ads.record->diamonds();
+    ads.manage->hand_VideoComplete();
+    EXPECT_EQ(ads.record->diamonds(), diamonds) << "nothing is paid past 0";
+    EXPECT_EQ(ads.video->vidieoTime(), 0);
+    ads.video->setVidieoTime(-4);
+    EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
+    ads.video->onDayward();
+    EXPECT_EQ(ads.video->vidieoTime(), 10);
+    ads.play(0.1);
+    EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
+}
+
+TEST(VideoLoading, AFailedLoadIsRetriedOneSecondLater) {
+    AdsFixture ads;
+    ads.setNetworkTime(AdsFixture::kStart);
+    ads.play(1.1);
+    ASSERT_EQ(ads.service.videoLoads(), 1);
+    ads.service.answerLoads(false);
+    ads.play(0.1);
+    EXPECT_EQ(ads.loggedStarting("HandleRewardedAdFailedToLoad event received with message: "), 1);
+    EXPECT_TRUE(ads.bridge->isnull());
+    ads.play(0.5);
+    EXPECT_EQ(ads.service.videoLoads(), 1) << "not before the next tick";
+    ads.play(0.5);
+    EXPECT_EQ(ads.service.videoLoads(), 2);
+    ads.play(3);
+    EXPECT_EQ(ads.service.videoLoads(), 2) << "no new load while one is out";
+}
+
+TEST(VideoLoading, AServiceThatFailsEveryLoadKeepsBeingAskedAndPaysNothing) {
+    AdsFixture ads;
+    ads.setNetworkTime(AdsFixture::kStart);
+    for (int second = 0; second < 5; ++second) {
+        ads.service.answerLoads(false);
+        ads.play(1);
+    }
+    EXPECT_GE(ads.service.videoLoads(), 4);
+    EXPECT_FALSE(ads.play_button().interactable());
+    EXPECT_EQ(ads.record->diamonds(), 0);
+}
+
+TEST(VideoLoading, ALoadThatNeverAnswersIsGivenUp) {
+    AdsFixture ads;
+    ads.setNetworkTime(AdsFixture::kStart);
+    ads.play(1.1);
+    ASSERT_EQ(ads.service.videoLoads(), 1);
+    ads.play(AdsSdkBridge::kLoadGiveUpSeconds - 2);
+    EXPECT_EQ(ads.service.videoLoads(), 1);
+    ads.play(3);
+    EXPECT_EQ(ads.service.videoLoads(), 2);
+    EXPECT_EQ(ads.logged("AdsSdkBridge: the video load gave no answer, starting a new one"), 1);
+    // The old load answering late changes nothing.
+    ads.service.answerLoads(true);
+    ads.play(0.1);
+    EXPECT_TRUE(ads.manage->isReady()) << "the new one is loaded";
+}
+
+TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.service.setRepeatEvents(true);
+    ads.play_button().press();
+    ads.service.finishVideo();
+    ads.play(0.2);
+    EXPECT_EQ(ads.messages().size(), 1u);
+    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.logged("HandleUserEarnedReward ignored: that video has been rewarded already"),
+              1);
+    EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 2) << "logged, harmless";
+}
+
+TEST(VideoLoading, PlayDoesNothingUntilAVideoIsLoaded) {
+    AdsFixture ads;
+    ads.setNetworkTime(AdsFixture::kStart);
+    ads.play(ADSManage::kCooldownSeconds + 2);
+    EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
+    EXPECT_FALSE(ads.play_button().interactable());
+    ads.manage->ShowRewardedVideo();
+    ads.play(0.1);
+    EXPECT_FALSE(ads.service.videoShown());
+}
+
+TEST(AdRequests, TestDeviceWhileNotPublic) {
+    struct Case {
+        bool isPublic;
+        bool testButShown;
+        bool withTestDevice;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, false, false}}) {
+        AdsSettings settings = AdsFixture::defaultSettings();
+        settings.isPublic = c.isPublic;
+        AdsFixture ads(settings);
+        EXPECT_EQ(ads.logged("ADSDATA init"), 1);
+        EXPECT_EQ(ads.testBut->active(), c.testButShown) << c.isPublic;
+        ads.setNetworkTime(AdsFixture::kStart);
+        ads.play(1.1);
+        ads.service.answerLoads(false);
+        ads.play(1.1);
+        ASSERT_GE(ads.service.requests().size(), 3u) << "the banner and two video loads";
+        EXPECT_EQ(ads.service.appId(), "app-under-test");
+        for (const SimulatedAdsService::Load& load : ads.service.requests()) {
+            EXPECT_TRUE(load.unitId == "video-unit" || load.unitId == "banner-unit") << load.unitId;
+            if (c.withTestDevice) {
+                EXPECT_EQ(load.request.testDeviceIds,
+                          std::vector<std::string>{"device-under-test"});
+            } else {
+                EXPECT_TRUE(load.request.testDeviceIds.empty());
+            }
+        }
+    }
+}
+
+TEST(AdRequests, WithoutIdsNothingIsInitialisedOrLoaded) {
+    AdsSettings settings = AdsFixture::defaultSettings();
+    settings.rewardedUnitId = "";
+    AdsFixture ads(settings);
+    ads.setNetworkTime(AdsFixture::kStart);
+    ads.play(3);
+    EXPECT_FALSE(ads.service.initialized());
+    EXPECT_TRUE(ads.bridge->isnull());
+    EXPECT_FALSE(ads.play_button().interactable());
+}
+
+TEST(Banner, TwoLoadsMakeOneBannerShownOnceLoaded) {
+    AdsFixture ads;
+    EXPECT_EQ(ads.service.bannersCreated(), 1) << "loaded when the manager starts";
+    EXPECT_EQ(ads.harness.root().find(SimulatedAdsService::kBanner), nullptr);
+    ads.bridge->loadBanner();
+    ads.service.answerLoads(true);
+    ads.play(0.1);
+    EXPECT_EQ(ads.service.bannersCreated(), 1);
+    EXPECT_EQ(ads.logged("HandleAdLoaded event received"), 1);
+    ASSERT_NE(ads.harness.root().find(SimulatedAdsService::kBanner), nullptr);
+    EXPECT_TRUE(ads.shown(SimulatedAdsService::kBanner));
+}
+
+}  // namespace
