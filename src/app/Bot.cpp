@@ -41,7 +41,7 @@ constexpr double kEnergyGiveUpSeconds = 2 * 24 * 3600;
 // The first frames on the game screen build and lay out what the loading left: they are
 // not counted among the frames of play.
 constexpr int kWarmUpFrames = 10;
-constexpr double kDeathFrame = 1;
+constexpr double kDeathFrame = 30;
 // The dice off this long with no choice or panel open is a stuck game.
 constexpr double kStuckSeconds = 600;
 constexpr int kPanelVisitEvery = 10;
