@@ -86,7 +86,10 @@ std::int32_t Mission::total_num() const {
 }
 
 void Mission::setTotal_num(std::int32_t n) {
-    LabelText::_setS(*content_txt, "/\\d+", 0, "/" + std::to_string(n));
+    // Built up in place: GCC 12 warns falsely about "/" + std::to_string(...).
+    std::string total = "/";
+    total += std::to_string(n);
+    LabelText::_setS(*content_txt, "/\\d+", 0, total);
 }
 
 void Mission::setProess_time(std::string_view text) {
