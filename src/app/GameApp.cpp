@@ -54,7 +54,7 @@ GameApp::GameApp(Options options)
     SimulatedAdsService::Options ads;
     ads.loadDelaySeconds = settings.adLoadDelaySeconds;
     ads.failureRate = settings.adFailureRate;
-    ads.bannerTop = GameScreen::kStatusBarHeight;
+    ads.bannerTop = GameScreen::kBannerTop;
     // Its own random source, from the same seed: ad loads do not shift the game's draws.
     ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,
                                                  options_.seed.value_or(std::random_device{}()));

@@ -22,8 +22,9 @@ public:
 
     static constexpr std::size_t kButtonCount = 6;
     // Design rects of the 960 x 640 screen.
-    // Long stories scroll; the menu strip under the choices takes the rest of the ring.
-    static constexpr Rect kStoryRect{96, 170, 768, 248};
+    // Long stories scroll; the menu strip under the choices takes the rest of the ring,
+    // the equipment line and a banner strip the top of it.
+    static constexpr Rect kStoryRect{96, 186, 768, 232};
     // The dice sits at the right, beside the choices and the menu strip.
     static constexpr Rect kButtonRow{96, 424, 668, 46};
     static constexpr float kStoryFont = 16;

@@ -385,8 +385,10 @@ void SimulatedAdsService::showBannerStrip() {
     if (shown == nullptr || bannerStrip_ != nullptr) {
         return;
     }
-    Object& strip = shown->root().addChild(kBanner);
-    strip.setPosition({(options_.screenSize.x - kBannerSize.x) / 2, options_.bannerTop});
+    // A screen may set a place for it under its panels; otherwise it goes on top.
+    Object* place = shown->root().find(kBannerPlace);
+    Object& strip = (place != nullptr ? *place : shown->root()).addChild(kBanner);
+    strip.setWorldPosition({(options_.screenSize.x - kBannerSize.x) / 2, options_.bannerTop});
     strip.setSize(kBannerSize);
     strip.addComponent<Image>("", Color{246, 240, 214, 225});
     TextStyle style;

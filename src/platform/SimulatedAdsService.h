@@ -33,6 +33,8 @@ public:
     static constexpr const char* kVideoOverlay = "ad_video";
     static constexpr const char* kVideoClose = "ad_video_close";
     static constexpr const char* kBanner = "ad_banner";
+    // An object of the shown screen under which the banner goes, if the screen has one.
+    static constexpr const char* kBannerPlace = "banner_place";
 
     SimulatedAdsService(Screens& screens, Options options, std::uint64_t seed);
     ~SimulatedAdsService() override;

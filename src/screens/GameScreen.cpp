@@ -31,6 +31,7 @@
 #include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
+#include "platform/SimulatedAdsService.h"
 #include "platform/World.h"
 #include "rewards/ADSDATA.h"
 #include "rewards/ShopPanel.h"
@@ -116,7 +117,7 @@ void GameScreen::buildStatusBar(Object& root) {
 
 void GameScreen::buildEquipment(Object& root) {
     // Widths fit the longest names of the tables: "防具:精良十字军重甲（防御1234）".
-    Object& slots = UiFactory::makeObject(root, "equipment", {84, 138, 792, 26});
+    Object& slots = UiFactory::makeObject(root, "equipment", {84, 158, 792, 26});
     auto slot = [&](const char* name, float x, float width, const char* text) {
         return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
                                      UiFactory::style(14, UiFactory::kText));
@@ -299,6 +300,8 @@ void GameScreen::buildCollections(Object& root) {
 }
 
 void GameScreen::buildMenu(Object& root) {
+    // Under the panels: an open panel covers the banner like the rest of the board.
+    UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
     panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
     menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip));
 }

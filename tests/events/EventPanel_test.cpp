@@ -53,9 +53,9 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
 
     const Rect story = parts.panel->worldRect();
     EXPECT_EQ(story.x, 96);
-    EXPECT_EQ(story.y, 170);
+    EXPECT_EQ(story.y, 186);
     EXPECT_EQ(story.w, 768);
-    EXPECT_EQ(story.h, 248);
+    EXPECT_EQ(story.h, 232);
     EXPECT_EQ(parts.panel->name(), "story_panel");
     ASSERT_NE(parts.Proess_Text, nullptr);
     EXPECT_TRUE(parts.Proess_Text->autoHeight());
