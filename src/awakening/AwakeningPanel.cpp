@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 640;
 constexpr float kBoxWidth = 900;
 constexpr float kBoxHeight = 430;
 constexpr float kMargin = 20;
@@ -75,7 +73,8 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Sto
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, name,
-        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
+         kBoxWidth, kBoxHeight},
         "觉醒");
     Object& panel = modal.panel;
     Object& box = modal.box;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 640;
 constexpr float kMargin = 20;
 constexpr float kRowStep = 34;
 constexpr float kListTop = 60;
@@ -60,12 +58,14 @@ CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* p
     const float boxHeight = kListTop + listHeight + kButtonGap + kButtonHeight + kMargin;
 
     Object& panel = UiFactory::makePanel(parent, name + "_panel",
-                                         {0, 0, kDesignWidth, kDesignHeight}, UiFactory::kBackdrop);
+                                         {0, 0, UiFactory::kDesignWidth, UiFactory::kDesignHeight},
+                                         UiFactory::kBackdrop);
     panel.setActive(false);
     panel.addComponent<Modal>();
-    Object& box = UiFactory::makePanel(
-        panel, name + "_box",
-        {(kDesignWidth - boxWidth) / 2, (kDesignHeight - boxHeight) / 2, boxWidth, boxHeight});
+    Object& box =
+        UiFactory::makePanel(panel, name + "_box",
+                             {(UiFactory::kDesignWidth - boxWidth) / 2,
+                              (UiFactory::kDesignHeight - boxHeight) / 2, boxWidth, boxHeight});
     UiFactory::makeLabel(box, name + "_title", {0, 12, boxWidth, 36}, title,
                          UiFactory::style(24, UiFactory::kText, TextAlign::Center));
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 640;
 constexpr float kBoxWidth = 520;
 constexpr float kBoxHeight = 330;
 constexpr float kMargin = 24;
@@ -56,7 +54,8 @@ Option buildOption(Object& box, int column, const std::string& name, const char*
 DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links& links) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "die_panel",
-        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
+         kBoxWidth, kBoxHeight},
         "你倒下了");
     Object& panel = modal.panel;
     Object& box = modal.box;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 640;
 constexpr float kBoxWidth = 560;
 constexpr float kBoxHeight = 420;
 constexpr float kMargin = 24;
@@ -30,7 +28,8 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, name,
-        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
+         kBoxWidth, kBoxHeight},
         "生命树");
     Object& panel = modal.panel;
     Object& box = modal.box;

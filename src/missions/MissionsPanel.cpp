@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 640;
 constexpr float kMargin = 20;
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 108;
@@ -68,7 +66,8 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
                                           NetWorkTime& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "missions_panel",
-        {(kDesignWidth - kBoxWidth) / 2, (kDesignHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
+         kBoxWidth, kBoxHeight},
         "任务");
     Object& box = modal.box;
     Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});

@@ -3,7 +3,7 @@
 #include "platform/Modal.h"
 
 namespace {
-constexpr Rect kWholeScreen{0, 0, 960, 640};
+constexpr Rect kWholeScreen{0, 0, UiFactory::kDesignWidth, UiFactory::kDesignHeight};
 constexpr float kTitleTop = 12;
 constexpr float kTitleHeight = 36;
 constexpr float kTitleFont = 24;

@@ -13,6 +13,9 @@ class Modal;
 // Small builders the screen code shares, so every panel gets the same look.
 class UiFactory {
 public:
+    // The screens' design size, which panels over the whole screen span.
+    static constexpr float kDesignWidth = 960;
+    static constexpr float kDesignHeight = 640;
     static constexpr Color kPanel{28, 34, 52, 255};
     static constexpr Color kBackdrop{0, 0, 0, 150};
     static constexpr Color kPanelBorder{200, 170, 100, 255};
