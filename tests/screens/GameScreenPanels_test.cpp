@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "support/FullGameScreen.h"
+#include "time/NetWorkTime.h"
 
 namespace {
 
@@ -82,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"Cards", {"cards_but"}, "cards_panel"},
                       PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
                       PanelCase{"LifeTree", {"life_but"}, "life_panel"},
-                      PanelCase{"Missions", {"missions_but"}, "missions_panel"}),
+                      PanelCase{"Missions", {"missions_but"}, "missions_panel"},
+                      PanelCase{"Summon", {"summon_but"}, "summon_panel"},
+                      PanelCase{"CardShop", {"cardshop_but"}, "cardshop_panel"},
+                      PanelCase{"DiamondShop", {"shop_but"}, "shop_panel"}),
     caseName);
 
 TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {
@@ -95,6 +100,34 @@ TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {
     game.key(Key::Escape);
     EXPECT_FALSE(game.object("settings_panel").active());
     EXPECT_EQ(game.energy(), "精力100/100");
+}
+
+}  // namespace
+
+namespace {
+
+// The battlefield opens only on a summoned monster, so it gets its own walk to the panel.
+TEST(GameScreenPanelsBattlefield, TheFieldTakesTheKeysAndEscapeGivesTheBoardBack) {
+    FullGameScreen game;
+    game.harness.root().findComponent<NetWorkTime>()->time = DateTime(2027, 1, 5, 8, 0, 0);
+    WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
+    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        cards.setCard(index, 5);
+    }
+    game.click("summon_but");
+    game.click("warcraft_item_1_btn");
+    ASSERT_TRUE(game.object("battlefield_panel").active());
+    ASSERT_EQ(game.harness.world().topModal(),
+              game.object("battlefield_panel").getComponent<Modal>());
+
+    game.key(Key::Space);
+    game.harness.frames(120);
+    EXPECT_EQ(game.energy(), "精力100/100");
+    EXPECT_FALSE(game.button("dice_btn").press());
+    game.key(Key::Escape);
+    EXPECT_EQ(game.harness.world().topModal(), nullptr);
+    game.key(Key::Space);
+    EXPECT_EQ(game.energy(), "精力99/100");
 }
 
 }  // namespace
