@@ -131,3 +131,38 @@ TEST(GameScreenPanelsBattlefield, TheFieldTakesTheKeysAndEscapeGivesTheBoardBack
 }
 
 }  // namespace
+
+namespace {
+
+struct ServicePanelCase {
+    std::string label;
+    std::string opener;
+    std::string panel;
+};
+
+class EveryServicePanel : public ::testing::TestWithParam<ServicePanelCase> {};
+
+// The video and developer panels come with the simulated services.
+TEST_P(EveryServicePanel, TakesTheKeysAndPressesAndEscapeGivesTheBoardBack) {
+    FullGameScreen game(Store::inMemory(), true);
+    game.click(GetParam().opener);
+    ASSERT_TRUE(game.object(GetParam().panel).active());
+    game.key(Key::Space);
+    game.key(Key::Digit1);
+    game.harness.frames(120);
+    EXPECT_EQ(game.energy(), "精力100/100");
+    EXPECT_FALSE(game.button("dice_btn").press());
+    EXPECT_FALSE(game.button("settings_but").press());
+    game.key(Key::Escape);
+    EXPECT_FALSE(game.object(GetParam().panel).active());
+    EXPECT_EQ(game.harness.world().topModal(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, EveryServicePanel,
+                         ::testing::Values(ServicePanelCase{"Video", "video_but", "video_panel"},
+                                           ServicePanelCase{"Developer", "test_but", "test_panel"}),
+                         [](const ::testing::TestParamInfo<ServicePanelCase>& info) {
+                             return info.param.label;
+                         });
+
+}  // namespace

@@ -9,14 +9,26 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
+#include "platform/SimulatedAdsService.h"
+#include "platform/SimulatedPurchaseService.h"
 #include "screens/GameScreen.h"
 #include "support/Harness.h"
 
-// The whole game screen, built by its own code on a running headless world.
+// The whole game screen, built by its own code on a running headless world. With the
+// simulated ads and shop services it also has the video, shop and developer panels.
 class FullGameScreen {
 public:
-    explicit FullGameScreen(std::unique_ptr<Store> store = Store::inMemory())
+    explicit FullGameScreen(std::unique_ptr<Store> store = Store::inMemory(),
+                            bool withServices = false)
         : harness(std::move(store)) {
+        if (withServices) {
+            ads_ = std::make_unique<SimulatedAdsService>(harness.screens(),
+                                                         SimulatedAdsService::Options{}, 1);
+            purchases_ = std::make_unique<SimulatedPurchaseService>(harness.screens());
+            services_.ads = ads_.get();
+            services_.purchases = purchases_.get();
+            services_.adsSettings = {"app", "video", "banner", "device", false};
+        }
         GameScreen screen(services_);
         for (std::size_t step = 0; step < screen.stepCount(); ++step) {
             screen.buildStep(step, harness.world());
@@ -46,4 +58,6 @@ private:
     SilentAudio audio_;
     GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
                            audio_,          nullptr, "",     {}};
+    std::unique_ptr<SimulatedAdsService> ads_;
+    std::unique_ptr<SimulatedPurchaseService> purchases_;
 };
