@@ -150,18 +150,28 @@ TEST(WakeUpStart, BeforeTheClockIsSetTheCardWaits) {
     }
 }
 
-TEST(WakeUpCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
+// A save whose experience boost stands at level 3 (its next upgrade: 8 hours, 8000 money).
+std::unique_ptr<Store> expBoostAtLevel3() {
     auto store = Store::inMemory();
     store->setInt("WAKEUP_exp_boostLEVEL", 3);
-    AwakeningFixture game(std::move(store));
-    WakeUp& exp = *game.manage->exp;
-    const DateTime start = AwakeningFixture::kStart;
-    game.startPlay(start);
+    return store;
+}
+
+// Plays from `at` with a level-10 hero holding just the price, and presses the start.
+bool startExpUpgrade(AwakeningFixture& game, const DateTime& at) {
+    game.startPlay(at);
     game.record->setLevel(10);
     game.record->setMoney(8000);
     game.open();
     game.harness().frame();
-    ASSERT_TRUE(exp.btn_start->press());
+    return game.manage->exp->btn_start->press();
+}
+
+TEST(WakeUpCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
+    AwakeningFixture game(expBoostAtLevel3());
+    WakeUp& exp = *game.manage->exp;
+    const DateTime start = AwakeningFixture::kStart;
+    ASSERT_TRUE(startExpUpgrade(game, start));
     ASSERT_EQ(game.record->money(), 0);
 
     struct Step {
@@ -191,18 +201,11 @@ TEST(WakeUpCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
 // A time service ten years ahead, then the true time again: the upgrade paid on the wrong
 // clock runs its hours once, from the moment the clock is back; neither years nor nothing.
 TEST(WakeUpCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromTheReturn) {
-    auto store = Store::inMemory();
-    store->setInt("WAKEUP_exp_boostLEVEL", 3);
-    AwakeningFixture game(std::move(store));
+    AwakeningFixture game(expBoostAtLevel3());
     WakeUp& exp = *game.manage->exp;
     const DateTime back = AwakeningFixture::kStart;
     const DateTime ahead = back.addHours(24 * 3650);
-    game.startPlay(ahead);
-    game.record->setLevel(10);
-    game.record->setMoney(8000);
-    game.open();
-    game.harness().frame();
-    ASSERT_TRUE(exp.btn_start->press());
+    ASSERT_TRUE(startExpUpgrade(game, ahead));
 
     game.frameAt(back);
     EXPECT_EQ(game.countdown(exp), "8:0:0");
@@ -217,17 +220,10 @@ TEST(WakeUpCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromTheReturn)
 
 // A clock less than a day behind the start is waited for, as any clock behind it.
 TEST(WakeUpCountdown, AClockHoursBehindTheStartIsWaitedFor) {
-    auto store = Store::inMemory();
-    store->setInt("WAKEUP_exp_boostLEVEL", 3);
-    AwakeningFixture game(std::move(store));
+    AwakeningFixture game(expBoostAtLevel3());
     WakeUp& exp = *game.manage->exp;
     const DateTime start = AwakeningFixture::kStart;
-    game.startPlay(start);
-    game.record->setLevel(10);
-    game.record->setMoney(8000);
-    game.open();
-    game.harness().frame();
-    ASSERT_TRUE(exp.btn_start->press());
+    ASSERT_TRUE(startExpUpgrade(game, start));
     game.frameAt(start.addHours(-2));
     EXPECT_EQ(game.countdown(exp), "10:0:0");
     game.frameAt(start.addHours(8));
