@@ -99,6 +99,9 @@ struct Bot::Session {
         game.measurer = &measurer;
         game.seed = options.seed;
         game.screenSize = [] { return Vec2{960, 640}; };
+        // The faults need the real service on its port; otherwise two loopback
+        // connections a game second would cost more than the game.
+        game.timeInProcess = !options.timeFaults && !options.timeOverLoopback;
         app = std::make_unique<GameApp>(std::move(game));
         host = std::make_unique<GameDriverHost>(*app, *clock, renderer, nullptr);
         host->setDrawing(false);
@@ -249,32 +252,41 @@ Bot::Result Bot::run(std::ostream* out) {
         }
     };
 
-    while (result.presses < options_.presses) {
-        UISeter& record = session.record();
-        // A lost fight costs a year, so the calendar can go back: a line marks only a year
-        // the hero has not reached before.
-        if (record.year() > lastYear) {
-            lastYear = record.year();
-            result.years.push_back(snapshot());
-            if (out != nullptr) {
-                // Flushed at once: a printed year is one the save already holds, which the
-                // crash test checks after killing the bot.
-                *out << describe(result.years.back()) << '\n' << std::flush;
-            }
-            if (options_.untilYear && lastYear >= *options_.untilYear) {
-                break;
-            }
-        }
+    // The record's values are read from its labels, which costs more than a frame: they
+    // are looked at once a press, and while the death panel is up.
+    auto noteDeath = [&]() {
         const std::string death = session.app->store().getString("DIETIME");
         if (death != lastDeath) {
             deaths += death.empty() ? 0 : 1;
             lastDeath = death;
         }
+    };
+    // Whether the year asked for is reached.
+    auto noteYear = [&]() {
+        UISeter& record = session.record();
+        // A lost fight costs a year, so the calendar can go back: a line marks only a year
+        // the hero has not reached before.
+        if (record.year() <= lastYear) {
+            return false;
+        }
+        lastYear = record.year();
+        result.years.push_back(snapshot());
+        if (out != nullptr) {
+            // Flushed at once: a printed year is one the save already holds, which the
+            // crash test checks after killing the bot.
+            *out << describe(result.years.back()) << '\n' << std::flush;
+        }
+        return options_.untilYear && lastYear >= *options_.untilYear;
+    };
+
+    while (result.presses < options_.presses) {
+        UISeter& record = session.record();
         World& world = session.world();
         const Board& board = session.board();
         DiceManage* dice = board.dice;
 
         if (Modal* modal = world.topModal()) {
+            noteDeath();
             // A panel that opened by itself: the death panel is the one that stays.
             session.host->pressKey(Key::Escape);
             session.frame(kRollFrame);
@@ -318,6 +330,10 @@ Bot::Result Bot::run(std::ostream* out) {
         answering = false;
 
         if (dice != nullptr && dice->dice_btn->interactable()) {
+            noteDeath();
+            if (noteYear()) {
+                break;
+            }
             if (record.playtimes() <= 0) {
                 const int wanted = std::min(kEnergyWanted, record.energyCap());
                 if (session.timeFaults) {

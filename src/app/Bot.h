@@ -32,6 +32,9 @@ public:
         Settings settings;
         // Puts the embedded time service through its faults while playing (BotTimeFaults).
         bool timeFaults = false;
+        // The network clock asks the embedded service on loopback, as a window's does,
+        // instead of being answered in the process; time faults always do.
+        bool timeOverLoopback = false;
         // The event engine's developer setting (1 loses every battle, 2 wins every one).
         int autowin = 0;
     };

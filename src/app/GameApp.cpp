@@ -5,6 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
+#include "platform/InProcessTimeService.h"
 #include "platform/Log.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SimulatedPurchaseService.h"
@@ -32,17 +33,22 @@ GameApp::GameApp(Options options)
       audio_(std::move(options_.audio)),
       rng_(options_.seed.value_or(std::random_device{}())) {
     const Settings& settings = options_.settings;
-    HttpClientOptions http;
-    http.timeout = std::chrono::milliseconds(settings.httpTimeoutMs);
-    http.maxInFlight = static_cast<std::size_t>(settings.httpMaxInFlight);
-    http.maxBodyBytes = static_cast<std::size_t>(settings.httpMaxBodyBytes);
-    http_ = std::make_unique<HttpClient>(http);
-
     std::string host = settings.timeHost;
+    const DeviceClock* clock = deviceClock_.get();
+    auto wallClockMillis = [clock] { return clock->wallClockMillis(); };
+    if (host.empty() && options_.timeInProcess) {
+        http_ = std::make_unique<InProcessTimeService>(wallClockMillis);
+        host = "in-process";
+    } else {
+        HttpClientOptions http;
+        http.timeout = std::chrono::milliseconds(settings.httpTimeoutMs);
+        http.maxInFlight = static_cast<std::size_t>(settings.httpMaxInFlight);
+        http.maxBodyBytes = static_cast<std::size_t>(settings.httpMaxBodyBytes);
+        http_ = std::make_unique<HttpClient>(http);
+    }
     if (host.empty()) {
         // No time service configured: answer ourselves, so the game keeps time offline.
-        const DeviceClock* clock = deviceClock_.get();
-        timeService_ = std::make_unique<TimeService>([clock] { return clock->wallClockMillis(); });
+        timeService_ = std::make_unique<TimeService>(wallClockMillis);
         const std::uint16_t port = timeService_->start("127.0.0.1", 0);
         host = "127.0.0.1:" + std::to_string(port);
     }

@@ -16,7 +16,7 @@
 
 class Audio;
 class DeviceClock;
-class HttpClient;
+class HttpGetter;
 class Renderer;
 class SimulatedAdsService;
 class SimulatedPurchaseService;
@@ -36,6 +36,9 @@ public:
         const TextMeasurer* measurer = nullptr;
         std::optional<std::uint64_t> seed;
         std::function<Vec2()> screenSize;
+        // With no time host set, answer the network clock inside the process instead of
+        // through the embedded service on loopback: no socket, no fault modes.
+        bool timeInProcess = false;
     };
 
     explicit GameApp(Options options);
@@ -55,8 +58,9 @@ public:
     Rng& rng() { return rng_; }
     GameTime& time() { return time_; }
     const DeviceClock& deviceClock() const { return *deviceClock_; }
+    // Null with a time host set, and when the time is answered in the process.
     TimeService* embeddedTimeService() { return timeService_.get(); }
-    HttpClient& http() { return *http_; }
+    HttpGetter& http() { return *http_; }
     GameServices& services() { return *services_; }
     SimulatedAdsService& ads() { return *ads_; }
     SimulatedPurchaseService& purchases() { return *purchases_; }
@@ -78,7 +82,7 @@ private:
     Rng rng_;
     GameTime time_;
     std::unique_ptr<TimeService> timeService_;
-    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<HttpGetter> http_;
     std::unique_ptr<Screens> screens_;
     std::unique_ptr<SimulatedAdsService> ads_;
     std::unique_ptr<SimulatedPurchaseService> purchases_;

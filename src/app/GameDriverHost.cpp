@@ -10,7 +10,7 @@
 #include "events/PlayerControl.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
-#include "platform/HttpClient.h"
+#include "platform/HttpGetter.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SimulatedPurchaseService.h"

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/Object.h"
+#include "platform/World.h"
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -27,11 +28,19 @@ void Component::refreshLive() {
     }
     if (shouldBeLive) {
         live_ = true;
+        if (!started_) {
+            object_->world()->markStartDue();
+        }
         onEnable();
     } else {
         live_ = false;
         onDisable();
     }
+}
+
+void Component::update() {
+    updates_ = false;
+    object_->forgetUpdater();
 }
 
 void Component::runStartIfDue() {

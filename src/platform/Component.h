@@ -24,7 +24,9 @@ public:
 protected:
     virtual void awake() {}
     virtual void start() {}
-    virtual void update() {}
+    // The base has no per-frame work: a component that keeps it is not called again,
+    // and the update pass skips the parts of the tree left without any.
+    virtual void update();
     virtual void onEnable() {}
     virtual void onDisable() {}
     // Widgets draw themselves; behaviours draw nothing.
@@ -44,11 +46,16 @@ private:
     // Brings live_ in line with the object's state, raising awake/onEnable/onDisable.
     void refreshLive();
     void runStartIfDue();
-    void runUpdate() { update(); }
+    void runUpdate() {
+        if (updates_) {
+            update();
+        }
+    }
 
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;
+    bool updates_ = true;
 };

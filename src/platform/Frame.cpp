@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/HttpClient.h"
+#include "platform/HttpGetter.h"
 #include "platform/Renderer.h"
 #include "platform/Screens.h"
 #include "platform/Store.h"
 
-Frame::Frame(Screens& screens, Store& store, HttpClient* http)
+Frame::Frame(Screens& screens, Store& store, HttpGetter* http)
     : screens_(screens), store_(store), http_(http) {}
 
 bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,

@@ -5,7 +5,7 @@
 #include "platform/Geometry.h"
 #include "platform/Input.h"
 
-class HttpClient;
+class HttpGetter;
 class Renderer;
 class Screens;
 class Store;
@@ -13,7 +13,7 @@ class Store;
 // One frame of the game, in the one order every backend runs it.
 class Frame {
 public:
-    Frame(Screens& screens, Store& store, HttpClient* http);
+    Frame(Screens& screens, Store& store, HttpGetter* http);
 
     // Runs one frame of realSeconds. Draws only when something visible changed (or
     // forceDraw, after a window resize); returns whether it drew.
@@ -36,7 +36,7 @@ public:
 private:
     Screens& screens_;
     Store& store_;
-    HttpClient* http_;
+    HttpGetter* http_;
     bool lastFrameDrew_ = false;
     double secondsSinceCommitAll_ = 0;
 };

@@ -21,10 +21,6 @@ void Object::setActive(bool active) {
     refreshSubtree();
 }
 
-bool Object::activeInHierarchy() const {
-    return live_;
-}
-
 bool Object::computeLive() const {
     if (world_ == nullptr || !world_->running() || !active_ || destroyed_) {
         return false;
@@ -94,6 +90,8 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     assert(child && child->parent_ == nullptr && "a child can have only one parent");
     Object& ref = *child;
     child->parent_ = this;
+    addBelow(&Object::tasksBelow_, ref.tasksBelow_);
+    addBelow(&Object::updatersBelow_, ref.updatersBelow_);
     children_.push_back(std::move(child));
     ref.setWorldRecursive(world_);
     ref.refreshSubtree();
@@ -108,6 +106,8 @@ std::unique_ptr<Object> Object::releaseChild(Object& child) {
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    addBelow(&Object::tasksBelow_, -owned->tasksBelow_);
+    addBelow(&Object::updatersBelow_, -owned->updatersBelow_);
     return owned;
 }
 
@@ -137,6 +137,7 @@ const Object* Object::find(std::string_view name) const {
 
 void Object::attachComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
+    addBelow(&Object::updatersBelow_, 1);
     components_.push_back(std::move(component));
     components_.back()->refreshLive();
     markDirty();
@@ -158,6 +159,9 @@ void Object::startTask(std::unique_ptr<TimedTask> task) {
     if (!activeInHierarchy()) {
         // A hidden host would stop the task at once anyway.
         return;
+    }
+    if (tasks_.empty()) {
+        addBelow(&Object::tasksBelow_, 1);
     }
     tasks_.push_back({std::move(task), world_->frameNumber()});
 }
@@ -210,7 +214,20 @@ void Object::dropTasks() {
         dropRequested_ = true;
         return;
     }
-    tasks_.clear();
+    clearTasks();
+}
+
+void Object::clearTasks() {
+    if (!tasks_.empty()) {
+        tasks_.clear();
+        addBelow(&Object::tasksBelow_, -1);
+    }
+}
+
+void Object::addBelow(int Object::*count, int delta) {
+    for (Object* node = this; node != nullptr; node = node->parent_) {
+        node->*count += delta;
+    }
 }
 
 void Object::advanceTasks(double dt, std::uint64_t frame) {
@@ -233,6 +250,9 @@ void Object::advanceTasks(double dt, std::uint64_t frame) {
         dropRequested_ = false;
         tasks_.clear();
     }
+    if (tasks_.empty()) {
+        addBelow(&Object::tasksBelow_, -1);
+    }
 }
 
 double Object::secondsUntilNextTask() const {
@@ -244,7 +264,7 @@ double Object::secondsUntilNextTask() const {
         }
     }
     for (const auto& child : children_) {
-        if (!child->activeInHierarchy()) {
+        if (!child->activeInHierarchy() || child->tasksBelow_ == 0) {
             continue;
         }
         const double due = child->secondsUntilNextTask();

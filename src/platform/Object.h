@@ -28,7 +28,7 @@ public:
 
     bool active() const { return active_; }
     void setActive(bool active);
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return live_; }
     bool destroyed() const { return destroyed_; }
 
     // Placement in design units: position of the top-left corner relative to the
@@ -98,6 +98,9 @@ public:
     // dropped for good when this object stops being live.
     void startTask(std::unique_ptr<TimedTask> task);
     std::size_t taskCount() const { return tasks_.size(); }
+    // Whether a frame pass has anything to do in this subtree.
+    bool tasksBelow() const { return tasksBelow_ > 0; }
+    bool updatersBelow() const { return updatersBelow_ > 0; }
 
     // Children are drawn only inside this object's rect (a scrolling area).
     bool clipsChildren() const { return clipsChildren_; }
@@ -108,6 +111,7 @@ public:
 
 private:
     friend class World;
+    friend class Component;
 
     void attachComponent(std::unique_ptr<Component> component);
     void setWorldRecursive(World* world);
@@ -118,6 +122,12 @@ private:
     bool computeLive() const;
     void dropTasks();
     void advanceTasks(double dt, std::uint64_t frame);
+    void clearTasks();
+    bool hasTasks() const { return !tasks_.empty(); }
+    // Adds delta to a subtree count here and in every ancestor.
+    void addBelow(int Object::*count, int delta);
+    // A component of this object turned out to have no per-frame work.
+    void forgetUpdater() { addBelow(&Object::updatersBelow_, -1); }
     const Object* root() const;
     double secondsUntilNextTask() const;
     std::unique_ptr<Object> releaseChild(Object& child);
@@ -141,4 +151,9 @@ private:
     std::vector<RunningTask> tasks_;
     bool advancingTasks_ = false;
     bool dropRequested_ = false;
+    // How many objects of this subtree, this one included, hold timed tasks, and how
+    // many of its components may have per-frame work: the frame passes skip the parts of
+    // the tree where these are 0, which is most of it.
+    int tasksBelow_ = 0;
+    int updatersBelow_ = 0;
 };

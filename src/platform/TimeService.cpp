@@ -148,16 +148,13 @@ bool TimeService::open() {
         }
         switch (mode) {
             case TimeServiceMode::Up:
-                response.set_content(std::string(kReplyPrefix) + std::to_string(wallClockMillis_()),
-                                     "text/plain");
+                response.set_content(replyAt(wallClockMillis_()), "text/plain");
                 break;
             case TimeServiceMode::Garbage:
                 response.set_content(std::string(kGarbageBody), "text/plain");
                 break;
             case TimeServiceMode::Future:
-                response.set_content(
-                    std::string(kReplyPrefix) + std::to_string(wallClockMillis_() + kFutureMillis),
-                    "text/plain");
+                response.set_content(replyAt(wallClockMillis_() + kFutureMillis), "text/plain");
                 break;
             case TimeServiceMode::Down:
             case TimeServiceMode::Hang:

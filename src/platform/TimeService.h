@@ -51,6 +51,11 @@ public:
     TimeServiceMode mode() const { return mode_; }
     std::uint16_t port() const { return port_; }
 
+    // The body of a sane answer at that local wall-clock time.
+    static std::string replyAt(std::int64_t wallClockMillis) {
+        return std::string(kReplyPrefix) + std::to_string(wallClockMillis);
+    }
+
     // "up", "down", "hang", "garbage", "future".
     static std::optional<TimeServiceMode> parseMode(std::string_view name);
 

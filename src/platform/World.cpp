@@ -32,9 +32,10 @@ void World::setRunning(bool running) {
 
 namespace {
 
+// With onlyUpdaters, subtrees without a component that may have per-frame work are skipped.
 template <typename Visit>
-void visitLive(Object& node, const Visit& visit) {
-    if (!node.activeInHierarchy()) {
+void visitLive(Object& node, const Visit& visit, bool onlyUpdaters) {
+    if (!node.activeInHierarchy() || (onlyUpdaters && !node.updatersBelow())) {
         return;
     }
     // Sizes taken up front: what a call adds joins from the next frame on.
@@ -44,7 +45,7 @@ void visitLive(Object& node, const Visit& visit) {
     }
     const std::size_t childCount = node.children().size();
     for (std::size_t i = 0; i < childCount && node.activeInHierarchy(); ++i) {
-        visitLive(*node.children()[i], visit);
+        visitLive(*node.children()[i], visit, onlyUpdaters);
     }
 }
 
@@ -56,12 +57,21 @@ void World::runUpdates() {
     }
     // Every component that is new this frame starts before any update runs, so an
     // update can rely on every registration made in a start.
-    visitLive(*root_, [](Component& component) { component.runStartIfDue(); });
-    visitLive(*root_, [](Component& component) {
-        if (component.isLive()) {
-            component.runUpdate();
-        }
-    });
+    if (startDue_) {
+        // Cleared first: a start that brings another component to life marks it again,
+        // for this walk if it lies ahead and for the next frame's otherwise.
+        startDue_ = false;
+        visitLive(
+            *root_, [](Component& component) { component.runStartIfDue(); }, false);
+    }
+    visitLive(
+        *root_,
+        [](Component& component) {
+            if (component.isLive()) {
+                component.runUpdate();
+            }
+        },
+        true);
 }
 
 void World::runTasks() {
@@ -72,10 +82,12 @@ void World::runTasks() {
 }
 
 void World::advanceTasksOf(Object& node) {
-    if (!node.activeInHierarchy()) {
+    if (!node.activeInHierarchy() || !node.tasksBelow()) {
         return;
     }
-    node.advanceTasks(time_.deltaTime, time_.frame);
+    if (node.hasTasks()) {
+        node.advanceTasks(time_.deltaTime, time_.frame);
+    }
     const std::size_t childCount = node.children().size();
     for (std::size_t i = 0; i < childCount; ++i) {
         advanceTasksOf(*node.children()[i]);

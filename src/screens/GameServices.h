@@ -9,7 +9,7 @@
 class AdsService;
 class Audio;
 class DeviceClock;
-class HttpClient;
+class HttpGetter;
 class PurchaseService;
 class Rng;
 class Screens;
@@ -22,7 +22,7 @@ struct GameServices {
     const DeviceClock& deviceClock;
     Screens& screens;
     Audio& audio;
-    HttpClient* http = nullptr;
+    HttpGetter* http = nullptr;
     // Where the network clock asks for the time; empty when there is no time service.
     std::string timeServiceUrl;
     std::function<Vec2()> screenSize;

@@ -68,7 +68,7 @@ void FixedTimeCallback::tick() {
         setIsoncallbacked(false);
     }
     if (now.hour() < hour || isoncallbacked()) {
-        Log::write(key + " still need waitfor time:" + now.toString());
+        Log::debug(key + " still need waitfor time:" + now.toString());
     } else {
         oncallback.raise();
         setIsoncallbacked(true);

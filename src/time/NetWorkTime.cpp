@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/HttpClient.h"
+#include "platform/HttpGetter.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -75,7 +75,7 @@ private:
 
 }  // namespace
 
-NetWorkTime::NetWorkTime(HttpClient* http, std::string url, Store& store,
+NetWorkTime::NetWorkTime(HttpGetter* http, std::string url, Store& store,
                          const DeviceClock& deviceClock)
     : http_(http), url_(std::move(url)), store_(store), deviceClock_(deviceClock) {}
 

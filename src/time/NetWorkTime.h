@@ -12,7 +12,7 @@
 #include "platform/TimedTask.h"
 
 class DeviceClock;
-class HttpClient;
+class HttpGetter;
 class Label;
 class Store;
 struct HttpResponse;
@@ -22,7 +22,7 @@ struct HttpResponse;
 class NetWorkTime : public Component {
 public:
     // http may be null: the clock then never gets set.
-    NetWorkTime(HttpClient* http, std::string url, Store& store, const DeviceClock& deviceClock);
+    NetWorkTime(HttpGetter* http, std::string url, Store& store, const DeviceClock& deviceClock);
     ~NetWorkTime() override;
 
     static constexpr std::string_view kWaitingText = "网络时间同步中…";
@@ -66,7 +66,7 @@ private:
     bool send(std::function<void(const HttpResponse&)> onDone);
     void apply(const HttpResponse& response);
 
-    HttpClient* http_;
+    HttpGetter* http_;
     std::string url_;
     Store& store_;
     const DeviceClock& deviceClock_;

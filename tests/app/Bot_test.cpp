@@ -7,11 +7,13 @@
 
 namespace {
 
-Bot::Result play(BotStrategy::Kind strategy, std::uint64_t seed, long long presses) {
+Bot::Result play(BotStrategy::Kind strategy, std::uint64_t seed, long long presses,
+                 bool timeOverLoopback = false) {
     Bot::Options options;
     options.presses = presses;
     options.seed = seed;
     options.strategy = strategy;
+    options.timeOverLoopback = timeOverLoopback;
     return Bot(options).run(nullptr);
 }
 
@@ -42,6 +44,15 @@ TEST_P(EveryStrategy, PlaysItsPressesWithoutGettingStuck) {
 
 TEST_P(EveryStrategy, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(lines(play(GetParam().kind, 11, 200)), lines(play(GetParam().kind, 11, 200)));
+}
+
+// The bot's clock is answered in the process for speed; the game it plays must be the one
+// a clock asking over loopback plays.
+TEST_P(EveryStrategy, TheClockAnsweredInTheProcessPlaysTheLoopbackGame) {
+    const Bot::Result inProcess = play(GetParam().kind, 3, 150);
+    const Bot::Result loopback = play(GetParam().kind, 3, 150, true);
+    EXPECT_TRUE(loopback.fault.empty()) << loopback.fault;
+    EXPECT_EQ(lines(inProcess), lines(loopback));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bot, EveryStrategy,

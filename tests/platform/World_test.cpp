@@ -163,6 +163,103 @@ TEST(TimedTasks, ATaskThatHidesItsOwnHostEndsSafely) {
     EXPECT_EQ(host.taskCount(), 0u);
 }
 
+// The passes skip the parts of the tree with nothing to do; whatever the tree goes through,
+// what has work must still get it, and the counts must come back to nothing.
+class FramePassesSkipIdleParts : public ::testing::Test {
+protected:
+    // Widgets only: components that keep the base update.
+    Object& idleBranch(const std::string& name) {
+        Object& branch = h_.root().addChild(name);
+        branch.addChild(name + ".label").addComponent<Label>();
+        branch.addChild(name + ".deep").addChild(name + ".deeper").addComponent<Label>();
+        return branch;
+    }
+
+    std::vector<std::string> log_;  // outlives the screen, which disables its probes last
+    Harness h_;
+};
+
+TEST_F(FramePassesSkipIdleParts, AProbeAddedUnderABranchFoundIdleStillUpdates) {
+    Object& branch = idleBranch("idle");
+    h_.frame();
+    h_.frame();
+    EXPECT_FALSE(branch.updatersBelow()) << "labels have no per-frame work";
+    branch.find("idle.deeper")->addComponent<Probe>(log_);
+    h_.frame();
+    EXPECT_EQ(log_, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update"}));
+}
+
+TEST_F(FramePassesSkipIdleParts, AnIdleSiblingDoesNotHideAProbe) {
+    Object& host = h_.root().addChild("host");
+    host.addComponent<Label>();
+    host.addComponent<Probe>(log_);
+    host.addComponent<Label>();
+    h_.frame();
+    h_.frame();
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update", "p.update"}));
+}
+
+TEST_F(FramePassesSkipIdleParts, AMovedProbeUpdatesUnderItsNewParent) {
+    Object& from = h_.root().addChild("from");
+    Object& probe = from.addChild("probe");
+    probe.addComponent<Probe>(log_);
+    Object& to = idleBranch("to");
+    h_.frame();
+    h_.frame();
+    ASSERT_FALSE(to.updatersBelow());
+    probe.setParent(to);
+    log_.clear();
+    h_.frame();
+    EXPECT_EQ(log_, (std::vector<std::string>{"p.update"}));
+    EXPECT_FALSE(from.updatersBelow());
+    EXPECT_TRUE(to.updatersBelow());
+}
+
+TEST_F(FramePassesSkipIdleParts, TasksRunWhereverTheyAreStartedMovedOrStartedAgain) {
+    Object& first = idleBranch("first");
+    Object& second = idleBranch("second");
+    Object& host = *first.find("first.deeper");
+    int count = 0;
+    struct Countdown : TimedTask {
+        int& count;
+        int left;
+        Countdown(int& c, int n) : count(c), left(n) {}
+        bool advance(double) override {
+            ++count;
+            return --left > 0;
+        }
+        double secondsUntilDue() const override { return 0; }
+    };
+    host.startTask(std::make_unique<Countdown>(count, 2));
+    h_.frame();
+    h_.frame();
+    h_.frame();
+    EXPECT_EQ(count, 2) << "the task ran its two steps and ended";
+    EXPECT_FALSE(h_.root().tasksBelow());
+    EXPECT_LT(h_.world().secondsUntilNextTask(), 0);
+
+    host.startTask(std::make_unique<Countdown>(count, 3));
+    h_.frame();
+    host.setParent(second);
+    h_.frame();
+    EXPECT_EQ(count, 4) << "the task goes on under its host's new parent";
+    EXPECT_FALSE(first.tasksBelow());
+    EXPECT_TRUE(second.tasksBelow());
+
+    second.setActive(false);
+    EXPECT_FALSE(h_.root().tasksBelow()) << "a hidden host drops its tasks";
+    second.setActive(true);
+    host.startTask(std::make_unique<Countdown>(count, 1));
+    h_.frame();
+    EXPECT_EQ(count, 5);
+
+    host.startTask(std::make_unique<Countdown>(count, 9));
+    second.destroy();
+    h_.frame();
+    EXPECT_FALSE(h_.root().tasksBelow()) << "a destroyed branch takes its count with it";
+}
+
 TEST(Tweens, MoveOverTimeThenCallBack) {
     Harness h;
     Object& hero = h.root().addChild("hero");

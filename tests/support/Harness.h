@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Frame.h"
+#include "platform/HttpGetter.h"
 #include "platform/Screens.h"
 #include "platform/Store.h"
 #include "platform/TextMeasurer.h"
@@ -28,7 +29,7 @@ public:
 class Harness {
 public:
     // With an HTTP client the frames poll it, as the game's frames do.
-    explicit Harness(std::unique_ptr<Store> store = Store::inMemory(), HttpClient* http = nullptr)
+    explicit Harness(std::unique_ptr<Store> store = Store::inMemory(), HttpGetter* http = nullptr)
         : store_(std::move(store)), screens_(time_, measurer_), frame_(screens_, *store_, http) {
         screens_.registerScreen("test", [] { return std::make_unique<EmptyScreen>(); });
         screens_.show("test");

@@ -16,6 +16,8 @@ namespace {
 class FixedTimeCallbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The waiting line is a progress note, seen only when verbose.
+        Log::setVerbose(true);
         Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
         Object& clockHost = h_.root().addChild("network_time");
         clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
@@ -26,7 +28,10 @@ protected:
         timer_->oncallback.add([this] { ++fired_; });
         h_.frame();
     }
-    void TearDown() override { Log::setSink({}); }
+    void TearDown() override {
+        Log::setSink({});
+        Log::setVerbose(false);
+    }
 
     // One second of game time: exactly one tick, with the network clock at `now`.
     void tickAt(const DateTime& now) {
