@@ -42,6 +42,8 @@ constexpr double kEnergyGiveUpSeconds = 2 * 24 * 3600;
 // not counted among the frames of play.
 constexpr int kWarmUpFrames = 10;
 constexpr double kDeathFrame = 30;
+// The wait to revive grows by a minute a death and starts again each day.
+constexpr double kPanelGiveUpSeconds = 2 * 24 * 3600;
 // The dice off this long with no choice or panel open is a stuck game.
 constexpr double kStuckSeconds = 600;
 constexpr int kPanelVisitEvery = 10;
@@ -191,8 +193,12 @@ Bot::Result Bot::run(std::ostream* out) {
     Result result;
     int deaths = 0;
     std::string lastDeath = session.app->store().getString("DIETIME");
+    // The death whose ways to pay were last tried.
+    std::string deathPaidAt;
     int lastYear = 0;
     double idleSeconds = 0;
+    // How long the panel now open has stayed, however the bot tried to close it.
+    double panelSeconds = 0;
     bool answering = false;
     int refusals = 0;
     std::string lastStory;
@@ -290,7 +296,10 @@ Bot::Result Bot::run(std::ostream* out) {
             // A panel that opened by itself: the death panel is the one that stays.
             session.host->pressKey(Key::Escape);
             session.frame(kRollFrame);
-            if (world.topModal() == modal && session.strategy->paysToRevive()) {
+            // Nothing the hero owns changes while dead: the ways to pay are tried once.
+            const bool firstLook = lastDeath != deathPaidAt;
+            deathPaidAt = lastDeath;
+            if (world.topModal() == modal && firstLook && session.strategy->paysToRevive()) {
                 std::vector<Button*> ways;
                 collectButtons(modal->object(), ways);
                 for (Button* way : ways) {
@@ -300,11 +309,24 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
             }
             if (world.topModal() == modal) {
+                // The wait to revive runs on the network clock, which a fault holds back.
+                if (session.timeFaults) {
+                    result.fault = session.timeFaults->endFault();
+                    if (!result.fault.empty()) {
+                        break;
+                    }
+                }
                 session.frame(kDeathFrame);
-                idleSeconds += kDeathFrame;
+                panelSeconds += kDeathFrame;
+                if (panelSeconds > kPanelGiveUpSeconds) {
+                    result.fault = "stuck: a panel stayed open through two days of waiting";
+                    break;
+                }
             }
             continue;
         }
+
+        panelSeconds = 0;
 
         std::vector<Button*> shown;
         Button* cancel = nullptr;

@@ -46,6 +46,7 @@ void Component::update() {
 void Component::runStartIfDue() {
     if (!started_ && live_) {
         started_ = true;
+        object_->forgetUnstarted();
         start();
     }
 }

@@ -92,6 +92,7 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     child->parent_ = this;
     addBelow(&Object::tasksBelow_, ref.tasksBelow_);
     addBelow(&Object::updatersBelow_, ref.updatersBelow_);
+    addBelow(&Object::unstartedBelow_, ref.unstartedBelow_);
     children_.push_back(std::move(child));
     ref.setWorldRecursive(world_);
     ref.refreshSubtree();
@@ -108,6 +109,7 @@ std::unique_ptr<Object> Object::releaseChild(Object& child) {
     owned->parent_ = nullptr;
     addBelow(&Object::tasksBelow_, -owned->tasksBelow_);
     addBelow(&Object::updatersBelow_, -owned->updatersBelow_);
+    addBelow(&Object::unstartedBelow_, -owned->unstartedBelow_);
     return owned;
 }
 
@@ -138,6 +140,7 @@ const Object* Object::find(std::string_view name) const {
 void Object::attachComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     addBelow(&Object::updatersBelow_, 1);
+    addBelow(&Object::unstartedBelow_, 1);
     components_.push_back(std::move(component));
     components_.back()->refreshLive();
     markDirty();

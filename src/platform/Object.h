@@ -101,6 +101,7 @@ public:
     // Whether a frame pass has anything to do in this subtree.
     bool tasksBelow() const { return tasksBelow_ > 0; }
     bool updatersBelow() const { return updatersBelow_ > 0; }
+    bool unstartedBelow() const { return unstartedBelow_ > 0; }
 
     // Children are drawn only inside this object's rect (a scrolling area).
     bool clipsChildren() const { return clipsChildren_; }
@@ -128,6 +129,7 @@ private:
     void addBelow(int Object::*count, int delta);
     // A component of this object turned out to have no per-frame work.
     void forgetUpdater() { addBelow(&Object::updatersBelow_, -1); }
+    void forgetUnstarted() { addBelow(&Object::unstartedBelow_, -1); }
     const Object* root() const;
     double secondsUntilNextTask() const;
     std::unique_ptr<Object> releaseChild(Object& child);
@@ -152,8 +154,9 @@ private:
     bool advancingTasks_ = false;
     bool dropRequested_ = false;
     // How many objects of this subtree, this one included, hold timed tasks, and how
-    // many of its components may have per-frame work: the frame passes skip the parts of
-    // the tree where these are 0, which is most of it.
+    // many of its components may have per-frame work or have not started: the frame
+    // passes skip the parts of the tree where these are 0, which is most of it.
     int tasksBelow_ = 0;
     int updatersBelow_ = 0;
+    int unstartedBelow_ = 0;
 };

@@ -308,7 +308,7 @@ void SqliteStore::loadValues() {
     Statement select = prepare("SELECT key, kind, int_value, text_value FROM kv");
     sqlite3_stmt* row = select.get();
     // Filled apart, so a file that fails half-way leaves nothing behind in a fresh store.
-    std::map<std::string, Value, std::less<>> loaded;
+    Values loaded;
     int skipped = 0;
     while (check(sqlite3_step(row)) == SQLITE_ROW) {
         const int kind = sqlite3_column_int(row, 1);

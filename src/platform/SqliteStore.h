@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
@@ -80,7 +80,15 @@ private:
 
     std::filesystem::path path_;
     std::optional<std::filesystem::path> movedAside_;
-    std::map<std::string, Value, std::less<>> values_;
+    // Hashed: the game reads some values every frame.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    Values values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last commit
     std::set<std::string, std::less<>> quietKeys_;    // set quietly, not yet written
     bool clearOnCommit_ = false;                      // deleteAll() since the last commit

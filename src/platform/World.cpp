@@ -32,10 +32,10 @@ void World::setRunning(bool running) {
 
 namespace {
 
-// With onlyUpdaters, subtrees without a component that may have per-frame work are skipped.
+// Subtrees where `anythingBelow` finds nothing to do are skipped.
 template <typename Visit>
-void visitLive(Object& node, const Visit& visit, bool onlyUpdaters) {
-    if (!node.activeInHierarchy() || (onlyUpdaters && !node.updatersBelow())) {
+void visitLive(Object& node, const Visit& visit, bool (Object::*anythingBelow)() const) {
+    if (!node.activeInHierarchy() || !(node.*anythingBelow)()) {
         return;
     }
     // Sizes taken up front: what a call adds joins from the next frame on.
@@ -45,7 +45,7 @@ void visitLive(Object& node, const Visit& visit, bool onlyUpdaters) {
     }
     const std::size_t childCount = node.children().size();
     for (std::size_t i = 0; i < childCount && node.activeInHierarchy(); ++i) {
-        visitLive(*node.children()[i], visit, onlyUpdaters);
+        visitLive(*node.children()[i], visit, anythingBelow);
     }
 }
 
@@ -62,7 +62,8 @@ void World::runUpdates() {
         // for this walk if it lies ahead and for the next frame's otherwise.
         startDue_ = false;
         visitLive(
-            *root_, [](Component& component) { component.runStartIfDue(); }, false);
+            *root_, [](Component& component) { component.runStartIfDue(); },
+            &Object::unstartedBelow);
     }
     visitLive(
         *root_,
@@ -71,7 +72,7 @@ void World::runUpdates() {
                 component.runUpdate();
             }
         },
-        true);
+        &Object::updatersBelow);
 }
 
 void World::runTasks() {

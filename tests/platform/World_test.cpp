@@ -189,6 +189,19 @@ TEST_F(FramePassesSkipIdleParts, AProbeAddedUnderABranchFoundIdleStillUpdates) {
     EXPECT_EQ(log_, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update"}));
 }
 
+TEST_F(FramePassesSkipIdleParts, AProbeUnderAHiddenBranchStartsWhenShown) {
+    Object& branch = idleBranch("hidden");
+    branch.setActive(false);
+    branch.find("hidden.deeper")->addComponent<Probe>(log_);
+    h_.frame();
+    h_.frame();
+    EXPECT_TRUE(log_.empty());
+    branch.setActive(true);
+    h_.frame();
+    EXPECT_EQ(log_, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.update"}));
+    EXPECT_FALSE(h_.root().unstartedBelow());
+}
+
 TEST_F(FramePassesSkipIdleParts, AnIdleSiblingDoesNotHideAProbe) {
     Object& host = h_.root().addChild("host");
     host.addComponent<Label>();
