@@ -51,6 +51,14 @@ double BalanceChart::niceCeiling(double value) {
     return 10 * power;
 }
 
+double BalanceChart::powerOfTenCeiling(double value) {
+    double ceiling = 10;
+    while (ceiling < value) {
+        ceiling *= 10;
+    }
+    return ceiling;
+}
+
 const BalanceSim::Band& BalanceChart::bandOf(const BalanceSim::Row& row, Measure measure) {
     switch (measure) {
         case Measure::Level:
@@ -112,25 +120,37 @@ void BalanceChart::drawPanel(Renderer& renderer, const Rect& area, Measure measu
     for (const BalanceSim::Row& row : rows_) {
         highest = std::max(highest, bandOf(row, measure).p90);
     }
-    const double ceiling = niceCeiling(highest);
+    // Money grows by orders of magnitude: on a straight axis its first fifteen years
+    // would be a flat line at 0.
+    const bool logarithmic = measure == Measure::Money;
+    const double ceiling = logarithmic ? powerOfTenCeiling(highest) : niceCeiling(highest);
     const int firstYear = rows_.empty() ? 1 : rows_.front().year;
     const int lastYear = rows_.empty() ? 1 : rows_.back().year;
     const double yearSpan = std::max(1, lastYear - firstYear);
+    // The logarithmic axis reads log10(1 + value), so that 0 stays on its floor.
+    auto toAxis = [&](double value) {
+        return logarithmic ? std::log10(1 + std::max(value, 0.0)) : value;
+    };
+    auto fromAxis = [&](double axis) { return logarithmic ? std::pow(10.0, axis) - 1 : axis; };
     auto yOf = [&](double value) {
-        return area.y + area.h - static_cast<float>(value / ceiling) * area.h;
+        return area.y + area.h - static_cast<float>(toAxis(value) / toAxis(ceiling)) * area.h;
     };
 
-    for (int i = 0; i <= kGridLines; ++i) {
-        const double value = ceiling * i / kGridLines;
+    const int gridLines =
+        logarithmic ? static_cast<int>(std::lround(std::log10(ceiling))) : kGridLines;
+    for (int i = 0; i <= gridLines; ++i) {
+        const double value =
+            logarithmic ? (i == 0 ? 0 : std::pow(10.0, i)) : ceiling * i / gridLines;
         const float y = yOf(value);
-        if (i > 0 && i < kGridLines) {
+        if (i > 0 && i < gridLines) {
             renderer.fillRect({area.x, y, area.w, 1}, kGrid);
         }
         drawText(renderer, number(value),
                  {area.x - kAxisLabelWidth, y - 9, kAxisLabelWidth - 6, 18}, 12, TextAlign::Right,
                  kInk);
     }
-    drawText(renderer, name, {area.x + 8, area.y + 4, 200, 22}, 16, TextAlign::Left, color);
+    drawText(renderer, logarithmic ? name + " (log scale)" : name,
+             {area.x + 8, area.y + 4, 300, 22}, 16, TextAlign::Left, color);
     for (int i = 0; i <= 5; ++i) {
         // Round years (20, 40 ...) after the first one.
         const int year =
@@ -159,8 +179,12 @@ void BalanceChart::drawPanel(Renderer& renderer, const Rect& area, Measure measu
         const double t = (year - before->year) / std::max(1, after->year - before->year);
         const BalanceSim::Band& a = bandOf(*before, measure);
         const BalanceSim::Band& b = bandOf(*after, measure);
-        return BalanceSim::Band{a.p10 + (b.p10 - a.p10) * t, a.median + (b.median - a.median) * t,
-                                a.p90 + (b.p90 - a.p90) * t};
+        // Straight on the axis drawn, whichever it is.
+        auto between = [&](double from, double to) {
+            return fromAxis(toAxis(from) + (toAxis(to) - toAxis(from)) * t);
+        };
+        return BalanceSim::Band{between(a.p10, b.p10), between(a.median, b.median),
+                                between(a.p90, b.p90)};
     };
     if (!rows_.empty()) {
         float previous = yOf(bandAt(area.x).median);

@@ -23,6 +23,8 @@ public:
 
     // The smallest 1, 2 or 5 times a power of ten at or above value (1 for nothing).
     static double niceCeiling(double value);
+    // The smallest power of ten at or above value, at least 10.
+    static double powerOfTenCeiling(double value);
 
 private:
     enum class Measure { Level, Money, Fame };

@@ -276,11 +276,12 @@ Bot::Result Bot::run(std::ostream* out) {
             return false;
         }
         lastYear = record.year();
-        result.years.push_back(snapshot());
         if (out != nullptr) {
             // Flushed at once: a printed year is one the save already holds, which the
             // crash test checks after killing the bot.
-            *out << describe(result.years.back()) << '\n' << std::flush;
+            *out << describe(snapshot()) << '\n' << std::flush;
+        } else {
+            result.years.push_back(snapshot());
         }
         return options_.untilYear && lastYear >= *options_.untilYear;
     };

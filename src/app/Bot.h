@@ -52,6 +52,8 @@ public:
     struct Result {
         long long presses = 0;
         double cpuSeconds = 0;
+        // Every year reached, when run() was given no stream; a stream gets them as they
+        // come instead, so a session of any length keeps its memory flat.
         std::vector<Year> years;
         // Empty when the game never got stuck.
         std::string fault;
@@ -65,7 +67,8 @@ public:
 
     explicit Bot(Options options) : options_(std::move(options)) {}
 
-    // Runs to the end; with `out`, writes one line per in-game year as it goes.
+    // Runs to the end; with `out`, writes one line per in-game year as it goes (and keeps
+    // none in the result).
     Result run(std::ostream* out);
 
     static std::string describe(const Year& year);

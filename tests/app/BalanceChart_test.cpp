@@ -27,6 +27,13 @@ INSTANTIATE_TEST_SUITE_P(BalanceChart, NiceCeilings,
                                            CeilingCase{20, 20}, CeilingCase{21, 50},
                                            CeilingCase{0.3, 0.5}, CeilingCase{123456, 200000}));
 
+TEST(BalanceChart, TheLogScaleTopsAtAPowerOfTenOfAtLeastTen) {
+    for (const CeilingCase& c : {CeilingCase{0, 10}, CeilingCase{7, 10}, CeilingCase{10, 10},
+                                 CeilingCase{11, 100}, CeilingCase{24'584'182, 100'000'000}}) {
+        EXPECT_DOUBLE_EQ(BalanceChart::powerOfTenCeiling(c.value), c.expected) << c.value;
+    }
+}
+
 struct Pixel {
     int r, g, b;
 };
