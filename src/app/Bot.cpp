@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "board/DiceManage.h"
+#include "death/TimeToRetireData.h"
 #include "events/PlayerControl.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
@@ -42,8 +43,10 @@ constexpr double kEnergyGiveUpSeconds = 2 * 24 * 3600;
 // not counted among the frames of play.
 constexpr int kWarmUpFrames = 10;
 constexpr double kDeathFrame = 30;
-// The wait to revive grows by a minute a death and starts again each day.
-constexpr double kPanelGiveUpSeconds = 2 * 24 * 3600;
+// The death panel counts its wait down on the network clock; it grows by a minute a death
+// and starts again at the first start of the game on a new day, so in one long session it
+// has no bound of its own. A panel open this long past that wait is stuck.
+constexpr double kPanelSlackSeconds = 3600;
 // The dice off this long with no choice or panel open is a stuck game.
 constexpr double kStuckSeconds = 600;
 constexpr int kPanelVisitEvery = 10;
@@ -319,8 +322,11 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
                 session.frame(kDeathFrame);
                 panelSeconds += kDeathFrame;
-                if (panelSeconds > kPanelGiveUpSeconds) {
-                    result.fault = "stuck: a panel stayed open through two days of waiting";
+                const double wait = session.app->store().getInt(TimeToRetireData::kNeedTimeKey);
+                if (panelSeconds > wait + kPanelSlackSeconds) {
+                    result.fault = "stuck: the panel \"" + modal->object().name() +
+                                   "\" stayed open an hour past the death's wait of " +
+                                   std::to_string(static_cast<long long>(wait)) + " s";
                     break;
                 }
             }
