@@ -4,7 +4,9 @@
 # without being moved aside, hold every value in its range (card counts included), never
 # step back (the calendar, mission progress, boost levels) except through a rule of the
 # game, and hold at least every year the bot had printed before it died. The bot wins
-# every battle here, so no lost fight sets the calendar back by the rules.
+# every battle in three rounds of four, so that no lost fight sets the calendar back by the
+# rules; in the fourth its battles fall as they may (defeats, deaths and the ways back),
+# and the calendar is not held to going forward nor to the years printed.
 # Usage: tests/durability/kill_bot.sh HERODICE_BINARY [KILLS]   (200 by hand, 20 in CI)
 set -uo pipefail
 binary=${1:?usage: kill_bot.sh HERODICE_BINARY [KILLS]}
@@ -55,13 +57,14 @@ check_ranges() {
 check_no_step_back() {
     awk -F'\t' '
         function bad(why) { print "  " why; status = 1 }
+        BEGIN { calendar = ENVIRON["CHECK_CALENDAR"] != "no" }
         FNR == 1 { file++ }
         file == 1 { before[$1] = $2; next }
         { after[$1] = $2 }
         END {
             b = before["YEAR"] * 10000 + before["MONTH"] * 100 + before["DAY"]
             a = after["YEAR"] * 10000 + after["MONTH"] * 100 + after["DAY"]
-            if (a < b) bad("the calendar went back from " b " to " a)
+            if (calendar && a < b) bad("the calendar went back from " b " to " a)
             for (key in before) {
                 if (key ~ /^WAKEUP_.*LEVEL$/ && after[key] + 0 < before[key] + 0)
                     bad(key " went back from " before[key] " to " after[key])
@@ -86,9 +89,11 @@ strategies=(random greedy cautious)
 : >"$work/before.tsv"
 for round in $(seq 1 "$kills"); do
     strategy=${strategies[$((round % 3))]}
-    # Every battle won: a lost one sets the calendar back a year by the rules, which would
-    # hide a lost frame from the calendar check. Defeats and deaths have tests of their own.
-    "$binary" bot --presses 1000000000 --seed "$round" --strategy "$strategy" --autowin 2 \
+    # Every battle won, but in every fourth round: a lost one sets the calendar back a year
+    # by the rules, which would hide a lost frame from the calendar check.
+    autowin=2
+    [ $((round % 4)) -ne 0 ] || autowin=0
+    "$binary" bot --presses 1000000000 --seed "$round" --strategy "$strategy" --autowin "$autowin" \
         --store "$save" \
         >"$work/years.txt" 2>"$work/stderr.txt" &
     bot=$!
@@ -121,13 +126,17 @@ for round in $(seq 1 "$kills"); do
     # A year the bot printed was saved before it was printed.
     printed=$(awk '/^year / { sub(":", "", $2); y = $2 } END { print y + 0 }' "$work/years.txt")
     saved=$(awk -F'\t' '$1 == "YEAR" { print $2 }' "$work/after.tsv")
-    if [ "$printed" -gt 0 ] && [ "${saved:-0}" -lt "$printed" ]; then
+    # (A lost fight may have set it back since, by the rules.)
+    if [ "$autowin" -eq 2 ] && [ "$printed" -gt 0 ] && [ "${saved:-0}" -lt "$printed" ]; then
         fail "the bot printed year $printed, the save holds year ${saved:-none}"
     fi
     # A new game during the round shows as a printed year lower than one before it.
     new_game=$(awk '/^year / { sub(":", "", $2); if ($2 + 0 < last) n = 1; last = $2 + 0 } END { print n + 0 }' "$work/years.txt")
     if [ -s "$work/before.tsv" ] && [ "$new_game" -eq 0 ]; then
-        check_no_step_back "$work/before.tsv" "$work/after.tsv" || fail "a value stepped back"
+        calendar=yes
+        [ "$autowin" -eq 2 ] || calendar=no
+        CHECK_CALENDAR=$calendar check_no_step_back "$work/before.tsv" "$work/after.tsv" ||
+            fail "a value stepped back"
     fi
     cp "$work/after.tsv" "$work/before.tsv"
 done
