@@ -43,6 +43,7 @@ constexpr double kEnergyGiveUpSeconds = 2 * 24 * 3600;
 // not counted among the frames of play.
 constexpr int kWarmUpFrames = 10;
 constexpr double kDeathFrame = 30;
+constexpr double kLongestDeathFrame = 900;
 // The death panel counts its wait down on the network clock; it grows by a minute a death
 // and starts again at the first start of the game on a new day, so in one long session it
 // has no bound of its own. A panel open this long past that wait is stuck.
@@ -320,9 +321,12 @@ Bot::Result Bot::run(std::ostream* out) {
                         break;
                     }
                 }
-                session.frame(kDeathFrame);
-                panelSeconds += kDeathFrame;
+                // Nothing happens while dead but the countdown: a long wait is crossed in
+                // longer frames, at least forty of them, never longer than a quarter hour.
                 const double wait = session.app->store().getInt(TimeToRetireData::kNeedTimeKey);
+                const double step = std::clamp(wait / 40, kDeathFrame, kLongestDeathFrame);
+                session.frame(step);
+                panelSeconds += step;
                 if (panelSeconds > wait + kPanelSlackSeconds) {
                     result.fault = "stuck: the panel \"" + modal->object().name() +
                                    "\" stayed open an hour past the death's wait of " +
