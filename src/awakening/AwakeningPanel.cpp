@@ -71,11 +71,8 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
 
 AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Store& store) {
     const std::string name = kPanelName;
-    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, name,
-        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
-         kBoxWidth, kBoxHeight},
-        "觉醒");
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "觉醒");
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(box, "wakeup_hint", {kMargin, 52, kBoxWidth - 2 * kMargin, 28},

@@ -63,9 +63,7 @@ CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* p
     panel.setActive(false);
     panel.addComponent<Modal>();
     Object& box =
-        UiFactory::makePanel(panel, name + "_box",
-                             {(UiFactory::kDesignWidth - boxWidth) / 2,
-                              (UiFactory::kDesignHeight - boxHeight) / 2, boxWidth, boxHeight});
+        UiFactory::makePanel(panel, name + "_box", UiFactory::centred(boxWidth, boxHeight));
     UiFactory::makeLabel(box, name + "_title", {0, 12, boxWidth, 36}, title,
                          UiFactory::style(24, UiFactory::kText, TextAlign::Center));
 

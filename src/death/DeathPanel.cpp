@@ -53,10 +53,7 @@ Option buildOption(Object& box, int column, const std::string& name, const char*
 
 DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links& links) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "die_panel",
-        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
-         kBoxWidth, kBoxHeight},
-        "你倒下了");
+        panels, "die_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "你倒下了");
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(box, "die_panel_hint", {kMargin, 56, kBoxWidth - 2 * kMargin, 28},

@@ -27,10 +27,7 @@ constexpr Color kPrice{250, 220, 110, 255};
 LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store& store, Rng& rng) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, name,
-        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
-         kBoxWidth, kBoxHeight},
-        "生命树");
+        panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "生命树");
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(box, "life_tree_icon", {kMargin, 70, 120, 140}, "🌳",

@@ -65,10 +65,7 @@ Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& re
 MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng, UISeter& record,
                                           NetWorkTime& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "missions_panel",
-        {(UiFactory::kDesignWidth - kBoxWidth) / 2, (UiFactory::kDesignHeight - kBoxHeight) / 2,
-         kBoxWidth, kBoxHeight},
-        "任务");
+        panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;
     Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
     MissionManage& manage = manageObject.addComponent<MissionManage>();

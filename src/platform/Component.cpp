@@ -1,7 +1,6 @@
 #include "platform/Component.h"
 
 #include "platform/Object.h"
-#include "platform/World.h"
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -28,9 +27,6 @@ void Component::refreshLive() {
     }
     if (shouldBeLive) {
         live_ = true;
-        if (!started_) {
-            object_->world()->markStartDue();
-        }
         onEnable();
     } else {
         live_ = false;

@@ -234,6 +234,7 @@ void Object::addBelow(int Object::*count, int delta) {
 }
 
 void Object::advanceTasks(double dt, std::uint64_t frame) {
+    const bool hadTasks = hasTasks();
     advancingTasks_ = true;
     // Indexes, not iterators: a task may start more tasks on this host while it runs.
     for (std::size_t i = 0; i < tasks_.size() && !dropRequested_;) {
@@ -253,7 +254,7 @@ void Object::advanceTasks(double dt, std::uint64_t frame) {
         dropRequested_ = false;
         tasks_.clear();
     }
-    if (tasks_.empty()) {
+    if (hadTasks && tasks_.empty()) {
         addBelow(&Object::tasksBelow_, -1);
     }
 }

@@ -57,14 +57,8 @@ void World::runUpdates() {
     }
     // Every component that is new this frame starts before any update runs, so an
     // update can rely on every registration made in a start.
-    if (startDue_) {
-        // Cleared first: a start that brings another component to life marks it again,
-        // for this walk if it lies ahead and for the next frame's otherwise.
-        startDue_ = false;
-        visitLive(
-            *root_, [](Component& component) { component.runStartIfDue(); },
-            &Object::unstartedBelow);
-    }
+    visitLive(
+        *root_, [](Component& component) { component.runStartIfDue(); }, &Object::unstartedBelow);
     visitLive(
         *root_,
         [](Component& component) {

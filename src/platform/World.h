@@ -58,8 +58,6 @@ public:
 
     bool dirty() const { return dirty_; }
     void markDirty() { dirty_ = true; }
-    // A component came to life that has never started: the next update pass starts it.
-    void markStartDue() { startDue_ = true; }
     void clearDirty() { dirty_ = false; }
 
     // The modal panel shown last that is still live; null when none is open.
@@ -102,8 +100,6 @@ private:
     std::unique_ptr<Object> root_;
     bool running_ = false;
     bool dirty_ = true;
-    // Most frames start nothing; only a frame after a start came due walks the tree for it.
-    bool startDue_ = false;
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;
     Object* pressed_ = nullptr;

@@ -16,6 +16,10 @@ public:
     // The screens' design size, which panels over the whole screen span.
     static constexpr float kDesignWidth = 960;
     static constexpr float kDesignHeight = 640;
+    // A box of that size in the middle of the design space.
+    static constexpr Rect centred(float width, float height) {
+        return {(kDesignWidth - width) / 2, (kDesignHeight - height) / 2, width, height};
+    }
     static constexpr Color kPanel{28, 34, 52, 255};
     static constexpr Color kBackdrop{0, 0, 0, 150};
     static constexpr Color kPanelBorder{200, 170, 100, 255};
