@@ -196,7 +196,7 @@ Bot::Result Bot::run(std::ostream* out) {
     Session session(options_);
     Result result;
     int deaths = 0;
-    std::string lastDeath = session.app->store().getString("DIETIME");
+    std::string lastDeath = session.app->store().getString(TimeToRetireData::kDieTimeKey);
     // The death whose ways to pay were last tried.
     std::string deathPaidAt;
     int lastYear = 0;
@@ -262,10 +262,10 @@ Bot::Result Bot::run(std::ostream* out) {
         }
     };
 
-    // The record's values are read from its labels, which costs more than a frame: they
-    // are looked at once a press, and while the death panel is up.
+    // Looked at once a press and while the death panel is up, not every frame: the record's
+    // values are parsed from its labels, which costs more than a frame.
     auto noteDeath = [&]() {
-        const std::string death = session.app->store().getString("DIETIME");
+        const std::string death = session.app->store().getString(TimeToRetireData::kDieTimeKey);
         if (death != lastDeath) {
             deaths += death.empty() ? 0 : 1;
             lastDeath = death;
