@@ -12,6 +12,7 @@
 #include "platform/Store.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "time/CountdownText.h"
 #include "time/NetWorkTime.h"
@@ -131,9 +132,9 @@ void LifePlaneData::on_Button_lifereward() {
     for (std::int32_t i = 0; i < count; ++i) {
         const bool energy = rng_.value() > kEnergyAbove;
         if (energy) {
-            record_.setPlaytimes(record_.playtimes() + 1);
+            record_.setPlaytimes(saturatingSum(record_.playtimes(), 1));
         } else {
-            record_.setDiamonds(record_.diamonds() + 1);
+            record_.setDiamonds(saturatingSum(record_.diamonds(), 1));
         }
         object().startTask(SetTimeOut::CallWithDelay(static_cast<float>(i * kRewardStepSeconds),
                                                      [this, energy] { announce(energy); }));

@@ -11,6 +11,7 @@
 #include "screens/UIContainer.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 
 namespace {
@@ -57,7 +58,7 @@ void PayToRetireData::pay() {
     paid.replace(paid.find("{0}"), 3, std::to_string(cost));
     showMessage(paid);
     (hero.*terms_.setResource)((hero.*terms_.resource)() - cost);
-    setPrice(cost + 1);
+    setPrice(saturatingSum(cost, 1));
     revival_.revive();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "state/SaturatingSum.h"
 #include "time/NetWorkTime.h"
 #include "time/StoredTimestamp.h"
 
@@ -89,7 +90,7 @@ void TimeToRetireData::update() {
     }
     const TimeSpan left = remaining();
     if (left <= TimeSpan()) {
-        setNeedTimeToRetire(needTimeToRetire() + kWaitStep);
+        setNeedTimeToRetire(saturatingSum(needTimeToRetire(), kWaitStep));
         revival_.revive();
     }
     if (needTimeToRetire_txt != nullptr) {

@@ -13,6 +13,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "state/AwakeningBoost.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "tables/sheet1.h"
 #include "tables/sheet5.h"
@@ -136,9 +137,9 @@ void BattleEvents::win(std::string_view kind) {
     const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
     const std::int32_t money = (common + rare) * kMoneyPerMaterial;
     hero.setNeedEXP(hero.needEXP() - exp);
-    hero.setNormalAssets(hero.normalAssets() + common);
-    hero.setNiceAssets(hero.niceAssets() + rare);
-    hero.setMoney(hero.money() + money);
+    hero.setNormalAssets(saturatingSum(hero.normalAssets(), common));
+    hero.setNiceAssets(saturatingSum(hero.niceAssets(), rare));
+    hero.setMoney(saturatingSum(hero.money(), money));
     control_.replaceText("{获得基础材料}", std::to_string(common));
     control_.replaceText("{获得珍稀材料}", std::to_string(rare));
 
@@ -155,7 +156,7 @@ void BattleEvents::win(std::string_view kind) {
     if (bonusDraw < kMoneyBonusChance && bonus >= 1) {
         control_.replaceText("{获得金钱}", std::to_string(money) + "<color=#03cc95> + " +
                                                std::to_string(bonus) + "</color>");
-        hero.setMoney(hero.money() + bonus);
+        hero.setMoney(saturatingSum(hero.money(), bonus));
     } else {
         control_.replaceText("{获得金钱}", std::to_string(money));
     }

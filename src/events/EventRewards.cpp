@@ -9,6 +9,7 @@
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
 #include "platform/Object.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 
@@ -75,7 +76,7 @@ void EventRewards::gaintMoneyAssets() {
     UISeter& hero = control_.record();
     const std::int32_t amount = hero.year() * 500;
     control_.replaceText(kGain, std::to_string(amount));
-    hero.setMoney(hero.money() + amount);
+    hero.setMoney(saturatingSum(hero.money(), amount));
 }
 
 void EventRewards::gaintMission() {

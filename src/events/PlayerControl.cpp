@@ -22,6 +22,7 @@
 #include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/LabelText.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "tables/sheet1.h"
 
@@ -356,7 +357,7 @@ void PlayerControl::grantFame() {
                              : 0.0f;
     const bool doubled = r < chance;
     replaceText(kFamePlaceholder, doubled ? kDoubleFame : "1");
-    record().setPower(record().power() + (doubled ? 2 : 1));
+    record().setPower(saturatingSum(record().power(), doubled ? 2 : 1));
 }
 
 void PlayerControl::replacemonnornice(std::int32_t, std::int32_t nor, std::int32_t nice,

@@ -6,6 +6,7 @@
 
 #include "events/PlayerControl.h"
 #include "platform/Rng.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "tables/sheet1.h"
 #include "tables/sheet3.h"
@@ -66,7 +67,7 @@ void TradeEvents::eventNewFish() {
     UISeter& hero = control_.record();
     const auto gain =
         static_cast<std::int32_t>(rng.range(1.0f, 2.0f) * static_cast<float>(hero.year() * 1000));
-    hero.setMoney(hero.money() + gain);
+    hero.setMoney(saturatingSum(hero.money(), gain));
     control_.replaceText("{获得金钱}", std::to_string(gain));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Store.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "tables/sheet5.h"
 #include "time/NetWorkTime.h"
@@ -162,13 +163,13 @@ void Mission::initMissionProess_3() {
 
 void Mission::kill(std::string_view who) {
     if (contains(content_txt->text(), who)) {
-        setProess_num(proess_num() + 1);
+        setProess_num(saturatingSum(proess_num(), 1));
     }
 }
 
 void Mission::arriveAt(std::string_view po) {
     if (contains(content_txt->text(), po)) {
-        setProess_num(proess_num() + 1);
+        setProess_num(saturatingSum(proess_num(), 1));
     }
 }
 
@@ -216,10 +217,10 @@ void Mission::on_btn_complete() {
     assert(uiSeter != nullptr && "give the mission the hero's record");
     const std::int32_t reward = num_reward();
     if (contains(content_txt->text(), kArrival)) {
-        uiSeter->setMoney(uiSeter->money() + reward);
+        uiSeter->setMoney(saturatingSum(uiSeter->money(), reward));
         MSGManage::show1("金钱+" + std::to_string(reward));
     } else {
-        uiSeter->setPower(uiSeter->power() + reward);
+        uiSeter->setPower(saturatingSum(uiSeter->power(), reward));
         MSGManage::show1("声望+" + std::to_string(reward));
     }
     object().setActive(false);

@@ -21,6 +21,7 @@
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "time/SetTimeOut.h"
@@ -396,7 +397,7 @@ std::string BattlefieldPlaneData::payVictory() {
     assert(uiSeter != nullptr && objectsData != nullptr && "link the record and the artifacts");
     object().setActive(true);
     showReward("声望+" + std::to_string(kVictoryFame));
-    uiSeter->setPower(uiSeter->power() + kVictoryFame);
+    uiSeter->setPower(saturatingSum(uiSeter->power(), kVictoryFame));
     uiSeter->setNeedEXP(uiSeter->needEXP() - kVictoryExperience);
     if (audio != nullptr) {
         audio->play("reward");
@@ -433,11 +434,11 @@ void BattlefieldPlaneData::hand_normalBtn() {
         return;
     }
     uiSeter->setNormalAssets(uiSeter->normalAssets() - cost);
-    setKnight(knight() + soldier() / 2);
+    setKnight(saturatingSum(knight(), soldier() / 2));
     setSoldier(soldier() % 2);
-    setSoldier(soldier() + militia() / 2);
+    setSoldier(saturatingSum(soldier(), militia() / 2));
     setMilitia(militia() % 2);
-    setMilitia(militia() + farmer() / 2);
+    setMilitia(saturatingSum(militia(), farmer() / 2));
     setFarmer(farmer() % 2);
     setAttack(attackOfArmy());
     showTip("普通武装完成");
@@ -450,9 +451,9 @@ void BattlefieldPlaneData::hand_prefectBtn() {
         return;
     }
     uiSeter->setNiceAssets(uiSeter->niceAssets() - cost);
-    setWarLeader(warLeader() + royalknight() / 2);
+    setWarLeader(saturatingSum(warLeader(), royalknight() / 2));
     setRoyalknight(royalknight() % 2);
-    setRoyalknight(royalknight() + knight() / 2);
+    setRoyalknight(saturatingSum(royalknight(), knight() / 2));
     setKnight(knight() % 2);
     setAttack(attackOfArmy());
     showTip("完善武装完成");
@@ -466,7 +467,7 @@ void BattlefieldPlaneData::hand_callfarmerBtn() {
     }
     const std::int32_t added = suportPeople();
     uiSeter->setMoney(uiSeter->money() - added * 10);
-    setFarmer(farmer() + added);
+    setFarmer(saturatingSum(farmer(), added));
     showTip("召集农民" + std::to_string(added));
     townData->setTtalSupportPeople(0);
     setAttack(attackOfArmy());

@@ -47,7 +47,7 @@ void BuyarcraftCardData::update() {
     }
     const std::uint32_t seconds =
         std::min(FixedTimeCallback_8->needTimetoRefesh(), FixedTimeCallback_20->needTimetoRefesh());
-    time_txt->setText("刷新倒计时：" + std::to_string(seconds / 3600 % 24) + "时" +
+    time_txt->setText("刷新倒计时：" + std::to_string(seconds / 3600) + "时" +
                       std::to_string(seconds / 60 % 60) + "分" + std::to_string(seconds % 60) +
                       "秒");
 }

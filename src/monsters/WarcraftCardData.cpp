@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Store.h"
+#include "state/SaturatingSum.h"
 
 std::string WarcraftCardData::keyOf(int index) {
     return std::string(kKey) + std::to_string(index);
@@ -23,7 +24,7 @@ std::int32_t WarcraftCardData::cardOf(int index) const {
 
 void WarcraftCardData::addCard1(int index) {
     if (known(index)) {
-        setCard(index, cardOf(index) < INT32_MAX ? cardOf(index) + 1 : INT32_MAX);
+        setCard(index, saturatingSum(cardOf(index), 1));
     }
 }
 

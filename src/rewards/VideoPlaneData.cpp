@@ -12,6 +12,7 @@
 #include "rewards/ADSManage.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "time/SetTimeOut.h"
 
@@ -85,7 +86,7 @@ void VideoPlaneData::onVideoReward() {
     }
     const std::int32_t diamonds = rng_.range(kLeastDiamonds, kMostDiamonds + 1);
     if (uiSeter != nullptr) {
-        uiSeter->setDiamonds(uiSeter->diamonds() + diamonds);
+        uiSeter->setDiamonds(saturatingSum(uiSeter->diamonds(), diamonds));
     }
     const std::string text = "第" + std::to_string(kVideosPerDay + 1 - left) + "次-->获得钻石" +
                              std::to_string(diamonds);

@@ -10,6 +10,7 @@
 #include "platform/Store.h"
 #include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
+#include "state/SaturatingSum.h"
 #include "state/YP.h"
 #include "tables/sheet3.h"
 #include "tables/sheet4.h"
@@ -99,7 +100,7 @@ void UISeter::update() {
     NetWorkTime::saveTime(PREGAMETTIME, mark + TimeSpan(advance));
     // Points past the cap are lost anyway; the bound keeps a far jump of the clock in range.
     const double granted = std::min(std::trunc(n), static_cast<double>(energyCap()));
-    setPlaytimes(playtimes() + static_cast<std::int32_t>(granted));
+    setPlaytimes(saturatingSum(playtimes(), static_cast<std::int64_t>(granted)));
 }
 
 void UISeter::loadAll() {

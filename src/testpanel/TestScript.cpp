@@ -21,6 +21,7 @@
 #include "rewards/ADSManage.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"
+#include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 
@@ -46,7 +47,7 @@ void TestScript::update() {
 }
 
 void TestScript::addMoney(std::int32_t value) {
-    uiSeter->setMoney(uiSeter->money() + value);
+    uiSeter->setMoney(saturatingSum(uiSeter->money(), value));
 }
 
 void TestScript::setPlaytimes() {
@@ -100,7 +101,7 @@ void TestScript::removeMission() {
 
 void TestScript::setMission_proess_num() {
     if (Mission* mission = firstShownMission()) {
-        mission->setProess_num(mission->proess_num() + 1);
+        mission->setProess_num(saturatingSum(mission->proess_num(), 1));
     }
 }
 

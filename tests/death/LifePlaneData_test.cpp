@@ -195,6 +195,16 @@ TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
     EXPECT_EQ(game.countdown(), "7:59:55");
 }
 
+TEST(LifeTreeHarvest, DiamondsOnAFullStockStopAtTheLargestValue) {
+    LifeTreeFixture game;
+    makeDue(game, LifeTreeFixture::kStart);
+    game.record->setPlaytimes(0);
+    game.record->setDiamonds(2147483645);
+    ASSERT_TRUE(game.tree->Button_lifereward->getComponent<Button>()->press());
+    ASSERT_GT(10 - game.record->playtimes(), 2) << "this seed pays more than two diamonds";
+    EXPECT_EQ(game.record->diamonds(), 2147483647);
+}
+
 TEST(LifeTreeHarvest, AboutTwoThirdsOfTheRewardsAreEnergy) {
     auto store = Store::inMemory();
     store->setInt(LifePlaneData::LIFE_LEVEL, 10);

@@ -115,6 +115,20 @@ TEST(PayToRetireData, PricesAndTheWaitComeBackWithANewDay) {
     EXPECT_EQ(game.record->diamonds(), 6);
 }
 
+TEST(PayToRetireData, TheHighestPriceStaysTheHighestOncePaid) {
+    constexpr std::int32_t kTop = 2147483647;
+    auto store = Store::inMemory();
+    store->setInt("DIAMONDTORETIRE", kTop);
+    GameWorld game(std::move(store));
+    game.record->setDiamonds(kTop);
+    dead(game);
+    ASSERT_TRUE(game.button("diamondToRetire_but").press());
+    EXPECT_FALSE(game.shown("die_panel"));
+    EXPECT_EQ(game.record->diamonds(), 0);
+    EXPECT_EQ(game.store().getInt("DIAMONDTORETIRE"), kTop);
+    EXPECT_EQ(game.text("diamondToRetire_txt"), "消耗钻石2147483647点");
+}
+
 TEST(PayToRetireData, PricesComeBackFromTheStoreAtStart) {
     auto store = Store::inMemory();
     store->setInt("DIAMONDTORETIRE", 4);

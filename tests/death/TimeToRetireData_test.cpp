@@ -68,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeToRetireWait,
                                            WaitCase{"EndsExactlyNow", 60, 60, "0:0:0", false}),
                          [](const auto& info) { return info.param.label; });
 
+TEST(TimeToRetireData, TheLongestWaitStaysTheLongestOnceWaitedOut) {
+    constexpr std::int32_t kTop = 2147483647;
+    GameWorld game;
+    game.setClock(GameWorld::start());
+    game.store().setInt(TimeToRetireData::kNeedTimeKey, kTop);
+    diedAgo(game, 2147483700.0);
+    game.harness.frame();
+    EXPECT_FALSE(game.shown("die_panel"));
+    EXPECT_EQ(game.store().getInt(TimeToRetireData::kNeedTimeKey), kTop);
+}
+
 TEST(TimeToRetireData, WaitsForTheNetworkClock) {
     GameWorld game;
     game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);

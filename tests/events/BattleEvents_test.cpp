@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +73,45 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
     }
     const double p = 30.0 / 36.0;
     EXPECT_NEAR(static_cast<double>(wins) / kDraws, p, tolerance(p, kDraws));
+}
+
+TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheMount) {
+    BattleFixture game;
+    game.record->setLevel(10);
+    game.record->setPower(100);
+    // Each step equips one more part; the strength after it, worked out by hand from the
+    // tables: the weapon is its attack plus 5 a level, the armour its defence plus 2 a
+    // level, artifacts add their share of the weapon, skills theirs of weapon and armour.
+    struct Step {
+        const char* what;
+        std::function<void()> equip;
+        std::int32_t strength;
+    };
+    const std::vector<Step> steps = {
+        {"nothing: level 10 alone, 50 + 20", [] {}, 70},
+        {"a 宽剑 of attack 32", [&] { game.record->setWeaponName("宽剑"); }, 82 + 20},
+        {"a 胸甲 of defence 16", [&] { game.record->setShieldName("胸甲"); }, 82 + 36},
+        {"a 初级盗贼 of strength 100", [&] { game.record->setParternName("初级盗贼"); },
+         82 + 36 + 100},
+        {"a 骏马, which never fights", [&] { game.record->setHorseName("骏马"); }, 218},
+        {"two artifacts of 10 % each: 20 % of 82",
+         [&] {
+             ASSERT_EQ(game.objects->addObject("魔戒"), "魔戒");
+             ASSERT_EQ(game.objects->addObject("英雄号角"), "英雄号角");
+         },
+         218 + 16},
+        {"two skills of 5 % each: 10 % of 82 + 36",
+         [&] {
+             ASSERT_EQ(game.talents->addTalent("防御"), "防御");
+             ASSERT_EQ(game.talents->addTalent("暴击"), "暴击");
+         },
+         234 + 11},
+    };
+    for (const Step& step : steps) {
+        step.equip();
+        EXPECT_EQ(game.battles->heroStrength(), step.strength) << step.what;
+    }
+    ASSERT_EQ(game.record->horseINT(), 240) << "the mount has a strength of its own";
 }
 
 TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
@@ -156,6 +196,46 @@ TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
     }
     EXPECT_TRUE(named) << text;
     EXPECT_TRUE(has(text, "你成功的击杀了")) << text;
+}
+
+TEST(BattleWin, TheBossNicknameIsShownOnceWhereverTheBossIsNamed) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        BattleFixture game(seed);
+        game.control->autowin = 2;
+        game.fight(kBossRow);
+        const std::string text = game.text();
+        const std::size_t open = text.find('(');
+        const std::size_t close = text.find(')', open);
+        ASSERT_NE(close, std::string::npos) << text;
+        const std::string nickname = text.substr(open, close - open + 1);
+        EXPECT_FALSE(has(text, nickname + nickname)) << text;
+        // The encounter and the kill each name the boss once.
+        std::size_t named = 0;
+        for (std::size_t at = text.find(nickname); at != std::string::npos;
+             at = text.find(nickname, at + 1)) {
+            ++named;
+        }
+        EXPECT_EQ(named, 2U) << text;
+    }
+}
+
+TEST(BattleWin, AHaulOnAFullPurseStopsAtTheLargestValue) {
+    constexpr std::int32_t kTop = 2147483647;
+    // Effect 100 at level 1: the bonus money, half the wins, is the whole haul again.
+    const FixedBoost money(100.0f, 1);
+    BattleFixture game(21);
+    game.control->autowin = 2;
+    game.control->moneyBoost = &money;
+    for (int i = 0; i < 6; ++i) {
+        game.record->setMoney(2147483600);
+        game.record->setNormalAssets(kTop - 5);
+        game.record->setNiceAssets(kTop - 1);
+        game.fight(kSmallRow);
+        EXPECT_EQ(game.record->money(), kTop) << game.text();
+        EXPECT_EQ(game.record->normalAssets(), kTop);
+        EXPECT_EQ(game.record->niceAssets(), kTop);
+        EXPECT_EQ(game.store().getInt("MONEY", 0), kTop);
+    }
 }
 
 TEST(BattleWin, BoostsAtLevelZeroNeverDoubleOrAdd) {

@@ -95,6 +95,17 @@ TEST(EventRewardsMoneyGain, TheGainIsHalfAThousandAYear) {
     EXPECT_EQ(game.record->money(), 1520);
 }
 
+TEST(EventRewardsFullStock, MoneyAndFameGainsStopAtTheLargestValue) {
+    constexpr std::int32_t kTop = 2147483647;
+    EventFixture game;
+    game.record->setYear(3);
+    game.record->setMoney(2147483600);
+    game.record->setPower(kTop);
+    EXPECT_EQ(pass(game, "获得金币+{获得金钱}，名声+{得到名声}"), "获得金币+1500，名声+1");
+    EXPECT_EQ(game.record->money(), kTop);
+    EXPECT_EQ(game.record->power(), kTop);
+}
+
 TEST(EventRewardsMission, WithoutNetworkTimeThePlaceholderIsDropped) {
     EventFixture game;
     const auto slots = game.addMissionSlots(2);

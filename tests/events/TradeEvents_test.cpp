@@ -135,6 +135,20 @@ TEST(TradeEventsFishing, HalfTheTripsCatchBetweenOneAndTwoYearsWorth) {
     EXPECT_GT(largest, 5900);
 }
 
+TEST(TradeEventsFishing, ACatchOnAFullPurseStopsAtTheLargestValue) {
+    EventFixture game(15);
+    int catches = 0;
+    for (int i = 0; i < 20; ++i) {
+        game.record->setMoney(2147483600);
+        game.startEvent(24, "钓鱼");
+        if (game.text() != "突遭暴雨，无获而返") {
+            ++catches;
+            EXPECT_EQ(game.record->money(), 2147483647) << game.text();
+        }
+    }
+    EXPECT_GT(catches, 0);
+}
+
 TEST(TradeEventsLesson, ASuccessfulLessonTeachesASkill) {
     EventFixture game(16);
     int failed = 0;

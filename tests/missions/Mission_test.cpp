@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/Regex.h"
 #include "support/GameWorld.h"
 #include "support/StoreFile.h"
+#include "tables/sheet5.h"
 
 namespace {
 
@@ -209,6 +211,57 @@ TEST(Mission, ProgressCountsPastTheTargetAndPaysOnce) {
     EXPECT_EQ(game.messages(), std::vector<std::string>{"声望+2"});
     EXPECT_FALSE(game.button("mission1_complete").press());
     EXPECT_EQ(game.record->power(), 7);
+}
+
+TEST(Mission, RewardsAndProgressStopAtTheLargestValue) {
+    constexpr std::int32_t kTop = 2147483647;
+    GameWorld game;
+    stored(game, 1, "到达<color=#f00808>港口 30/30次</color>",
+           "<color=#0bc1d7>奖励20000金币</color>", 10, "帮助商人耶梦调查港口情况");
+    stored(game, 2, "击杀<color=#f00808>BOSS 2147483647/10个</color>", kFame2, 10);
+    game.record->setMoney(2147483600);
+    game.record->setPower(kTop - 1);
+    play(game);
+    slot(game, 2).kill("BOSS");
+    EXPECT_EQ(game.text("mission2_content"), "击杀<color=#f00808>BOSS 2147483647/10个</color>");
+    game.button("mission1_complete").press();
+    game.button("mission2_complete").press();
+    EXPECT_EQ(game.record->money(), kTop);
+    EXPECT_EQ(game.record->power(), kTop);
+}
+
+TEST(Mission, ClientsComeFromTheFirstTwentyMonsterRowsWithOccupationAndNameOfOneRow) {
+    GameWorld game(Store::inMemory(), 12);
+    game.setClock(GameWorld::start());
+    std::map<std::string, int> drawn;
+    const auto& rows = Excel::sheet5::instanse().datas;
+    for (std::size_t r = 0; r < 20; ++r) {
+        drawn[rows[r].col_4 + rows[r].col_3] = 0;
+    }
+    ASSERT_EQ(drawn.size(), 20u) << "the twenty clients differ";
+    Mission& mission = slot(game, 1);
+    constexpr int kMissions = 4000;
+    for (int i = 0; i < kMissions; ++i) {
+        const std::string title = mission.create();
+        std::string client;
+        for (const char* form :
+             {"^解决(.+)的烦恼$", "^(.+)的击杀委托$", "^(.+)的复仇委托$", "^帮助(.+)调查.+情况$"}) {
+            if (client.empty()) {
+                client = Regex::group(title, form, 1);
+            }
+        }
+        const auto found = drawn.find(client);
+        ASSERT_NE(found, drawn.end()) << title << ": no client of the first twenty rows";
+        ++found->second;
+        mission.deleteKey();
+        mission.object().setActive(false);
+    }
+    // Uniform over the twenty: each within four standard deviations of 1/20.
+    const double p = 1.0 / 20.0;
+    const double tolerance = 4.0 * std::sqrt(p * (1.0 - p) / kMissions);
+    for (const auto& [client, count] : drawn) {
+        EXPECT_NEAR(static_cast<double>(count) / kMissions, p, tolerance) << client;
+    }
 }
 
 TEST(Mission, ExpiryHidesCompleteAndFreezesProgress) {

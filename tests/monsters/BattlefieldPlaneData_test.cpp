@@ -90,6 +90,27 @@ TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
     EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
 }
 
+TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheLargestCount) {
+    constexpr std::int32_t kTop = 2147483647;
+    MonsterFixture game;
+    openPanel(game);
+    setArmy(*game.field, {0, 0, 4, kTop - 1, 0, 0});
+    game.record->setNormalAssets(40);
+    ASSERT_TRUE(game.field->normalupgrade_btn->press());
+    EXPECT_EQ(game.field->knight(), kTop);
+    setArmy(*game.field, {0, 0, 0, 0, 2, kTop});
+    game.record->setNiceAssets(20);
+    ASSERT_TRUE(game.field->prefectupgrade_btn->press());
+    EXPECT_EQ(game.field->warLeader(), kTop);
+    EXPECT_EQ(game.field->attack(), kTop);
+
+    setArmy(*game.field, {kTop - 10, 0, 0, 0, 0, 0});
+    game.town(0).setSupportPeople(25);
+    game.record->setMoney(1000);
+    ASSERT_TRUE(game.field->callFarmer_btn->press());
+    EXPECT_EQ(game.field->farmer(), kTop);
+}
+
 TEST(BattlefieldArmy, ArmamentsOfAnEmptyArmyCostNothingAndSucceed) {
     MonsterFixture game;
     openPanel(game);
@@ -242,6 +263,16 @@ TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
     EXPECT_EQ(game.record->power(), fame + 10);
     EXPECT_TRUE(game.store().hasKey(BattlefieldPlaneData::kStartTimeKey))
         << "a won fight keeps its start time";
+}
+
+TEST(BattlefieldFight, VictoryFameStopsAtTheLargestValue) {
+    MonsterFixture game;
+    game.summonWithAttack(1, 50);
+    game.field->bloodProessBar->setCurrent(40);
+    game.record->setPower(2147483640);
+    game.frames(180);
+    EXPECT_FALSE(game.field->isBattleing());
+    EXPECT_EQ(game.record->power(), 2147483647);
 }
 
 TEST(BattlefieldFight, ASummonRightAfterAVictoryIsNotClearedByIt) {

@@ -213,3 +213,13 @@ TEST(CardShopRefresh, TheCountdownShowsTheNearerOfTheTwoRefreshes) {
     game.frames(1);
     EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：9时39分55秒");
 }
+
+TEST(CardShopRefresh, TheCountdownShowsTheWholeWaitPastADay) {
+    MonsterFixture game;
+    game.open("cardshop_but");
+    // Before eight on the install day: the first refresh is tomorrow at eight, 25 hours on.
+    const DateTime installDay = MonsterFixture::kMorning.date();
+    game.setClock(installDay.addHours(7).addSeconds(3));
+    game.seconds(2);
+    EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：24时59分57秒");
+}

@@ -12,6 +12,7 @@
 #include "rewards/ShopManage.h"
 #include "rewards/ShopPanel.h"
 #include "state/MSGManage.h"
+#include "support/FixedBoost.h"
 #include "support/GameScreenFixture.h"
 
 namespace {
@@ -38,6 +39,10 @@ protected:
             return std::nullopt;
         }
         return place->children().back()->getComponent<MSGManage>()->text->text();
+    }
+
+    std::size_t messageCount() {
+        return game.harness().root().find("msg_parent")->children().size();
     }
 
     GameScreenFixture game;
@@ -67,6 +72,56 @@ TEST_F(ShopTest, EnergyForHalfItsAmountInDiamonds) {
             EXPECT_EQ(lastMessage(), c.message);
         }
     }
+}
+
+TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
+    // The energy boost at effect 2 and level 10 raises the cap to 120.
+    const FixedBoost boost(2.0f, 10);
+    record->wakeUpManage = &boost;
+    ASSERT_EQ(record->energyCap(), 120);
+    struct Case {
+        int energy, value;
+        int diamondsAfter, energyAfter;
+        std::optional<std::string> message;
+    };
+    const Case cases[] = {
+        {100, 20, 40, 120, std::nullopt},  // 100 is not full under a cap of 120
+        {119, 20, 40, 120, "精力已达上限120，多出的19点作废"},
+        {120, 20, 50, 120, "精力已满"},
+        {50, 100, 0, 120, "精力已达上限120，多出的30点作废"},
+    };
+    for (const Case& c : cases) {
+        given(50, c.energy);
+        const std::size_t shownBefore = messageCount();
+        shop->changPlaytimes(c.value);
+        game.harness().frame();
+        const std::optional<std::string> message =
+            messageCount() > shownBefore ? lastMessage() : std::nullopt;
+        EXPECT_EQ(record->diamonds(), c.diamondsAfter) << c.energy << "+" << c.value;
+        EXPECT_EQ(record->playtimes(), c.energyAfter) << c.energy << "+" << c.value;
+        EXPECT_EQ(message, c.message) << c.energy << "+" << c.value;
+    }
+    record->wakeUpManage = nullptr;
+}
+
+TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {
+    given(100, 50, 2147483600);
+    shop->changeMoney(100000);
+    game.harness().frame();
+    EXPECT_EQ(record->money(), 2147483647);
+    EXPECT_EQ(record->diamonds(), 0);
+    EXPECT_EQ(lastMessage(), "金币已达上限，多出的99953金币作废");
+}
+
+TEST_F(ShopTest, PurchasesOnAFullStockStopAtTheTop) {
+    given(2147483600, 50);
+    record->setPower(2147483600);
+    shop->onProcessPurchase(60);
+    EXPECT_EQ(record->diamonds(), 2147483647);
+    record->setDiamonds(2147483600);
+    shop->invest(100);
+    EXPECT_EQ(record->diamonds(), 2147483647);
+    EXPECT_EQ(record->power(), 2147483647);
 }
 
 TEST_F(ShopTest, MoneyForAThousandthInDiamonds) {

@@ -132,6 +132,14 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
 }
 
+TEST(VideoReward, DiamondsOnAFullStockStopAtTheLargestValue) {
+    AdsFixture ads;
+    ads.record->setDiamonds(2147483645);
+    ads.video->onVideoReward();
+    EXPECT_EQ(ads.record->diamonds(), 2147483647);
+    EXPECT_EQ(ads.video->vidieoTime(), 9);
+}
+
 TEST(VideoLoading, AFailedLoadIsRetriedOneSecondLater) {
     AdsFixture ads;
     ads.setNetworkTime(AdsFixture::kStart);

@@ -81,6 +81,12 @@ TEST_F(TestScriptTest, AddMoneyAndEveryCardToThirty) {
     }
 }
 
+TEST_F(TestScriptTest, AddMoneyOnAFullPurseStopsAtTheLargestValue) {
+    game.record->setMoney(2147483600);
+    script->addMoney(100000);
+    EXPECT_EQ(game.record->money(), 2147483647);
+}
+
 TEST_F(TestScriptTest, AddTalentTellsWhatWasLearned) {
     script->addTalent();
     game.harness.frame();

@@ -33,7 +33,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"labels", {0, 0}},      {"record", {2, 2}},    {"key", {1, 1}},     {"expect", {2, 2}},
         {"screenshot", {1, 1}},  {"press", {1, 1}},     {"cards", {1, 1}},   {"checkframe", {0, 0}},
         {"autowin", {1, 1}},     {"testevent", {1, 1}}, {"restart", {0, 0}}, {"ads", {1, 1}},
-        {"purchase", {1, 1}},
+        {"purchase", {1, 1}},    {"expectkey", {2, 2}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -148,6 +148,18 @@ Button* findButton(Object& node, const std::string& target, bool byCaption) {
     return nullptr;
 }
 
+// A stored value as `key` prints it and `expectkey` matches it: int:5, str:... or <absent>.
+std::string storedValueText(const Store& store, const std::string& key) {
+    const auto value = store.value(key);
+    if (!value) {
+        return "<absent>";
+    }
+    if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+        return "int:" + std::to_string(*number);
+    }
+    return "str:" + escapeLines(std::get<std::string>(*value));
+}
+
 const Label* findLabel(const World& world, const std::string& name) {
     const Object* object = world.root().find(name);
     if (object == nullptr || !object->activeInHierarchy()) {
@@ -180,8 +192,8 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
             at = close + 1;
             continue;
         }
-        // The pattern of expect is the rest of the line, blanks included.
-        if (words.size() == 2 && words[0] == "expect") {
+        // The pattern of expect and expectkey is the rest of the line, blanks included.
+        if (words.size() == 2 && (words[0] == "expect" || words[0] == "expectkey")) {
             std::string rest = text.substr(at);
             while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) {
                 rest.pop_back();
@@ -239,6 +251,11 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
         if (!error.empty()) {
             return false;
         }
+    }
+    if (command.name == "expectkey" && !Regex::compiles(command.args[1])) {
+        error =
+            "'expectkey' needs a regular expression that compiles, not '" + command.args[1] + "'";
+        return false;
     }
     if (command.name == "clock" && !DateTime::parseIso(first)) {
         error = "'clock' needs a time like 2027-01-05T07:59:30+08:00, not '" + first + "'";
@@ -351,14 +368,13 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
             collectLabels(world->root(), out);
         }
     } else if (command.name == "key") {
-        const Store& store = host_.store();
-        out << plainArg << '=';
-        if (const auto value = store.value(plainArg); !value) {
-            out << "<absent>\n";
-        } else if (const auto* number = std::get_if<std::int32_t>(&*value)) {
-            out << "int:" << *number << '\n';
-        } else {
-            out << "str:" << escapeLines(std::get<std::string>(*value)) << '\n';
+        out << plainArg << '=' << storedValueText(host_.store(), plainArg) << '\n';
+    } else if (command.name == "expectkey") {
+        // The whole value must match: int:14 must not pass for int:140.
+        const std::string shown = storedValueText(host_.store(), plainArg);
+        if (!Regex::find(shown, "^(?:" + command.args[1] + ")$")) {
+            return fail("key '" + plainArg + "' holds '" + shown + "', which does not match " +
+                        command.args[1]);
         }
     } else if (command.name == "expect") {
         const Label* label = world != nullptr ? findLabel(*world, plainArg) : nullptr;

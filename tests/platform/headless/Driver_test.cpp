@@ -56,6 +56,7 @@ public:
     int lastCards = -1;
     std::vector<std::pair<std::string, int>> developerSettings;
     std::vector<std::string> adsCalls;
+    Store& storeToFill() { return *store_; }
 
 private:
     std::unique_ptr<Store> store_ = Store::inMemory();
@@ -101,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedLine{"AutowinPast32Bits", "autowin 2147483648"},
                     MalformedLine{"TesteventWithoutANumber", "testevent"},
                     MalformedLine{"AdsWithoutAnAction", "ads"},
-                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"}),
+                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"},
+                    MalformedLine{"ExpectkeyWithoutAPattern", "expectkey MONEY"},
+                    MalformedLine{"ExpectkeyWithAPatternThatDoesNotCompile",
+                                  "expectkey MONEY int:(1"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
@@ -150,6 +154,55 @@ TEST(DriverDeveloperSettings, AutowinAndTesteventReachTheGameInScriptOrder) {
     EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
     EXPECT_EQ(host.developerSettings, (std::vector<std::pair<std::string, int>>{
                                           {"autowin", 2}, {"testevent", 4}, {"autowin", 0}}));
+}
+
+TEST(DriverExpectKey, PassesOnlyWhenTheWholePrintedValueMatches) {
+    struct Case {
+        const char* line;
+        int status;
+    };
+    const Case cases[] = {
+        {"expectkey MONEY int:140", 0},
+        {"expectkey MONEY int:14", 1},  // a prefix of the value is not the value
+        {"expectkey MONEY 140", 1},     // the kind is part of what is printed
+        {"expectkey MONEY int:1\\d+", 0},
+        {"expectkey MONEY str:140", 1},
+        {"expectkey HORSENAME str:白马", 0},
+        {"expectkey STORY str:甲\\\\n乙", 0},  // a line break as key prints it: \n
+        {"expectkey STORY str:甲 乙", 1},
+        {"expectkey GONE <absent>", 0},
+        {"expectkey GONE int:0", 1},
+        {"expectkey MONEY int:(140|150)", 0},
+    };
+    for (const Case& c : cases) {
+        CountingHost host;
+        host.storeToFill().setInt("MONEY", 140);
+        host.storeToFill().setString("HORSENAME", "白马");
+        host.storeToFill().setString("STORY", "甲\n乙");
+        Driver driver(host);
+        std::istringstream script(std::string("frames 1\n") + c.line + "\nframes 1\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(driver.run(script, out, err), c.status) << c.line << ": " << err.str();
+        EXPECT_EQ(host.frames, c.status == 0 ? 2 : 1) << c.line << ": a failed check stops";
+        EXPECT_EQ(out.str(), "") << c.line << ": a check prints nothing";
+        if (c.status != 0) {
+            EXPECT_EQ(err.str().rfind("line 2: expectkey: key '", 0), 0) << err.str();
+        }
+    }
+}
+
+TEST(DriverExpectKey, TheFailureShowsWhatTheKeyHolds) {
+    CountingHost host;
+    host.storeToFill().setInt("MONEY", 140);
+    Driver driver(host);
+    std::istringstream script("expectkey MONEY int:0\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 1);
+    EXPECT_EQ(err.str(),
+              "line 1: expectkey: key 'MONEY' holds 'int:140', which does not match "
+              "int:0\n");
 }
 
 }  // namespace
