@@ -40,6 +40,21 @@ std::string cardIdsProblem(std::string_view ids, std::size_t monsterCount) {
     }
 }
 
+// Rows are addressed by position and saves hold positions (a card index is its monster's
+// row), so a table numbered from 1 must keep its numbers in order: a moved row shows here.
+template <typename Row>
+typename TableLayout<Row>::RowCheck numberedInOrder(std::int32_t Row::*id) {
+    return [id](const Row& row, std::size_t position) -> std::string {
+        const auto expected = static_cast<std::int32_t>(position) + 1;
+        if (row.*id == expected) {
+            return {};
+        }
+        return "field id should be " + std::to_string(expected) +
+               " (the row's place, counted from 1), not " + std::to_string(row.*id) +
+               ": rows must keep their order";
+    };
+}
+
 // The files' fields, in file order, and the rows the game can work with.
 const TableLayout<EventRow> kEvents{
     .fileName = "events.tsv",
@@ -136,15 +151,18 @@ const TableLayout<GreatMonsterRow> kGreatMonsters{
 GameTables GameTables::load(const std::filesystem::path& dataDir) {
     GameTables tables;
     tables.events = kEvents.load(dataDir);
-    tables.skills = kSkills.load(dataDir);
-    tables.items = kItems.load(dataDir);
-    tables.partners = kPartners.load(dataDir);
-    tables.monsters = kMonsters.load(dataDir);
+    tables.skills = kSkills.load(dataDir, numberedInOrder(&SkillRow::id));
+    tables.items = kItems.load(dataDir, numberedInOrder(&ItemRow::id));
+    tables.partners = kPartners.load(dataDir, numberedInOrder(&PartnerRow::id));
+    tables.monsters = kMonsters.load(dataDir, numberedInOrder(&MonsterRow::id));
     tables.escapeStories = kEscapeStories.load(dataDir);
     const std::size_t monsterCount = tables.monsters.rows.size();
-    tables.greatMonsters = kGreatMonsters.load(dataDir, [monsterCount](const GreatMonsterRow& row) {
-        return cardIdsProblem(row.cardIds, monsterCount);
-    });
+    const auto numbered = numberedInOrder(&GreatMonsterRow::id);
+    tables.greatMonsters = kGreatMonsters.load(
+        dataDir, [monsterCount, numbered](const GreatMonsterRow& row, std::size_t position) {
+            std::string problem = numbered(row, position);
+            return problem.empty() ? cardIdsProblem(row.cardIds, monsterCount) : problem;
+        });
     return tables;
 }
 

@@ -32,7 +32,8 @@ struct TableLayout {
     std::size_t mostRows = 0;
 
     // What is wrong with a row that reads well field by field; empty when nothing is.
-    using RowCheck = std::function<std::string(const Row&)>;
+    // `position` counts the rows before it.
+    using RowCheck = std::function<std::string(const Row& row, std::size_t position)>;
 
     // Reads the table from `dataDir`; throws DataFileError naming the file and line.
     DataTable<Row> load(const std::filesystem::path& dataDir, const RowCheck& check = {}) const {
@@ -48,7 +49,7 @@ struct TableLayout {
             }
             Row row = rowOf(file, line);
             if (check) {
-                if (const std::string problem = check(row); !problem.empty()) {
+                if (const std::string problem = check(row, table.rows.size()); !problem.empty()) {
                     throw DataFileError(file.path(), line.number, problem);
                 }
             }

@@ -127,6 +127,18 @@ const std::vector<BrokenFile> kBrokenFiles = {
          return static_cast<int>(lines.size()) + 1;
      },
      "2 rows, the game needs at least 3"},
+    {"two monsters swapped", "monsters.tsv",
+     [](Lines& lines) {
+         std::swap(lines[rowAt(lines, 3)], lines[rowAt(lines, 4)]);
+         return static_cast<int>(rowAt(lines, 3)) + 1;
+     },
+     "field id should be 4 (the row's place, counted from 1), not 5"},
+    {"a great monster numbered twice", "great_monsters.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 6), 0, "6");
+         return static_cast<int>(rowAt(lines, 6)) + 1;
+     },
+     "field id should be 7"},
     {"a card id past the monsters", "great_monsters.tsv",
      [](Lines& lines) {
          setField(lines, rowAt(lines, 4), 3, "9,19,31");
