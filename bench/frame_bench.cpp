@@ -2,7 +2,11 @@
 // nothing is drawn or written) and a frame that changes a few keys and redraws.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <iostream>
+
 #include "app/GameApp.h"
+#include "app/TablesAtStart.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
@@ -18,6 +22,10 @@ struct GameOnScreen {
     std::unique_ptr<GameApp> app;
 
     GameOnScreen() {
+        static const bool tablesLoaded = TablesAtStart::load(TablesAtStart::dataDir(), std::cerr);
+        if (!tablesLoaded) {
+            std::exit(TablesAtStart::kExitStatus);
+        }
         GameApp::Options options;
         options.store = Store::inMemory();
         options.deviceClock = std::make_unique<ManualDeviceClock>();

@@ -4,11 +4,13 @@
 //   message  one floating message after another rises
 // Prints "ready" once the scene runs. Usage: window_scene SCENE STORE_FILE
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "app/GameApp.h"
 #include "app/RunOptions.h"
+#include "app/TablesAtStart.h"
 #include "app/WindowRun.h"
 #include "board/DiceManage.h"
 #include "events/PlayerControl.h"
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
     if (argc < 3 || (scene != "wait" && scene != "walk" && scene != "message")) {
         std::fprintf(stderr, "usage: window_scene wait|walk|message STORE_FILE\n");
         return 2;
+    }
+    if (!TablesAtStart::load(TablesAtStart::dataDir(), std::cerr)) {
+        return TablesAtStart::kExitStatus;
     }
     RunOptions options;
     options.store = argv[2];

@@ -5,10 +5,12 @@
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/SimRun.h"
+#include "app/TablesAtStart.h"
 #include "app/TimeServiceRun.h"
 #include "app/WindowRun.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 int main(int argc, char** argv) {
     try {
@@ -28,6 +30,17 @@ int main(int argc, char** argv) {
         }
         Log::debug("herodice " + std::string(RunOptions::version()) + ", pictures from " +
                    options.settings.picturesDir.string());
+        if (options.mode != RunOptions::Mode::TimeService) {
+            TablesAtStart::ShowError showError;
+            if (options.mode == RunOptions::Mode::Window) {
+                showError = [](const std::string& text) {
+                    SdlMessageBox::showError("herodice", text);
+                };
+            }
+            if (!TablesAtStart::load(TablesAtStart::dataDir(), std::cerr, showError)) {
+                return TablesAtStart::kExitStatus;
+            }
+        }
         switch (options.mode) {
             case RunOptions::Mode::TimeService:
                 return runTimeService(options);

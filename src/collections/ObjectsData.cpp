@@ -6,7 +6,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "state/UISeter.h"
-#include "tables/sheet3.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string labelText(const Object& slot) {
 
 std::string ObjectsData::randomName() const {
     const std::int32_t pick = rng_.range(0, kArtifactCount);
-    return Excel::sheet3::instanse().col_2s[static_cast<std::size_t>(kFirstArtifact + pick)];
+    return GameTables::instance().items.rows[static_cast<std::size_t>(kFirstArtifact + pick)].name;
 }
 
 std::string ObjectsData::addObject(std::string_view objName) {
@@ -41,19 +41,18 @@ std::string ObjectsData::addObject(std::string_view objName) {
 }
 
 std::int32_t ObjectsData::objectsINT() const {
-    const auto& rows = Excel::sheet3::instanse().datas;
+    const auto& rows = GameTables::instance().items.rows;
     float sum = 0.0f;
     for (Object* slot : slots()) {
         if (!slot->active()) {
             continue;
         }
         const std::string text = labelText(*slot);
-        const auto row =
-            std::find_if(rows.begin(), rows.end(), [&](const Excel::sheet3_RowData& r) {
-                return r.col_3 == kArtifactKind && r.col_2 == text;
-            });
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ItemRow& r) {
+            return r.kind == kArtifactKind && r.name == text;
+        });
         if (row != rows.end()) {
-            sum += static_cast<float>(row->col_6);
+            sum += static_cast<float>(row->value);
         }
     }
     return static_cast<std::int32_t>(sum * static_cast<float>(uiseter->weapon()) / 100.0f);

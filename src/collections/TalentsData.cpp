@@ -8,7 +8,7 @@
 #include "platform/Rng.h"
 #include "state/UISeter.h"
 #include "state/YP.h"
-#include "tables/sheet2.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -30,29 +30,28 @@ std::string_view leadingName(std::string_view text) {
 
 }  // namespace
 
-const Excel::sheet2_RowData* TalentsData::rowDataOfName(std::string_view talName) {
-    const auto& rows = Excel::sheet2::instanse().datas;
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Excel::sheet2_RowData& r) {
-        return r.col_2 == talName;
-    });
+const SkillRow* TalentsData::rowDataOfName(std::string_view talName) {
+    const auto& rows = GameTables::instance().skills.rows;
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const SkillRow& r) { return r.name == talName; });
     return row != rows.end() ? &*row : nullptr;
 }
 
 std::string TalentsData::randomName() const {
-    const auto& names = Excel::sheet2::instanse().col_2s;
+    const auto& skills = GameTables::instance().skills.rows;
     const float reach = static_cast<float>(uiseter->level()) * 44.0f / 100.0f;
     const auto index = static_cast<std::int64_t>(rng_.range(0.0f, reach));
-    const auto last = static_cast<std::int64_t>(names.size()) - 1;
-    return names[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))];
+    const auto last = static_cast<std::int64_t>(skills.size()) - 1;
+    return skills[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))].name;
 }
 
 std::string TalentsData::addTalent(std::string_view talName) {
-    const Excel::sheet2_RowData* row = rowDataOfName(talName);
+    const SkillRow* row = rowDataOfName(talName);
     if (row == nullptr) {
         return "null";
     }
-    const bool attack = row->col_4 != 0.0f;
-    const float bonus = (attack ? row->col_4 : row->col_5) * 100.0f;
+    const bool attack = row->attackBonus != 0.0f;
+    const float bonus = (attack ? row->attackBonus : row->defenceBonus) * 100.0f;
     const std::string suffix = YP::space(kNameColumn - 2 * Regex::utf16Length(talName), " ") +
                                (attack ? "加成攻击" : "加成防御") +
                                std::to_string(static_cast<std::int32_t>(bonus)) + "%";
@@ -76,8 +75,8 @@ std::int32_t TalentsData::talentINT() const {
             continue;
         }
         const std::string text = labelText(*slot);
-        if (const Excel::sheet2_RowData* row = rowDataOfName(leadingName(text))) {
-            sum += row->col_7;
+        if (const SkillRow* row = rowDataOfName(leadingName(text))) {
+            sum += row->bonus;
         }
     }
     const float base = static_cast<float>(uiseter->weapon() + uiseter->shield());

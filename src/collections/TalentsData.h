@@ -7,9 +7,7 @@
 
 #include "collections/SlotList.h"
 
-namespace Excel {
-struct sheet2_RowData;
-}
+struct SkillRow;
 class Rng;
 
 // The hero's skill list: a column of label slots, one learned skill per shown slot,
@@ -25,7 +23,7 @@ public:
     std::string addTalent(std::string_view talName);
     // A skill the hero's level allows: each level widens the draw by 0.44 rows.
     std::string randomName() const;
-    static const Excel::sheet2_RowData* rowDataOfName(std::string_view talName);
+    static const SkillRow* rowDataOfName(std::string_view talName);
     // Each shown slot adds its own skill's combined bonus, in proportion to attack plus
     // defence.
     std::int32_t talentINT() const;

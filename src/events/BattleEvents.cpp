@@ -15,9 +15,7 @@
 #include "state/AwakeningBoost.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
-#include "tables/sheet1.h"
-#include "tables/sheet5.h"
-#include "tables/sheet6.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -76,7 +74,7 @@ std::int32_t BattleEvents::monsetycombatvalues() const {
     const UISeter& hero = control_.record();
     const std::int32_t year = hero.year();
     const std::int32_t month = hero.month();
-    const std::string& kind = control_.data()->col_2;
+    const std::string& kind = control_.data()->kind;
     if (kind == kSmall) {
         return 5 * year + month;
     }
@@ -102,7 +100,7 @@ bool BattleEvents::iswin() {
 }
 
 void BattleEvents::eventBattle() {
-    const std::string kind = control_.data()->col_2;
+    const std::string kind = control_.data()->kind;
     // The challenge row shares this handler's name, but its texts are two wins and a loss.
     if (kind == kDemonKing) {
         challengeDemonKing();
@@ -119,7 +117,7 @@ void BattleEvents::eventBattle() {
         lose(kind);
     }
     const std::int32_t species = monsters_.randomIndex();
-    control_.replaceText("{怪物种}", monsters_.rowdataByIndex(species).col_2);
+    control_.replaceText("{怪物种}", monsters_.rowdataByIndex(species).species);
     control_.replaceText("{怪物名}", monsters_.randomName());
     if (won) {
         dropCard(kind, species);
@@ -164,31 +162,31 @@ void BattleEvents::win(std::string_view kind) {
 
 void BattleEvents::lose(std::string_view kind) {
     UISeter& hero = control_.record();
-    control_.setProessText(control_.data()->col_5);
+    control_.setProessText(control_.data()->alternativeText);
     if (hero.level() <= kLastEscapeLevel && (kind == kElite || kind == kBoss)) {
-        const auto& stories = Excel::sheet6::instanse().col_3s;
+        const auto& stories = GameTables::instance().escapeStories.rows;
         const std::int32_t first = kind == kElite ? 0 : 4;
         control_.setProessText(
-            stories[static_cast<std::size_t>(control_.rng().range(first, first + 4))]);
+            stories[static_cast<std::size_t>(control_.rng().range(first, first + 4))].text);
     }
     hero.setYear(hero.year() - 1);
 }
 
 void BattleEvents::dropCard(std::string_view kind, std::int32_t species) {
-    const Excel::sheet5_RowData& row = monsters_.rowdataByIndex(species);
+    const MonsterRow& row = monsters_.rowdataByIndex(species);
     std::int32_t threshold = 0;
     if (kind == kSmall) {
-        threshold = row.col_5;
+        threshold = row.smallDropThreshold;
     } else if (kind == kElite) {
-        threshold = row.col_6;
+        threshold = row.eliteDropThreshold;
     } else if (kind == kBoss) {
-        threshold = row.col_7;
+        threshold = row.bossDropThreshold;
     } else {
         return;
     }
     if (control_.rng().range(1, 100) < threshold) {
         cards_.addCard1(species);
-        control_.setProessText(control_.proessText() + "\n获得：" + row.col_2 + "卡X1");
+        control_.setProessText(control_.proessText() + "\n获得：" + row.species + "卡X1");
     }
 }
 
@@ -200,12 +198,12 @@ void BattleEvents::eventBigBoss() {
 }
 
 void BattleEvents::challengeDemonKing() {
-    const Excel::sheet1_RowData& row = *control_.data();
+    const EventRow& row = *control_.data();
     if (!iswin()) {
-        control_.setProessText(row.col_6);
+        control_.setProessText(row.thirdText);
         return;
     }
-    control_.setProessText(control_.rng().value() > kEmptyCastle ? row.col_4 : row.col_5);
+    control_.setProessText(control_.rng().value() > kEmptyCastle ? row.text : row.alternativeText);
 }
 
 void BattleEvents::forEachShownMission(const std::function<void(MissionSlot&)>& call) const {

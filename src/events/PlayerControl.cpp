@@ -24,7 +24,7 @@
 #include "state/LabelText.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
-#include "tables/sheet1.h"
+#include "tables/GameTables.h"
 
 PlayerControl* PlayerControl::instanse = nullptr;
 
@@ -37,7 +37,7 @@ const std::string PlayerControl::kOpeningStory =
 
 namespace {
 
-using Row = Excel::sheet1_RowData;
+using Row = EventRow;
 
 constexpr std::array<std::string_view, 8> kRescuers = {"牧师", "战士", "法师", "刺客",
                                                        "骑士", "剑士", "游侠", "猎人"};
@@ -206,8 +206,8 @@ void PlayerControl::addHandler(std::string name, std::function<void()> handler) 
     handlers_[std::move(name)] = std::move(handler);
 }
 
-const Excel::sheet1_RowData* PlayerControl::findEventInExcel(std::string_view target) {
-    const std::vector<Row>& rows = Excel::sheet1::instanse().datas;
+const EventRow* PlayerControl::findEventInExcel(std::string_view target) {
+    const std::vector<Row>& rows = GameTables::instance().events.rows;
     if (testevent >= 1 && static_cast<std::size_t>(testevent) <= rows.size()) {
         return &rows[static_cast<std::size_t>(testevent - 1)];
     }
@@ -217,7 +217,7 @@ const Excel::sheet1_RowData* PlayerControl::findEventInExcel(std::string_view ta
     }
     std::vector<const Row*> matches;
     for (const Row& row : rows) {
-        if (contains(row.col_3, target)) {
+        if (contains(row.keys, target)) {
             matches.push_back(&row);
         }
     }
@@ -226,7 +226,7 @@ const Excel::sheet1_RowData* PlayerControl::findEventInExcel(std::string_view ta
     }
     const Row* picked =
         matches[static_cast<std::size_t>(rng_.range(0, static_cast<std::int32_t>(matches.size())))];
-    if (isMonsterClass(picked->col_2)) {
+    if (isMonsterClass(picked->kind)) {
         return &rows[monsterRow(record().level(), rng_.value())];
     }
     return picked;
@@ -241,13 +241,13 @@ void PlayerControl::setChessEvent(std::string_view custom_type) {
         return;
     }
     data_ = row;
-    setProessText(row->col_4);
+    setProessText(row->text);
     ChessEventHandle();
 }
 
 void PlayerControl::ChessEventHandle() {
     assert(data_ != nullptr && "start an event with setChessEvent");
-    const bool handled = runHandler(data_->col_1);
+    const bool handled = runHandler(data_->handler);
     if (!initEventButs()) {
         assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
         dice->dice_btn->setInteractable(true);
@@ -304,7 +304,7 @@ void PlayerControl::initEventProess() {
 void PlayerControl::fillPlaceholders() {
     std::string text = proessText();
     if (text.empty()) {
-        text = (data_ != nullptr ? data_->col_2 : std::string()) + " 事件完善中";
+        text = (data_ != nullptr ? data_->kind : std::string()) + " 事件完善中";
     }
     const std::string_view rescuer = kRescuers[static_cast<std::size_t>(
         rng_.range(0, static_cast<std::int32_t>(kRescuers.size())))];
@@ -317,7 +317,7 @@ void PlayerControl::fillPlaceholders() {
     replaceAll(text, "{随机技能}", skill);
     replaceAll(text, "{随机救星}", rescuer);
     if (data_ != nullptr) {
-        replaceAll(text, "{事件}", data_->col_2);
+        replaceAll(text, "{事件}", data_->kind);
     }
     if (chess != nullptr) {
         replaceAll(text, "{城镇等级}", std::to_string(chess->level()));

@@ -12,9 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Input.h"
 
-namespace Excel {
-struct sheet1_RowData;
-}
+struct EventRow;
 class Button;
 class Chess;
 class DiceManage;
@@ -73,10 +71,10 @@ public:
     void replaceText(std::string_view placeholder, std::string_view value);
 
     // The row for a square type or a choice's label; null when no row has that key.
-    const Excel::sheet1_RowData* findEventInExcel(std::string_view target);
+    const EventRow* findEventInExcel(std::string_view target);
     void setChessEvent(std::string_view custom_type);
     void ChessEventHandle();
-    const Excel::sheet1_RowData* data() const { return data_; }
+    const EventRow* data() const { return data_; }
 
     // Shows a button for every choice token in the text; true while a choice is open.
     bool initEventButs();
@@ -131,7 +129,7 @@ private:
     Rng& rng_;
     int settling_ = 0;
     std::optional<std::string> unsettledText_;
-    const Excel::sheet1_RowData* data_ = nullptr;
+    const EventRow* data_ = nullptr;
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
     std::unique_ptr<TownEvents> townEvents_;
     std::unique_ptr<TradeEvents> tradeEvents_;

@@ -9,8 +9,7 @@
 #include "events/PlayerControl.h"
 #include "platform/Rng.h"
 #include "state/UISeter.h"
-#include "tables/sheet1.h"
-#include "tables/sheet3.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ constexpr std::int32_t kInvestUnit = 100000;
 
 void TownEvents::eventInvest() {
     assert(control_.chess != nullptr && "an investment offer happens on a town");
-    control_.setProessText(control_.data()->col_4);
+    control_.setProessText(control_.data()->text);
     control_.replaceText("{需要金钱}", std::to_string((control_.chess->level() + 1) * kInvestUnit));
 }
 
@@ -36,7 +35,7 @@ void TownEvents::eventCreateWeapon() {
     UISeter& hero = control_.record();
     Rng& rng = control_.rng();
     if (rng.value() > 0.5f) {
-        control_.setProessText(control_.data()->col_5);
+        control_.setProessText(control_.data()->alternativeText);
         return;
     }
     const std::int32_t level = hero.level();
@@ -46,29 +45,28 @@ void TownEvents::eventCreateWeapon() {
         kLastDraw);
     const bool armour = !(rng.value() > 0.5f);
     const std::int32_t position = armour ? kFirstArmour + k : k;
-    const Excel::sheet3_RowData& item =
-        Excel::sheet3::instanse().datas[static_cast<std::size_t>(position)];
-    control_.replaceText("{得到新装备}", item.col_2);
+    const ItemRow& item = GameTables::instance().items.rows[static_cast<std::size_t>(position)];
+    control_.replaceText("{得到新装备}", item.name);
     // The record's values carry a level bonus that the item itself does not.
     const std::int32_t own = armour ? hero.shield() - level * 2 : hero.weapon() - level * 5;
-    if (item.col_6 <= own) {
+    if (item.value <= own) {
         control_.setProessText(control_.proessText() + "\n可是没有你现在的好，丢掉");
     } else if (armour) {
-        hero.setShieldName(item.col_2);
+        hero.setShieldName(item.name);
     } else {
-        hero.setWeaponName(item.col_2);
+        hero.setWeaponName(item.name);
     }
 }
 
 void TownEvents::event20AND80() {
     if (!(control_.rng().value() < 0.2f)) {
-        control_.setProessText(control_.data()->col_5);
+        control_.setProessText(control_.data()->alternativeText);
     }
 }
 
 void TownEvents::event50AND50() {
     if (!(control_.rng().value() < 0.5f)) {
-        control_.setProessText(control_.data()->col_5);
+        control_.setProessText(control_.data()->alternativeText);
     }
 }
 

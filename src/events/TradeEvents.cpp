@@ -8,9 +8,7 @@
 #include "platform/Rng.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
-#include "tables/sheet1.h"
-#include "tables/sheet3.h"
-#include "tables/sheet4.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -36,12 +34,12 @@ void TradeEvents::eventBuyHorse() {
 
 void TradeEvents::eventNewHorse() {
     UISeter& hero = control_.record();
-    const Excel::sheet3_RowData& mount =
-        Excel::sheet3::instanse()
-            .datas[drawPosition(control_.rng(), hero.level(), kFirstMount, 6.0f, kLastMount)];
-    control_.replaceText("{坐骑}", mount.col_2);
-    if (mount.col_6 > hero.horseINT()) {
-        hero.setHorseName(mount.col_2);
+    const ItemRow& mount =
+        GameTables::instance()
+            .items.rows[drawPosition(control_.rng(), hero.level(), kFirstMount, 6.0f, kLastMount)];
+    control_.replaceText("{坐骑}", mount.name);
+    if (mount.value > hero.horseINT()) {
+        hero.setHorseName(mount.name);
     } else {
         control_.setProessText(control_.proessText() + "\n可是还没你现在的好，放掉");
     }
@@ -49,19 +47,19 @@ void TradeEvents::eventNewHorse() {
 
 void TradeEvents::eventNewPartern() {
     UISeter& hero = control_.record();
-    const Excel::sheet4_RowData& partner =
-        Excel::sheet4::instanse()
-            .datas[drawPosition(control_.rng(), hero.level(), 0.0f, 20.0f, kLastPartner)];
-    if (partner.col_4 > hero.parternINT()) {
-        hero.setParternName(partner.col_2);
+    const PartnerRow& partner =
+        GameTables::instance()
+            .partners.rows[drawPosition(control_.rng(), hero.level(), 0.0f, 20.0f, kLastPartner)];
+    if (partner.strength > hero.parternINT()) {
+        hero.setParternName(partner.name);
     }
-    control_.replaceText("{得到新同伴}", partner.col_2);
+    control_.replaceText("{得到新同伴}", partner.name);
 }
 
 void TradeEvents::eventNewFish() {
     Rng& rng = control_.rng();
     if (!(rng.value() > 0.5f)) {
-        control_.setProessText(control_.data()->col_5);
+        control_.setProessText(control_.data()->alternativeText);
         return;
     }
     UISeter& hero = control_.record();
@@ -73,6 +71,6 @@ void TradeEvents::eventNewFish() {
 
 void TradeEvents::eventNewSkill() {
     if (control_.rng().value() > 0.5f) {
-        control_.setProessText(control_.data()->col_5);
+        control_.setProessText(control_.data()->alternativeText);
     }
 }

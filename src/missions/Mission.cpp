@@ -13,7 +13,7 @@
 #include "state/MSGManage.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 
 namespace {
@@ -109,12 +109,12 @@ std::string Mission::create() {
     constexpr auto kKinds = static_cast<std::int32_t>(titles.size());
     constexpr auto kPlaces = static_cast<std::int32_t>(posis.size());
     const auto titleIndex = static_cast<std::size_t>(rng_.range(0, kKinds));
-    const Excel::sheet5_RowData& client =
-        Excel::sheet5::instanse().datas[static_cast<std::size_t>(rng_.range(0, kClientRows))];
+    const MonsterRow& client =
+        GameTables::instance().monsters.rows[static_cast<std::size_t>(rng_.range(0, kClientRows))];
     const std::string_view place = posis[static_cast<std::size_t>(rng_.range(0, kPlaces))];
     std::string title(titles[titleIndex]);
-    replaceAll(title, "{职业}", client.col_4);
-    replaceAll(title, "{名字}", client.col_3);
+    replaceAll(title, "{职业}", client.occupation);
+    replaceAll(title, "{名字}", client.personalName);
     replaceAll(title, "{地方}", place);
     title_txt->setText(title);
     if (titleIndex == 0) {

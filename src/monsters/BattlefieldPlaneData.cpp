@@ -23,6 +23,7 @@
 #include "state/ProessBar.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
+#include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 #include "time/SetTimeOut.h"
 #include "time/StoredTimestamp.h"
@@ -42,9 +43,9 @@ constexpr std::int32_t kVictoryFame = 10;
 constexpr std::int32_t kVictoryExperience = 1000;
 constexpr float kArtifactChance = 0.9f;
 
-const Excel::sheet7_RowData* greatMonsterNamed(std::string_view name) {
-    for (const Excel::sheet7_RowData& row : Excel::sheet7::instanse().datas) {
-        if (row.col_3 == name) {
+const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
+    for (const GreatMonsterRow& row : GameTables::instance().greatMonsters.rows) {
+        if (row.name == name) {
             return &row;
         }
     }
@@ -299,13 +300,13 @@ void BattlefieldPlaneData::loseFight() {
     }
 }
 
-void BattlefieldPlaneData::callMonsty(const Excel::sheet7_RowData& value) {
+void BattlefieldPlaneData::callMonsty(const GreatMonsterRow& value) {
     assert(bloodProessBar != nullptr && monsty != nullptr && "wire the monster and its bar");
     monsty->setActive(true);
-    rowdata = Excel::sheet7_RowData::clone(value);
-    setMonstyName(rowdata.col_3);
-    bloodProessBar->setTotal(rowdata.col_6);
-    bloodProessBar->setCurrent(rowdata.col_6);
+    rowdata = value;
+    setMonstyName(rowdata.name);
+    bloodProessBar->setTotal(rowdata.health);
+    bloodProessBar->setCurrent(rowdata.health);
     object().setActive(true);
     const NetWorkTime* clock = NetWorkTime::current();
     setStarttime(clock != nullptr ? clock->time : DateTime::epoch1970());
@@ -332,7 +333,7 @@ std::unique_ptr<TimedTask> BattlefieldPlaneData::CallWithDelayEver() {
 
 void BattlefieldPlaneData::init() {
     const std::string stored = store_.getString(kMonstyNameKey, "");
-    const Excel::sheet7_RowData* row = greatMonsterNamed(stored);
+    const GreatMonsterRow* row = greatMonsterNamed(stored);
     if (!stored.empty() && row == nullptr) {
         Log::write("BattlefieldPlaneData: unknown great monster \"" + stored +
                    "\" on the field, field cleared");
@@ -340,7 +341,7 @@ void BattlefieldPlaneData::init() {
     } else {
         setMonstyName(stored);
         if (row != nullptr) {
-            rowdata = Excel::sheet7_RowData::clone(*row);
+            rowdata = *row;
         }
     }
     restoreHealth();

@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "state/MessagePrefab.h"
-#include "tables/sheet7.h"
+#include "tables/GreatMonsterTable.h"
 
 class Audio;
 class Button;
@@ -50,7 +50,7 @@ public:
     Label* monstyName_txt = nullptr;
     Label* times_txt = nullptr;
     Object* monsty = nullptr;
-    Excel::sheet7_RowData rowdata;
+    GreatMonsterRow rowdata;
     MessagePrefab prefabs_hurt;
     MessagePrefab tiptxtprefab;
     Object* hurt_parent = nullptr;
@@ -108,7 +108,7 @@ public:
     bool isBattleing() const;
 
     // Puts a great monster on the field with an empty army and starts the fight.
-    void callMonsty(const Excel::sheet7_RowData& value);
+    void callMonsty(const GreatMonsterRow& value);
     // Restores the field at the start of play.
     void init();
     // The fight's timed task: a strike every three seconds while the monster lives.

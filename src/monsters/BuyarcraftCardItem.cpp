@@ -12,6 +12,7 @@
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
+#include "tables/GameTables.h"
 
 // Offers keep their state under their own object names, so the names must differ.
 std::string BuyarcraftCardItem::cardIndexKey() const {
@@ -34,9 +35,8 @@ std::int32_t BuyarcraftCardItem::cardIndex() const {
 void BuyarcraftCardItem::setCardIndex(std::int32_t value) {
     assert(cardName_txt != nullptr && "wire the offer's name label");
     value = std::clamp(value, kFirstId, kLastId);
-    rowdata = Excel::sheet5_RowData::clone(
-        Excel::sheet5::instanse().datas.at(static_cast<std::size_t>(value - 1)));
-    cardName_txt->setText(rowdata.col_2 + "卡");
+    rowdata = GameTables::instance().monsters.rows.at(static_cast<std::size_t>(value - 1));
+    cardName_txt->setText(rowdata.species + "卡");
     store_.setInt(cardIndexKey(), value);
 }
 

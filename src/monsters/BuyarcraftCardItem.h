@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "tables/sheet5.h"
+#include "tables/MonsterTable.h"
 
 class Button;
 class Label;
@@ -21,7 +21,7 @@ public:
 
     explicit BuyarcraftCardItem(Store& store) : store_(store) {}
 
-    Excel::sheet5_RowData rowdata;
+    MonsterRow rowdata;
     const std::string key = "BuyarcraftCardItem";
     Label* cardName_txt = nullptr;
     Label* cardcost_txt = nullptr;

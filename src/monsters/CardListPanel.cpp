@@ -9,7 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -74,13 +74,13 @@ Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
 }
 
 void CardListPanel::refresh() {
-    const auto& species = Excel::sheet5::instanse().col_2s;
+    const auto& monsters = GameTables::instance().monsters.rows;
     int kinds = 0;
     long long total = 0;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         // A count below zero is no card at all.
         const int count = std::max(0, cards_.cardOf(static_cast<int>(i)));
-        std::string text = species[i] + " ×" + std::to_string(count);
+        std::string text = monsters[i].species + " ×" + std::to_string(count);
         if (count == 0) {
             text = kMissing + text + "</color>";
         } else {

@@ -3,28 +3,28 @@
 #include <cassert>
 
 #include "platform/Rng.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 std::int32_t MonstyData::randomIndex() {
-    const auto count = static_cast<std::int32_t>(Excel::sheet5::instanse().datas.size());
+    const auto count = static_cast<std::int32_t>(GameTables::instance().monsters.rows.size());
     return rng_.range(0, count);
 }
 
-const Excel::sheet5_RowData& MonstyData::rowdataByIndex(std::int32_t index) const {
-    const auto& rows = Excel::sheet5::instanse().datas;
+const MonsterRow& MonstyData::rowdataByIndex(std::int32_t index) const {
+    const auto& rows = GameTables::instance().monsters.rows;
     assert(index >= 0 && static_cast<std::size_t>(index) < rows.size() &&
            "draw monster indices with randomIndex");
     return rows[static_cast<std::size_t>(index)];
 }
 
 std::string MonstyData::randomName() {
-    const auto& names = Excel::sheet5::instanse().col_3s;
-    const auto count = static_cast<std::int32_t>(names.size());
-    const std::string& first = names[static_cast<std::size_t>(rng_.range(0, count))];
+    const auto& rows = GameTables::instance().monsters.rows;
+    const auto count = static_cast<std::int32_t>(rows.size());
+    const std::string& first = rows[static_cast<std::size_t>(rng_.range(0, count))].personalName;
     // Some personal names repeat in the table, so the redraw compares texts, not rows.
     const std::string* second = &first;
     while (*second == first) {
-        second = &names[static_cast<std::size_t>(rng_.range(0, count))];
+        second = &rows[static_cast<std::size_t>(rng_.range(0, count))].personalName;
     }
     return "(" + first + *second + ")";
 }

@@ -5,9 +5,7 @@
 
 #include "platform/Component.h"
 
-namespace Excel {
-struct sheet5_RowData;
-}
+struct MonsterRow;
 class Rng;
 
 // Draws random monsters for battle texts: a species of the monster table and a two-part
@@ -19,7 +17,7 @@ public:
     // A row index of the monster table, drawn anew on every call.
     std::int32_t randomIndex();
     // The table's own row; the index must be one of its rows.
-    const Excel::sheet5_RowData& rowdataByIndex(std::int32_t index) const;
+    const MonsterRow& rowdataByIndex(std::int32_t index) const;
     // "(耶梦芬)": two personal names, never the same name twice.
     std::string randomName();
 

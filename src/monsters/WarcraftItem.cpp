@@ -11,7 +11,7 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "state/MSGManage.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 
 namespace {
@@ -45,12 +45,12 @@ void WarcraftItem::setWarcraftName(std::string_view value) {
 }
 
 void WarcraftItem::start() {
-    const auto& rows = Excel::sheet7::instanse().datas;
+    const auto& rows = GameTables::instance().greatMonsters.rows;
     assert(warcraftIndex >= 1 && warcraftIndex <= static_cast<std::int32_t>(rows.size()) &&
            "warcraftIndex is a great monster's id, 1 to 8");
-    rowdata = Excel::sheet7_RowData::clone(rows[static_cast<std::size_t>(warcraftIndex - 1)]);
-    setWarcraftName(rowdata.col_3);
-    const std::vector<std::int32_t> ids = idsOf(rowdata.col_4);
+    rowdata = rows[static_cast<std::size_t>(warcraftIndex - 1)];
+    setWarcraftName(rowdata.name);
+    const std::vector<std::int32_t> ids = idsOf(rowdata.cardIds);
     assert(ids.size() == 3 && "a great monster needs three kinds of card");
     id_card_1 = ids[0];
     id_card_2 = ids[1];
@@ -83,7 +83,8 @@ std::int32_t WarcraftItem::countOf(std::int32_t id) const {
 
 void WarcraftItem::refreshCard(Label& label, std::int32_t id) {
     const std::int32_t count = countOf(id);
-    const std::string& name = Excel::sheet5::instanse().col_2s.at(static_cast<std::size_t>(id - 1));
+    const std::string& name =
+        GameTables::instance().monsters.rows.at(static_cast<std::size_t>(id - 1)).species;
     label.setText(name + "卡" + std::to_string(count) + "/" + std::to_string(kCardsNeeded));
     label.setColor(count < kCardsNeeded ? kShort : kEnough);
 }
@@ -111,7 +112,7 @@ void WarcraftItem::summon() {
     warcraftCardData->subCard5(id_card_1 - 1);
     warcraftCardData->subCard5(id_card_2 - 1);
     warcraftCardData->subCard5(id_card_3 - 1);
-    field->callMonsty(Excel::sheet7_RowData::clone(rowdata));
+    field->callMonsty(rowdata);
     object().setActive(false);
     MSGManage::show1("召唤" + warcraftName() + "成功");
     onSummoned.raise();

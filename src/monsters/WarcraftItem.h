@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Hook.h"
-#include "tables/sheet7.h"
+#include "tables/GreatMonsterTable.h"
 
 class Button;
 class Label;
@@ -19,7 +19,7 @@ public:
     static constexpr std::int32_t kCardsNeeded = 5;
 
     std::int32_t warcraftIndex = 1;
-    Excel::sheet7_RowData rowdata;
+    GreatMonsterRow rowdata;
     Label* warcraftName_txt = nullptr;
     Label* warcraftCard_1_txt = nullptr;
     Label* warcraftCard_2_txt = nullptr;

@@ -12,8 +12,7 @@
 #include "state/AwakeningBoost.h"
 #include "state/SaturatingSum.h"
 #include "state/YP.h"
-#include "tables/sheet3.h"
-#include "tables/sheet4.h"
+#include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 
 UISeter* UISeter::instanse = nullptr;
@@ -41,18 +40,18 @@ constexpr double kSecondsPerEnergy = 180;
 constexpr std::size_t kFirstMount = 37;
 constexpr std::size_t kLastMount = 42;
 
-const Excel::sheet3_RowData* itemNamed(std::string_view name) {
-    for (const auto& row : Excel::sheet3::instanse().datas) {
-        if (row.col_2 == name) {
+const ItemRow* itemNamed(std::string_view name) {
+    for (const auto& row : GameTables::instance().items.rows) {
+        if (row.name == name) {
             return &row;
         }
     }
     return nullptr;
 }
 
-const Excel::sheet4_RowData* partnerNamed(std::string_view name) {
-    for (const auto& row : Excel::sheet4::instanse().datas) {
-        if (row.col_2 == name) {
+const PartnerRow* partnerNamed(std::string_view name) {
+    for (const auto& row : GameTables::instance().partners.rows) {
+        if (row.name == name) {
             return &row;
         }
     }
@@ -326,27 +325,27 @@ std::string UISeter::horseName() const {
 
 std::int32_t UISeter::weapon() const {
     const auto* row = itemNamed(weaponName());
-    return (row != nullptr ? row->col_6 : 0) + 5 * level();
+    return (row != nullptr ? row->value : 0) + 5 * level();
 }
 
 std::int32_t UISeter::shield() const {
     const auto* row = itemNamed(shieldName());
-    return (row != nullptr ? row->col_6 : 0) + 2 * level();
+    return (row != nullptr ? row->value : 0) + 2 * level();
 }
 
 std::int32_t UISeter::parternINT() const {
     const auto* row = partnerNamed(parternName());
-    return row != nullptr ? row->col_4 : 0;
+    return row != nullptr ? row->strength : 0;
 }
 
 std::int32_t UISeter::horseINT() const {
     const auto* row = itemNamed(horseName());
-    return row != nullptr ? row->col_6 : 0;
+    return row != nullptr ? row->value : 0;
 }
 
 std::int32_t UISeter::sheet3Valuebyname(std::string_view key) {
     const auto* row = itemNamed(key);
-    return row != nullptr ? row->col_6 : 0;
+    return row != nullptr ? row->value : 0;
 }
 
 void UISeter::setWeaponName(std::string_view value) {
@@ -374,9 +373,9 @@ void UISeter::setParternName(std::string_view value) {
 }
 
 void UISeter::setHorseName(std::string_view value) {
-    const auto& items = Excel::sheet3::instanse().datas;
+    const auto& items = GameTables::instance().items.rows;
     for (std::size_t i = kFirstMount; i <= kLastMount && i < items.size(); ++i) {
-        if (items[i].col_2 == value) {
+        if (items[i].name == value) {
             _setS(*horse_txt, YP::reChina, kSlotNameStart, value);
             store_.setString("HORSENAME", value);
             return;

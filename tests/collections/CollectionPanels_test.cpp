@@ -7,8 +7,7 @@
 #include "collections/CollectionsFixture.h"
 #include "platform/Button.h"
 #include "platform/EstimateTextMeasurer.h"
-#include "tables/sheet2.h"
-#include "tables/sheet3.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     lists.record().setPower(100000);
     Object& holder = lists.harness().root().addChild("every_skill");
     Object& list = holder.addChild("every_skill_list");
-    for (std::size_t i = 0; i < Excel::sheet2::instanse().datas.size(); ++i) {
+    for (std::size_t i = 0; i < GameTables::instance().skills.rows.size(); ++i) {
         list.addChild("skill_" + std::to_string(i)).addComponent<Label>().object().setActive(false);
     }
     TalentsData& every = holder.addComponent<TalentsData>(lists.rng());
@@ -115,8 +114,8 @@ TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     const EstimateTextMeasurer measurer;
     const TextStyle talentStyle =
         lists.built().talents.slots.children().front()->getComponent<Label>()->style();
-    for (const std::string& name : Excel::sheet2::instanse().col_2s) {
-        ASSERT_EQ(every.addTalent(name), name);
+    for (const SkillRow& skill : GameTables::instance().skills.rows) {
+        ASSERT_EQ(every.addTalent(skill.name), skill.name);
     }
     for (const auto& slot : list.children()) {
         const std::string& text = slot->getComponent<Label>()->text();
@@ -127,7 +126,7 @@ TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     const TextStyle objectStyle =
         lists.built().objects.slots.children().front()->getComponent<Label>()->style();
     for (std::size_t i = 32; i <= 36; ++i) {
-        const std::string& name = Excel::sheet3::instanse().col_2s[i];
+        const std::string& name = GameTables::instance().items.rows[i].name;
         EXPECT_LE(measurer.measure(name, objectStyle, CollectionPanels::kSlotWidth).x,
                   CollectionPanels::kSlotWidth);
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "collections/CollectionsFixture.h"
-#include "tables/sheet2.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -139,10 +139,10 @@ TEST(TalentsAdd, UnknownNameReturnsNullAndChangesNothing) {
 }
 
 TEST(TalentsRows, RowDataOfNameMatchesExactly) {
-    const Excel::sheet2_RowData* row = TalentsData::rowDataOfName("大师防御");
+    const SkillRow* row = TalentsData::rowDataOfName("大师防御");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->col_1, 22);
-    EXPECT_FLOAT_EQ(row->col_7, 0.15f);
+    EXPECT_EQ(row->id, 22);
+    EXPECT_FLOAT_EQ(row->bonus, 0.15f);
     EXPECT_EQ(TalentsData::rowDataOfName("大师"), nullptr);
     EXPECT_EQ(TalentsData::rowDataOfName("长剑"), nullptr);
 }
@@ -258,14 +258,14 @@ TEST(TalentsRandom, LevelThreeDrawsTheFirstTwoInProportion) {
 TEST(TalentsRandom, HighLevelsReachTheWholeTableAndNoFurther) {
     CollectionsFixture lists;
     lists.record().setLevel(300);
-    const auto& names = Excel::sheet2::instanse().col_2s;
+    const auto& skills = GameTables::instance().skills.rows;
     std::map<std::string, int> counts;
     for (int i = 0; i < 4000; ++i) {
         const std::string name = lists.talents().randomName();
         ASSERT_NE(TalentsData::rowDataOfName(name), nullptr) << name;
         ++counts[name];
     }
-    EXPECT_EQ(counts.size(), names.size());
+    EXPECT_EQ(counts.size(), skills.size());
     // Draws past the last row take it: about two thirds of the range at level 300.
-    EXPECT_GT(counts[names.back()], 2000);
+    EXPECT_GT(counts[skills.back().name], 2000);
 }

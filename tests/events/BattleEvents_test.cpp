@@ -8,7 +8,7 @@
 
 #include "events/BattleFixture.h"
 #include "support/FixedBoost.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -191,8 +191,8 @@ TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
     game.fight(kBossRow);
     const std::string text = game.text();
     bool named = false;
-    for (const std::string& species : Excel::sheet5::instanse().col_2s) {
-        named = named || has(text, "BOSS" + species + "(");
+    for (const MonsterRow& monster : GameTables::instance().monsters.rows) {
+        named = named || has(text, "BOSS" + monster.species + "(");
     }
     EXPECT_TRUE(named) << text;
     EXPECT_TRUE(has(text, "你成功的击杀了")) << text;
@@ -329,7 +329,8 @@ TEST(BattleCards, TheCardIsTheSpeciesTheTextNames) {
         game.fight(kSmallRow);
         for (std::int32_t s = 0; s < 30; ++s) {
             if (game.cards->cardOf(s) == before[static_cast<std::size_t>(s)] + 1) {
-                const std::string& species = Excel::sheet5::instanse().col_2s[s];
+                const std::string& species =
+                    GameTables::instance().monsters.rows[static_cast<std::size_t>(s)].species;
                 EXPECT_TRUE(game.text().ends_with("\n获得：" + species + "卡X1")) << game.text();
                 EXPECT_TRUE(has(game.text(), "小怪" + species)) << game.text();
                 ++checked;

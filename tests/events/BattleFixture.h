@@ -9,7 +9,7 @@
 #include "events/EventFixture.h"
 #include "monsters/MonstyData.h"
 #include "monsters/WarcraftCardData.h"
-#include "tables/sheet1.h"
+#include "tables/GameTables.h"
 
 // The event engine with the battles, the monster picker and the card counts, as the game
 // screen wires them. Rows are forced through testevent, so a test picks the class.

@@ -12,8 +12,7 @@
 #include "platform/Object.h"
 #include "platform/Regex.h"
 #include "support/Harness.h"
-#include "tables/sheet1.h"
-#include "tables/sheet6.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -79,21 +78,21 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
 
 TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
     std::vector<std::string> stories = {PlayerControl::kOpeningStory};
-    for (const auto& row : Excel::sheet1::instanse().datas) {
-        stories.insert(stories.end(), {row.col_4, row.col_5, row.col_6});
+    for (const auto& row : GameTables::instance().events.rows) {
+        stories.insert(stories.end(), {row.text, row.alternativeText, row.thirdText});
         // What battles, rescues and the forge add to their texts.
-        stories.push_back(row.col_4 + "\n获得：{怪物种}卡X1\n可是没有你现在的好，丢掉");
-        const std::size_t lost = row.col_5.find("最终还是被打败了");
+        stories.push_back(row.text + "\n获得：{怪物种}卡X1\n可是没有你现在的好，丢掉");
+        const std::size_t lost = row.alternativeText.find("最终还是被打败了");
         if (lost != std::string::npos) {
-            std::string rescued = row.col_5;
+            std::string rescued = row.alternativeText;
             rescued.replace(
                 lost, std::string("最终还是被打败了").size(),
                 "眼看就要被{事件}打倒时，一位神秘战士冲了上来使用了顺势斩，直接秒杀了{事件}");
             stories.push_back(rescued);
         }
     }
-    for (const auto& text : Excel::sheet6::instanse().col_3s) {
-        stories.push_back(text);
+    for (const auto& story : GameTables::instance().escapeStories.rows) {
+        stories.push_back(story.text);
     }
     TextStyle style;
     style.fontSize = EventPanel::kStoryFont;

@@ -13,15 +13,15 @@
 
 #include "events/EventFixture.h"
 #include "support/FixedBoost.h"
-#include "tables/sheet1.h"
+#include "tables/GameTables.h"
 
 namespace {
 
 using ::testing::TestWithParam;
 using ::testing::Values;
 
-std::size_t rowIndex(const Excel::sheet1_RowData* row) {
-    return static_cast<std::size_t>(row - Excel::sheet1::instanse().datas.data());
+std::size_t rowIndex(const EventRow* row) {
+    return static_cast<std::size_t>(row - GameTables::instance().events.rows.data());
 }
 
 // Pearson's statistic of observed counts against expected probabilities.
@@ -159,7 +159,8 @@ TEST(PlayerControlDispatch, AnEventWithoutChoicesEndsAtOnce) {
 TEST(PlayerControlDispatch, TheHandlersTextDecidesTheChoices) {
     EventFixture game;
     game.control->addHandler("eventBuyHorse", [&game] {
-        game.control->setProessText(game.control->data()->col_5 + "{黄1}马厩关门了{色}{换行}");
+        game.control->setProessText(game.control->data()->alternativeText +
+                                    "{黄1}马厩关门了{色}{换行}");
     });
     game.landOn(4);
     EXPECT_EQ(game.text(), UISeter::yellow_1 + "马厩关门了</color>\n");

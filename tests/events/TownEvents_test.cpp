@@ -6,7 +6,7 @@
 #include <string>
 
 #include "events/EventFixture.h"
-#include "tables/sheet3.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 // The item of the table whose name the text names, as a position; -1 for none.
 int namedItem(const std::string& text) {
-    const auto& items = Excel::sheet3::instanse().datas;
+    const auto& items = GameTables::instance().items.rows;
     int found = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Longer names contain shorter ones ("精良长剑" holds "长剑"): keep the longest.
-        if (text.find(items[i].col_2) != std::string::npos &&
+        if (text.find(items[i].name) != std::string::npos &&
             (found < 0 ||
-             items[i].col_2.size() > items[static_cast<std::size_t>(found)].col_2.size())) {
+             items[i].name.size() > items[static_cast<std::size_t>(found)].name.size())) {
             found = static_cast<int>(i);
         }
     }

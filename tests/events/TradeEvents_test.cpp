@@ -6,8 +6,7 @@
 #include <string>
 
 #include "events/EventFixture.h"
-#include "tables/sheet3.h"
-#include "tables/sheet4.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ int namedRow(const Table& table, const std::string& text, int first, int last) {
     int found = -1;
     std::size_t longest = 0;
     for (int i = first; i <= last; ++i) {
-        const std::string& name = table.datas[static_cast<std::size_t>(i)].col_2;
+        const std::string& name = table.rows[static_cast<std::size_t>(i)].name;
         if (text.find(name) != std::string::npos && name.size() > longest) {
             found = i;
             longest = name.size();
@@ -45,7 +44,7 @@ TEST_P(TradeEventsMountDraw, TheMountReachGrowsWithTheLevel) {
     std::set<int> drawn;
     for (int i = 0; i < 600; ++i) {
         game.startEvent(4, "购买坐骑");
-        drawn.insert(namedRow(Excel::sheet3::instanse(), game.text(), 37, 42));
+        drawn.insert(namedRow(GameTables::instance().items, game.text(), 37, 42));
     }
     EXPECT_EQ(*drawn.begin(), GetParam().lowest);
     EXPECT_EQ(*drawn.rbegin(), GetParam().highest);
@@ -79,7 +78,7 @@ TEST_P(TradeEventsPartnerDraw, ThePartnerReachGrowsWithTheLevel) {
     std::set<int> drawn;
     for (int i = 0; i < 800; ++i) {
         game.startEvent(10, "招募");
-        drawn.insert(namedRow(Excel::sheet4::instanse(), game.text(), 0, 19));
+        drawn.insert(namedRow(GameTables::instance().partners, game.text(), 0, 19));
     }
     EXPECT_EQ(*drawn.begin(), GetParam().lowest);
     EXPECT_EQ(*drawn.rbegin(), GetParam().highest);

@@ -10,6 +10,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; exit 1; }
 
 for file in bin/herodice share/herodice/pictures/herodice_icon.png \
+    share/herodice/data/events.tsv share/herodice/data/skills.tsv share/herodice/data/items.tsv \
+    share/herodice/data/partners.tsv share/herodice/data/monsters.tsv \
+    share/herodice/data/escape_stories.tsv share/herodice/data/great_monsters.tsv \
     share/icons/hicolor/48x48/apps/herodice.png share/icons/hicolor/256x256/apps/herodice.png \
     share/applications/io.herodice.HeroDice.desktop \
     share/metainfo/io.herodice.HeroDice.metainfo.xml; do
@@ -30,4 +33,15 @@ output=$("$prefix/bin/herodice" --settings none.toml --headless --verbose --scri
     { echo "$output"; exit 1; }
 grep -qF "pictures from $prefix/share/herodice/pictures" <<<"$output" ||
     { echo "the installed game did not read its own data folder:"; echo "$output"; exit 1; }
+
+# A designer's slip in an installed table: the start stops with status 2, naming the file
+# and the line, before anything is built on half a table.
+data="$prefix/share/herodice/data"
+header=$(grep -n -v '^#' "$data/partners.tsv" | head -n 1 | cut -d: -f1)
+sed -i "$((header + 1))s/\t300\t/\tthree hundred\t/" "$data/partners.tsv"
+status=0
+output=$("$prefix/bin/herodice" --settings none.toml --headless --script script.txt 2>&1) || status=$?
+[ "$status" -eq 2 ] || { echo "a broken table gave status $status, not 2:"; echo "$output"; exit 1; }
+grep -qF "$data/partners.tsv:$((header + 1)): field extra1 should be a whole number" <<<"$output" ||
+    { echo "the message does not name the file and line:"; echo "$output"; exit 1; }
 echo "$version installed and played from $PWD"

@@ -10,7 +10,7 @@
 #include "platform/Regex.h"
 #include "support/GameWorld.h"
 #include "support/StoreFile.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -234,9 +234,9 @@ TEST(Mission, ClientsComeFromTheFirstTwentyMonsterRowsWithOccupationAndNameOfOne
     GameWorld game(Store::inMemory(), 12);
     game.setClock(GameWorld::start());
     std::map<std::string, int> drawn;
-    const auto& rows = Excel::sheet5::instanse().datas;
+    const auto& rows = GameTables::instance().monsters.rows;
     for (std::size_t r = 0; r < 20; ++r) {
-        drawn[rows[r].col_4 + rows[r].col_3] = 0;
+        drawn[rows[r].occupation + rows[r].personalName] = 0;
     }
     ASSERT_EQ(drawn.size(), 20u) << "the twenty clients differ";
     Mission& mission = slot(game, 1);

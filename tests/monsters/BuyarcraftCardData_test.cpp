@@ -7,7 +7,7 @@
 #include "collections/CollectionsFixture.h"
 #include "monsters/BuyarcraftCardItem.h"
 #include "monsters/MonsterFixture.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ TEST(CardShopOffers, OffersHaveDistinctNamesAndPricesAndShowTheirCard) {
     for (int number = 1; number <= kOffers; ++number) {
         BuyarcraftCardItem& offer = game.offer(number);
         prices.push_back(offer.cost());
-        const auto& row =
-            Excel::sheet5::instanse().datas.at(static_cast<std::size_t>(offer.cardIndex() - 1));
-        EXPECT_EQ(offer.cardName_txt->text(), row.col_2 + "卡");
+        const auto& row = GameTables::instance().monsters.rows.at(
+            static_cast<std::size_t>(offer.cardIndex() - 1));
+        EXPECT_EQ(offer.cardName_txt->text(), row.species + "卡");
         EXPECT_FALSE(shownBought(game, number));
     }
     std::sort(prices.begin(), prices.end());

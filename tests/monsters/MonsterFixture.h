@@ -27,7 +27,7 @@
 #include "state/ProessBar.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"
-#include "tables/sheet7.h"
+#include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 
 // The whole game screen, built by its own code on a headless harness with a network clock
@@ -70,8 +70,8 @@ public:
     void setClock(DateTime time) { clock->time = time; }
     bool panelShown() const { return field->object().active(); }
     std::int32_t health() const { return field->bloodProessBar->current(); }
-    static const Excel::sheet7_RowData& greatMonster(int id) {
-        return Excel::sheet7::instanse().datas.at(static_cast<std::size_t>(id - 1));
+    static const GreatMonsterRow& greatMonster(int id) {
+        return GameTables::instance().greatMonsters.rows.at(static_cast<std::size_t>(id - 1));
     }
     // A fight whose army strikes `attack` a blow, the clock ready.
     void summonWithAttack(int id, std::int32_t attack) {

@@ -6,19 +6,20 @@
 
 #include "monsters/MonstyData.h"
 #include "platform/Rng.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 namespace {
 
 // The two halves of "(AB)", split where a personal name of the table ends A.
 std::pair<std::string, std::string> halves(const std::string& name) {
     const std::string inner = name.substr(1, name.size() - 2);
-    for (const std::string& first : Excel::sheet5::instanse().col_3s) {
+    for (const MonsterRow& firstRow : GameTables::instance().monsters.rows) {
+        const std::string& first = firstRow.personalName;
         if (inner.starts_with(first)) {
             const std::string rest = inner.substr(first.size());
-            for (const std::string& second : Excel::sheet5::instanse().col_3s) {
-                if (rest == second) {
-                    return {first, second};
+            for (const MonsterRow& second : GameTables::instance().monsters.rows) {
+                if (rest == second.personalName) {
+                    return {first, second.personalName};
                 }
             }
         }
@@ -52,11 +53,11 @@ TEST(MonstyData, RandomIndexCoversEveryRowEvenly) {
 TEST(MonstyData, RowdataByIndexIsTheTablesOwnRow) {
     Rng rng(1);
     MonstyData monsters(rng);
-    const auto& rows = Excel::sheet5::instanse().datas;
+    const auto& rows = GameTables::instance().monsters.rows;
     EXPECT_EQ(&monsters.rowdataByIndex(0), &rows[0]);
-    EXPECT_EQ(monsters.rowdataByIndex(0).col_2, "恶狼");
-    EXPECT_EQ(monsters.rowdataByIndex(29).col_2, "剧毒飞蛾");
-    EXPECT_EQ(monsters.rowdataByIndex(29).col_1, 30);
+    EXPECT_EQ(monsters.rowdataByIndex(0).species, "恶狼");
+    EXPECT_EQ(monsters.rowdataByIndex(29).species, "剧毒飞蛾");
+    EXPECT_EQ(monsters.rowdataByIndex(29).id, 30);
 }
 
 TEST(MonstyData, RandomNameJoinsTwoDifferentPersonalNames) {

@@ -4,7 +4,7 @@
 
 #include "collections/CollectionsFixture.h"
 #include "monsters/MonsterFixture.h"
-#include "tables/sheet5.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr Color kShort{255, 110, 110, 255};
 constexpr Color kEnough{120, 230, 130, 255};
 
 std::vector<int> neededIndexes(int greatMonsterId) {
-    const std::string& ids = MonsterFixture::greatMonster(greatMonsterId).col_4;
+    const std::string& ids = MonsterFixture::greatMonster(greatMonsterId).cardIds;
     std::vector<int> indexes;
     std::size_t from = 0;
     while (from < ids.size()) {
@@ -24,7 +24,7 @@ std::vector<int> neededIndexes(int greatMonsterId) {
 }
 
 std::string cardText(int index, int count) {
-    return Excel::sheet5::instanse().datas.at(static_cast<std::size_t>(index)).col_2 + "卡" +
+    return GameTables::instance().monsters.rows.at(static_cast<std::size_t>(index)).species + "卡" +
            std::to_string(count) + "/5";
 }
 
@@ -43,7 +43,7 @@ TEST(WarcraftItemSummon, EachEntryShowsAndSpendsExactlyItsOwnThreeCards) {
         WarcraftItem& item = game.entry(id);
         const std::vector<int> needed = neededIndexes(id);
         ASSERT_EQ(needed.size(), 3u);
-        EXPECT_EQ(item.warcraftName(), MonsterFixture::greatMonster(id).col_3);
+        EXPECT_EQ(item.warcraftName(), MonsterFixture::greatMonster(id).name);
         EXPECT_EQ(item.warcraftCard_1_txt->text(), cardText(needed[0], 5 + needed[0]));
         EXPECT_EQ(item.warcraftCard_2_txt->text(), cardText(needed[1], 5 + needed[1]));
         EXPECT_EQ(item.warcraftCard_3_txt->text(), cardText(needed[2], 5 + needed[2]));
@@ -54,7 +54,7 @@ TEST(WarcraftItemSummon, EachEntryShowsAndSpendsExactlyItsOwnThreeCards) {
         }
         ASSERT_TRUE(game.click("warcraft_item_" + std::to_string(id) + "_btn"));
         EXPECT_EQ(game.allCards(), expected);
-        EXPECT_EQ(game.field->monstyName(), MonsterFixture::greatMonster(id).col_3);
+        EXPECT_EQ(game.field->monstyName(), MonsterFixture::greatMonster(id).name);
         EXPECT_TRUE(game.field->isBattleing());
     }
 }

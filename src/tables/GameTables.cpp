@@ -1,0 +1,176 @@
+#include "tables/GameTables.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "tables/TableLayout.h"
+
+namespace {
+
+constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
+
+std::unique_ptr<const GameTables>& installed() {
+    static std::unique_ptr<const GameTables> tables;
+    return tables;
+}
+
+// Each of the comma-separated ids must name a monster row: summons look them up by it.
+std::string cardIdsProblem(std::string_view ids, std::size_t monsterCount) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = std::min(ids.find(',', start), ids.size());
+        const std::string_view id = ids.substr(start, comma - start);
+        int value = 0;
+        const auto [stop, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+        if (error != std::errc() || stop != id.data() + id.size() || value < 1 ||
+            static_cast<std::size_t>(value) > monsterCount) {
+            return "field cardIds should list monster ids from 1 to " +
+                   std::to_string(monsterCount) + " joined by \",\", not \"" + std::string(ids) +
+                   "\"";
+        }
+        if (comma == ids.size()) {
+            return {};
+        }
+        start = comma + 1;
+    }
+}
+
+// Rows are addressed by position and saves hold positions (a card index is its monster's
+// row), so a table numbered from 1 must keep its numbers in order: a moved row shows here.
+template <typename Row>
+typename TableLayout<Row>::RowCheck numberedInOrder(std::int32_t Row::*id) {
+    return [id](const Row& row, std::size_t position) -> std::string {
+        const auto expected = static_cast<std::int32_t>(position) + 1;
+        if (row.*id == expected) {
+            return {};
+        }
+        return "field id should be " + std::to_string(expected) +
+               " (the row's place, counted from 1), not " + std::to_string(row.*id) +
+               ": rows must keep their order";
+    };
+}
+
+// The files' fields, in file order, and the rows the game can work with.
+const TableLayout<EventRow> kEvents{
+    .fileName = "events.tsv",
+    .fields = {{"handler", &EventRow::handler},
+               {"kind", &EventRow::kind},
+               {"keys", &EventRow::keys},
+               {"text", &EventRow::text},
+               {"alternativeText", &EventRow::alternativeText},
+               {"thirdText", &EventRow::thirdText}},
+    .fewestRows = 3,
+    .mostRows = kAnyNumber,
+};
+const TableLayout<SkillRow> kSkills{
+    .fileName = "skills.tsv",
+    .fields = {{"id", &SkillRow::id},
+               {"name", &SkillRow::name},
+               {"note", &SkillRow::note},
+               {"attackBonus", &SkillRow::attackBonus},
+               {"defenceBonus", &SkillRow::defenceBonus},
+               {"extra1", &SkillRow::extra1},
+               {"bonus", &SkillRow::bonus},
+               {"extra2", &SkillRow::extra2}},
+    .fewestRows = 44,
+    .mostRows = 44,
+};
+const TableLayout<ItemRow> kItems{
+    .fileName = "items.tsv",
+    .fields = {{"id", &ItemRow::id},
+               {"name", &ItemRow::name},
+               {"kind", &ItemRow::kind},
+               {"extra1", &ItemRow::extra1},
+               {"extra2", &ItemRow::extra2},
+               {"value", &ItemRow::value},
+               {"extra3", &ItemRow::extra3},
+               {"extra4", &ItemRow::extra4},
+               {"extra5", &ItemRow::extra5},
+               {"extra6", &ItemRow::extra6},
+               {"extra7", &ItemRow::extra7},
+               {"extra8", &ItemRow::extra8},
+               {"extra9", &ItemRow::extra9},
+               {"extra10", &ItemRow::extra10}},
+    .fewestRows = 43,
+    .mostRows = 43,
+};
+const TableLayout<PartnerRow> kPartners{
+    .fileName = "partners.tsv",
+    .fields = {{"id", &PartnerRow::id},
+               {"name", &PartnerRow::name},
+               {"extra1", &PartnerRow::extra1},
+               {"strength", &PartnerRow::strength},
+               {"extra2", &PartnerRow::extra2},
+               {"extra3", &PartnerRow::extra3},
+               {"extra4", &PartnerRow::extra4}},
+    .fewestRows = 20,
+    .mostRows = 20,
+};
+const TableLayout<MonsterRow> kMonsters{
+    .fileName = "monsters.tsv",
+    .fields = {{"id", &MonsterRow::id},
+               {"species", &MonsterRow::species},
+               {"personalName", &MonsterRow::personalName},
+               {"occupation", &MonsterRow::occupation},
+               {"smallDropThreshold", &MonsterRow::smallDropThreshold},
+               {"eliteDropThreshold", &MonsterRow::eliteDropThreshold},
+               {"bossDropThreshold", &MonsterRow::bossDropThreshold}},
+    .fewestRows = 30,
+    .mostRows = 30,
+};
+const TableLayout<EscapeStoryRow> kEscapeStories{
+    .fileName = "escape_stories.tsv",
+    .fields = {{"monsterClass", &EscapeStoryRow::monsterClass},
+               {"areas", &EscapeStoryRow::areas},
+               {"text", &EscapeStoryRow::text},
+               {"note", &EscapeStoryRow::note}},
+    .fewestRows = 8,
+    .mostRows = 8,
+};
+const TableLayout<GreatMonsterRow> kGreatMonsters{
+    .fileName = "great_monsters.tsv",
+    .fields = {{"id", &GreatMonsterRow::id},
+               {"category", &GreatMonsterRow::category},
+               {"name", &GreatMonsterRow::name},
+               {"cardIds", &GreatMonsterRow::cardIds},
+               {"extra1", &GreatMonsterRow::extra1},
+               {"health", &GreatMonsterRow::health},
+               {"extra2", &GreatMonsterRow::extra2},
+               {"extra3", &GreatMonsterRow::extra3}},
+    .fewestRows = 8,
+    .mostRows = 8,
+};
+
+}  // namespace
+
+GameTables GameTables::load(const std::filesystem::path& dataDir) {
+    GameTables tables;
+    tables.events = kEvents.load(dataDir);
+    tables.skills = kSkills.load(dataDir, numberedInOrder(&SkillRow::id));
+    tables.items = kItems.load(dataDir, numberedInOrder(&ItemRow::id));
+    tables.partners = kPartners.load(dataDir, numberedInOrder(&PartnerRow::id));
+    tables.monsters = kMonsters.load(dataDir, numberedInOrder(&MonsterRow::id));
+    tables.escapeStories = kEscapeStories.load(dataDir);
+    const std::size_t monsterCount = tables.monsters.rows.size();
+    const auto numbered = numberedInOrder(&GreatMonsterRow::id);
+    tables.greatMonsters = kGreatMonsters.load(
+        dataDir, [monsterCount, numbered](const GreatMonsterRow& row, std::size_t position) {
+            std::string problem = numbered(row, position);
+            return problem.empty() ? cardIdsProblem(row.cardIds, monsterCount) : problem;
+        });
+    return tables;
+}
+
+void GameTables::install(GameTables tables) {
+    installed() = std::make_unique<const GameTables>(std::move(tables));
+}
+
+const GameTables& GameTables::instance() {
+    assert(installed() && "GameTables::install runs at start, before any screen is built");
+    return *installed();
+}

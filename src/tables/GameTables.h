@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "tables/EscapeStoryTable.h"
+#include "tables/EventTable.h"
+#include "tables/GreatMonsterTable.h"
+#include "tables/ItemTable.h"
+#include "tables/MonsterTable.h"
+#include "tables/PartnerTable.h"
+#include "tables/SkillTable.h"
+
+// The game's content: every table, read once at start from the data folder's files and
+// never changed afterwards.
+struct GameTables {
+    EventTable events;
+    SkillTable skills;
+    ItemTable items;
+    PartnerTable partners;
+    MonsterTable monsters;
+    EscapeStoryTable escapeStories;
+    GreatMonsterTable greatMonsters;
+
+    // Reads every table from `dataDir`, all or nothing; throws DataFileError naming the
+    // first file and line that does not fit.
+    static GameTables load(const std::filesystem::path& dataDir);
+
+    // The tables the game runs on. `install` comes first, once at start, before any screen
+    // is built: rows are handed out by reference.
+    static void install(GameTables tables);
+    static const GameTables& instance();
+
+    bool operator==(const GameTables&) const = default;
+};

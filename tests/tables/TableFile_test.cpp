@@ -1,0 +1,223 @@
+#include "tables/TableFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/DataFolderCopy.h"
+#include "tables/DataFileError.h"
+#include "tables/GameTables.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The position in `lines` of the header, and of data line `row` (counted from 0).
+std::size_t headerAt(const Lines& lines) {
+    std::size_t i = 0;
+    while (i < lines.size() && (lines[i].empty() || lines[i].front() == '#')) {
+        ++i;
+    }
+    return i;
+}
+std::size_t rowAt(const Lines& lines, std::size_t row) {
+    return headerAt(lines) + 1 + row;
+}
+
+// Replaces field `field` of the line at `at`.
+void setField(Lines& lines, std::size_t at, std::size_t field, const std::string& value) {
+    std::string& line = lines[at];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < field; ++i) {
+        start = line.find('\t', start) + 1;
+    }
+    const std::size_t end = std::min(line.find('\t', start), line.size());
+    line.replace(start, end - start, value);
+}
+
+struct BrokenFile {
+    std::string name;
+    std::string file;
+    // Breaks the file's lines; returns the line number (from 1) the message must name.
+    std::function<int(Lines&)> breakIt;
+    std::string problem;  // a part of the message that says what is wrong
+};
+
+const std::vector<BrokenFile> kBrokenFiles = {
+    {"missing file", "skills.tsv", nullptr, "cannot open the file"},
+    {"empty file", "monsters.tsv",
+     [](Lines& lines) {
+         lines.clear();
+         return 1;
+     },
+     "no header line"},
+    {"comments only", "partners.tsv",
+     [](Lines& lines) {
+         lines.resize(headerAt(lines));
+         return static_cast<int>(lines.size()) + 1;
+     },
+     "no header line"},
+    {"wrong header", "items.tsv",
+     [](Lines& lines) {
+         setField(lines, headerAt(lines), 5, "worth");
+         return static_cast<int>(headerAt(lines)) + 1;
+     },
+     "the header should name the fields id, name, kind, extra1, extra2, value,"},
+    {"header in another order", "escape_stories.tsv",
+     [](Lines& lines) {
+         lines[headerAt(lines)] = "areas\tmonsterClass\ttext\tnote";
+         return static_cast<int>(headerAt(lines)) + 1;
+     },
+     "not areas, monsterClass, text, note"},
+    {"a field too few", "events.tsv",
+     [](Lines& lines) {
+         std::string& line = lines[rowAt(lines, 3)];
+         line.erase(line.rfind('\t'));
+         return static_cast<int>(rowAt(lines, 3)) + 1;
+     },
+     "5 fields, the header names 6"},
+    {"a field too many", "great_monsters.tsv",
+     [](Lines& lines) {
+         lines[rowAt(lines, 7)] += "\t0";
+         return static_cast<int>(rowAt(lines, 7)) + 1;
+     },
+     "9 fields, the header names 8"},
+    {"text in a whole number field", "partners.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 0), 3, "五十");
+         return static_cast<int>(rowAt(lines, 0)) + 1;
+     },
+     "field strength should be a whole number, not \"五十\""},
+    {"a fraction in a whole number field", "items.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 2), 5, "32.5");
+         return static_cast<int>(rowAt(lines, 2)) + 1;
+     },
+     "field value should be a whole number, not \"32.5\""},
+    {"an empty number field", "monsters.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 29), 6, "");
+         return static_cast<int>(rowAt(lines, 29)) + 1;
+     },
+     "field bossDropThreshold should be a whole number, not \"\""},
+    {"text in a decimal field", "skills.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 1), 3, "5%");
+         return static_cast<int>(rowAt(lines, 1)) + 1;
+     },
+     "field attackBonus should be a number, not \"5%\""},
+    {"a row short", "great_monsters.tsv",
+     [](Lines& lines) {
+         lines.pop_back();
+         return static_cast<int>(lines.size()) + 1;
+     },
+     "7 rows, the game needs exactly 8"},
+    {"a row over", "items.tsv",
+     [](Lines& lines) {
+         lines.push_back(lines.back());
+         return static_cast<int>(lines.size());
+     },
+     "one row too many, the game needs exactly 43"},
+    {"no monster classes", "events.tsv",
+     [](Lines& lines) {
+         lines.resize(rowAt(lines, 2));
+         return static_cast<int>(lines.size()) + 1;
+     },
+     "2 rows, the game needs at least 3"},
+    {"two monsters swapped", "monsters.tsv",
+     [](Lines& lines) {
+         std::swap(lines[rowAt(lines, 3)], lines[rowAt(lines, 4)]);
+         return static_cast<int>(rowAt(lines, 3)) + 1;
+     },
+     "field id should be 4 (the row's place, counted from 1), not 5"},
+    {"a great monster numbered twice", "great_monsters.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 6), 0, "6");
+         return static_cast<int>(rowAt(lines, 6)) + 1;
+     },
+     "field id should be 7"},
+    {"a card id past the monsters", "great_monsters.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 4), 3, "9,19,31");
+         return static_cast<int>(rowAt(lines, 4)) + 1;
+     },
+     "field cardIds should list monster ids from 1 to 30"},
+};
+
+class TableFileBroken : public ::testing::TestWithParam<BrokenFile> {};
+
+}  // namespace
+
+TEST_P(TableFileBroken, StopsTheLoadNamingTheFileAndLine) {
+    const BrokenFile& broken = GetParam();
+    const DataFolderCopy data("broken");
+    int line = 1;
+    if (broken.breakIt) {
+        Lines lines = data.lines(broken.file);
+        line = broken.breakIt(lines);
+        data.write(broken.file, lines);
+    } else {
+        std::filesystem::remove(data.dir() / broken.file);
+    }
+    try {
+        GameTables::load(data.dir());
+        FAIL() << "loaded a data folder with " << broken.name;
+    } catch (const DataFileError& error) {
+        EXPECT_EQ(error.file(), data.dir() / broken.file);
+        EXPECT_EQ(error.line(), line);
+        const std::string place =
+            (data.dir() / broken.file).string() + ":" + std::to_string(line) + ": ";
+        EXPECT_TRUE(std::string(error.what()).starts_with(place)) << error.what();
+        EXPECT_NE(std::string(error.what()).find(broken.problem), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfFault, TableFileBroken, ::testing::ValuesIn(kBrokenFiles),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : info.param.name) {
+                                 name += c == ' ' ? '_' : c;
+                             }
+                             return name;
+                         });
+
+TEST(TableFile, ReadsWhatAnEditorMayWriteAsTheSameTables) {
+    const DataFolderCopy data("editor");
+    // Saved on Windows, with a byte-order mark, blank lines between rows and a comment
+    // between them.
+    Lines events = data.lines("events.tsv");
+    events.insert(events.begin() + static_cast<long>(rowAt(events, 5)), "");
+    events.insert(events.begin() + static_cast<long>(rowAt(events, 9)), "# towns from here");
+    events.front() = "\xEF\xBB\xBF" + events.front();
+    data.write("events.tsv", events, "\r\n");
+    EXPECT_TRUE(GameTables::load(data.dir()) == GameTables::load(TablesAtStart::dataDir()));
+}
+
+TEST(TableFile, AnEmptyLastFieldIsAnEmptyText) {
+    const DataFolderCopy data("fields");
+    data.writeText("t.tsv", "# a comment\na\tb\tc\n1\t\t\n\t2\tx y\n");
+    const TableFile file = TableFile::read(data.dir() / "t.tsv", {"a", "b", "c"});
+    ASSERT_EQ(file.lines().size(), 2u);
+    EXPECT_EQ(file.lines()[0].number, 3);
+    EXPECT_EQ(file.lines()[0].fields, (std::vector<std::string>{"1", "", ""}));
+    EXPECT_EQ(file.lines()[1].number, 4);
+    EXPECT_EQ(file.lines()[1].fields, (std::vector<std::string>{"", "2", "x y"}));
+    EXPECT_EQ(file.endLine(), 5);
+}
+
+TEST(TableFile, NumbersReadWholeOrNotAtAll) {
+    const DataFolderCopy data("numbers");
+    data.writeText("n.tsv", "i\tf\n-7\t0.15\n 7\t1e3\n7x\tnan\n");
+    const TableFile file = TableFile::read(data.dir() / "n.tsv", {"i", "f"});
+    const auto& lines = file.lines();
+    EXPECT_EQ(file.integer(lines[0], 0, "i"), -7);
+    EXPECT_EQ(file.decimal(lines[0], 1, "f"), 0.15f);
+    EXPECT_EQ(file.decimal(lines[1], 1, "f"), 1000.0f);
+    EXPECT_THROW(file.integer(lines[1], 0, "i"), DataFileError);  // a space is not a digit
+    EXPECT_THROW(file.integer(lines[2], 0, "i"), DataFileError);
+    EXPECT_THROW(file.decimal(lines[2], 1, "f"), DataFileError);
+}
