@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Modal.h"
 #include "platform/Renderer.h"
@@ -126,6 +127,7 @@ void World::moveTo(Object& object, Vec2 target, double seconds, std::function<vo
 
 void World::forgetObject(const Object& object) {
     std::erase_if(modals_, [&](const Modal* modal) { return &modal->object() == &object; });
+    std::erase_if(rising_, [&](const Modal* modal) { return &modal->object() == &object; });
     std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });
     std::erase(pendingDestroy_, &object);
     if (pressed_ == &object) {
@@ -168,12 +170,23 @@ Object* World::hitTest(Object& node, Vec2 point) {
 void World::rememberModal(Modal& modal) {
     std::erase(modals_, &modal);
     modals_.push_back(&modal);
+    std::erase(rising_, &modal);
+    rising_.push_back(&modal);
     markDirty();
 }
 
 void World::forgetModal(const Modal& modal) {
     std::erase(modals_, &modal);
+    std::erase(rising_, &modal);
     markDirty();
+}
+
+// At the boundary rather than when shown: a panel is often shown from inside an update
+// or a task, while a pass walks its parent's children by index.
+void World::raiseShownModals() {
+    for (Modal* modal : std::exchange(rising_, {})) {
+        modal->object().raiseAboveSiblings();
+    }
 }
 
 Modal* World::topModal() const {

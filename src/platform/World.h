@@ -45,6 +45,9 @@ public:
     void runTasks();
     void runTweens();
     void flushDestroyed();
+    // Moves every modal panel shown since the last boundary to the top of its parent, in
+    // the order they were shown, so that the panel taking the input is the one drawn on top.
+    void raiseShownModals();
     // Returns whether the renderer found anything changed on screen.
     bool render(Renderer& renderer, Color clear) const;
 
@@ -106,4 +109,6 @@ private:
     Object* hovered_ = nullptr;
     // In the order they were shown; the last is on top.
     std::vector<Modal*> modals_;
+    // Shown since the last boundary, still to be raised among their siblings.
+    std::vector<Modal*> rising_;
 };

@@ -101,6 +101,27 @@ TEST_F(ModalTest, TheLastShownIsOnTopAndEscapeClosesOnlyIt) {
     EXPECT_EQ(boardClicks, 1);
 }
 
+// Built first, shown last: the panel that takes the input is the one drawn on top, and
+// presses inside it reach its own button even where the other panel lies under it.
+TEST_F(ModalTest, AShownPanelRisesAboveItsSiblingsAtTheFrameBoundary) {
+    second->object().setActive(true);
+    h.frame();
+    first->object().setActive(true);
+    h.frame();
+    const auto& children = h.root().children();
+    EXPECT_EQ(children.back().get(), &first->object()) << "drawn last, over the other";
+    EXPECT_EQ(children[children.size() - 2].get(), &second->object());
+    click({50, 50});
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_EQ(secondClicks, 0);
+
+    key(Key::Escape);
+    second->object().setActive(false);
+    second->object().setActive(true);
+    h.frame();
+    EXPECT_EQ(children.back().get(), &second->object()) << "shown again, raised again";
+}
+
 TEST_F(ModalTest, AnEscapeListenerDecidesInsteadOfClosing) {
     first->object().setActive(true);
     int escapes = 0;
