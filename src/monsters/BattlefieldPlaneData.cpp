@@ -345,6 +345,7 @@ void BattlefieldPlaneData::callMonsty(const Excel::sheet7_RowData& value) {
     monsty->setActive(true);
     rowdata = Excel::sheet7_RowData::clone(value);
     lastOutcome_ = Outcome::None;
+    clearPopups();
     setMonstyName(rowdata.col_3);
     bloodProessBar->setTotal(rowdata.col_6);
     bloodProessBar->setCurrent(rowdata.col_6);
@@ -530,6 +531,17 @@ void BattlefieldPlaneData::refuse() {
 
 void BattlefieldPlaneData::showTip(std::string text) {
     popup(tiptxtprefab, std::move(text), object(), kTipSeconds);
+}
+
+// What the last fight left standing (its popups wait while the panel is hidden) is not
+// about the new one.
+void BattlefieldPlaneData::clearPopups() {
+    assert(hurt_parent != nullptr && "wire the popup place");
+    for (const auto& child : hurt_parent->children()) {
+        if (child->getComponent<MSGManage>() != nullptr) {
+            child->destroy();
+        }
+    }
 }
 
 Object& BattlefieldPlaneData::popup(const MessagePrefab& prefab, std::string text, Object& place,

@@ -159,6 +159,7 @@ private:
     void restoreHealth();
     void refuse();
     void showFightState();
+    void clearPopups();
 
     Store& store_;
     const DeviceClock& deviceClock_;

@@ -315,7 +315,7 @@ TEST(BattlefieldFight, PopupsStayFewWhetherThePanelIsShownOrHidden) {
 }
 
 // Over, the fight says how it ended, its army's buttons rest, and the next summon shows
-// the new fight even if the help was left open.
+// the new fight even if the help was left open, without the last fight's popups.
 TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) {
     struct Case {
         const char* label;
@@ -357,6 +357,7 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         game.frames(1);
         EXPECT_TRUE(game.panelShown());
         EXPECT_FALSE(game.field->help_gameObject->active()) << "the fight, not the help";
+        EXPECT_TRUE(game.popups().empty()) << "nothing left from the last fight";
         EXPECT_FALSE(state.active());
         EXPECT_TRUE(game.field->fightDetails->active());
         EXPECT_TRUE(game.field->fightTimer->active());
