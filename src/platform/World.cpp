@@ -189,8 +189,58 @@ void World::raiseShownModals() {
     }
 }
 
+// Panels of one parent are drawn in the order they were shown (they rise at the
+// boundary; one still waiting to rise counts as risen). Across parents the tree decides:
+// a panel of a later layer, such as a service's full-window sheet, stays over one shown
+// after it in an earlier layer, since that is what the player sees.
+std::size_t World::drawPosition(const Object& parent, const Object& child) const {
+    const auto rising = std::find_if(rising_.begin(), rising_.end(), [&](const Modal* modal) {
+        return &modal->object() == &child;
+    });
+    const auto& children = parent.children();
+    if (rising != rising_.end()) {
+        return children.size() + static_cast<std::size_t>(rising - rising_.begin());
+    }
+    const auto it =
+        std::find_if(children.begin(), children.end(),
+                     [&](const std::unique_ptr<Object>& c) { return c.get() == &child; });
+    return static_cast<std::size_t>(it - children.begin());
+}
+
+bool World::drawnOver(const Object& a, const Object& b) const {
+    std::vector<const Object*> pathA;
+    std::vector<const Object*> pathB;
+    for (const Object* node = &a; node != nullptr; node = node->parent()) {
+        pathA.push_back(node);
+    }
+    for (const Object* node = &b; node != nullptr; node = node->parent()) {
+        pathB.push_back(node);
+    }
+    // Walk down from the root while the two paths agree.
+    auto itA = pathA.rbegin();
+    auto itB = pathB.rbegin();
+    while (itA != pathA.rend() && itB != pathB.rend() && *itA == *itB) {
+        ++itA;
+        ++itB;
+    }
+    if (itB == pathB.rend()) {
+        return itA != pathA.rend();  // a lies inside b: drawn after it
+    }
+    if (itA == pathA.rend()) {
+        return false;  // b lies inside a
+    }
+    const Object& parent = *(*itA)->parent();
+    return drawPosition(parent, **itA) > drawPosition(parent, **itB);
+}
+
 Modal* World::topModal() const {
-    return modals_.empty() ? nullptr : modals_.back();
+    Modal* top = nullptr;
+    for (Modal* modal : modals_) {
+        if (top == nullptr || !drawnOver(top->object(), modal->object())) {
+            top = modal;
+        }
+    }
+    return top;
 }
 
 bool World::inputReaches(const Object& object) const {

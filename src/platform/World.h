@@ -63,7 +63,7 @@ public:
     void markDirty() { dirty_ = true; }
     void clearDirty() { dirty_ = false; }
 
-    // The modal panel shown last that is still live; null when none is open.
+    // The live modal panel drawn over every other; null when none is open.
     Modal* topModal() const;
     // Whether input can reach this object: no modal is open, or it lies inside the top one.
     bool inputReaches(const Object& object) const;
@@ -96,6 +96,9 @@ private:
     void advanceTasksOf(Object& node);
     void hover(Object* over);
     static void drawTree(const Object& node, Renderer& renderer);
+    // Where `child` of `parent` comes in drawing once the panels waiting to rise have risen.
+    std::size_t drawPosition(const Object& parent, const Object& child) const;
+    bool drawnOver(const Object& a, const Object& b) const;
 
     std::string name_;
     GameTime& time_;

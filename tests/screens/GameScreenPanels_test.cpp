@@ -13,6 +13,7 @@
 #include "platform/Button.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
+#include "platform/SimulatedPurchaseService.h"
 #include "platform/World.h"
 #include "state/UISeter.h"
 #include "support/FullGameScreen.h"
@@ -263,6 +264,27 @@ TEST_P(DeathOverEveryPanel, TheDeathPanelTakesTheInputAndIsDrawnOverIt) {
         game.key(Key::Escape);
     }
     EXPECT_FALSE(open.active());
+}
+
+// The payment sheet is the purchase service's own, drawn over every panel: it keeps the
+// input until it is answered, then the death panel has it.
+TEST_F(DeathOverEveryPanel, APaymentSheetOpenAtTheDeathIsAnsweredFirst) {
+    game.click("shop_but");
+    game.click("shop_buy_diamonds_60");
+    Object& sheet = game.object(SimulatedPurchaseService::kSheet);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+
+    loseAFight();
+    Object& death = game.object("die_panel");
+    ASSERT_TRUE(death.activeInHierarchy());
+    EXPECT_EQ(game.harness.world().topModal(), sheet.getComponent<Modal>());
+    EXPECT_GT(drawIndex(sheet), drawIndex(death));
+    game.click(SimulatedPurchaseService::kCancel);
+    EXPECT_EQ(game.harness.world().topModal(), death.getComponent<Modal>());
+    EXPECT_GT(drawIndex(death), drawIndex(game.object("shop_panel")));
+    game.click("powerToRetire_but");
+    EXPECT_FALSE(death.active());
+    EXPECT_TRUE(game.object("shop_panel").active());
 }
 
 INSTANTIATE_TEST_SUITE_P(
