@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "state/MSGManage.h"
 #include "state/SaturatingSum.h"
 #include "time/NetWorkTime.h"
 #include "time/StoredTimestamp.h"
@@ -23,6 +24,8 @@ bool networkReady() {
     const NetWorkTime* clock = NetWorkTime::current();
     return clock != nullptr && clock->isinited();
 }
+
+constexpr std::string_view kNoWaitMessage = "你倒下了，第一次无需等待，已立即复活";
 
 // A bad stored value is logged with its start only, so a long one cannot flood the log.
 constexpr std::size_t kLoggedChars = 40;
@@ -51,6 +54,19 @@ void TimeToRetireData::setDieTime(const DateTime& time) {
 
 void TimeToRetireData::setDieTimeToNow() {
     setDieTime(deviceClock_.now());
+}
+
+void TimeToRetireData::die() {
+    setDieTimeToNow();
+    if (needTimeToRetire() > 0) {
+        if (revival_.dieEventplane != nullptr) {
+            revival_.dieEventplane->setActive(true);
+        }
+        return;
+    }
+    setNeedTimeToRetire(needTimeToRetire() + kWaitStep);
+    revival_.revive();
+    MSGManage::show1(std::string(kNoWaitMessage));
 }
 
 TimeSpan TimeToRetireData::remaining() const {

@@ -34,6 +34,10 @@ public:
     void setDieTime(const DateTime& time);
     // The defeat step's death: now, on the device clock.
     void setDieTimeToNow();
+    // The defeat step: the death is stored and its panel shown. A death with no wait (a
+    // fresh save before its first daily reset) is over at once, as its first check would
+    // find, so its panel never flashes up.
+    void die();
 
     // The wait left: the full wait minus the network-clock time since the death.
     TimeSpan remaining() const;

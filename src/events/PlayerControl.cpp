@@ -283,11 +283,10 @@ void PlayerControl::initProessEvent() {
         setProessText(std::move(text));
         Object* panel = record().dieEventplane;
         assert(panel != nullptr && "give the record its death panel");
-        panel->setActive(true);
         const auto* death = panel->getComponent<DieEventplaneData>();
         assert(death != nullptr && death->timeToRetireData != nullptr &&
                "the death panel carries its countdown");
-        death->timeToRetireData->setDieTimeToNow();
+        death->timeToRetireData->die();
         return;
     }
     replaceAll(text, kDefeatWords, kRescueSentence);

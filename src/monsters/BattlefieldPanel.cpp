@@ -61,22 +61,31 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     field.monsty = &monster;
     field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
 
-    Object& bar = UiFactory::makeObject(box, "blood_bar", {20, 276, 340, 22});
+    // The health bar and the time left; once the fight is over a line in the timer's place
+    // says how it ended.
+    Object& details = UiFactory::makeObject(box, "fight_details", {0, 0, 0, 0});
+    field.fightDetails = &details;
+    Object& timer = UiFactory::makeObject(box, "fight_timer", {0, 0, 0, 0});
+    field.fightTimer = &timer;
+    field.fightState_txt = &UiFactory::makeLabel(box, "fight_state_txt", {20, 340, 340, 36}, "",
+                                                 centred(20, Color{255, 210, 120, 255}));
+    field.fightState_txt->object().setActive(false);
+    Object& bar = UiFactory::makeObject(details, "blood_bar", {20, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
     ProessBar& health = bar.addComponent<ProessBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
-        &UiFactory::makeLabel(box, "blood_current", {20, 302, 160, 26}, "0",
+        &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
                               UiFactory::style(18, UiFactory::kText, TextAlign::Right));
-    UiFactory::makeLabel(box, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
-    health.total_txt =
-        &UiFactory::makeLabel(box, "blood_total", {200, 302, 160, 26}, "0", UiFactory::style(18));
+    UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
+    health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
+                                             UiFactory::style(18));
     field.bloodProessBar = &health;
 
-    UiFactory::makeLabel(box, "times_caption", {40, 344, 140, 30}, "剩余时间",
+    UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
                          UiFactory::style(20, UiFactory::kDimText, TextAlign::Right));
-    field.times_txt = &UiFactory::makeLabel(box, "times_txt", {196, 344, 160, 30}, "",
+    field.times_txt = &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
                                             UiFactory::style(22, Color{255, 240, 160, 255}));
 }
 

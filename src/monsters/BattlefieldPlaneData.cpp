@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "board/TownData.h"
 #include "collections/ObjectsData.h"
@@ -42,6 +43,9 @@ constexpr std::int32_t kFarmerMoneyThreshold = 500;
 constexpr std::int32_t kVictoryFame = 10;
 constexpr std::int32_t kVictoryExperience = 1000;
 constexpr float kArtifactChance = 0.9f;
+constexpr std::string_view kNoFight = "战场上没有魔兽，请先召唤";
+constexpr std::string_view kFightWon = "魔兽已被击败！";
+constexpr std::string_view kFightLost = "时间到了，魔兽离开了战场";
 
 const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
     for (const GreatMonsterRow& row : GameTables::instance().greatMonsters.rows) {
@@ -269,6 +273,43 @@ void BattlefieldPlaneData::update() {
     setNormal(normal());
     setPrefect(prefect());
     checkTimeLimit();
+    showFightState();
+}
+
+void BattlefieldPlaneData::onEnable() {
+    if (help_gameObject != nullptr) {
+        help_gameObject->setActive(false);
+    }
+}
+
+// The army's buttons only help a fight on the field: the next summon starts from an
+// empty army.
+void BattlefieldPlaneData::showFightState() {
+    const bool fighting = isBattleing();
+    for (Button* button : {callFarmer_btn, normalupgrade_btn, prefectupgrade_btn}) {
+        button->setInteractable(fighting);
+    }
+    if (fightDetails != nullptr) {
+        fightDetails->setActive(fighting || lastOutcome_ == Outcome::Won);
+    }
+    if (fightTimer != nullptr) {
+        fightTimer->setActive(fighting);
+    }
+    if (fightState_txt == nullptr) {
+        return;
+    }
+    fightState_txt->object().setActive(!fighting);
+    switch (lastOutcome_) {
+        case Outcome::None:
+            fightState_txt->setText(std::string(kNoFight));
+            break;
+        case Outcome::Won:
+            fightState_txt->setText(std::string(kFightWon));
+            break;
+        case Outcome::Lost:
+            fightState_txt->setText(std::string(kFightLost));
+            break;
+    }
 }
 
 void BattlefieldPlaneData::checkTimeLimit() {
@@ -291,6 +332,7 @@ void BattlefieldPlaneData::checkTimeLimit() {
 
 void BattlefieldPlaneData::loseFight() {
     activeFight_ = 0;
+    lastOutcome_ = Outcome::Lost;
     setMonstyName("");
     store_.deleteKey(kStartTimeKey);
     assert(hurt_parent != nullptr && "wire the popup place");
@@ -304,6 +346,8 @@ void BattlefieldPlaneData::callMonsty(const GreatMonsterRow& value) {
     assert(bloodProessBar != nullptr && monsty != nullptr && "wire the monster and its bar");
     monsty->setActive(true);
     rowdata = value;
+    lastOutcome_ = Outcome::None;
+    clearPopups();
     setMonstyName(rowdata.name);
     bloodProessBar->setTotal(rowdata.health);
     bloodProessBar->setCurrent(rowdata.health);
@@ -373,15 +417,21 @@ bool BattlefieldPlaneData::fightGoesOn(std::uint64_t fight) const {
 bool BattlefieldPlaneData::strike() {
     const std::int32_t blow = attack();
     assert(hurt_parent != nullptr && "wire the popup place");
-    // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
-    std::string damage = "-";
-    damage += std::to_string(blow);
-    popup(prefabs_hurt, std::move(damage), *hurt_parent, kHurtSeconds);
+    // Seen only while the panel shows: a popup made while it is hidden would never count
+    // down.
     if (object().activeInHierarchy()) {
+        // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
+        std::string damage = "-";
+        damage += std::to_string(blow);
+        popup(prefabs_hurt, std::move(damage), *hurt_parent, kHurtSeconds);
         flashMonster();
     }
     bloodProessBar->setCurrent(bloodProessBar->current() - blow);
-    return bloodProessBar->current() <= 0;
+    const bool beaten = bloodProessBar->current() <= 0;
+    if (beaten) {
+        lastOutcome_ = Outcome::Won;
+    }
+    return beaten;
 }
 
 void BattlefieldPlaneData::flashMonster() {
@@ -485,8 +535,29 @@ void BattlefieldPlaneData::showTip(std::string text) {
     popup(tiptxtprefab, std::move(text), object(), kTipSeconds);
 }
 
+// What the last fight left standing (its popups wait while the panel is hidden) is not
+// about the new one.
+void BattlefieldPlaneData::clearPopups() {
+    assert(hurt_parent != nullptr && "wire the popup place");
+    for (const auto& child : hurt_parent->children()) {
+        if (child->getComponent<MSGManage>() != nullptr) {
+            child->destroy();
+        }
+    }
+}
+
 Object& BattlefieldPlaneData::popup(const MessagePrefab& prefab, std::string text, Object& place,
                                     float seconds) {
+    std::vector<Object*> shown;
+    for (const auto& child : place.children()) {
+        if (!child->destroyed() && child->getComponent<MSGManage>() != nullptr) {
+            shown.push_back(child.get());
+        }
+    }
+    // The oldest give way: they are the ones nearly gone.
+    for (std::size_t i = 0; i + kMostPopups <= shown.size(); ++i) {
+        shown[i]->destroy();
+    }
     Object& message = MSGManage::showUsePrefabs(prefab, std::move(text), place);
     if (auto* countdown = message.getComponent<SetTimeOut>()) {
         countdown->setTimeBeforeDisable(seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,15 @@ public:
     Object* hurt_parent = nullptr;
     ProessBar* bloodProessBar = nullptr;
     Object* help_gameObject = nullptr;
+    // The health bar, shown while a fight is on and after a victory (at 0); the time left
+    // and, in its place while no fight is on, how the last one ended.
+    Object* fightDetails = nullptr;
+    Object* fightTimer = nullptr;
+    Label* fightState_txt = nullptr;
+
+    // Popups that one place holds at most: a fight strikes on while nobody looks, and a
+    // popup's countdown stands still while its panel is hidden.
+    static constexpr std::size_t kMostPopups = 6;
 
     // Links the screen sets: the record pays and is paid, the towns give their
     // supporters, the artifact list takes the rare prize, the registry's object hosts the
@@ -133,6 +143,8 @@ public:
 protected:
     void start() override;
     void update() override;
+    // A panel shown again shows the fight, not the help left open last time.
+    void onEnable() override;
 
 private:
     std::int32_t countOf(const Label* label) const;
@@ -146,6 +158,8 @@ private:
     void startFight();
     void restoreHealth();
     void refuse();
+    void showFightState();
+    void clearPopups();
 
     Store& store_;
     const DeviceClock& deviceClock_;
@@ -154,4 +168,6 @@ private:
     // still the one on the field; 0 means no fight task should run.
     std::uint64_t fightNumber_ = 0;
     std::uint64_t activeFight_ = 0;
+    enum class Outcome { None, Won, Lost };
+    Outcome lastOutcome_ = Outcome::None;
 };

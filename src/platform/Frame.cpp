@@ -45,10 +45,13 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
     if (shown != nullptr) {
         shown->runTweens();
     }
-    // Boundary: deferred destruction, a piece of a background load, a screen switch.
+    // Boundary: deferred destruction, panels shown this frame raised to the top, a piece
+    // of a background load, a screen switch.
     persistent.flushDestroyed();
+    persistent.raiseShownModals();
     if (shown != nullptr) {
         shown->flushDestroyed();
+        shown->raiseShownModals();
     }
     const bool switched = screens_.atFrameBoundary();
     shown = screens_.current();

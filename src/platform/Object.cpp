@@ -121,6 +121,19 @@ void Object::setParent(Object& newParent) {
     setWorldPosition(keep);
 }
 
+void Object::raiseAboveSiblings() {
+    if (parent_ == nullptr) {
+        return;
+    }
+    std::vector<std::unique_ptr<Object>>& siblings = parent_->children_;
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<Object>& c) { return c.get() == this; });
+    assert(it != siblings.end() && "an object is among its parent's children");
+    std::rotate(it, it + 1, siblings.end());
+    markDirty();
+}
+
 Object* Object::find(std::string_view name) {
     return const_cast<Object*>(std::as_const(*this).find(name));
 }

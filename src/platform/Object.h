@@ -55,6 +55,9 @@ public:
     }
     // Moves this object (with its subtree) under another parent, keeping its world position.
     void setParent(Object& newParent);
+    // Makes this object its parent's last child, drawn over its siblings. Not during a
+    // pass over the parent's children.
+    void raiseAboveSiblings();
 
     // The first object in depth-first order (this one included) with that name.
     Object* find(std::string_view name);

@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Modal.h"
 #include "platform/Renderer.h"
@@ -126,6 +127,7 @@ void World::moveTo(Object& object, Vec2 target, double seconds, std::function<vo
 
 void World::forgetObject(const Object& object) {
     std::erase_if(modals_, [&](const Modal* modal) { return &modal->object() == &object; });
+    std::erase_if(rising_, [&](const Modal* modal) { return &modal->object() == &object; });
     std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });
     std::erase(pendingDestroy_, &object);
     if (pressed_ == &object) {
@@ -168,16 +170,77 @@ Object* World::hitTest(Object& node, Vec2 point) {
 void World::rememberModal(Modal& modal) {
     std::erase(modals_, &modal);
     modals_.push_back(&modal);
+    std::erase(rising_, &modal);
+    rising_.push_back(&modal);
     markDirty();
 }
 
 void World::forgetModal(const Modal& modal) {
     std::erase(modals_, &modal);
+    std::erase(rising_, &modal);
     markDirty();
 }
 
+// At the boundary rather than when shown: a panel is often shown from inside an update
+// or a task, while a pass walks its parent's children by index.
+void World::raiseShownModals() {
+    for (Modal* modal : std::exchange(rising_, {})) {
+        modal->object().raiseAboveSiblings();
+    }
+}
+
+// Panels of one parent are drawn in the order they were shown (they rise at the
+// boundary; one still waiting to rise counts as risen). Across parents the tree decides:
+// a panel of a later layer, such as a service's full-window sheet, stays over one shown
+// after it in an earlier layer, since that is what the player sees.
+std::size_t World::drawPosition(const Object& parent, const Object& child) const {
+    const auto rising = std::find_if(rising_.begin(), rising_.end(), [&](const Modal* modal) {
+        return &modal->object() == &child;
+    });
+    const auto& children = parent.children();
+    if (rising != rising_.end()) {
+        return children.size() + static_cast<std::size_t>(rising - rising_.begin());
+    }
+    const auto it =
+        std::find_if(children.begin(), children.end(),
+                     [&](const std::unique_ptr<Object>& c) { return c.get() == &child; });
+    return static_cast<std::size_t>(it - children.begin());
+}
+
+bool World::drawnOver(const Object& a, const Object& b) const {
+    std::vector<const Object*> pathA;
+    std::vector<const Object*> pathB;
+    for (const Object* node = &a; node != nullptr; node = node->parent()) {
+        pathA.push_back(node);
+    }
+    for (const Object* node = &b; node != nullptr; node = node->parent()) {
+        pathB.push_back(node);
+    }
+    // Walk down from the root while the two paths agree.
+    auto itA = pathA.rbegin();
+    auto itB = pathB.rbegin();
+    while (itA != pathA.rend() && itB != pathB.rend() && *itA == *itB) {
+        ++itA;
+        ++itB;
+    }
+    if (itB == pathB.rend()) {
+        return itA != pathA.rend();  // a lies inside b: drawn after it
+    }
+    if (itA == pathA.rend()) {
+        return false;  // b lies inside a
+    }
+    const Object& parent = *(*itA)->parent();
+    return drawPosition(parent, **itA) > drawPosition(parent, **itB);
+}
+
 Modal* World::topModal() const {
-    return modals_.empty() ? nullptr : modals_.back();
+    Modal* top = nullptr;
+    for (Modal* modal : modals_) {
+        if (top == nullptr || !drawnOver(top->object(), modal->object())) {
+            top = modal;
+        }
+    }
+    return top;
 }
 
 bool World::inputReaches(const Object& object) const {

@@ -45,6 +45,9 @@ public:
     void runTasks();
     void runTweens();
     void flushDestroyed();
+    // Moves every modal panel shown since the last boundary to the top of its parent, in
+    // the order they were shown, so that the panel taking the input is the one drawn on top.
+    void raiseShownModals();
     // Returns whether the renderer found anything changed on screen.
     bool render(Renderer& renderer, Color clear) const;
 
@@ -60,7 +63,7 @@ public:
     void markDirty() { dirty_ = true; }
     void clearDirty() { dirty_ = false; }
 
-    // The modal panel shown last that is still live; null when none is open.
+    // The live modal panel drawn over every other; null when none is open.
     Modal* topModal() const;
     // Whether input can reach this object: no modal is open, or it lies inside the top one.
     bool inputReaches(const Object& object) const;
@@ -93,6 +96,9 @@ private:
     void advanceTasksOf(Object& node);
     void hover(Object* over);
     static void drawTree(const Object& node, Renderer& renderer);
+    // Where `child` of `parent` comes in drawing once the panels waiting to rise have risen.
+    std::size_t drawPosition(const Object& parent, const Object& child) const;
+    bool drawnOver(const Object& a, const Object& b) const;
 
     std::string name_;
     GameTime& time_;
@@ -106,4 +112,6 @@ private:
     Object* hovered_ = nullptr;
     // In the order they were shown; the last is on top.
     std::vector<Modal*> modals_;
+    // Shown since the last boundary, still to be raised among their siblings.
+    std::vector<Modal*> rising_;
 };

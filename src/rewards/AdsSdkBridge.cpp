@@ -72,7 +72,14 @@ void AdsSdkBridge::loadRewardedVideo() {
             Log::write("HandleUserEarnedReward ignored: that video has been rewarded already");
         }
     });
-    ad->onClosed.add([this] { HandleRewardedAdClosed(); });
+    ad->onClosed.add([this, current] {
+        HandleRewardedAdClosed();
+        // Still current after closing: it earned nothing. A shown video cannot be shown
+        // again, so it goes and the next tick loads a new one, as after a failed load.
+        if (current()) {
+            drop();
+        }
+    });
     loading_ = true;
     loadingSeconds_ = 0;
     ad->load(CreateAdRequest());

@@ -57,6 +57,7 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, GameServices& 
     video.btn_play = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频", 20);
     video.btn_play->setInteractable(false);
     Button& close = UiFactory::makeButton(box, "video_close", {240, 256, 180, 50}, "关闭", 20);
+    video.connect();
 
     VideoPlaneData* videoRef = &video;
     Label* statusRef = &status;

@@ -1,6 +1,7 @@
 #include "rewards/VideoPlaneData.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "platform/Button.h"
@@ -34,10 +35,8 @@ void VideoPlaneData::setVidieoTime(std::int32_t value) {
     }
 }
 
-void VideoPlaneData::start() {
-    if (aDSManage == nullptr) {
-        return;
-    }
+void VideoPlaneData::connect() {
+    assert(aDSManage != nullptr && "link the video panel to its manager before connecting");
     aDSManage->onVideoNOReady.add([this] {
         if (btn_play != nullptr) {
             btn_play->setInteractable(false);
@@ -50,7 +49,6 @@ void VideoPlaneData::start() {
     });
     aDSManage->onVideoComplete.add([this] { onVideoReward(); });
     aDSManage->onTimeToLoadads.add([this] { showCooldown(); });
-    // The manager kept counting while the panel was closed.
     showCooldown();
     if (btn_play != nullptr) {
         btn_play->onClick.add([this] { aDSManage->ShowRewardedVideo(); });

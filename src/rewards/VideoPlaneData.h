@@ -35,8 +35,12 @@ public:
     void onVideoReward();
     void onDayward();
 
+    // Listens to the manager and binds the play button. Called once the fields are set,
+    // before the panel is ever shown: a reward can be earned while it is hidden (the
+    // developer panel's video), and it must still be paid.
+    void connect();
+
 protected:
-    void start() override;
     void update() override;
 
 private:

@@ -22,18 +22,30 @@ void diedAgo(GameWorld& game, double ago) {
     countdown().setDieTime(game.deviceClock.now().addSeconds(-ago));
 }
 
-TEST(TimeToRetireData, AFreshInstallsFirstDeathIsOverAtTheFirstCheck) {
+// The first death before any wait is set has no wait: it is over at once, and its panel
+// never shows, not even while the network clock is a little behind the device clock
+// (which left it up at 0:0:0 for up to a second).
+TEST(TimeToRetireData, AFreshInstallsFirstDeathIsOverWithoutShowingThePanel) {
     GameWorld game;
-    game.setClock(GameWorld::start());
+    game.setClock(GameWorld::start().addSeconds(-0.8));
     game.record->setLevel(10);
     ASSERT_FALSE(game.store().hasKey(TimeToRetireData::kNeedTimeKey));
     game.loseAFight();
-    ASSERT_TRUE(game.shown("die_panel"));
-    game.harness.frame();
     EXPECT_FALSE(game.shown("die_panel"));
+    for (int frame = 0; frame < 90; ++frame) {
+        game.pass(1.0 / 60);
+        ASSERT_FALSE(game.shown("die_panel")) << "frame " << frame;
+    }
     EXPECT_EQ(game.store().getInt(TimeToRetireData::kNeedTimeKey), 60);
     EXPECT_FALSE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
     EXPECT_TRUE(game.dice->dice_btn->interactable());
+    EXPECT_EQ(game.messages(), std::vector<std::string>{"你倒下了，第一次无需等待，已立即复活"});
+
+    game.control->cancle();
+    game.loseAFight();
+    EXPECT_TRUE(game.shown("die_panel")) << "the next death waits its 60 seconds";
+    game.pass(1);
+    EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:0:59");
 }
 
 struct WaitCase {

@@ -35,7 +35,8 @@ bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The panel starts (and binds its buttons) on its first shown frame.
+// The panel starts (and binds its buttons) on its first shown frame. The army's buttons
+// work only while a fight is on, so the tests that press them summon first.
 void openPanel(MonsterFixture& game) {
     game.field->object().setActive(true);
     game.frames(1);
@@ -65,6 +66,7 @@ TEST(BattlefieldArmy, AttackWeighsEachTierTwoAndAHalfTimesTheOneBelow) {
 
 TEST(BattlefieldArmy, NormalArmamentMergesPairsUpwardsFromTheTop) {
     MonsterFixture game;
+    game.summonWithAttack(1, 0);
     openPanel(game);
     setArmy(*game.field, {3, 5, 1, 0, 0, 0});
     game.frames(1);
@@ -81,6 +83,7 @@ TEST(BattlefieldArmy, NormalArmamentMergesPairsUpwardsFromTheTop) {
 
 TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
     MonsterFixture game;
+    game.summonWithAttack(1, 0);
     openPanel(game);
     setArmy(*game.field, {1, 0, 0, 3, 3, 0});
     game.record->setNiceAssets(65);
@@ -113,6 +116,7 @@ TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheLargestCount) {
 
 TEST(BattlefieldArmy, ArmamentsOfAnEmptyArmyCostNothingAndSucceed) {
     MonsterFixture game;
+    game.summonWithAttack(1, 0);
     openPanel(game);
     ASSERT_TRUE(game.field->normalupgrade_btn->press());
     ASSERT_TRUE(game.field->prefectupgrade_btn->press());
@@ -137,6 +141,7 @@ TEST(BattlefieldArmy, ArmamentsShortOfMaterialsChangeNothing) {
 
 TEST(BattlefieldArmy, CallingFarmersTakesEverySupporterAndMoneyStopsAtZero) {
     MonsterFixture game;
+    game.summonWithAttack(1, 0);
     openPanel(game);
     for (std::size_t which = 0; which < 4; ++which) {
         game.town(which).setSupportPeople(25);
@@ -315,6 +320,80 @@ TEST(BattlefieldFight, ALostFightIsSeenOnlyWhileThePanelShows) {
     const std::int32_t left = game.health();
     game.seconds(7);
     EXPECT_EQ(game.health(), left) << "no strike after the loss";
+}
+
+// A fight strikes on while nobody looks; its popups, whose countdowns stand still while
+// the panel is hidden, used to pile up by the thousand.
+TEST(BattlefieldFight, PopupsStayFewWhetherThePanelIsShownOrHidden) {
+    MonsterFixture game;
+    game.summonWithAttack(1, 5);
+    game.field->object().setActive(false);
+    game.seconds(300);
+    EXPECT_LT(game.health(), 1000000 - 400) << "the fight went on";
+    EXPECT_TRUE(game.popups().empty()) << "no damage popup while nobody looks";
+
+    game.field->object().setActive(true);
+    game.seconds(30);
+    EXPECT_LE(game.popups().size(), 1u) << "each blow's popup leaves before the next";
+
+    for (int press = 0; press < 20; ++press) {
+        game.field->hand_callfarmerBtn();
+    }
+    game.frames(1);
+    EXPECT_EQ(game.tips().size(), BattlefieldPlaneData::kMostPopups);
+    game.seconds(2);
+    EXPECT_TRUE(game.tips().empty());
+}
+
+// Over, the fight says how it ended, its army's buttons rest, and the next summon shows
+// the new fight even if the help was left open, without the last fight's popups.
+TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) {
+    struct Case {
+        const char* label;
+        bool won;
+        const char* says;
+    };
+    for (const Case c :
+         {Case{"lost", false, "时间到了，魔兽离开了战场"}, Case{"won", true, "魔兽已被击败！"}}) {
+        SCOPED_TRACE(c.label);
+        MonsterFixture game;
+        game.summonWithAttack(2, 50);
+        openPanel(game);
+        Object& state = game.field->fightState_txt->object();
+        EXPECT_FALSE(state.active());
+        EXPECT_TRUE(game.field->fightDetails->active());
+        EXPECT_TRUE(game.field->callFarmer_btn->interactable());
+        ASSERT_TRUE(game.field->help_btn->press());
+        if (c.won) {
+            game.field->bloodProessBar->setCurrent(10);
+            game.seconds(3.1);
+        } else {
+            game.setClock(MonsterFixture::kMorning.addSeconds(600));
+            game.frames(1);
+        }
+        ASSERT_FALSE(game.field->isBattleing());
+        game.frames(1);
+        EXPECT_TRUE(state.activeInHierarchy());
+        EXPECT_EQ(game.field->fightState_txt->text(), c.says);
+        EXPECT_EQ(game.field->fightDetails->active(), c.won) << "a beaten monster's bar is at 0";
+        EXPECT_FALSE(game.field->fightTimer->active());
+        for (Button* button : {game.field->callFarmer_btn, game.field->normalupgrade_btn,
+                               game.field->prefectupgrade_btn}) {
+            EXPECT_FALSE(button->interactable()) << button->object().name();
+        }
+
+        game.seconds(4);
+        game.field->object().setActive(false);
+        game.field->callMonsty(MonsterFixture::greatMonster(2));
+        game.frames(1);
+        EXPECT_TRUE(game.panelShown());
+        EXPECT_FALSE(game.field->help_gameObject->active()) << "the fight, not the help";
+        EXPECT_TRUE(game.popups().empty()) << "nothing left from the last fight";
+        EXPECT_FALSE(state.active());
+        EXPECT_TRUE(game.field->fightDetails->active());
+        EXPECT_TRUE(game.field->fightTimer->active());
+        EXPECT_TRUE(game.field->callFarmer_btn->interactable());
+    }
 }
 
 // Summoned while the time service answered ten years ahead: back on the true time the

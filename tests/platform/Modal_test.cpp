@@ -101,6 +101,62 @@ TEST_F(ModalTest, TheLastShownIsOnTopAndEscapeClosesOnlyIt) {
     EXPECT_EQ(boardClicks, 1);
 }
 
+// Built first, shown last: the panel that takes the input is the one drawn on top, and
+// presses inside it reach its own button even where the other panel lies under it.
+TEST_F(ModalTest, AShownPanelRisesAboveItsSiblingsAtTheFrameBoundary) {
+    second->object().setActive(true);
+    h.frame();
+    first->object().setActive(true);
+    h.frame();
+    const auto& children = h.root().children();
+    EXPECT_EQ(children.back().get(), &first->object()) << "drawn last, over the other";
+    EXPECT_EQ(children[children.size() - 2].get(), &second->object());
+    click({50, 50});
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_EQ(secondClicks, 0);
+
+    key(Key::Escape);
+    second->object().setActive(false);
+    second->object().setActive(true);
+    h.frame();
+    EXPECT_EQ(children.back().get(), &second->object()) << "shown again, raised again";
+}
+
+// A panel rises only among its siblings: one of a later layer (a service's full-window
+// sheet over the panels' layer) stays drawn on top, so it keeps the input too.
+TEST_F(ModalTest, APanelOfALaterLayerKeepsTheInputOverOneShownAfterIt) {
+    Object& layer = h.root().addChild("layer");
+    layer.setSize({960, 640});
+    Object& innerPanel = layer.addChild("inner");
+    innerPanel.setSize({960, 640});
+    innerPanel.addComponent<Image>().setBlocksPointer(true);
+    Modal& inner = innerPanel.addComponent<Modal>();
+    innerPanel.setActive(false);
+    int sheetClicks = 0;
+    Modal& sheet = addPanel("sheet", sheetClicks);
+
+    sheet.object().setActive(true);
+    h.frame();
+    innerPanel.setActive(true);
+    EXPECT_EQ(h.world().topModal(), &sheet) << "even before the boundary";
+    h.frame();
+    EXPECT_EQ(h.world().topModal(), &sheet);
+    click({50, 50});
+    EXPECT_EQ(sheetClicks, 1);
+
+    key(Key::Escape);
+    EXPECT_FALSE(sheet.object().active());
+    EXPECT_EQ(h.world().topModal(), &inner);
+}
+
+// Shown in the same frame, before the boundary raises them: the one shown last is on top.
+TEST_F(ModalTest, APanelShownBeforeTheBoundaryIsAlreadyOnTop) {
+    second->object().setActive(true);
+    h.frame();
+    first->object().setActive(true);
+    EXPECT_EQ(h.world().topModal(), first);
+}
+
 TEST_F(ModalTest, AnEscapeListenerDecidesInsteadOfClosing) {
     first->object().setActive(true);
     int escapes = 0;

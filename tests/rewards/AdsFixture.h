@@ -30,7 +30,8 @@ class AdsFixture {
 public:
     static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
 
-    explicit AdsFixture(AdsSettings settings = defaultSettings())
+    // `openPanel`: the panel is shown for one frame first, as a player opening it would.
+    explicit AdsFixture(AdsSettings settings = defaultSettings(), bool openPanel = true)
         : services_{harness.store(), rng_,    deviceClock_, harness.screens(),
                     audio_,          nullptr, "",           {}} {
         Log::setSink([this](std::string_view line) { log.emplace_back(line); });
@@ -58,8 +59,7 @@ public:
         testBut = &harness.root().addChild("test_but");
         adsData->testBut = testBut;
         adsData->init();
-        // The panel open once: its listeners are wired when it starts.
-        panel->setActive(true);
+        panel->setActive(openPanel);
         harness.frame();
     }
     ~AdsFixture() { Log::setSink({}); }

@@ -79,18 +79,71 @@ TEST(VideoReward, TheFirstVideoOfTheDayIsNumberOneAndPaysThreeToTen) {
     EXPECT_TRUE(ads.bridge->isnull()) << "the rewarded video is dropped";
 }
 
-TEST(VideoReward, AVideoClosedEarlyPaysNothingAndStaysLoaded) {
-    AdsFixture ads;
+// Closed by its button or by escape, a video that earned nothing pays nothing, is
+// dropped, and the next tick loads another, which can be watched at once: the cooldown
+// runs only from a completed video.
+TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
+    struct Case {
+        const char* how;
+        bool byEscape;
+    };
+    for (const Case c : {Case{"button", false}, Case{"escape", true}}) {
+        SCOPED_TRACE(c.how);
+        AdsFixture ads;
+        ads.readyVideo();
+        ads.play_button().press();
+        ads.play(2);
+        if (c.byEscape) {
+            ads.harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, Key::Escape}});
+        } else {
+            ASSERT_TRUE(ads.service.closeVideo());
+        }
+        ads.play(0.1);
+        EXPECT_FALSE(ads.service.videoShown());
+        EXPECT_EQ(ads.record->diamonds(), 0);
+        EXPECT_EQ(ads.video->vidieoTime(), 10);
+        EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
+        EXPECT_TRUE(ads.bridge->isnull()) << "a closed video cannot be shown again";
+        EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
+        EXPECT_EQ(ads.label("video_status").text(), "视频加载中……");
+
+        const int loads = ads.service.videoLoads();
+        ads.play(1);
+        EXPECT_EQ(ads.service.videoLoads(), loads + 1) << "a new load on the next tick";
+        ads.service.answerLoads(true);
+        ads.play(0.1);
+        EXPECT_EQ(ads.label("video_status").text(), "视频已就绪");
+        ASSERT_TRUE(ads.play_button().interactable());
+        ads.play_button().press();
+        ASSERT_TRUE(ads.service.finishVideo());
+        ads.play(0.1);
+        EXPECT_GE(ads.record->diamonds(), 3);
+        EXPECT_EQ(ads.video->vidieoTime(), 9);
+    }
+}
+
+// The developer panel's video, or one started before the panel was first opened, still
+// pays, and the day's count and the cooldown move with it.
+TEST(VideoReward, ARewardEarnedBeforeThePanelWasEverShownIsPaid) {
+    AdsFixture ads(AdsFixture::defaultSettings(), false);
     ads.readyVideo();
-    ads.play_button().press();
-    ads.play(2);
-    ASSERT_TRUE(ads.service.closeVideo());
-    ads.play(0.5);
-    EXPECT_EQ(ads.record->diamonds(), 0);
-    EXPECT_EQ(ads.video->vidieoTime(), 10);
-    EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
-    EXPECT_FALSE(ads.bridge->isnull()) << "closing only logs: the object stays";
-    EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
+    ASSERT_FALSE(ads.shown("video_panel"));
+    ASSERT_TRUE(ads.manage->isReady());
+    ads.manage->ShowRewardedVideo();
+    ASSERT_TRUE(ads.service.finishVideo());
+    ads.play(0.1);
+    EXPECT_GE(ads.record->diamonds(), 3);
+    EXPECT_LE(ads.record->diamonds(), 10);
+    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.messages().size(), 1u);
+    ads.play(1);
+    EXPECT_GT(ads.manage->timeToLoadads, 190) << "the cooldown starts again";
+
+    ads.panel->setActive(true);
+    ads.play(0.1);
+    EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：9");
+    EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
+    EXPECT_FALSE(ads.play_button().interactable());
 }
 
 TEST(VideoReward, TheGameStandsStillWhileAVideoShows) {

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "board/Chess.h"
+#include "board/DiceManage.h"
+#include "death/TimeToRetireData.h"
+#include "events/PlayerControl.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
+#include "platform/SimulatedPurchaseService.h"
 #include "platform/World.h"
+#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
 #include "time/NetWorkTime.h"
 
@@ -164,5 +172,138 @@ INSTANTIATE_TEST_SUITE_P(GameScreen, EveryServicePanel,
                          [](const ::testing::TestParamInfo<ServicePanelCase>& info) {
                              return info.param.label;
                          });
+
+}  // namespace
+
+namespace {
+
+// The menu can be pressed during a walk, so a fight can be lost with any panel open.
+class DeathOverEveryPanel : public ::testing::TestWithParam<PanelCase> {
+protected:
+    DeathOverEveryPanel() {
+        // Both clocks on one scale, as the countdown compares them.
+        const DateTime morning(2027, 1, 5, 8, 0, 0);
+        game.deviceClock().set(morning.withKind(DateTimeKind::Local), 8 * 3600);
+        game.harness.root().findComponent<NetWorkTime>()->time = morning;
+        WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
+        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+            cards.setCard(index, 5);
+        }
+        record().setLevel(10);
+        record().setPower(3);
+        game.harness.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+    }
+
+    UISeter& record() { return *game.harness.root().findComponent<UISeter>(); }
+
+    // A lost fight, ended as the battle handler ends one.
+    void loseAFight() {
+        PlayerControl& control = *game.harness.root().findComponent<PlayerControl>();
+        control.addHandler("eventBattle", [&control] {
+            control.setProessText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
+        });
+        control.testevent = 1;
+        game.harness.root().findComponent<DiceManage>()->dice_btn->setInteractable(false);
+        control.OnMoveComplete(monsterSquare());
+        control.testevent = 0;
+        game.harness.frame();
+    }
+    Chess& monsterSquare() {
+        for (int i = 0; i <= Chess::kSquareCount; ++i) {
+            Object* found = game.harness.root().find(Chess::objectName(i));
+            Chess* chess = found != nullptr ? found->getComponent<Chess>() : nullptr;
+            if (chess != nullptr && chess->type() == "副本") {
+                return *chess;
+            }
+        }
+        throw std::runtime_error("no monster square");
+    }
+    // Objects are drawn in depth-first order, so the later one is drawn over the other.
+    int drawIndex(const Object& target) {
+        int index = 0;
+        int found = -1;
+        std::function<void(const Object&)> visit = [&](const Object& node) {
+            if (&node == &target) {
+                found = index;
+            }
+            ++index;
+            for (const auto& child : node.children()) {
+                visit(*child);
+            }
+        };
+        visit(game.harness.root());
+        return found;
+    }
+
+    FullGameScreen game{Store::inMemory(), true};
+};
+
+TEST_P(DeathOverEveryPanel, TheDeathPanelTakesTheInputAndIsDrawnOverIt) {
+    for (const std::string& opener : GetParam().openers) {
+        game.click(opener);
+    }
+    Object& open = game.object(GetParam().panel);
+    ASSERT_TRUE(open.activeInHierarchy());
+
+    loseAFight();
+    Object& death = game.object("die_panel");
+    ASSERT_TRUE(death.activeInHierarchy());
+    EXPECT_EQ(game.harness.world().topModal(), death.getComponent<Modal>());
+    EXPECT_GT(drawIndex(death), drawIndex(open)) << "the countdown and the payments are seen";
+    EXPECT_TRUE(game.object("needTimeToRetire_txt").activeInHierarchy());
+
+    game.key(Key::Escape);
+    EXPECT_TRUE(death.active()) << "only a way back closes the death panel";
+    EXPECT_TRUE(open.active());
+    game.click("powerToRetire_but");
+    EXPECT_FALSE(death.active()) << "the press reached the payment drawn on top";
+    EXPECT_EQ(record().power(), 2);
+
+    EXPECT_TRUE(open.active()) << "the panel it covered is back";
+    while (game.harness.world().topModal() != nullptr) {
+        game.key(Key::Escape);
+    }
+    EXPECT_FALSE(open.active());
+}
+
+// The payment sheet is the purchase service's own, drawn over every panel: it keeps the
+// input until it is answered, then the death panel has it.
+TEST_F(DeathOverEveryPanel, APaymentSheetOpenAtTheDeathIsAnsweredFirst) {
+    game.click("shop_but");
+    game.click("shop_buy_diamonds_60");
+    Object& sheet = game.object(SimulatedPurchaseService::kSheet);
+    ASSERT_TRUE(sheet.activeInHierarchy());
+
+    loseAFight();
+    Object& death = game.object("die_panel");
+    ASSERT_TRUE(death.activeInHierarchy());
+    EXPECT_EQ(game.harness.world().topModal(), sheet.getComponent<Modal>());
+    EXPECT_GT(drawIndex(sheet), drawIndex(death));
+    game.click(SimulatedPurchaseService::kCancel);
+    EXPECT_EQ(game.harness.world().topModal(), death.getComponent<Modal>());
+    EXPECT_GT(drawIndex(death), drawIndex(game.object("shop_panel")));
+    game.click("powerToRetire_but");
+    EXPECT_FALSE(death.active());
+    EXPECT_TRUE(game.object("shop_panel").active());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameScreen, DeathOverEveryPanel,
+    ::testing::Values(
+        PanelCase{"Settings", {"settings_but"}, "settings_panel"},
+        PanelCase{"NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
+        PanelCase{"Skills", {"talent_but"}, "talents_panel"},
+        PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
+        PanelCase{"Cards", {"cards_but"}, "cards_panel"},
+        PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
+        PanelCase{"LifeTree", {"life_but"}, "life_panel"},
+        PanelCase{"Missions", {"missions_but"}, "missions_panel"},
+        PanelCase{"Summon", {"summon_but"}, "summon_panel"},
+        PanelCase{"Battlefield", {"summon_but", "warcraft_item_1_btn"}, "battlefield_panel"},
+        PanelCase{"CardShop", {"cardshop_but"}, "cardshop_panel"},
+        PanelCase{"DiamondShop", {"shop_but"}, "shop_panel"},
+        PanelCase{"Video", {"video_but"}, "video_panel"},
+        PanelCase{"Developer", {"test_but"}, "test_panel"}),
+    caseName);
 
 }  // namespace

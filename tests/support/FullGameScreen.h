@@ -50,6 +50,8 @@ public:
     }
     void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
 
+    ManualDeviceClock& deviceClock() { return clock_; }
+
     Harness harness;
 
 private:
