@@ -96,6 +96,7 @@ TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
 TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheLargestCount) {
     constexpr std::int32_t kTop = 2147483647;
     MonsterFixture game;
+    game.summonWithAttack(1, 0);
     openPanel(game);
     setArmy(*game.field, {0, 0, 4, kTop - 1, 0, 0});
     game.record->setNormalAssets(40);
