@@ -144,11 +144,26 @@ void NetWorkTime::apply(const HttpResponse& response) {
                    (response.error.empty() ? std::string("request failed") : response.error));
         return;
     }
+    // A redirect or any other non-success reply carries a page, not the time.
+    if (response.status < 200 || response.status > 299) {
+        Log::write("NetWorkTime: HTTP " + std::to_string(response.status) + " is not a time");
+        return;
+    }
     const std::optional<DateTime> answer = parseTimeReply(response.body);
     if (!answer) {
         Log::write("NetWorkTime: reply is not a time: \"" + printable(response.body) + "\"");
         return;
     }
+    if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
+        if (!refusingAnswers_) {
+            refusingAnswers_ = true;
+            Log::write("NetWorkTime: reply " + answer->toString() + " lies outside " +
+                       earliestAnswer().toString().substr(0, 10) +
+                       " to 2100, this build's window; such replies are ignored");
+        }
+        return;
+    }
+    refusingAnswers_ = false;
     const bool wasInited = isinited();
     time = *answer;
     if (!wasInited && isinited()) {
@@ -176,4 +191,8 @@ bool NetWorkTime::hasTime(std::string_view key) {
         return false;
     }
     return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+}
+
+bool NetWorkTime::holdsUnreadableTime(std::string_view key) {
+    return live != nullptr && live->store_.hasKey(key) && !hasTime(key);
 }
