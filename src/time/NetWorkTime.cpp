@@ -100,14 +100,21 @@ void NetWorkTime::update() {
     }
     // The label shows whole seconds: the text is written again only when the shown
     // second (or the label) changes, not in every frame.
-    const std::int64_t second = isinited() ? time.ticks() / TimeSpan::kTicksPerSecond : -1;
+    constexpr std::int64_t kWaiting = -1;
+    constexpr std::int64_t kRefused = -3;
+    const std::int64_t second = isinited()         ? time.ticks() / TimeSpan::kTicksPerSecond
+                                : refusingAnswers_ ? kRefused
+                                                   : kWaiting;
     if (second == shownSecond_ && show_Text == shownOn_) {
         return;
     }
     shownSecond_ = second;
     shownOn_ = show_Text;
-    show_Text->setText(isinited() ? std::string(kShownPrefix) + time.toString()
-                                  : std::string(kWaitingText));
+    if (isinited()) {
+        show_Text->setText(std::string(kShownPrefix) + time.toString());
+    } else {
+        show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
+    }
 }
 
 std::unique_ptr<TimedTask> NetWorkTime::GetTime() {

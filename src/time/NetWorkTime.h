@@ -26,6 +26,8 @@ public:
     ~NetWorkTime() override;
 
     static constexpr std::string_view kWaitingText = "网络时间同步中…";
+    // Shown instead while every answer so far lay outside the window.
+    static constexpr std::string_view kRefusedText = "网络时间有误，等待正确时间…";
     static constexpr std::string_view kShownPrefix = "网络时间 ";
 
     Hook<> onInited;

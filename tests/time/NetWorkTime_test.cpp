@@ -412,6 +412,18 @@ TEST_F(NetWorkTimeRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndTheT
     EXPECT_EQ(inits_, 1);
 }
 
+// A clock that has only been told wrong times says so, rather than that it is still asking.
+TEST_F(NetWorkTimeRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
+    Label& shown = h_.root().addChild("time_txt").addComponent<Label>("");
+    clock_->show_Text = &shown;
+    h_.frame(0);
+    EXPECT_EQ(shown.text(), NetWorkTime::kWaitingText);
+    answerWith(answer(200, bodyAt(DateTime(2200, 1, 1))));
+    EXPECT_EQ(shown.text(), NetWorkTime::kRefusedText);
+    answerWith(answer(200, bodyAt(DateTime(2027, 1, 5, 8, 0, 0))));
+    EXPECT_EQ(shown.text(), "网络时间 2027-01-05 08:00:00");
+}
+
 class NetWorkTimeStoredTimeTest : public ::testing::Test {
 protected:
     NetWorkTime& startClock() {
