@@ -88,7 +88,8 @@ private:
     // Set while answers keep lying outside the window, so that a service stuck far ahead
     // writes one line, not one a second.
     bool refusingAnswers_ = false;
-    // What show_Text was last given: the second it shows (-1 while unset) and the label.
+    // What show_Text was last given: the second it shows (negative while unset: -1 asking,
+    // -3 refusing) and the label.
     std::int64_t shownSecond_ = -2;
     const Label* shownOn_ = nullptr;
 };
