@@ -327,7 +327,7 @@ std::string bodyAt(const DateTime& time) {
 
 // Only a success reply is a time, and only a time inside the build's window: a redirect's
 // page, a time before the build was made or past 2100 leave the clock as it was, with a
-// line. The device clock, which a player may set as they like, plays no part.
+// line. The device clock, which a player may set as they like, is not consulted.
 class NetWorkTimeRepliesTest : public ::testing::Test {
 protected:
     void SetUp() override {
