@@ -186,6 +186,11 @@ void Mission::init() {
         Log::write("Mission: " + k + " objective \"" + content_txt->text() +
                    "\" holds no progress N/M; it can only be given up");
     }
+    // An unreadable start reads as now, as a missing one does: the mission gets a fresh day
+    // from here, written back so that it does not start over at every restart.
+    if (NetWorkTime::holdsUnreadableTime(k + "createTime")) {
+        Log::write("Mission: " + k + "createTime is not a readable time; the day runs from now");
+    }
     setStarttime(starttime());
     showButton(btn_complete, false);
     showButton(btn_cancle, false);
@@ -196,6 +201,11 @@ void Mission::update() {
     const NetWorkTime* clock = NetWorkTime::current();
     if (clock == nullptr || !clock->isinited()) {
         return;
+    }
+    // Taken while the clock ran ahead: the mission gets its day from now, rather than
+    // thousands of hours that never run out.
+    if (clock->isAhead(starttime())) {
+        setStarttime(clock->time);
     }
     const TimeSpan left = TimeSpan::fromSeconds(totaltime()) - (clock->time - starttime());
     if (left <= TimeSpan()) {

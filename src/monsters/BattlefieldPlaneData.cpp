@@ -314,8 +314,16 @@ void BattlefieldPlaneData::showFightState() {
 
 void BattlefieldPlaneData::checkTimeLimit() {
     const NetWorkTime* clock = NetWorkTime::current();
-    if (!isBattleing() || !store_.hasKey(kStartTimeKey) || clock == nullptr || !clock->isinited()) {
+    if (!isBattleing() || clock == nullptr || !clock->isinited()) {
         return;
+    }
+    // A fight without a readable start would read as "now" in every frame and never end,
+    // and with an empty army the field would stay taken for good: its ten minutes start
+    // over once.
+    if (!StoredTimestamp::decode(store_.getString(kStartTimeKey, ""), deviceClock_)) {
+        Log::write("BattlefieldPlaneData: " + std::string(kStartTimeKey) +
+                   " is not a readable time; the fight's ten minutes start from now");
+        setStarttime(clock->time);
     }
     // Summoned while the clock ran ahead: the fight gets its ten minutes from now, rather
     // than a countdown of years.

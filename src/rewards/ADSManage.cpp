@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "rewards/AdsSdkBridge.h"
@@ -59,8 +61,19 @@ void ADSManage::tick() {
     if (clock == nullptr || !clock->isinited()) {
         return;
     }
-    if (!store_.hasKey(startKey())) {
-        // A fresh install: the first video comes a full cooldown after the first tick.
+    const std::optional<DateTime> start =
+        StoredTimestamp::decode(store_.getString(startKey(), ""), deviceClock_);
+    if (!start) {
+        // A fresh install: the first video comes a full cooldown after the first tick. An
+        // unreadable start would read as "now" on every tick and hold the cooldown for good,
+        // so it starts over the same way.
+        if (store_.hasKey(startKey())) {
+            Log::write("ADSManage: " + startKey() +
+                       " is not a readable time; the cooldown starts from now");
+        }
+        setStarttimeToLoadads(clock->time);
+    } else if (clock->isAhead(*start)) {
+        // A video completed while the clock ran ahead: one cooldown from now, not years.
         setStarttimeToLoadads(clock->time);
     }
     const double left = kCooldownSeconds - (clock->time - starttimeToLoadads()).totalSeconds();

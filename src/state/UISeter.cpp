@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "screens/UIContainer.h"
@@ -79,7 +80,13 @@ void UISeter::update() {
         return;
     }
     const DateTime now = clock->time;
-    if (!store_.hasKey(PREGAMETTIME)) {
+    // An unreadable mark would read as "now" in every frame, and energy would never come
+    // back: it is replaced once, as a missing one is.
+    if (NetWorkTime::holdsUnreadableTime(PREGAMETTIME)) {
+        Log::write("UISeter: " + std::string(PREGAMETTIME) +
+                   " is not a readable time; energy counts from now");
+        NetWorkTime::saveTime(PREGAMETTIME, now);
+    } else if (!store_.hasKey(PREGAMETTIME)) {
         NetWorkTime::saveTime(PREGAMETTIME, now);
     }
     const DateTime mark = NetWorkTime::getTime(PREGAMETTIME);

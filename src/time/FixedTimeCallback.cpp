@@ -64,14 +64,39 @@ void FixedTimeCallback::tick() {
         return;
     }
     const DateTime now = networkNow();
+    checkStoredTick(now);
     if (!isSameDay()) {
         setIsoncallbacked(false);
     }
     if (now.hour() < hour || isoncallbacked()) {
-        Log::debug(key + " still need waitfor time:" + now.toString());
+        logWaiting(now);
     } else {
         oncallback.raise();
         setIsoncallbacked(true);
     }
     saveTime(timeKey(), now);
+}
+
+// The last tick's time decides whether today is a new day. One that cannot be read, or
+// that was taken while the clock ran far ahead, says nothing about today: today keeps its
+// state, so the clock's return pays no second refresh and skips none.
+void FixedTimeCallback::checkStoredTick(const DateTime& now) {
+    if (NetWorkTime::holdsUnreadableTime(timeKey())) {
+        Log::write("FixedTimeCallback: " + timeKey() +
+                   " is not a readable time; today counts as its day");
+        saveTime(timeKey(), now);
+    } else if (NetWorkTime::current()->isAhead(getTime(timeKey()))) {
+        saveTime(timeKey(), now);
+    }
+}
+
+// Twice a second for a whole day would push every useful line out of the log: the wait
+// is noted when it begins and when it changes (a new day, or the hook fired).
+void FixedTimeCallback::logWaiting(const DateTime& now) {
+    const WaitNoted noted{now.date(), isoncallbacked()};
+    if (waitNoted_ == noted) {
+        return;
+    }
+    waitNoted_ = noted;
+    Log::debug(key + " still need waitfor time:" + now.toString());
 }

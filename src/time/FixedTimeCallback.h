@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,18 @@ protected:
     void start() override;
 
 private:
+    // What the last waiting line said: the day and whether the hook had fired that day.
+    struct WaitNoted {
+        DateTime day;
+        bool fired = false;
+        bool operator==(const WaitNoted&) const = default;
+    };
+
+    void checkStoredTick(const DateTime& now);
+    void logWaiting(const DateTime& now);
     std::string timeKey() const { return _key + key; }
     std::string flagKey() const { return _key + key + "isoncallbacked"; }
 
     Store& store_;
+    std::optional<WaitNoted> waitNoted_;
 };

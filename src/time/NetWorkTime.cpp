@@ -100,14 +100,21 @@ void NetWorkTime::update() {
     }
     // The label shows whole seconds: the text is written again only when the shown
     // second (or the label) changes, not in every frame.
-    const std::int64_t second = isinited() ? time.ticks() / TimeSpan::kTicksPerSecond : -1;
+    constexpr std::int64_t kWaiting = -1;
+    constexpr std::int64_t kRefused = -3;
+    const std::int64_t second = isinited()         ? time.ticks() / TimeSpan::kTicksPerSecond
+                                : refusingAnswers_ ? kRefused
+                                                   : kWaiting;
     if (second == shownSecond_ && show_Text == shownOn_) {
         return;
     }
     shownSecond_ = second;
     shownOn_ = show_Text;
-    show_Text->setText(isinited() ? std::string(kShownPrefix) + time.toString()
-                                  : std::string(kWaitingText));
+    if (isinited()) {
+        show_Text->setText(std::string(kShownPrefix) + time.toString());
+    } else {
+        show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
+    }
 }
 
 std::unique_ptr<TimedTask> NetWorkTime::GetTime() {
@@ -144,11 +151,26 @@ void NetWorkTime::apply(const HttpResponse& response) {
                    (response.error.empty() ? std::string("request failed") : response.error));
         return;
     }
+    // A redirect or any other non-success reply carries a page, not the time.
+    if (response.status < 200 || response.status > 299) {
+        Log::write("NetWorkTime: HTTP " + std::to_string(response.status) + " is not a time");
+        return;
+    }
     const std::optional<DateTime> answer = parseTimeReply(response.body);
     if (!answer) {
         Log::write("NetWorkTime: reply is not a time: \"" + printable(response.body) + "\"");
         return;
     }
+    if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
+        if (!refusingAnswers_) {
+            refusingAnswers_ = true;
+            Log::write("NetWorkTime: reply " + answer->toString() + " lies outside " +
+                       earliestAnswer().toString().substr(0, 10) +
+                       " to 2100, this build's window; such replies are ignored");
+        }
+        return;
+    }
+    refusingAnswers_ = false;
     const bool wasInited = isinited();
     time = *answer;
     if (!wasInited && isinited()) {
@@ -176,4 +198,8 @@ bool NetWorkTime::hasTime(std::string_view key) {
         return false;
     }
     return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+}
+
+bool NetWorkTime::holdsUnreadableTime(std::string_view key) {
+    return live != nullptr && live->store_.hasKey(key) && !hasTime(key);
 }

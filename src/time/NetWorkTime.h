@@ -26,6 +26,8 @@ public:
     ~NetWorkTime() override;
 
     static constexpr std::string_view kWaitingText = "网络时间同步中…";
+    // Shown instead while every answer so far lay outside the window.
+    static constexpr std::string_view kRefusedText = "网络时间有误，等待正确时间…";
     static constexpr std::string_view kShownPrefix = "网络时间 ";
 
     Hook<> onInited;
@@ -42,6 +44,14 @@ public:
     }
     static constexpr double kAheadToleranceSeconds = 24 * 3600;
 
+    // The window of answers taken as a time. Nothing true comes before this build was made,
+    // and a game clock past 2100 is a service gone wrong; the device clock is no judge, as a
+    // player may set it wrong on purpose. The first bound is this release's date, fixed here
+    // rather than taken at build time, so the same source builds the same game and the
+    // tests' fixed dates never fall out of the window; it moves with every release.
+    static DateTime earliestAnswer() { return DateTime(2026, 12, 25); }
+    static DateTime firstRefusedAnswer() { return DateTime(2101, 1, 1); }
+
     // The timed task of one request: it sends on its first step and ends once the answer
     // is applied. A task dropped with its host leaves its answer unapplied.
     std::unique_ptr<TimedTask> GetTime();
@@ -56,6 +66,9 @@ public:
     static DateTime getTime(std::string_view key);
     // Whether key holds a readable stored timestamp (false with no live clock).
     static bool hasTime(std::string_view key);
+    // Whether key is present but holds no readable time (empty text or garbage): its owner
+    // replaces it and says so.
+    static bool holdsUnreadableTime(std::string_view key);
 
 protected:
     void start() override;
@@ -72,7 +85,11 @@ private:
     const DeviceClock& deviceClock_;
     // Set while get() keeps refusing, so that one outage writes one line.
     bool refusing_ = false;
-    // What show_Text was last given: the second it shows (-1 while unset) and the label.
+    // Set while answers keep lying outside the window, so that a service stuck far ahead
+    // writes one line, not one a second.
+    bool refusingAnswers_ = false;
+    // What show_Text was last given: the second it shows (negative while unset: -1 asking,
+    // -3 refusing) and the label.
     std::int64_t shownSecond_ = -2;
     const Label* shownOn_ = nullptr;
 };

@@ -7,8 +7,9 @@
 #include "platform/DateTime.h"
 #include "platform/Hook.h"
 
-// Raises its hook at most once per life, as soon as the network clock is set, when the
-// clock shows a later calendar date than the one stored at the previous check.
+// Raises its hook when the network clock shows a later calendar date than the one stored
+// at the previous check: once as soon as the clock is set at the start of the game, and
+// again whenever the clock passes into a new day while the game runs, at most once a day.
 class OndayCallback : public Component {
 public:
     const std::string _key = "ONDAYCALLBACK";
@@ -16,6 +17,7 @@ public:
     Hook<> ondaycallback;
     bool isinit = false;
 
+    // The check at the start of the game.
     void init();
 
     static void saveTime(std::string_view key, const DateTime& time);
@@ -23,4 +25,10 @@ public:
 
 protected:
     void update() override;
+
+private:
+    // The check while the game runs, against the day of the last check.
+    void followDay(const DateTime& now);
+
+    DateTime checkedAt_ = DateTime::epoch1970();
 };

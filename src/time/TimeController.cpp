@@ -1,6 +1,7 @@
 #include "time/TimeController.h"
 
 #include "platform/DeviceClock.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
@@ -29,6 +30,12 @@ void TimeController::awake() {
 
 // The hooks are raised at start, once the screen code has wired their listeners.
 void TimeController::start() {
+    // Unreadable, the last start reads as now, as a missing one does, and is written below.
+    if (store_.hasKey(PREGAMETTIME) &&
+        !StoredTimestamp::decode(store_.getString(PREGAMETTIME, ""), deviceClock_)) {
+        Log::write("TimeController: " + PREGAMETTIME +
+                   " is not a readable time; this start counts as the same day");
+    }
     const DateTime previous = getTime(PREGAMETTIME);
     const DateTime now = deviceClock_.now();
     // Whole calendar dates: the 30th followed by the 2nd of the next month is a new day.

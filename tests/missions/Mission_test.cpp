@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -338,6 +339,41 @@ TEST(Mission, ARestoredMissionWithoutAStartGetsAFullDay) {
     game.object("missions_panel").setActive(true);
     game.harness.frame();
     EXPECT_EQ(game.text("mission1_time"), "剩余时间：24:0:0");
+}
+
+// The start as the save holds it when the true time returns. A mission taken while the time
+// service answered ten years ahead showed 剩余时间：87623:59:7 and was never given up; an
+// unreadable start was replaced without a word. Both get a full day from now; a start less
+// than a day ahead is waited for.
+TEST(Mission, AStoredStartFarAheadOrUnreadableGetsAFullDayFromNow) {
+    const std::string kLine =
+        "Mission: Mission1createTime is not a readable time; the day runs from now";
+    struct Case {
+        const char* name;
+        std::string stored;
+        const char* shown;
+        bool overInADay;
+        int lines;
+    };
+    const DateTime now = GameWorld::start();
+    const Case cases[] = {
+        {"ahead ten years", std::to_string(now.addDays(3650).ticks()), "剩余时间：24:0:0", true, 0},
+        {"ahead an hour", std::to_string(now.addHours(1).ticks()), "剩余时间：25:0:0", false, 0},
+        {"unreadable", "garbage", "剩余时间：24:0:0", true, 1},
+        {"empty", "", "剩余时间：24:0:0", true, 1},
+    };
+    for (const Case& c : cases) {
+        GameWorld game;
+        game.captureLog();
+        stored(game, 1, kElite, kFame1, 0);
+        game.store().setString("Mission1createTime", c.stored);
+        play(game);
+        EXPECT_EQ(game.text("mission1_time"), c.shown) << c.name;
+        EXPECT_TRUE(NetWorkTime::hasTime("Mission1createTime")) << c.name;
+        EXPECT_EQ(std::count(game.logLines.begin(), game.logLines.end(), kLine), c.lines) << c.name;
+        game.pass(86400);
+        EXPECT_EQ(game.shown("mission1_cancle"), c.overInADay) << c.name;
+    }
 }
 
 TEST(Mission, AnObjectiveWithoutProgressCanOnlyBeGivenUp) {

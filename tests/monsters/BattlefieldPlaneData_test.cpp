@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "collections/CollectionsFixture.h"
 #include "monsters/MonsterFixture.h"
@@ -555,4 +557,44 @@ TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBac
     EXPECT_FALSE(game.field->isBattleing());
     EXPECT_EQ(game.store().getString(BattlefieldPlaneData::kMonstyNameKey), "");
     EXPECT_TRUE(contains(game.popups(), "魔兽任务失败"));
+}
+
+// The fight's start as the save holds it: unreadable or missing, it read as the device's
+// "now" in every frame, so the fight never ended (or ended at once on a device clock that
+// differs from the network's). It gets its ten minutes from now, with one line. A start
+// less than a day ahead is waited for.
+TEST(BattlefieldRestore, AnUnreadableOrMissingFightStartGivesTenMinutesFromNow) {
+    const std::string kLine =
+        "BattlefieldPlaneData: BATTLEFIELDPLANEDATASTARTTIME is not a readable time; the "
+        "fight's ten minutes start from now";
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        const char* shown;
+        bool lostAfterTenMinutes;
+        int lines;
+    };
+    const DateTime now = MonsterFixture::kMorning.withKind(DateTimeKind::Unspecified);
+    const Case cases[] = {
+        {"ahead an hour", std::to_string(now.addHours(1).ticks()), "1:10:0", false, 0},
+        {"unreadable", "garbage", "0:10:0", true, 1},
+        {"empty", "", "0:10:0", true, 1},
+        {"missing", std::nullopt, "0:10:0", true, 1},
+    };
+    for (const Case& c : cases) {
+        MonsterFixture game;
+        game.summonWithAttack(2, 5);
+        if (c.stored) {
+            game.store().setString(BattlefieldPlaneData::kStartTimeKey, *c.stored);
+        } else {
+            game.store().deleteKey(BattlefieldPlaneData::kStartTimeKey);
+        }
+        game.frames(2);
+        EXPECT_EQ(game.field->times_txt->text(), c.shown) << c.name;
+        EXPECT_TRUE(game.field->isBattleing()) << c.name;
+        game.setClock(now.addSeconds(600));
+        game.frames(1);
+        EXPECT_EQ(game.field->isBattleing(), !c.lostAfterTenMinutes) << c.name;
+        EXPECT_EQ(std::count(game.logLines.begin(), game.logLines.end(), kLine), c.lines) << c.name;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rewards/AdsFixture.h"
 
 namespace {
@@ -53,6 +55,40 @@ TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
     ads.setNetworkTime(AdsFixture::kStart.addSeconds(-1000));
     ads.play(1);
     EXPECT_GT(ads.manage->timeToLoadads, 200) << "a clock behind the start waits longer";
+}
+
+// The start of the cooldown as the save holds it when the true time returns. A start taken
+// while the clock ran years ahead showed a wait of 315359895 seconds; an unreadable one read
+// as "now" on every tick. Both start one cooldown over; a start less than a day ahead is
+// waited for, as a clock behind the start is.
+TEST(VideoCooldown, AStoredStartFarAheadOrUnreadableStartsOneCooldownOver) {
+    const std::string kLine =
+        "ADSManage: ADSManagestarttimeToLoadads is not a readable time; the cooldown starts "
+        "from now";
+    struct Case {
+        const char* name;
+        std::string stored;
+        int leftAfterAMinute;  // about; within a second
+        int lines;
+    };
+    const DateTime now = AdsFixture::kStart;
+    const Case cases[] = {
+        {"ahead ten years", std::to_string(now.addDays(3650).ticks()), 140, 0},
+        {"ahead an hour", std::to_string(now.addHours(1).ticks()), 3740, 0},
+        {"unreadable", "garbage", 140, 1},
+        {"empty", "", 140, 1},
+    };
+    for (const Case& c : cases) {
+        AdsFixture ads;
+        ads.harness.store().setString("ADSManagestarttimeToLoadads", c.stored);
+        ads.setNetworkTime(now);
+        ads.play(60.5);
+        EXPECT_NEAR(ads.manage->timeToLoadads, c.leftAfterAMinute, 1) << c.name;
+        EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(),
+                  std::to_string(ads.manage->timeToLoadads))
+            << c.name;
+        EXPECT_EQ(ads.logged(kLine), c.lines) << c.name;
+    }
 }
 
 TEST(VideoReward, TheFirstVideoOfTheDayIsNumberOneAndPaysThreeToTen) {

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
@@ -83,6 +85,28 @@ TEST_F(EnergyRegenerationTest, AMarkLessThanADayAheadIsWaitedFor) {
     frameAfter(-23.0 * 3600, 50);
     EXPECT_EQ(record_->playtimes(), 50);
     EXPECT_EQ(mark(), kMark);
+}
+
+// An unreadable mark read as "now" in every frame: energy never came back. It is replaced
+// once, with one line, and counting goes on from there.
+TEST_F(EnergyRegenerationTest, AnUnreadableMarkIsReplacedOnceAndEnergyComesBack) {
+    std::vector<std::string> lines;
+    Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const char* stored : {"", "garbage", "12ab", "99999999999999999999999"}) {
+        lines.clear();
+        h().store().setString(UISeter::PREGAMETTIME, stored);
+        record_->setPlaytimes(50);
+        clock_->time = kMark;
+        h().frames(3);
+        EXPECT_EQ(mark(), kMark) << '"' << stored << '"';
+        clock_->time = kMark.addSeconds(181);
+        h().frames(3);
+        EXPECT_EQ(record_->playtimes(), 51) << '"' << stored << '"';
+        EXPECT_EQ(lines, std::vector<std::string>{"UISeter: UISETER_PREGAMETTIME is not a "
+                                                  "readable time; energy counts from now"})
+            << '"' << stored << '"';
+    }
+    Log::setSink({});
 }
 
 TEST_F(EnergyRegenerationTest, TheUnfinishedIntervalIsNotCarriedOver) {

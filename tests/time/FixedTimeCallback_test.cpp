@@ -12,6 +12,10 @@
 
 namespace {
 
+std::string storedText(const DateTime& time) {
+    return std::to_string(time.ticks());
+}
+
 // A card-shop style timer at 08:00 on a screen whose network clock is set by hand.
 class FixedTimeCallbackTest : public ::testing::Test {
 protected:
@@ -59,7 +63,8 @@ TEST_F(FixedTimeCallbackTest, FirstDayNeverFiresNextDayFiresOnceFromTheHour) {
         tickAt(DateTime(2027, 1, 5, hour, 0, 0));
     }
     EXPECT_EQ(fired_, 0) << "a fresh install counts today as done";
-    EXPECT_EQ(lines_.size(), 3u);
+    ASSERT_EQ(lines_.size(), 1u) << "the wait is noted when it begins, not every tick";
+    EXPECT_EQ(lines_[0], "shop still need waitfor time:2027-01-05 07:00:00");
 
     tickAt(DateTime(2027, 1, 6, 7, 59, 59));
     EXPECT_EQ(fired_, 0);
@@ -74,8 +79,8 @@ TEST_F(FixedTimeCallbackTest, FirstDayNeverFiresNextDayFiresOnceFromTheHour) {
     tickAt(DateTime(2027, 1, 6, 8, 0, 1));
     tickAt(DateTime(2027, 1, 6, 12, 0, 0));
     EXPECT_EQ(fired_, 1);
-    ASSERT_EQ(lines_.size(), 2u);
-    EXPECT_EQ(lines_[1], "shop still need waitfor time:2027-01-06 12:00:00");
+    ASSERT_EQ(lines_.size(), 1u) << "fired: the wait for tomorrow is noted once";
+    EXPECT_EQ(lines_[0], "shop still need waitfor time:2027-01-06 08:00:01");
     EXPECT_EQ(FixedTimeCallback::getTime("FixedTimeCallbackshop"), DateTime(2027, 1, 6, 12, 0, 0));
 }
 
@@ -123,6 +128,59 @@ TEST_F(FixedTimeCallbackTest, NeedTimetoRefeshCountsToTheNextChance) {
         clock_->time = c.now;
         timer_->setIsoncallbacked(c.done);
         EXPECT_EQ(timer_->needTimetoRefesh(), c.seconds) << c.now << (c.done ? " done" : "");
+    }
+}
+
+// An hour of ticks on a day that has fired: one line, not one a second.
+TEST_F(FixedTimeCallbackTest, AnHourOfWaitingWritesOneLine) {
+    const DateTime start(2027, 1, 5, 12, 0, 0);
+    for (int second = 0; second < 3600; ++second) {
+        tickAt(start + TimeSpan::fromSeconds(second));
+    }
+    EXPECT_EQ(fired_, 0);
+    EXPECT_EQ(lines_.size(), 1u);
+}
+
+// The last tick's stored time as the save holds it when the true time returns at 09:00 of
+// a day whose refresh has already fired (or not yet). Only a readable time on another day,
+// not far ahead, makes the day new; nothing pays a second refresh for the false day.
+TEST_F(FixedTimeCallbackTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
+    const DateTime now(2027, 1, 5, 9, 0, 0);
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool firedToday;
+        int fires;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"ahead ten years", storedText(DateTime(2037, 1, 2, 9, 0, 0)), true, 0, false},
+        {"ahead ten years, not fired", storedText(DateTime(2037, 1, 2, 9, 0, 0)), false, 1, false},
+        {"ahead an hour", storedText(DateTime(2027, 1, 5, 10, 0, 0)), true, 0, false},
+        {"yesterday", storedText(DateTime(2027, 1, 4, 21, 0, 0)), true, 1, false},
+        {"unreadable", "garbage", true, 0, true},
+        {"empty", "", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        h_.store().deleteAll();
+        lines_.clear();
+        fired_ = 0;
+        h_.store().setString("FixedTimeCallbackshop", c.stored);
+        timer_->setIsoncallbacked(c.firedToday);
+        tickAt(now);
+        tickAt(now + TimeSpan::fromSeconds(1));
+        EXPECT_EQ(fired_, c.fires) << c.name;
+        EXPECT_EQ(FixedTimeCallback::getTime("FixedTimeCallbackshop"),
+                  now + TimeSpan::fromSeconds(1))
+            << c.name;
+        const bool logged =
+            !lines_.empty() && lines_[0] ==
+                                   "FixedTimeCallback: FixedTimeCallbackshop is not a readable "
+                                   "time; today counts as its day";
+        EXPECT_EQ(logged, c.logged) << c.name;
+
+        tickAt(DateTime(2027, 1, 6, 8, 0, 0));
+        EXPECT_EQ(fired_, c.fires + 1) << c.name << ": the next day refreshes as usual";
     }
 }
 

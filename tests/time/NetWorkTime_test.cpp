@@ -286,6 +286,144 @@ TEST(NetWorkTimeOffline, TheLabelFollowsTheClockBySecond) {
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
 }
 
+// Every request is answered on the next poll with the reply the test set last.
+class ScriptedReplies final : public HttpGetter {
+public:
+    bool get(std::string, Completion onDone) override {
+        waiting_.push_back(std::move(onDone));
+        return true;
+    }
+    void poll() override {
+        std::vector<Completion> due;
+        due.swap(waiting_);
+        for (const Completion& onDone : due) {
+            onDone(reply);
+        }
+    }
+    std::size_t inFlight() const override { return waiting_.size(); }
+    void waitForNewReplies(std::chrono::milliseconds) override {}
+
+    HttpResponse reply;
+
+private:
+    std::vector<Completion> waiting_;
+};
+
+HttpResponse answer(long status, std::string body) {
+    return {.ok = true, .status = status, .error = {}, .body = std::move(body)};
+}
+
+// The line a refused time gets; the window opens on the build's date.
+std::string refusedLine(const std::string& shown) {
+    return "NetWorkTime: reply " + shown + " lies outside " +
+           NetWorkTime::earliestAnswer().toString().substr(0, 10) +
+           " to 2100, this build's window; such replies are ignored";
+}
+
+std::string bodyAt(const DateTime& time) {
+    return "t=" +
+           std::to_string((time.ticks() - DateTime::kTicksAt1970) / TimeSpan::kTicksPerMillisecond);
+}
+
+// Only a success reply is a time, and only a time inside the build's window: a redirect's
+// page, a time before the build was made or past 2100 leave the clock as it was, with a
+// line. The device clock, which a player may set as they like, is not consulted.
+class NetWorkTimeRepliesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
+        clock_ = &h_.root()
+                      .addChild("network_time")
+                      .addComponent<NetWorkTime>(&http_, "url", h_.store(), device_);
+        clock_->onInited.add([this] { ++inits_; });
+        h_.frame(0);
+    }
+    void TearDown() override { Log::setSink({}); }
+
+    // One request answered with `reply`: a second passes for it, the next frame sends it
+    // and the one after polls its answer.
+    void answerWith(HttpResponse reply) {
+        http_.reply = std::move(reply);
+        h_.frame(1.0);
+        h_.frame(0);
+        h_.frame(0);
+    }
+
+    ScriptedReplies http_;
+    Harness h_{Store::inMemory(), &http_};
+    // Far ahead on purpose: the device is not the judge.
+    ManualDeviceClock device_{DateTime(2090, 1, 1, 0, 0, 0, 0, DateTimeKind::Local)};
+    NetWorkTime* clock_ = nullptr;
+    std::vector<std::string> lines_;
+    int inits_ = 0;
+};
+
+TEST_F(NetWorkTimeRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
+    const DateTime good(2027, 1, 5, 8, 0, 0);
+    struct Case {
+        const char* name;
+        HttpResponse reply;
+        bool sets;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"200", answer(200, bodyAt(good)), true, ""},
+        {"204", answer(204, bodyAt(good)), true, ""},
+        {"302 with a time for a page", answer(302, bodyAt(good)), false,
+         "NetWorkTime: HTTP 302 is not a time"},
+        {"199", answer(199, bodyAt(good)), false, "NetWorkTime: HTTP 199 is not a time"},
+        {"no status", answer(0, bodyAt(good)), false, "NetWorkTime: HTTP 0 is not a time"},
+        {"9999-12-31", answer(200, "t=253402300799999.9999"), false,
+         refusedLine("9999-12-31 23:59:59")},
+        {"2100-12-31", answer(200, bodyAt(DateTime(2100, 12, 31, 23, 59, 59))), true, ""},
+        {"2101-01-01", answer(200, bodyAt(DateTime(2101, 1, 1))), false,
+         refusedLine("2101-01-01 00:00:00")},
+        {"the build's date", answer(200, bodyAt(NetWorkTime::earliestAnswer())), true, ""},
+        {"before the build", answer(200, bodyAt(NetWorkTime::earliestAnswer().addSeconds(-1))),
+         false, refusedLine(NetWorkTime::earliestAnswer().addSeconds(-1).toString())},
+    };
+    for (const Case& c : cases) {
+        lines_.clear();
+        inits_ = 0;
+        clock_->time = DateTime::epoch1970();
+        answerWith(c.reply);
+        EXPECT_EQ(clock_->isinited(), c.sets) << c.name;
+        EXPECT_EQ(inits_, c.sets ? 1 : 0) << c.name;
+        EXPECT_EQ(lines_,
+                  c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line})
+            << c.name;
+    }
+}
+
+TEST_F(NetWorkTimeRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndTheTrueTimeReturns) {
+    const DateTime good(2027, 1, 5, 8, 0, 0);
+    answerWith(answer(200, bodyAt(good)));
+    ASSERT_EQ(clock_->time, good);
+    for (int second = 0; second < 60; ++second) {
+        answerWith(answer(200, bodyAt(DateTime(2200, 1, 1))));
+    }
+    EXPECT_EQ(clock_->time, good);
+    EXPECT_EQ(lines_.size(), 1u);
+
+    answerWith(answer(200, bodyAt(good.addSeconds(61))));
+    EXPECT_EQ(clock_->time, good.addSeconds(61));
+    answerWith(answer(200, bodyAt(DateTime(1999, 1, 1))));
+    EXPECT_EQ(lines_.size(), 2u) << "a new run of bad answers is told again";
+    EXPECT_EQ(inits_, 1);
+}
+
+// A clock that has only been told wrong times says so, rather than that it is still asking.
+TEST_F(NetWorkTimeRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
+    Label& shown = h_.root().addChild("time_txt").addComponent<Label>("");
+    clock_->show_Text = &shown;
+    h_.frame(0);
+    EXPECT_EQ(shown.text(), NetWorkTime::kWaitingText);
+    answerWith(answer(200, bodyAt(DateTime(2200, 1, 1))));
+    EXPECT_EQ(shown.text(), NetWorkTime::kRefusedText);
+    answerWith(answer(200, bodyAt(DateTime(2027, 1, 5, 8, 0, 0))));
+    EXPECT_EQ(shown.text(), "网络时间 2027-01-05 08:00:00");
+}
+
 class NetWorkTimeStoredTimeTest : public ::testing::Test {
 protected:
     NetWorkTime& startClock() {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
@@ -63,7 +66,7 @@ TEST_F(OndayCallbackTest, FiresOnALaterCalendarDate) {
     }
 }
 
-TEST_F(OndayCallbackTest, ChecksOncePerLifeAsSoonAsTheClockIsSet) {
+TEST_F(OndayCallbackTest, ChecksAtStartAsSoonAsTheClockIsSet) {
     OndayCallback::saveTime("ONDAYCALLBACKreset", DateTime(2027, 1, 4));
     OndayCallback& callback = addCallback();
     h_.frames(10);
@@ -74,15 +77,107 @@ TEST_F(OndayCallbackTest, ChecksOncePerLifeAsSoonAsTheClockIsSet) {
     h_.frame();
     EXPECT_TRUE(callback.isinit);
     EXPECT_EQ(fired_, 1);
-
-    clock_->time = DateTime(2027, 1, 6, 7, 0, 0);
     h_.frames(10);
-    EXPECT_EQ(fired_, 1) << "one check per life";
-    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 7, 0, 0));
+    EXPECT_EQ(fired_, 1) << "the same day, checked again in every frame";
 
+    callback.object().destroy();
+    h_.frame();
     addCallback();
     h_.frame();
-    EXPECT_EQ(fired_, 2) << "the next start checks again";
+    EXPECT_EQ(fired_, 1) << "a second start on the same day pays nothing";
+    clock_->time = DateTime(2027, 1, 6, 7, 0, 0);
+    addCallback();
+    h_.frame();
+    EXPECT_EQ(fired_, 2) << "a start on the next day does";
+}
+
+// A game left open across midnight: the reset comes once as the clock passes into the new
+// day, not again on later frames of that day, nor at a restart on that day.
+TEST_F(OndayCallbackTest, ARunAcrossMidnightResetsOnceADay) {
+    clock_->time = DateTime(2027, 1, 5, 23, 59, 58);
+    OndayCallback& callback = addCallback();
+    h_.frame();
+    ASSERT_EQ(fired_, 0) << "a fresh install reads as today";
+    for (int second = 0; second < 4; ++second) {
+        clock_->time = clock_->time + TimeSpan::fromSeconds(1);
+        h_.frames(60);
+    }
+    EXPECT_EQ(clock_->time, DateTime(2027, 1, 6, 0, 0, 2));
+    EXPECT_EQ(fired_, 1);
+    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 6, 0, 0, 0));
+
+    clock_->time = DateTime(2027, 1, 6, 23, 0, 0);
+    h_.frames(10);
+    EXPECT_EQ(fired_, 1);
+    clock_->time = DateTime(2027, 1, 8, 9, 0, 0);  // two days asleep
+    h_.frames(10);
+    EXPECT_EQ(fired_, 2) << "one reset, however many days passed";
+
+    callback.object().destroy();
+    h_.frame();
+    addCallback();
+    h_.frame();
+    EXPECT_EQ(fired_, 2) << "the restart on the same day";
+}
+
+// The clock jumps ten years ahead in a run and back: the false day may pay, as it does at
+// a start, but the true day does not pay again, and the true next day does.
+TEST_F(OndayCallbackTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
+    clock_->time = DateTime(2027, 1, 5, 8, 0, 0);
+    addCallback();
+    h_.frame();
+    clock_->time = DateTime(2037, 1, 2, 8, 0, 0);
+    h_.frames(5);
+    EXPECT_EQ(fired_, 1);
+    clock_->time = DateTime(2027, 1, 5, 8, 0, 5);
+    h_.frames(5);
+    EXPECT_EQ(fired_, 1);
+    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 8, 0, 5));
+    clock_->time = DateTime(2027, 1, 6, 0, 0, 1);
+    h_.frames(5);
+    EXPECT_EQ(fired_, 2);
+}
+
+// A clock set back less than a day (a zone or summer-time change) is waited for: the day
+// it showed already paid.
+TEST_F(OndayCallbackTest, AClockSetBackAnHourPaysTheDayOnce) {
+    clock_->time = DateTime(2027, 1, 5, 23, 30, 0);
+    addCallback();
+    h_.frame();
+    clock_->time = DateTime(2027, 1, 6, 0, 30, 0);
+    h_.frame();
+    EXPECT_EQ(fired_, 1);
+    clock_->time = DateTime(2027, 1, 5, 23, 30, 0);
+    h_.frame();
+    clock_->time = DateTime(2027, 1, 6, 0, 0, 1);
+    h_.frames(5);
+    EXPECT_EQ(fired_, 1);
+}
+
+TEST_F(OndayCallbackTest, AnUnreadableDayIsReplacedOnceWithALine) {
+    std::vector<std::string> lines;
+    Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const char* stored : {"", "garbage", "12ab"}) {
+        lines.clear();
+        fired_ = 0;
+        h_.store().setString("ONDAYCALLBACKreset", stored);
+        clock_->time = DateTime(2027, 1, 5, 8, 0, 0);
+        OndayCallback& callback = addCallback();
+        h_.frames(3);
+        EXPECT_EQ(fired_, 0) << stored;
+        EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), clock_->time) << stored;
+        EXPECT_TRUE(NetWorkTime::hasTime("ONDAYCALLBACKreset")) << stored;
+        ASSERT_EQ(lines.size(), 1u) << stored;
+        EXPECT_EQ(lines[0],
+                  "OndayCallback: ONDAYCALLBACKreset is not a readable time; today counts as "
+                  "checked");
+        clock_->time = DateTime(2027, 1, 6, 8, 0, 0);
+        h_.frames(3);
+        EXPECT_EQ(fired_, 1) << stored << ": the day after pays as usual";
+        callback.object().destroy();
+        h_.frame();
+    }
+    Log::setSink({});
 }
 
 // Checked while the time service answered ten years ahead: the true day does not pay again,

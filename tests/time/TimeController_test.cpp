@@ -8,7 +8,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
@@ -80,6 +82,26 @@ TEST_F(TimeControllerTest, NewDayByTheDeviceClocksLocalDate) {
         h_.frame();
         EXPECT_EQ(TimeController::Instance, nullptr);
     }
+}
+
+TEST_F(TimeControllerTest, AnUnreadablePreviousStartCountsAsTodayWithOneLine) {
+    std::vector<std::string> lines;
+    Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const char* stored : {"", "garbage"}) {
+        lines.clear();
+        dayRewards_ = 0;
+        h_.store().setString(TimeController::PREGAMETTIME, stored);
+        TimeController& controller = create("time_controller");
+        h_.frame();
+        EXPECT_EQ(dayRewards_, 0) << '"' << stored << '"';
+        EXPECT_EQ(controller.getTime(TimeController::PREGAMETTIME), device_.now());
+        EXPECT_EQ(lines, std::vector<std::string>{"TimeController: PREGAMETTIME is not a readable "
+                                                  "time; this start counts as the same day"})
+            << '"' << stored << '"';
+        controller.object().destroy();
+        h_.frame();
+    }
+    Log::setSink({});
 }
 
 TEST_F(TimeControllerTest, ASecondInstanceDestroysItselfAndRaisesNothing) {
