@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/TimeRequest.h"
+#include "platform/TimeServiceRequest.h"
 #include "platform/TimeServiceLoop.h"
 
 namespace {
@@ -117,7 +117,7 @@ bool TimeService::open() {
     limits.connections = kMostConnections;
     auto loop = TimeServiceLoop::listen(
         host_, port_,
-        [this](const TimeRequest& request) -> std::optional<std::string> {
+        [this](const TimeServiceRequest& request) -> std::optional<std::string> {
             if (request.path() != kPath) {
                 return TimeServiceLoop::reply(404);
             }

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/TimeRequest.h"
+#include "platform/TimeServiceRequest.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ struct TimeServiceLoop::Connection {
     std::uint32_t peer = 0;
     Clock::time_point deadline;
     Stage stage = Stage::Reading;
-    TimeRequest request;
+    TimeServiceRequest request;
     std::string out;
     std::size_t sent = 0;
 };
@@ -178,15 +178,15 @@ void TimeServiceLoop::serve() {
             }
             switch (
                 connection.request.add(std::string_view(chunk, static_cast<std::size_t>(got)))) {
-                case TimeRequest::State::Reading:
+                case TimeServiceRequest::State::Reading:
                     break;
-                case TimeRequest::State::Complete:
+                case TimeServiceRequest::State::Complete:
                     answerOrHold(connection);
                     break;
-                case TimeRequest::State::Malformed:
+                case TimeServiceRequest::State::Malformed:
                     startWriting(connection, reply(400));
                     break;
-                case TimeRequest::State::TooLarge:
+                case TimeServiceRequest::State::TooLarge:
                     startWriting(connection, reply(431));
                     break;
             }

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-class TimeRequest;
+class TimeServiceRequest;
 
 // The time service's connections, all served by one thread that waits on every socket at
 // once: a slow or silent client costs a socket, never a turn. Limits as TimeService states
@@ -26,7 +26,7 @@ public:
     };
     // The whole reply to a complete request, or nullopt to hold it unanswered (asked again
     // after wakeHeld()). Called on the serving thread.
-    using Answer = std::function<std::optional<std::string>(const TimeRequest&)>;
+    using Answer = std::function<std::optional<std::string>(const TimeServiceRequest&)>;
 
     // Binds host:port (0: an ephemeral port) exclusively and starts serving; nullptr when
     // the port cannot be bound.

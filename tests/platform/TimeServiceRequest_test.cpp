@@ -1,4 +1,4 @@
-#include "platform/TimeRequest.h"
+#include "platform/TimeServiceRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using State = TimeRequest::State;
+using State = TimeServiceRequest::State;
 
 struct Case {
     const char* name;
@@ -17,8 +17,8 @@ struct Case {
     const char* path;
 };
 
-TEST(TimeRequest, ReadsTheRequestLineAsItsBytesCome) {
-    const std::string big(TimeRequest::kMostBytes, 'a');
+TEST(TimeServiceRequest, ReadsTheRequestLineAsItsBytesCome) {
+    const std::string big(TimeServiceRequest::kMostBytes, 'a');
     const Case cases[] = {
         {"whole",
          {"GET /cgi-bin/gts/time5a.pr?a=1 HTTP/1.1\r\nHost: x\r\n\r\n"},
@@ -45,7 +45,7 @@ TEST(TimeRequest, ReadsTheRequestLineAsItsBytesCome) {
         {"past the limit in pieces", {"GET /", big.substr(10), big}, State::TooLarge, "", ""},
     };
     for (const Case& c : cases) {
-        TimeRequest request;
+        TimeServiceRequest request;
         State state = State::Reading;
         for (const std::string& piece : c.pieces) {
             state = request.add(piece);
@@ -57,8 +57,8 @@ TEST(TimeRequest, ReadsTheRequestLineAsItsBytesCome) {
     }
 }
 
-TEST(TimeRequest, BytesAfterTheEndChangeNothing) {
-    TimeRequest request;
+TEST(TimeServiceRequest, BytesAfterTheEndChangeNothing) {
+    TimeServiceRequest request;
     ASSERT_EQ(request.add("GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\n"), State::Complete);
     EXPECT_EQ(request.add("garbage"), State::Complete);
     EXPECT_EQ(request.path(), "/a");

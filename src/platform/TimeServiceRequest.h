@@ -8,7 +8,7 @@
 // the headers up to the empty line, nothing after. A request that is not a plain GET or
 // HEAD line, or that grows past kMostBytes before its end, is refused without waiting for
 // more.
-class TimeRequest {
+class TimeServiceRequest {
 public:
     enum class State { Reading, Complete, Malformed, TooLarge };
 

@@ -1,4 +1,4 @@
-#include "platform/TimeRequest.h"
+#include "platform/TimeServiceRequest.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool isTarget(std::string_view target) {
 
 }  // namespace
 
-TimeRequest::State TimeRequest::add(std::string_view bytes) {
+TimeServiceRequest::State TimeServiceRequest::add(std::string_view bytes) {
     if (state_ != State::Reading) {
         return state_;
     }
@@ -48,7 +48,7 @@ TimeRequest::State TimeRequest::add(std::string_view bytes) {
     return state_;
 }
 
-TimeRequest::State TimeRequest::finish() {
+TimeServiceRequest::State TimeServiceRequest::finish() {
     std::string_view line(received_);
     line = line.substr(0, line.find('\n'));
     if (!line.empty() && line.back() == '\r') {
