@@ -31,6 +31,7 @@ public:
         }
         return text;
     }
+    bool done() const { return at_ >= size_; }
     std::string rest() {
         std::string text(reinterpret_cast<const char*>(data_ + at_), size_ - at_);
         at_ = size_;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/BotLedger.h"
 #include "app/BotTimeFaults.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
@@ -96,6 +97,11 @@ struct Bot::Session {
         GameApp::Options game;
         game.settings = options.settings;
         game.store = options.store ? Store::open(*options.store) : Store::inMemory();
+        if (options.ledger) {
+            auto kept = std::make_unique<BotLedger>(std::move(game.store));
+            ledger = kept.get();
+            game.store = std::move(kept);
+        }
         const auto start = DateTime::parseIso(kStart);
         auto clockOwned = std::make_unique<ManualDeviceClock>(start->local, start->offsetSeconds);
         clockOwned->set(resumeTime(*game.store, *clockOwned), start->offsetSeconds);
@@ -166,8 +172,15 @@ struct Bot::Session {
         button.press();
         frame(kRollFrame);
     }
+    // What the bot does from now on, for the ledger.
+    void doing(std::string_view cause) {
+        if (ledger != nullptr) {
+            ledger->setCause(cause);
+        }
+    }
 
     int autowin = 0;
+    BotLedger* ledger = nullptr;
     EstimateTextMeasurer measurer;
     NullRenderer renderer;
     ManualDeviceClock* clock = nullptr;
@@ -237,6 +250,7 @@ Bot::Result Bot::run(std::ostream* out) {
                 entries.push_back(button);
             }
         }
+        session.doing("panel");
         for (Button* entry : entries) {
             if (session.world().topModal() != nullptr || !entry->press()) {
                 continue;
@@ -297,6 +311,7 @@ Bot::Result Bot::run(std::ostream* out) {
         DiceManage* dice = board.dice;
 
         if (Modal* modal = world.topModal()) {
+            session.doing("revive");
             noteDeath();
             // A panel that opened by itself: the death panel is the one that stays.
             session.host->pressKey(Key::Escape);
@@ -356,6 +371,7 @@ Bot::Result Bot::run(std::ostream* out) {
             Button* choice = session.strategy->pickChoice(shown, cancel, record.money(), refusals);
             lastStory = story;
             answering = true;
+            session.doing("choice");
             session.press(*choice);
             idleSeconds = 0;
             continue;
@@ -375,6 +391,7 @@ Bot::Result Bot::run(std::ostream* out) {
                         break;
                     }
                 }
+                session.doing("wait");
                 double waited = 0;
                 while (record.playtimes() < wanted && waited < kEnergyGiveUpSeconds) {
                     session.frame(kEnergyFrame);
@@ -386,6 +403,7 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
                 continue;
             }
+            session.doing("dice");
             session.press(*dice->dice_btn);
             ++result.presses;
             idleSeconds = 0;

@@ -37,6 +37,8 @@ public:
         bool timeOverLoopback = false;
         // The event engine's developer setting (1 loses every battle, 2 wins every one).
         int autowin = 0;
+        // Keeps a BotLedger in the save (the crash test reads it).
+        bool ledger = false;
     };
     // The hero at the start of an in-game year.
     struct Year {

@@ -16,6 +16,7 @@ int runBot(const RunOptions& options) {
     bot.settings = options.settings;
     bot.timeFaults = options.botTimeFaults;
     bot.autowin = options.botAutowin;
+    bot.ledger = options.botLedger;
     Bot::Result result;
     try {
         result = Bot(bot).run(&std::cout);

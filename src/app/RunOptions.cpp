@@ -47,6 +47,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     bot->add_option("--autowin", into.botAutowin,
                     "developer setting: 1 loses every battle, 2 wins every one")
         ->check(CLI::Range(0, 2));
+    bot->add_flag("--ledger", into.botLedger,
+                  "keep a ledger of what the game paid and took in the save, for the crash test");
     bot->add_flag("--time-faults", into.botTimeFaults,
                   "put the embedded time service through its faults while playing");
 

@@ -28,6 +28,7 @@ struct RunOptions {
     // The developer setting: 1 loses every battle, 2 wins it, 0 plays them out.
     int botAutowin = 0;
     bool botTimeFaults = false;
+    bool botLedger = false;
     // The balance simulator: how many bots to which in-game year, how many at once, and
     // the folder for its table and chart.
     int simYears = 100;

@@ -1,28 +1,30 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 // Up answers; Down refuses connections (the port is really closed); Hang accepts and never
 // answers; Garbage answers 200 with a body that is not a time; Future answers a well-formed
 // time kFutureMillis ahead of the true one, as a service with a broken clock would.
+class TimeServiceLoop;
+
 enum class TimeServiceMode { Up, Down, Hang, Garbage, Future };
 
 // The game's own time service: answers GET kPath with kReplyPrefix followed by the decimal
-// milliseconds that wallClockMillis returns. Serves from its own threads; everything else
-// (start, stop, setMode) is for one controlling thread.
+// milliseconds that wallClockMillis returns. One thread serves every connection, so no
+// client can hold another's turn: a request must arrive whole within kWholeRequestLimit,
+// one peer keeps at most kMostUnfinishedPerPeer requests unfinished, and a new connection
+// always gets in (pushing out the oldest unfinished one when full), so a client that sends
+// its request at once, as the game's own clock does, is answered however many others
+// linger. The port is bound exclusively: no other socket can listen on it beside this one.
+// Everything but the serving (start, stop, setMode) is for one controlling thread.
 class TimeService {
 public:
     static constexpr std::string_view kPath = "/cgi-bin/gts/time5a.pr";
@@ -30,6 +32,12 @@ public:
     static constexpr std::string_view kGarbageBody = "??not-a-number";
     // Ten years of 365 days.
     static constexpr std::int64_t kFutureMillis = 10LL * 365 * 24 * 3600 * 1000;
+    // A request is a hundred bytes sent in one piece; two seconds leave a slow network
+    // room and stay under the game's three-second timeout, so a client dripping its
+    // request byte by byte is dropped before the clock it delays would give up.
+    static constexpr std::chrono::milliseconds kWholeRequestLimit{2000};
+    static constexpr std::size_t kMostUnfinishedPerPeer = 8;
+    static constexpr std::size_t kMostConnections = 128;
 
     // wallClockMillis is called from the server's threads, so it must be thread-safe. It
     // gives the local wall-clock milliseconds: UTC epoch milliseconds plus the UTC offset.
@@ -69,8 +77,6 @@ public:
 private:
     bool open();
     void close();
-    // Waits while the mode is Hang; the mode to answer with afterwards.
-    TimeServiceMode waitWhileHanging();
 
     std::function<std::int64_t()> wallClockMillis_;
     std::string host_;
@@ -78,11 +84,5 @@ private:
     bool started_ = false;
     std::atomic<TimeServiceMode> mode_{TimeServiceMode::Up};
 
-    std::unique_ptr<httplib::Server> server_;
-    std::thread listener_;
-    std::atomic<bool> listenerEnded_{false};
-
-    std::mutex hangMutex_;
-    std::condition_variable hangChanged_;
-    bool closing_ = false;
+    std::unique_ptr<TimeServiceLoop> loop_;
 };

@@ -7,7 +7,14 @@
 # every battle in three rounds of four, so that no lost fight sets the calendar back by the
 # rules; in the fourth its battles fall as they may (defeats, deaths and the ways back),
 # and the calendar is not held to going forward nor to the years printed.
-# Usage: tests/durability/kill_bot.sh HERODICE_BINARY [KILLS]   (200 by hand, 20 in CI)
+# The bot keeps a ledger in the save (--ledger), written in the same transaction as each
+# frame: what diamonds, money and fame rose and fell by, under what it was doing, the cards
+# it spent, and each reward mark it used. After every kill the save must agree with it:
+# the values the ledger saw last are the saved ones, what the save gained in the round is
+# what the ledger booked, a start of the game credits nothing, no reward mark (a harvest,
+# a video, a mission) paid twice, no card lost but by a summon, the life tree's level never
+# lower, and every stored time readable.
+# Usage: tests/durability/kill_bot.sh HERODICE_BINARY [KILLS]   (200 by hand, 50 in CI)
 set -uo pipefail
 binary=${1:?usage: kill_bot.sh HERODICE_BINARY [KILLS]}
 kills=${2:-200}
@@ -52,6 +59,74 @@ check_ranges() {
         END { exit status }' "$1"
 }
 
+# The save beside the bot's ledger, after a kill; before and after this round.
+check_ledger() {
+    awk -F'\t' '
+        function bad(why) { print "  " why; status = 1 }
+        function total(side, key,   sum, c) {
+            sum = 0
+            for (c in causes) sum += side[causes[c] "_" key] + 0
+            return sum
+        }
+        BEGIN { split("start dice choice panel revive wait", causes, " ") }
+        FNR == 1 { file++ }
+        file == 1 { b[$1] = $2; next }
+        { a[$1] = $2 }
+        END {
+            split("DIAMONDS MONEY POWER", resources, " ")
+            for (r in resources) {
+                res = resources[r]
+                if (("BOTLEDGER_SEEN_" res) in a && a["BOTLEDGER_SEEN_" res] != a[res])
+                    bad("the ledger last saw " res "=" a["BOTLEDGER_SEEN_" res] " but the save holds " a[res] ": a kill split them")
+            }
+            for (k in a) {
+                if (k ~ /^BOTLEDGER_MARK_/ && a[k] + 0 > 1)
+                    bad("reward mark " substr(k, 16) " was paid " a[k] " times")
+                if (k ~ /^BOTLEDGER_/) ledger[substr(k, 11)] = a[k]
+            }
+            for (k in b) if (k ~ /^BOTLEDGER_/) earlier[substr(k, 11)] = b[k]
+            # A new game clears the save but not the ledger: nothing to compare then.
+            if (!("BOTLEDGER_NEWGAMES" in b) || b["BOTLEDGER_NEWGAMES"] != a["BOTLEDGER_NEWGAMES"]) exit status
+            for (r in resources) {
+                res = resources[r]
+                if (!(res in b) || !("BOTLEDGER_SEEN_" res in b)) continue
+                booked = (total(ledger, res "_EARNED") - total(ledger, res "_PAID")) - \
+                         (total(earlier, res "_EARNED") - total(earlier, res "_PAID"))
+                if (a[res] - b[res] != booked)
+                    bad(res " went from " b[res] " to " a[res] " but the ledger booked " booked)
+            }
+            if (ledger["start_DIAMONDS_EARNED"] + 0 != earlier["start_DIAMONDS_EARNED"] + 0 ||
+                ledger["start_MONEY_EARNED"] + 0 != earlier["start_MONEY_EARNED"] + 0)
+                bad("starting the game credited diamonds or money")
+            lost = 0
+            for (k in b) if (k ~ /^WarcraftCardData[0-9]+$/ && a[k] + 0 < b[k] + 0) lost += b[k] - a[k]
+            summoned = ledger["panel_CARDS_PAID"] - earlier["panel_CARDS_PAID"]
+            if (lost > summoned) bad(lost " cards were lost, " summoned " spent on summons")
+            if (total(ledger, "CARDS_PAID") - ledger["panel_CARDS_PAID"] != total(earlier, "CARDS_PAID") - earlier["panel_CARDS_PAID"])
+                bad("cards were spent outside a panel")
+            if (a["LIFE_LEVEL"] + 0 < b["LIFE_LEVEL"] + 0)
+                bad("the life tree went back from level " b["LIFE_LEVEL"] " to " a["LIFE_LEVEL"])
+            exit status
+        }' "$1" "$2"
+}
+
+# Every stored time (text under a key that names a time) decodes to a date this game can
+# have reached: 100-ns ticks since year 1 in the low 62 bits, the kind in the top two.
+check_times() {
+    sqlite3 -separator $'\t' "$1" "SELECT key, text_value FROM kv WHERE kind = 1" | awk -F'\t' '
+        function bad(why) { print "  " $1 "=\"" $2 "\": " why; status = 1 }
+        $1 !~ /(TIME|Time|time)$|^FixedTimeCallback|^ONDAYCALLBACK|^TIMECONTROLLER|ToLoadads$/ { next }
+        $1 == "DIETIME" && $2 == "" { next }   # not dead
+        $2 !~ /^-?[0-9]+$/ { bad("not a stored time"); next }
+        {
+            v = $2 + 0
+            if (v < 0) v += 2 ^ 64
+            year = (v % (2 ^ 62)) / 864000000000 / 365.2425 + 1
+            if (year < 2000 || year > 2200) bad("the year " int(year))
+        }
+        END { exit status }'
+}
+
 # What may only grow, from the save before this round to the save after the kill. A new
 # game (the bot may start one from the settings) clears everything, by the rules.
 check_no_step_back() {
@@ -94,7 +169,7 @@ for round in $(seq 1 "$kills"); do
     autowin=2
     [ $((round % 4)) -ne 0 ] || autowin=0
     "$binary" bot --presses 1000000000 --seed "$round" --strategy "$strategy" --autowin "$autowin" \
-        --store "$save" \
+        --ledger --store "$save" \
         >"$work/years.txt" 2>"$work/stderr.txt" &
     bot=$!
     # Anywhere from the loading screen to a few seconds of play.
@@ -123,6 +198,10 @@ for round in $(seq 1 "$kills"); do
         continue
     fi
     check_ranges "$work/after.tsv" || fail "a value out of range"
+    check_times "$work/check.db" || fail "a stored time is unreadable"
+    if [ -s "$work/before.tsv" ]; then
+        check_ledger "$work/before.tsv" "$work/after.tsv" || fail "the save and the bot's ledger disagree"
+    fi
     # A year the bot printed was saved before it was printed.
     printed=$(awk '/^year / { sub(":", "", $2); y = $2 } END { print y + 0 }' "$work/years.txt")
     saved=$(awk -F'\t' '$1 == "YEAR" { print $2 }' "$work/after.tsv")
@@ -132,6 +211,8 @@ for round in $(seq 1 "$kills"); do
     fi
     # A new game during the round shows as a printed year lower than one before it.
     new_game=$(awk '/^year / { sub(":", "", $2); if ($2 + 0 < last) n = 1; last = $2 + 0 } END { print n + 0 }' "$work/years.txt")
+    [ "$(awk -F'\t' '$1 == "BOTLEDGER_NEWGAMES" { print $2 }' "$work/before.tsv")" = \
+        "$(awk -F'\t' '$1 == "BOTLEDGER_NEWGAMES" { print $2 }' "$work/after.tsv")" ] || new_game=1
     if [ -s "$work/before.tsv" ] && [ "$new_game" -eq 0 ]; then
         calendar=yes
         [ "$autowin" -eq 2 ] || calendar=no

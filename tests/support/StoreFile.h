@@ -19,7 +19,8 @@ public:
     }
     ~StoreFile() { std::filesystem::remove_all(dir_); }
 
-    std::unique_ptr<Store> open() const { return Store::open(dir_ / "save.db"); }
+    std::unique_ptr<Store> open() const { return Store::open(path()); }
+    std::filesystem::path path() const { return dir_ / "save.db"; }
 
 private:
     std::filesystem::path dir_;

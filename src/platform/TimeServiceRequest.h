@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The time service's reading of one request, as its bytes come in: the request line and
+// the headers up to the empty line, nothing after. A request that is not a plain GET or
+// HEAD line, or that grows past kMostBytes before its end, is refused without waiting for
+// more.
+class TimeServiceRequest {
+public:
+    enum class State { Reading, Complete, Malformed, TooLarge };
+
+    // A real client's request is well under a hundred bytes; a line and a few headers of
+    // a proxy fit in two kilobytes.
+    static constexpr std::size_t kMostBytes = 2048;
+
+    // Takes the next bytes; returns the state they lead to. Bytes given once the request
+    // is complete or refused are ignored.
+    State add(std::string_view bytes);
+
+    State state() const { return state_; }
+    // Set once Complete: the method and the target's path, without its query.
+    const std::string& method() const { return method_; }
+    const std::string& path() const { return path_; }
+
+private:
+    State finish();
+
+    State state_ = State::Reading;
+    std::string received_;
+    std::string method_;
+    std::string path_;
+};
