@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string_view>
 
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
+#include "app/TablesAtStart.h"
 #include "platform/DateTime.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
@@ -17,6 +20,11 @@
 class GameOnStore {
 public:
     explicit GameOnStore(std::unique_ptr<Store> store) {
+        // The content tables come from the data folder, once, as at a game's start.
+        static const bool tablesLoaded = TablesAtStart::load(TablesAtStart::dataDir(), std::cerr);
+        if (!tablesLoaded) {
+            std::exit(TablesAtStart::kExitStatus);
+        }
         const auto start = DateTime::parseIso("2027-01-05T07:59:30+08:00");
         auto clock = std::make_unique<ManualDeviceClock>(start->local, start->offsetSeconds);
         clock_ = clock.get();
