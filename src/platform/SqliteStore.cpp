@@ -228,7 +228,7 @@ void SqliteStore::openFile() {
     }
     // Before anything reads the file: a second copy must not even move it aside.
     lock_ = std::make_unique<SaveLock>(path_);
-    const bool exists = std::filesystem::exists(path_, error);
+    const bool exists = std::filesystem::exists(lock_->file(), error);
     if (error) {
         fail(error.message());
     }
@@ -276,9 +276,10 @@ void SqliteStore::openExisting() {
 
 void SqliteStore::openDatabase(int flags) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path_.string().c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(lock_->file().string().c_str(), &db, flags, nullptr);
     db_.reset(db);
     check(rc);
+    lock_->holdFile();  // a fresh file exists only now
     // SQLite quietly falls back to reading a file it may not write.
     if (sqlite3_db_readonly(db_.get(), "main") == 1) {
         fail("the file is read-only");
@@ -365,22 +366,23 @@ void SqliteStore::configure() {
 
 void SqliteStore::moveAside(const std::string& reason) {
     closeDatabase();
+    const std::filesystem::path& file = lock_->file();
     std::filesystem::path target;
     std::error_code error;
     for (int n = 1;; ++n) {
-        target = withSuffix(path_, ".corrupt-" + std::to_string(n));
+        target = withSuffix(file, ".corrupt-" + std::to_string(n));
         if (!std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
             break;
         }
     }
-    std::filesystem::rename(path_, target, error);
+    std::filesystem::rename(file, target, error);
     if (error) {
         fail("it is not a valid store (" + reason +
              ") and cannot be moved aside: " + error.message());
     }
     // A log left beside the old file belongs to it; a fresh file must not replay it.
     for (const std::string_view suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path from = withSuffix(path_, suffix);
+        const std::filesystem::path from = withSuffix(file, suffix);
         if (std::filesystem::exists(from, error)) {
             std::filesystem::rename(from, withSuffix(target, suffix), error);
             if (error) {

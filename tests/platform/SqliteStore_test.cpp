@@ -672,6 +672,70 @@ TEST_F(SqliteStoreTest, ASecondCopyIsRefusedAndTouchesNothing) {
     EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 11) << "free again once the first has closed";
 }
 
+// Every name of one save is the same save: a link must not let a second copy in.
+struct LinkCase {
+    std::string name;
+    // Makes another name for the save in dir and returns it.
+    std::function<fs::path(const fs::path& dir, const fs::path& save)> link;
+};
+
+void PrintTo(const LinkCase& linkCase, std::ostream* out) {
+    *out << linkCase.name;
+}
+
+class SqliteStoreLinkTest : public TempDirTest, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        fs::create_directory(dir_ / "real");
+        path_ = dir_ / "real" / "save.db";
+        Store::open(path_)->setInt("MONEY", 1);
+        other_ = GetParam().link(dir_, path_);
+    }
+
+    fs::path other_;
+};
+
+TEST_P(SqliteStoreLinkTest, ASecondCopyThroughAnotherNameIsRefused) {
+    {
+        auto first = Store::open(path_);
+        EXPECT_NE(refusalOf(other_).find("another copy of the game"), std::string::npos);
+    }
+    {
+        auto first = Store::open(other_);
+        EXPECT_NE(refusalOf(path_).find("another copy of the game"), std::string::npos);
+        first->setInt("MONEY", 2);
+        first->commit();
+        int logs = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+            logs += entry.path().string().ends_with("-wal") ? 1 : 0;
+        }
+        EXPECT_EQ(logs, 1) << "one write-ahead log for one file";
+    }
+    EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreLinkTest,
+                         ::testing::Values(LinkCase{"SymlinkToTheFile",
+                                                    [](const fs::path& dir, const fs::path& save) {
+                                                        fs::create_symlink(save, dir / "link.db");
+                                                        return dir / "link.db";
+                                                    }},
+                                           LinkCase{"HardLink",
+                                                    [](const fs::path& dir, const fs::path& save) {
+                                                        fs::create_hard_link(save, dir / "hard.db");
+                                                        return dir / "hard.db";
+                                                    }},
+                                           LinkCase{"SymlinkedFolder",
+                                                    [](const fs::path& dir, const fs::path& save) {
+                                                        fs::create_directory_symlink(
+                                                            save.parent_path(), dir / "alias");
+                                                        return dir / "alias" / save.filename();
+                                                    }}),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) {
+                             return info.param.name;
+                         });
+
 TEST_F(SqliteStoreTest, TheHoldOfAKilledCopyVanishesWithIt) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
