@@ -120,7 +120,8 @@ void SqliteStore::setInt(std::string_view key, std::int32_t value) {
 }
 
 void SqliteStore::setIntQuietly(std::string_view key, std::int32_t value) {
-    if (putInt(key, value) && !changedKeys_.contains(key) && !quietKeys_.contains(key)) {
+    if (putInt(key, value) && !changedKeys_.contains(key) && !quietKeys_.contains(key) &&
+        !keepsUnreadRow(key)) {
         quietKeys_.emplace(key);
     }
 }
@@ -167,6 +168,7 @@ void SqliteStore::deleteAll() {
     values_.clear();
     changedKeys_.clear();
     quietKeys_.clear();
+    unreadKeys_.clear();
     clearOnCommit_ = true;
 }
 
@@ -310,7 +312,7 @@ void SqliteStore::loadValues() {
     sqlite3_stmt* row = select.get();
     // Filled apart, so a file that fails half-way leaves nothing behind in a fresh store.
     Values loaded;
-    int skipped = 0;
+    std::map<std::string, bool, std::less<>> unread;
     while (check(sqlite3_step(row)) == SQLITE_ROW) {
         const int kind = sqlite3_column_int(row, 1);
         const bool isInt = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
@@ -322,15 +324,16 @@ void SqliteStore::loadValues() {
         } else if (kind == kStringKind && isText) {
             loaded.emplace(columnText(row, 0), std::string(columnText(row, 3)));
         } else {
-            ++skipped;
+            unread.emplace(columnText(row, 0), false);
         }
     }
     // Rows this build cannot read stay in the file untouched until deleteAll().
-    if (skipped > 0) {
-        Log::write("store " + path_.string() + ": skipped " + std::to_string(skipped) +
+    if (!unread.empty()) {
+        Log::write("store " + path_.string() + ": skipped " + std::to_string(unread.size()) +
                    " values of an unknown kind");
     }
     values_ = std::move(loaded);
+    unreadKeys_ = std::move(unread);
 }
 
 void SqliteStore::configure() {
@@ -406,12 +409,29 @@ void SqliteStore::closeDatabase() {
 }
 
 void SqliteStore::markChanged(std::string_view key) {
+    if (keepsUnreadRow(key)) {
+        return;
+    }
     if (const auto quiet = quietKeys_.find(key); quiet != quietKeys_.end()) {
         quietKeys_.erase(quiet);
     }
     if (!changedKeys_.contains(key)) {
         changedKeys_.emplace(key);
     }
+}
+
+bool SqliteStore::keepsUnreadRow(std::string_view key) {
+    const auto it = unreadKeys_.find(key);
+    if (it == unreadKeys_.end()) {
+        return false;
+    }
+    if (!it->second) {
+        it->second = true;
+        Log::write("store " + path_.string() + ": " + std::string(key) +
+                   " holds a value of a kind this build cannot read; it is kept and not "
+                   "overwritten");
+    }
+    return true;
 }
 
 bool SqliteStore::writeChanges() {

@@ -430,6 +430,44 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreSkippedAndKept) {
     EXPECT_EQ(RawDatabase(path_).storedInt("HUGE"), 1099511627776);
 }
 
+// A newer save's value must survive an older build that starts on it and writes its
+// defaults, as the game does for every value it owns.
+TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreNeverOverwritten) {
+    Store::open(path_)->setInt("LEVEL", 3);
+    RawDatabase(path_).exec(
+        "INSERT INTO kv VALUES('FLOAT', 7, NULL, '1.5');"
+        "INSERT INTO kv VALUES('HUGE', 0, 1099511627776, NULL);"
+        "INSERT INTO kv VALUES('QUIET', 9, 5, NULL)");
+    {
+        auto store = Store::open(path_);
+        logLines_.clear();
+        store->setString("FLOAT", "0");
+        store->setInt("HUGE", 0);
+        store->setInt("HUGE", 1);
+        store->setIntQuietly("QUIET", 2);
+        store->deleteKey("FLOAT");
+        store->setInt("LEVEL", 4);
+        store->commitAll();
+        EXPECT_EQ(store->getInt("HUGE"), 1) << "the game plays on with the value it set";
+        ASSERT_EQ(logLines_.size(), 3u) << "one line for each kept key";
+        EXPECT_NE(logLines_[0].find("FLOAT"), std::string::npos) << logLines_[0];
+    }
+    RawDatabase after(path_);
+    EXPECT_EQ(after.storedInt("HUGE"), 1099511627776);
+    EXPECT_EQ(after.storedInt("QUIET"), 5);
+    EXPECT_EQ(after.storedInt("LEVEL"), 4);
+    EXPECT_EQ(Store::open(path_)->getInt("LEVEL"), 4);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT kind, text_value FROM kv WHERE key = 'FLOAT'", -1, &statement,
+                       nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW) << "a deleted unread row is still there";
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 7);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
 struct InvalidFileCase {
     std::string name;
     std::function<void(const fs::path&)> make;
