@@ -9,6 +9,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "rewards/ADSManage.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
@@ -34,6 +35,7 @@ void VideoPlaneData::setVidieoTime(std::int32_t value) {
 }
 
 void VideoPlaneData::start() {
+    setVidieoTime(StoredRange::read(store_, kCountKey, kVideosPerDay, 0, kVideosPerDay));
     if (aDSManage == nullptr) {
         return;
     }

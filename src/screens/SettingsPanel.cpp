@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Screens.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/UISeter.h"
 
 namespace {
@@ -19,7 +20,7 @@ SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens)
 
 void SettingsPanel::applyStored() {
     audio_.setEnabled(store_.getInt(kSoundKey, 1) > 0);
-    const int volume = std::clamp(store_.getInt(kVolumeKey, kDefaultVolume), 0, 100);
+    const int volume = StoredRange::read(store_, kVolumeKey, kDefaultVolume, 0, 100);
     audio_.setVolume(static_cast<float>(volume) / 100.0f);
     refresh();
 }

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/YP.h"
@@ -107,21 +108,26 @@ void UISeter::loadAll() {
     // must not show a day of -5 or start a level-up that never ends. What the save
     // already holds is no reward: the setters stay silent while loading.
     loading_ = true;
-    setPlaytimes(store_.getInt("PLAYTIMES", 100));
-    setDiamonds(store_.getInt("DIAMONDS", 0));
-    setLevel(std::clamp(store_.getInt("LEVEL", 1), 1, kTopLevel));
-    setNeedEXP(std::min(store_.getInt("NEEDEXP", 10), maxEXP()));
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const auto read = [this](std::string_view key, std::int32_t fallback, std::int32_t low,
+                             std::int32_t high) {
+        return StoredRange::read(store_, key, fallback, low, high);
+    };
+    setPlaytimes(read("PLAYTIMES", 100, 0, energyCap()));
+    setDiamonds(read("DIAMONDS", 0, 0, kMost));
+    setLevel(read("LEVEL", 1, 1, kTopLevel));
+    setNeedEXP(read("NEEDEXP", 10, 0, maxEXP()));
     setWeaponName(store_.getString("WEAPONNAME", kNone));
     setShieldName(store_.getString("SHIELDNAME", kNone));
     setParternName(store_.getString("PARTERNNAME", kNone));
     setHorseName(store_.getString("HORSENAME", kNone));
-    setNormalAssets(store_.getInt("NORMALASSETS", 0));
-    setNiceAssets(store_.getInt("NICEASSETS", 0));
-    setMoney(store_.getInt("MONEY", 0));
-    setPower(store_.getInt("POWER", 5));
-    setYear(store_.getInt("YEAR", 1));
-    setMonth(std::clamp(store_.getInt("MONTH", 1), 1, kMonthsPerYear));
-    setDay(std::clamp(store_.getInt("DAY", 1), 1, kDaysPerMonth));
+    setNormalAssets(read("NORMALASSETS", 0, 0, kMost));
+    setNiceAssets(read("NICEASSETS", 0, 0, kMost));
+    setMoney(read("MONEY", 0, 0, kMost));
+    setPower(read("POWER", 5, 0, kMost));
+    setYear(read("YEAR", 1, 1, kLastYear));
+    setMonth(read("MONTH", 1, 1, kMonthsPerYear));
+    setDay(read("DAY", 1, 1, kDaysPerMonth));
     loading_ = false;
 }
 

@@ -392,11 +392,14 @@ TEST(BattlefieldRestore, HealthAboveItsTotalIsBroughtToTheTotal) {
     EXPECT_TRUE(game.field->isBattleing());
     EXPECT_EQ(game.health(), 1000);
     EXPECT_EQ(game.store().getInt(std::string(BattlefieldPlaneData::kBloodKey) + "current"), 1000);
-    EXPECT_EQ(std::count_if(game.logLines.begin(), game.logLines.end(),
-                            [](const std::string& line) {
-                                return line.find("health 5000 above") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(
+        std::count_if(
+            game.logLines.begin(), game.logLines.end(),
+            [](const std::string& line) {
+                return line.find("bloodProessBarcurrent held 5000, outside 0..1000; set to 1000") !=
+                       std::string::npos;
+            }),
+        1);
 }
 
 TEST(BattlefieldMenu, TheEntryOpensTheFieldOnlyWithAMonsterOnIt) {
@@ -444,4 +447,30 @@ TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBac
     EXPECT_FALSE(game.field->isBattleing());
     EXPECT_EQ(game.store().getString(BattlefieldPlaneData::kMonstyNameKey), "");
     EXPECT_TRUE(contains(game.popups(), "魔兽任务失败"));
+}
+
+// 300,000,000 farmers cost 3,000,000,000 materials: past 32 bits the price came out negative
+// and the armament paid materials out.
+TEST(BattlefieldRestore, TroopsPastTheirRangeAreBroughtIntoItAndTheArmamentCostsWhatItShows) {
+    auto store = Store::inMemory();
+    store->setInt(BattlefieldPlaneData::kFarmerKey, 300'000'000);
+    store->setInt(BattlefieldPlaneData::kSoldierKey, 300'000'000);
+    store->setInt(BattlefieldPlaneData::kWarLeaderKey, -2);
+    MonsterFixture game(std::move(store));
+    openPanel(game);
+    EXPECT_EQ(game.field->farmer(), 50'000'000);
+    EXPECT_EQ(game.store().getInt(BattlefieldPlaneData::kSoldierKey), 50'000'000);
+    EXPECT_EQ(game.field->warLeader(), 0);
+    EXPECT_EQ(game.field->normal(), 1'000'000'000);
+    for (const std::string key :
+         {"FARMER held 300000000", "SOLDIER held 300000000", "WARLEADER held -2"}) {
+        EXPECT_EQ(std::count_if(
+                      game.logLines.begin(), game.logLines.end(),
+                      [&](const std::string& line) { return line.find(key) != std::string::npos; }),
+                  1)
+            << key;
+    }
+    game.record->setNormalAssets(1000);
+    game.field->hand_normalBtn();
+    EXPECT_EQ(game.record->normalAssets(), 1000) << "refused: the price is a billion";
 }
