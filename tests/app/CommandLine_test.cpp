@@ -122,6 +122,15 @@ TEST_F(CommandLine, UnknownFlagsAndMalformedSettingsAreRefused) {
     EXPECT_NE(run.output.find(settings.string() + ":3"), std::string::npos) << run.output;
 }
 
+TEST_F(CommandLine, ABadTimeHostFlagIsRefusedBeforeAnythingRuns) {
+    for (const std::string host : {"127.0.0.1:999999", "http://127.0.0.1:80/", "a/b"}) {
+        const ProcessResult run = runGame(headless("--time-host " + host), "frames 1\n");
+        EXPECT_EQ(run.status, 2) << host;
+        EXPECT_NE(run.output.find("--time-host must"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(runGame(headless("--time-host 127.0.0.1:9"), "frames 1\n").status, 0);
+}
+
 TEST_F(CommandLine, ANamedSettingsFileOrScriptMustBeAFile) {
     ProcessResult run = runGame(
         "--settings " + (dir_ / "missing.toml").string() + " --headless --script -", "labels\n");
