@@ -180,7 +180,7 @@ std::int32_t UISeter::level() const {
 }
 
 void UISeter::setLevel(std::int32_t value) {
-    value = std::min(value, kTopLevel);
+    value = std::clamp(value, 1, kTopLevel);
     _set(*level_txt, kFirstNumber, 0, value);
     setLifeLimit(10 * value);
     setLife(10 * value);
@@ -194,7 +194,7 @@ std::int32_t UISeter::needEXP() const {
 }
 
 void UISeter::setNeedEXP(std::int32_t value) {
-    value = std::max(value, 0);
+    value = std::clamp(value, 0, maxEXP());
     _set(*level_txt, kFirstNumber, kNeedExpStart, value);
     store_.setInt("NEEDEXP", value);
     if (needEXP() <= 0) {
@@ -278,11 +278,13 @@ std::int32_t UISeter::nextYear() const {
 std::int32_t UISeter::month() const {
     return _get3(gametime_txt->text(), "(\\d+)月", 1);
 }
+// Past the last month the year turns; below the first there is nothing to go back to.
 void UISeter::setMonth(std::int32_t value) {
     if (value > kMonthsPerYear) {
         setYear(nextYear());
         value = 1;
     }
+    value = std::max(value, 1);
     _setS(*gametime_txt, "(\\d+)月", 0, std::to_string(value) + "月");
     store_.setInt("MONTH", value);
 }
@@ -295,6 +297,7 @@ void UISeter::setDay(std::int32_t value) {
         setMonth(month() + 1);
         value = 1;
     }
+    value = std::max(value, 1);
     _setS(*gametime_txt, "(\\d+)日", 0, std::to_string(value) + "日");
     store_.setInt("DAY", value);
 }
