@@ -10,6 +10,7 @@
 #include "events/PlayerControl.h"
 #include "monsters/MonstyData.h"
 #include "monsters/WarcraftCardData.h"
+#include "platform/BoundedProduct.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "state/AwakeningBoost.h"
@@ -132,9 +133,9 @@ void BattleEvents::win(std::string_view kind) {
     const ExpRange range = expRange(kind);
     const std::int32_t exp = rng.range(range.low, range.high + 1);
     // Every class brings the same haul; their texts show different parts of it.
-    const std::int32_t common = kCommonPerYear * hero.year();
+    const std::int32_t common = boundedProduct(kCommonPerYear, hero.year());
     const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
-    const std::int32_t money = (common + rare) * kMoneyPerMaterial;
+    const std::int32_t money = boundedProduct(std::int64_t{common} + rare, kMoneyPerMaterial);
     hero.setNeedEXP(hero.needEXP() - exp);
     hero.setNormalAssets(hero.normalAssets() + common);
     hero.setNiceAssets(hero.niceAssets() + rare);

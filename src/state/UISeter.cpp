@@ -194,7 +194,7 @@ std::int32_t UISeter::needEXP() const {
 }
 
 void UISeter::setNeedEXP(std::int32_t value) {
-    value = std::clamp(value, 0, maxEXP());
+    value = std::max(value, 0);
     _set(*level_txt, kFirstNumber, kNeedExpStart, value);
     store_.setInt("NEEDEXP", value);
     if (needEXP() <= 0) {

@@ -145,6 +145,20 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
     }
 }
 
+// Twelve materials a year overflowed past year 178,956,970 and the haul came out negative.
+TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
+    BattleFixture game;
+    game.control->autowin = 2;
+    game.record->setYear(INT32_MAX);
+    game.fight(kSmallRow);
+    const Haul after = haulOf(*game.record);
+    EXPECT_EQ(after.common, INT32_MAX);
+    EXPECT_GT(after.rare, 400'000'000);
+    EXPECT_EQ(after.money, INT32_MAX);
+    EXPECT_TRUE(has(game.text(), "金钱+" + UISeter::yellow_1 + "2147483647</color>"))
+        << game.text();
+}
+
 TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
     BattleFixture game(4);
     game.control->autowin = 2;
