@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
+#include "platform/Log.h"
 #include "platform/Store.h"
 
 namespace {
@@ -77,6 +79,12 @@ void SaveLock::holdFile() {
         throw StoreError("cannot open the store " + file_.string() + ": " + std::strerror(errno));
     }
     lockOrThrow(fd, file_);
+    // The write-ahead log lies beside the name the game was given: after a crash through one
+    // name, a start through another does not see the last commits.
+    if (named.st_nlink > 1) {
+        Log::write("store " + file_.string() + ": the save has " + std::to_string(named.st_nlink) +
+                   " names (hard links); play it through one of them only");
+    }
     // The file held before was moved aside; its database connection has closed, so closing
     // this descriptor cannot drop a lock SQLite still relies on.
     if (saveFileFd_ >= 0) {

@@ -751,6 +751,10 @@ TEST_P(SqliteStoreLinkTest, ASecondCopyThroughAnotherNameIsRefused) {
         EXPECT_EQ(logs, 1) << "one write-ahead log for one file";
     }
     EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 2);
+    const bool warned = std::any_of(logLines_.begin(), logLines_.end(), [](const auto& line) {
+        return line.find("names (hard links)") != std::string::npos;
+    });
+    EXPECT_EQ(warned, GetParam().name == "HardLink");
 }
 
 INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreLinkTest,
