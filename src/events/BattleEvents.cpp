@@ -76,20 +76,24 @@ std::int32_t BattleEvents::monsetycombatvalues() const {
     const UISeter& hero = control_.record();
     const std::int32_t year = hero.year();
     const std::int32_t month = hero.month();
+    // In 64 bits: a far year must give the strongest monster, not a wrapped weak one.
+    const auto strength = [&](std::int64_t perYear, std::int64_t plusMonth) {
+        return boundedTo32Bits(perYear * year + plusMonth);
+    };
     const std::string& kind = control_.data()->col_2;
     if (kind == kSmall) {
-        return 5 * year + month;
+        return strength(5, month);
     }
     if (kind == kElite) {
-        return 10 * year + month;
+        return strength(10, month);
     }
     if (kind == kBoss) {
-        return 15 * year + month;
+        return strength(15, month);
     }
     if (kind == kDemonKing) {
-        return 50 * year + month;
+        return strength(50, month);
     }
-    return 10 * year;
+    return strength(10, 0);
 }
 
 bool BattleEvents::iswin() {

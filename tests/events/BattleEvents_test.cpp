@@ -93,6 +93,17 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
     }
 }
 
+TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
+    for (const int row : {kSmallRow, kEliteRow, kBossRow, kCastleRow}) {
+        BattleFixture game;
+        game.record->setYear(INT32_MAX);
+        game.control->autowin = 2;
+        game.control->testevent = row + 1;
+        game.control->setChessEvent("平原");
+        EXPECT_EQ(game.battles->monsetycombatvalues(), INT32_MAX) << "row " << row;
+    }
+}
+
 // Winning.
 
 TEST(BattleWin, ExperienceFallsInEachClassesRange) {
