@@ -29,18 +29,19 @@ std::int32_t StoredRange::read(Store& store, std::string_view key, std::int32_t 
         return std::clamp(fallback, low, high);
     }
     std::int32_t corrected = std::clamp(fallback, low, high);
-    std::string held;
+    std::string problem;
     if (const auto* number = std::get_if<std::int32_t>(&*stored)) {
         corrected = std::clamp(*number, low, high);
         if (corrected == *number) {
             return corrected;
         }
-        held = std::to_string(*number);
+        problem = std::to_string(*number) + ", outside " + std::to_string(low) + ".." +
+                  std::to_string(high);
     } else {
-        held = shownText(std::get<std::string>(*stored));
+        problem = shownText(std::get<std::string>(*stored)) + " where a number belongs";
     }
-    Log::write("store: " + std::string(key) + " held " + held + ", outside " + std::to_string(low) +
-               ".." + std::to_string(high) + "; set to " + std::to_string(corrected));
+    Log::write("store: " + std::string(key) + " held " + problem + "; set to " +
+               std::to_string(corrected));
     store.setInt(key, corrected);
     return corrected;
 }
