@@ -65,7 +65,7 @@ void BuyarcraftCardItem::start() {
         stored = defaultIndex;
     }
     setCardIndex(stored);
-    setIsbuyed(isbuyed());
+    setIsbuyed(StoredRange::read(store_, isbuyedKey(), 0, 0, 1) > 0);
     buy_btn->onClick.add([this] { buy(); });
 }
 

@@ -19,7 +19,7 @@ SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens)
     : store_(store), audio_(audio), screens_(screens) {}
 
 void SettingsPanel::applyStored() {
-    audio_.setEnabled(store_.getInt(kSoundKey, 1) > 0);
+    audio_.setEnabled(StoredRange::read(store_, kSoundKey, 1, 0, 1) > 0);
     const int volume = StoredRange::read(store_, kVolumeKey, kDefaultVolume, 0, 100);
     audio_.setVolume(static_cast<float>(volume) / 100.0f);
     refresh();

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"MONTH", kMost, 5}, BadValue{"DAY", kMost, 38}, BadValue{"DAY", -5, 1},
         BadValue{"WarcraftCardData0", -1, 0}, BadValue{"WarcraftCardData29", "five", 0},
         BadValue{"chess (1)level", 99, 10}, BadValue{"chess (12)level", kLeast, 1},
-        BadValue{"chess (20)supportPeople", kMost, 2000}, BadValue{"SETTINGS_VOLUME", 300, 100}),
+        BadValue{"chess (20)supportPeople", kMost, 2000}, BadValue{"SETTINGS_VOLUME", 300, 100},
+        BadValue{"SETTINGS_SOUND_ON", 7, 1}, BadValue{"SETTINGS_SOUND_ON", "on", 1}),
     [](const ::testing::TestParamInfo<BadValue>& info) {
         std::string name = std::to_string(info.index) + "_";
         for (const char c : info.param.key) {
