@@ -83,6 +83,10 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         into.settings.picturesDir = DataDir::find() / "pictures";
     }
     if (!timeHost.empty()) {
+        if (const std::string problem = Settings::timeHostProblem(timeHost); !problem.empty()) {
+            std::cerr << "herodice: --time-host " << problem << '\n';
+            return 2;
+        }
         into.settings.timeHost = timeHost;
     }
     if (!store.empty()) {

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include <toml++/toml.h>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -55,6 +56,13 @@ public:
         }
     }
 
+    void readTimeHost(std::string& into) {
+        read("time", "host", into);
+        if (const std::string problem = Settings::timeHostProblem(into); !problem.empty()) {
+            fail(*find("time", "host"), "time", "host", problem);
+        }
+    }
+
     // A misspelt key would otherwise be ignored without a word.
     std::vector<std::string> unknownKeys() const {
         std::vector<std::string> warnings;
@@ -98,6 +106,77 @@ private:
 
 }  // namespace
 
+std::string Settings::timeHostProblem(std::string_view host) {
+    if (host.empty()) {
+        return "";
+    }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    std::string_view name = host;
+    std::string_view port;
+    if (name.front() == '[') {
+        const std::size_t close = name.find(']');
+        if (close == std::string_view::npos) {
+            return "must close its IPv6 address with ]";
+        }
+        const std::string_view address = name.substr(1, close - 1);
+        if (address.empty() || address.find(':') == std::string_view::npos ||
+            !std::all_of(address.begin(), address.end(),
+                         [&](char c) { return isHex(c) || c == ':' || c == '.'; })) {
+            return "must hold an IPv6 address between [ and ]";
+        }
+        const std::string_view rest = name.substr(close + 1);
+        if (!rest.empty() && rest.front() != ':') {
+            return "must be host[:port], with nothing after the address but a port";
+        }
+        port = rest.empty() ? rest : rest.substr(1);
+        if (rest.size() == 1) {
+            return "must give a port after the colon";
+        }
+    } else {
+        if (const std::size_t colon = name.find(':'); colon != std::string_view::npos) {
+            port = name.substr(colon + 1);
+            name = name.substr(0, colon);
+            if (port.empty()) {
+                return "must give a port after the colon";
+            }
+        }
+        // Names as DNS spells them: labels of letters, digits and hyphens; an IPv4 address is
+        // one of those too.
+        constexpr std::size_t kLongestName = 253;
+        constexpr std::size_t kLongestLabel = 63;
+        if (name.empty() || name.size() > kLongestName) {
+            return "must name a host of 1 to 253 characters";
+        }
+        std::size_t labelStart = 0;
+        while (labelStart <= name.size()) {
+            std::size_t labelEnd = name.find('.', labelStart);
+            if (labelEnd == std::string_view::npos) {
+                labelEnd = name.size();
+            }
+            const std::string_view label = name.substr(labelStart, labelEnd - labelStart);
+            const bool plain = std::all_of(label.begin(), label.end(), [&](char c) {
+                return isDigit(c) || c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            });
+            if (label.empty() || label.size() > kLongestLabel || !plain || label.front() == '-' ||
+                label.back() == '-') {
+                return "must be host[:port]: a host name, an IPv4 address or [an IPv6 address], "
+                       "with no scheme, path or other characters";
+            }
+            labelStart = labelEnd + 1;
+        }
+    }
+    if (!port.empty()) {
+        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), isDigit) ||
+            std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535) {
+            return "must give a port from 1 to 65535";
+        }
+    }
+    return "";
+}
+
 std::filesystem::path Settings::defaultFile() {
     return homeRelative("XDG_CONFIG_HOME", ".config") / "settings.toml";
 }
@@ -138,7 +217,7 @@ Settings Settings::load(const std::filesystem::path& file, bool required) {
     if (!storePath.empty()) {
         settings.storePath = storePath;
     }
-    reader.read("time", "host", settings.timeHost);
+    reader.readTimeHost(settings.timeHost);
     // The bounds keep a setting from turning a guard off: a negative timeout would mean
     // none, a negative limit of requests or body size no limit at all.
     reader.readInt("window", "width", settings.windowWidth, 100, 16384);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a player or tester may set in the settings file. Everything is optional; command
@@ -35,6 +36,10 @@ struct Settings {
     // player named it); a malformed one, or a value out of its range, throws SettingsError
     // naming the file and line.
     static Settings load(const std::filesystem::path& file, bool required = false);
+    // What is wrong with a time host (host[:port]: a name, an IPv4 address or a bracketed
+    // IPv6 address, and a port from 1 to 65535), or "" when it is usable. The host becomes
+    // part of a URL, so anything else (a scheme, a path, a control byte) is refused.
+    static std::string timeHostProblem(std::string_view host);
     // The conventional place: $XDG_CONFIG_HOME/herodice/settings.toml or ~/.config/...
     static std::filesystem::path defaultFile();
     // The conventional save: $XDG_DATA_HOME/herodice/save.db or ~/.local/share/...

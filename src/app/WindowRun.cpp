@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -341,7 +342,16 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
                            options.settings.emojiFont};
     windowOptions.picturesDir = options.settings.picturesDir;
-    SdlWindow window(windowOptions);
+    // Before the save is held: a game no one can see must not keep the next start out.
+    std::unique_ptr<SdlWindow> opened;
+    try {
+        opened = std::make_unique<SdlWindow>(windowOptions);
+    } catch (const SdlWindow::NoVideo& error) {
+        // In the log file too: a player started from a menu never sees the terminal.
+        Log::write(std::string("window: ") + error.what());
+        return 2;
+    }
+    SdlWindow& window = *opened;
     try {
         if (options.record) {
             return recordSession(options, window);

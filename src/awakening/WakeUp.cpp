@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
@@ -82,14 +83,7 @@ bool WakeUp::upgrading() const {
 }
 
 void WakeUp::loadLevel() {
-    const std::int32_t stored = store_.getInt(levelKey(), 0);
-    const std::int32_t valid = std::clamp(stored, 0, kMaxLevel);
-    if (valid != stored) {
-        Log::write("WakeUp: " + levelKey() + " held level " + std::to_string(stored) +
-                   ", outside 0.." + std::to_string(kMaxLevel) + "; set to " +
-                   std::to_string(valid));
-    }
-    setLevel(valid);
+    setLevel(StoredRange::read(store_, levelKey(), 0, 0, kMaxLevel));
 }
 
 void WakeUp::init() {

@@ -7,6 +7,7 @@
 #include "platform/Object.h"
 #include "platform/Regex.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "platform/World.h"
 #include "state/LabelText.h"
 #include "time/SetTimeOut.h"
@@ -70,10 +71,10 @@ void Chess::start() {
     if (type() == kTown) {
         // A damaged save must not give a town of level -3 or a population past 32 bits.
         if (store_.hasKey(levelKey())) {
-            setLevel(std::clamp(level(), 1, kTopLevel));
+            StoredRange::read(store_, levelKey(), 1, 1, kTopLevel);
         }
         if (store_.hasKey(supportPeopleKey())) {
-            setSupportPeople(supportPeople());
+            StoredRange::read(store_, supportPeopleKey(), 0, 0, std::max(people(), 0));
         }
         // Growth alone is written quietly: with the next real change, or within a few
         // seconds, not in a transaction of its own every second.

@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/SaturatingSum.h"
@@ -68,13 +69,7 @@ std::int32_t LifePlaneData::life_money() const {
 }
 
 void LifePlaneData::start() {
-    const std::int32_t stored = store_.getInt(LIFE_LEVEL, kMinLevel);
-    if (stored < kMinLevel || stored > kMaxLevel) {
-        Log::write("LifePlaneData: " + std::string(LIFE_LEVEL) + " held level " +
-                   std::to_string(stored) + ", outside 1..10; set to " +
-                   std::to_string(std::clamp(stored, kMinLevel, kMaxLevel)));
-    }
-    setLife_level(stored);
+    setLife_level(StoredRange::read(store_, LIFE_LEVEL, kMinLevel, kMinLevel, kMaxLevel));
 }
 
 std::optional<TimeSpan> LifePlaneData::remaining() {

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Regex.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "screens/UIContainer.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
@@ -23,7 +24,7 @@ PayToRetireData::PayToRetireData(Store& store, Revival& revival, Terms terms)
     : store_(store), revival_(revival), terms_(terms) {}
 
 void PayToRetireData::start() {
-    setPrice(store_.getInt(terms_.key, terms_.dailyPrice));
+    setPrice(StoredRange::read(store_, terms_.key, terms_.dailyPrice, 0, INT32_MAX));
 }
 
 std::int32_t PayToRetireData::price() const {

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/MSGManage.h"
 #include "state/SaturatingSum.h"
 #include "time/NetWorkTime.h"
@@ -79,6 +80,11 @@ std::string TimeToRetireData::format(TimeSpan span) {
 }
 
 void TimeToRetireData::init() {
+    // A minute more a death, back to one each day: a week is far past any day's deaths.
+    constexpr std::int32_t kLongestWait = 7 * 24 * 3600;
+    if (store_.hasKey(kNeedTimeKey)) {
+        StoredRange::read(store_, kNeedTimeKey, kWaitStep, 0, kLongestWait);
+    }
     if (!store_.hasKey(kDieTimeKey)) {
         return;
     }

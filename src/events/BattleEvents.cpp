@@ -10,6 +10,7 @@
 #include "events/PlayerControl.h"
 #include "monsters/MonstyData.h"
 #include "monsters/WarcraftCardData.h"
+#include "platform/BoundedProduct.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "state/AwakeningBoost.h"
@@ -74,20 +75,24 @@ std::int32_t BattleEvents::monsetycombatvalues() const {
     const UISeter& hero = control_.record();
     const std::int32_t year = hero.year();
     const std::int32_t month = hero.month();
+    // In 64 bits: a far year must give the strongest monster, not a wrapped weak one.
+    const auto strength = [&](std::int64_t perYear, std::int64_t plusMonth) {
+        return boundedTo32Bits(perYear * year + plusMonth);
+    };
     const std::string& kind = control_.data()->kind;
     if (kind == kSmall) {
-        return 5 * year + month;
+        return strength(5, month);
     }
     if (kind == kElite) {
-        return 10 * year + month;
+        return strength(10, month);
     }
     if (kind == kBoss) {
-        return 15 * year + month;
+        return strength(15, month);
     }
     if (kind == kDemonKing) {
-        return 50 * year + month;
+        return strength(50, month);
     }
-    return 10 * year;
+    return strength(10, 0);
 }
 
 bool BattleEvents::iswin() {
@@ -131,9 +136,9 @@ void BattleEvents::win(std::string_view kind) {
     const ExpRange range = expRange(kind);
     const std::int32_t exp = rng.range(range.low, range.high + 1);
     // Every class brings the same haul; their texts show different parts of it.
-    const std::int32_t common = kCommonPerYear * hero.year();
+    const std::int32_t common = boundedProduct(kCommonPerYear, hero.year());
     const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
-    const std::int32_t money = (common + rare) * kMoneyPerMaterial;
+    const std::int32_t money = boundedProduct(std::int64_t{common} + rare, kMoneyPerMaterial);
     hero.setNeedEXP(hero.needEXP() - exp);
     hero.setNormalAssets(saturatingSum(hero.normalAssets(), common));
     hero.setNiceAssets(saturatingSum(hero.niceAssets(), rare));

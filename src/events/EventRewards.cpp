@@ -8,6 +8,7 @@
 #include "collections/TalentsData.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "platform/BoundedProduct.h"
 #include "platform/Object.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
@@ -63,7 +64,7 @@ void EventRewards::loseMoneyAssets() {
         return;
     }
     UISeter& hero = control_.record();
-    const std::int32_t amount = hero.year() * 1000;
+    const std::int32_t amount = boundedProduct(hero.year(), 1000);
     // The text names the whole sum even when the hero carries less.
     control_.replaceText(kLoss, std::to_string(amount));
     hero.setMoney(hero.money() - std::min(amount, hero.money()));
@@ -74,7 +75,7 @@ void EventRewards::gaintMoneyAssets() {
         return;
     }
     UISeter& hero = control_.record();
-    const std::int32_t amount = hero.year() * 500;
+    const std::int32_t amount = boundedProduct(hero.year(), 500);
     control_.replaceText(kGain, std::to_string(amount));
     hero.setMoney(saturatingSum(hero.money(), amount));
 }

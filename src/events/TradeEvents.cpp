@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "events/PlayerControl.h"
+#include "platform/BoundedProduct.h"
 #include "platform/Rng.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
@@ -29,7 +31,7 @@ std::size_t drawPosition(Rng& rng, std::int32_t level, float from, float perLeve
 }  // namespace
 
 void TradeEvents::eventBuyHorse() {
-    control_.replacemonnornice(0, 0, 0, control_.record().year() * 1000);
+    control_.replacemonnornice(0, 0, 0, boundedProduct(control_.record().year(), 1000));
 }
 
 void TradeEvents::eventNewHorse() {
@@ -63,8 +65,12 @@ void TradeEvents::eventNewFish() {
         return;
     }
     UISeter& hero = control_.record();
-    const auto gain =
-        static_cast<std::int32_t>(rng.range(1.0f, 2.0f) * static_cast<float>(hero.year() * 1000));
+    // Up to twice a year's thousand: past 32 bits it stops at the edge.
+    const float drawn =
+        rng.range(1.0f, 2.0f) * static_cast<float>(boundedProduct(hero.year(), 1000));
+    constexpr float kPastInt32 = 2147483648.0f;
+    const auto gain = drawn < kPastInt32 ? static_cast<std::int32_t>(drawn)
+                                         : std::numeric_limits<std::int32_t>::max();
     hero.setMoney(saturatingSum(hero.money(), gain));
     control_.replaceText("{获得金钱}", std::to_string(gain));
 }

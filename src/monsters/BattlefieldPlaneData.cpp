@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "platform/TimedTask.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
@@ -40,6 +43,20 @@ constexpr float kHurtSeconds = 1.2f;
 constexpr float kRewardSeconds = 2.0f;
 constexpr float kFailureSeconds = 5.0f;
 constexpr std::int32_t kFarmerMoneyThreshold = 500;
+// A tier holds at most this many: the armament's cost, ten materials for each of three
+// tiers, stays inside 32 bits (3 x 50,000,000 x 10 = 1,500,000,000). A call brings at most
+// the four towns' 44,000 people, so play never comes near it.
+constexpr std::int32_t kMostTroops = 50'000'000;
+
+// Ten materials for each troop of the tiers, without overflow whatever the counts.
+std::int32_t armamentCost(std::initializer_list<std::int32_t> tiers) {
+    std::int64_t troops = 0;
+    for (const std::int32_t tier : tiers) {
+        troops += tier;
+    }
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(troops * 10, 0, std::numeric_limits<std::int32_t>::max()));
+}
 constexpr std::int32_t kVictoryFame = 10;
 constexpr std::int32_t kVictoryExperience = 1000;
 constexpr float kArtifactChance = 0.9f;
@@ -128,6 +145,9 @@ std::int32_t BattlefieldPlaneData::countOf(const Label* label) const {
 void BattlefieldPlaneData::setCount(Label* label, std::string_view key, std::int32_t value) {
     assert(label != nullptr && "wire the battlefield's labels before use");
     value = std::max(value, 0);
+    if (!key.empty()) {
+        value = std::min(value, kMostTroops);
+    }
     LabelText::_set(*label, kFirstNumber, 0, value);
     if (!key.empty()) {
         store_.setInt(key, value);
@@ -172,13 +192,13 @@ void BattlefieldPlaneData::setWarLeader(std::int32_t value) {
 }
 
 std::int32_t BattlefieldPlaneData::normal() const {
-    return (farmer() + militia() + soldier()) * 10;
+    return armamentCost({farmer(), militia(), soldier()});
 }
 void BattlefieldPlaneData::setNormal(std::int32_t value) {
     setCount(normalupgrade_txt, "", value);
 }
 std::int32_t BattlefieldPlaneData::prefect() const {
-    return (knight() + royalknight()) * 10;
+    return armamentCost({knight(), royalknight()});
 }
 void BattlefieldPlaneData::setPrefect(std::int32_t value) {
     setCount(prefectupgrade_txt, "", value);
@@ -256,12 +276,7 @@ void BattlefieldPlaneData::loadArmy() {
         {&BattlefieldPlaneData::setRoyalknight, kRoyalKnightKey},
         {&BattlefieldPlaneData::setWarLeader, kWarLeaderKey}};
     for (const auto& [write, key] : tiers) {
-        const std::int32_t stored = store_.getInt(key, 0);
-        if (stored < 0) {
-            Log::write("BattlefieldPlaneData: " + std::string(key) + " was " +
-                       std::to_string(stored) + ", set to 0");
-        }
-        (this->*write)(stored);
+        (this->*write)(StoredRange::read(store_, key, 0, 0, kMostTroops));
     }
     setAttack(attackOfArmy());
 }
@@ -407,15 +422,8 @@ void BattlefieldPlaneData::init() {
 }
 
 void BattlefieldPlaneData::restoreHealth() {
-    const std::string key(kBloodKey);
-    const std::int32_t total = store_.getInt(key + "total", 0);
-    const std::int32_t current = store_.getInt(key + "current", 0);
-    if (current > total) {
-        Log::write("BattlefieldPlaneData: health " + std::to_string(current) + " above its total " +
-                   std::to_string(total) + ", set to the total");
-    }
     // The bar brings the current value into 0..total and stores what it shows.
-    bloodProessBar->init(key);
+    bloodProessBar->init(std::string(kBloodKey));
 }
 
 bool BattlefieldPlaneData::fightGoesOn(std::uint64_t fight) const {
@@ -504,7 +512,7 @@ void BattlefieldPlaneData::hand_normalBtn() {
 }
 
 void BattlefieldPlaneData::hand_prefectBtn() {
-    const std::int32_t cost = (knight() + royalknight()) * 10;
+    const std::int32_t cost = prefect();
     if (uiSeter->niceAssets() < cost) {
         refuse();
         return;

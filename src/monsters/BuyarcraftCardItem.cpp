@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
@@ -9,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
@@ -54,14 +56,16 @@ void BuyarcraftCardItem::setIsbuyed(bool value) {
 void BuyarcraftCardItem::start() {
     assert(defaultIndex >= kFirstId && defaultIndex <= kLastId &&
            "an offer's default is a monster id, 1 to 30");
-    std::int32_t stored = cardIndex();
+    // A text is replaced here; a number out of range just below, by the default offer.
+    std::int32_t stored =
+        StoredRange::read(store_, cardIndexKey(), defaultIndex, INT32_MIN, INT32_MAX);
     if (stored < kFirstId || stored > kLastId) {
         Log::write("BuyarcraftCardItem: " + object().name() + " offered monster " +
                    std::to_string(stored) + ", reset to " + std::to_string(defaultIndex));
         stored = defaultIndex;
     }
     setCardIndex(stored);
-    setIsbuyed(isbuyed());
+    setIsbuyed(StoredRange::read(store_, isbuyedKey(), 0, 0, 1) > 0);
     buy_btn->onClick.add([this] { buy(); });
 }
 

@@ -1,9 +1,11 @@
 #include "monsters/WarcraftCardData.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/Log.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/SaturatingSum.h"
 
 std::string WarcraftCardData::keyOf(int index) {
@@ -38,12 +40,15 @@ void WarcraftCardData::setCard(int index, std::int32_t value) {
     if (!known(index)) {
         return;
     }
+    // A count below 0 would show as 恶狼卡-1/5 and never reach a summon.
+    value = std::max(value, 0);
     cards_[static_cast<std::size_t>(index)] = value;
     store_.setInt(keyOf(index), value);
 }
 
 void WarcraftCardData::load() {
     for (int index = 0; index < kCardCount; ++index) {
-        cards_[static_cast<std::size_t>(index)] = store_.getInt(keyOf(index), 0);
+        cards_[static_cast<std::size_t>(index)] =
+            StoredRange::read(store_, keyOf(index), 0, 0, INT32_MAX);
     }
 }

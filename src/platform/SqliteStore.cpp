@@ -120,7 +120,8 @@ void SqliteStore::setInt(std::string_view key, std::int32_t value) {
 }
 
 void SqliteStore::setIntQuietly(std::string_view key, std::int32_t value) {
-    if (putInt(key, value) && !changedKeys_.contains(key) && !quietKeys_.contains(key)) {
+    if (putInt(key, value) && !changedKeys_.contains(key) && !quietKeys_.contains(key) &&
+        !keepsUnreadRow(key)) {
         quietKeys_.emplace(key);
     }
 }
@@ -167,6 +168,7 @@ void SqliteStore::deleteAll() {
     values_.clear();
     changedKeys_.clear();
     quietKeys_.clear();
+    unreadKeys_.clear();
     clearOnCommit_ = true;
 }
 
@@ -228,7 +230,7 @@ void SqliteStore::openFile() {
     }
     // Before anything reads the file: a second copy must not even move it aside.
     lock_ = std::make_unique<SaveLock>(path_);
-    const bool exists = std::filesystem::exists(path_, error);
+    const bool exists = std::filesystem::exists(lock_->file(), error);
     if (error) {
         fail(error.message());
     }
@@ -276,9 +278,10 @@ void SqliteStore::openExisting() {
 
 void SqliteStore::openDatabase(int flags) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path_.string().c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(lock_->file().string().c_str(), &db, flags, nullptr);
     db_.reset(db);
     check(rc);
+    lock_->holdFile();  // a fresh file exists only now
     // SQLite quietly falls back to reading a file it may not write.
     if (sqlite3_db_readonly(db_.get(), "main") == 1) {
         fail("the file is read-only");
@@ -309,7 +312,7 @@ void SqliteStore::loadValues() {
     sqlite3_stmt* row = select.get();
     // Filled apart, so a file that fails half-way leaves nothing behind in a fresh store.
     Values loaded;
-    int skipped = 0;
+    std::map<std::string, bool, std::less<>> unread;
     while (check(sqlite3_step(row)) == SQLITE_ROW) {
         const int kind = sqlite3_column_int(row, 1);
         const bool isInt = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
@@ -321,15 +324,16 @@ void SqliteStore::loadValues() {
         } else if (kind == kStringKind && isText) {
             loaded.emplace(columnText(row, 0), std::string(columnText(row, 3)));
         } else {
-            ++skipped;
+            unread.emplace(columnText(row, 0), false);
         }
     }
     // Rows this build cannot read stay in the file untouched until deleteAll().
-    if (skipped > 0) {
-        Log::write("store " + path_.string() + ": skipped " + std::to_string(skipped) +
+    if (!unread.empty()) {
+        Log::write("store " + path_.string() + ": skipped " + std::to_string(unread.size()) +
                    " values of an unknown kind");
     }
     values_ = std::move(loaded);
+    unreadKeys_ = std::move(unread);
 }
 
 void SqliteStore::configure() {
@@ -365,22 +369,23 @@ void SqliteStore::configure() {
 
 void SqliteStore::moveAside(const std::string& reason) {
     closeDatabase();
+    const std::filesystem::path& file = lock_->file();
     std::filesystem::path target;
     std::error_code error;
     for (int n = 1;; ++n) {
-        target = withSuffix(path_, ".corrupt-" + std::to_string(n));
+        target = withSuffix(file, ".corrupt-" + std::to_string(n));
         if (!std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
             break;
         }
     }
-    std::filesystem::rename(path_, target, error);
+    std::filesystem::rename(file, target, error);
     if (error) {
         fail("it is not a valid store (" + reason +
              ") and cannot be moved aside: " + error.message());
     }
     // A log left beside the old file belongs to it; a fresh file must not replay it.
     for (const std::string_view suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path from = withSuffix(path_, suffix);
+        const std::filesystem::path from = withSuffix(file, suffix);
         if (std::filesystem::exists(from, error)) {
             std::filesystem::rename(from, withSuffix(target, suffix), error);
             if (error) {
@@ -404,12 +409,29 @@ void SqliteStore::closeDatabase() {
 }
 
 void SqliteStore::markChanged(std::string_view key) {
+    if (keepsUnreadRow(key)) {
+        return;
+    }
     if (const auto quiet = quietKeys_.find(key); quiet != quietKeys_.end()) {
         quietKeys_.erase(quiet);
     }
     if (!changedKeys_.contains(key)) {
         changedKeys_.emplace(key);
     }
+}
+
+bool SqliteStore::keepsUnreadRow(std::string_view key) {
+    const auto it = unreadKeys_.find(key);
+    if (it == unreadKeys_.end()) {
+        return false;
+    }
+    if (!it->second) {
+        it->second = true;
+        Log::write("store " + path_.string() + ": " + std::string(key) +
+                   " holds a value of a kind this build cannot read; it is kept and not "
+                   "overwritten");
+    }
+    return true;
 }
 
 bool SqliteStore::writeChanges() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -68,6 +69,8 @@ private:
     void moveAside(const std::string& reason);
     void closeDatabase();
     void markChanged(std::string_view key);
+    // True for a key whose stored row this build cannot read; logs the first write to it.
+    bool keepsUnreadRow(std::string_view key);
     // Sets the value in memory; false when it was already there.
     bool putInt(std::string_view key, std::int32_t value);
     bool writeChanges();
@@ -91,8 +94,11 @@ private:
     Values values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last commit
     std::set<std::string, std::less<>> quietKeys_;    // set quietly, not yet written
-    bool clearOnCommit_ = false;                      // deleteAll() since the last commit
-    bool commitFailing_ = false;                      // so a failing disk is logged once
+    // Rows of a kind this build does not read (a newer save's): never written, so the build
+    // that wrote them finds them as it left them. True once a write to one has been logged.
+    std::map<std::string, bool, std::less<>> unreadKeys_;
+    bool clearOnCommit_ = false;  // deleteAll() since the last commit
+    bool commitFailing_ = false;  // so a failing disk is logged once
     bool uncheckpointed_ = false;
     std::uint64_t logPages_ = 0;  // pages in the write-ahead log, as SQLite reports them
     std::uint64_t pageBytes_ = 0;

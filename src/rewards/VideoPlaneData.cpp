@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "rewards/ADSManage.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
@@ -37,6 +38,7 @@ void VideoPlaneData::setVidieoTime(std::int32_t value) {
 
 void VideoPlaneData::connect() {
     assert(aDSManage != nullptr && "link the video panel to its manager before connecting");
+    setVidieoTime(StoredRange::read(store_, kCountKey, kVideosPerDay, 0, kVideosPerDay));
     aDSManage->onVideoNOReady.add([this] {
         if (btn_play != nullptr) {
             btn_play->setInteractable(false);

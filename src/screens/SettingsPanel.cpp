@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Screens.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "state/UISeter.h"
 
 namespace {
@@ -18,8 +19,8 @@ SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens)
     : store_(store), audio_(audio), screens_(screens) {}
 
 void SettingsPanel::applyStored() {
-    audio_.setEnabled(store_.getInt(kSoundKey, 1) > 0);
-    const int volume = std::clamp(store_.getInt(kVolumeKey, kDefaultVolume), 0, 100);
+    audio_.setEnabled(StoredRange::read(store_, kSoundKey, 1, 0, 1) > 0);
+    const int volume = StoredRange::read(store_, kVolumeKey, kDefaultVolume, 0, 100);
     audio_.setVolume(static_cast<float>(volume) / 100.0f);
     refresh();
 }

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 
 namespace {
 
@@ -65,6 +66,6 @@ void ProessBar::init(std::string key) {
         return;
     }
     // A bar holds no negative total; a damaged save must not show one.
-    setTotal(std::max(store_.getInt(permanentKey + "total", 0), 0));
-    setCurrent(store_.getInt(permanentKey + "current", 0));
+    setTotal(StoredRange::read(store_, permanentKey + "total", 0, 0, INT32_MAX));
+    setCurrent(StoredRange::read(store_, permanentKey + "current", 0, 0, total()));
 }

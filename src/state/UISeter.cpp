@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "platform/StoredRange.h"
 #include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/SaturatingSum.h"
@@ -114,21 +115,26 @@ void UISeter::loadAll() {
     // must not show a day of -5 or start a level-up that never ends. What the save
     // already holds is no reward: the setters stay silent while loading.
     loading_ = true;
-    setPlaytimes(store_.getInt("PLAYTIMES", 100));
-    setDiamonds(store_.getInt("DIAMONDS", 0));
-    setLevel(std::clamp(store_.getInt("LEVEL", 1), 1, kTopLevel));
-    setNeedEXP(std::min(store_.getInt("NEEDEXP", 10), maxEXP()));
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const auto read = [this](std::string_view key, std::int32_t fallback, std::int32_t low,
+                             std::int32_t high) {
+        return StoredRange::read(store_, key, fallback, low, high);
+    };
+    setPlaytimes(read("PLAYTIMES", 100, 0, energyCap()));
+    setDiamonds(read("DIAMONDS", 0, 0, kMost));
+    setLevel(read("LEVEL", 1, 1, kTopLevel));
+    setNeedEXP(read("NEEDEXP", 10, 0, maxEXP()));
     setWeaponName(store_.getString("WEAPONNAME", kNone));
     setShieldName(store_.getString("SHIELDNAME", kNone));
     setParternName(store_.getString("PARTERNNAME", kNone));
     setHorseName(store_.getString("HORSENAME", kNone));
-    setNormalAssets(store_.getInt("NORMALASSETS", 0));
-    setNiceAssets(store_.getInt("NICEASSETS", 0));
-    setMoney(store_.getInt("MONEY", 0));
-    setPower(store_.getInt("POWER", 5));
-    setYear(store_.getInt("YEAR", 1));
-    setMonth(std::clamp(store_.getInt("MONTH", 1), 1, kMonthsPerYear));
-    setDay(std::clamp(store_.getInt("DAY", 1), 1, kDaysPerMonth));
+    setNormalAssets(read("NORMALASSETS", 0, 0, kMost));
+    setNiceAssets(read("NICEASSETS", 0, 0, kMost));
+    setMoney(read("MONEY", 0, 0, kMost));
+    setPower(read("POWER", 5, 0, kMost));
+    setYear(read("YEAR", 1, 1, kLastYear));
+    setMonth(read("MONTH", 1, 1, kMonthsPerYear));
+    setDay(read("DAY", 1, 1, kDaysPerMonth));
     loading_ = false;
 }
 
@@ -181,7 +187,7 @@ std::int32_t UISeter::level() const {
 }
 
 void UISeter::setLevel(std::int32_t value) {
-    value = std::min(value, kTopLevel);
+    value = std::clamp(value, 1, kTopLevel);
     _set(*level_txt, kFirstNumber, 0, value);
     setLifeLimit(10 * value);
     setLife(10 * value);
@@ -279,11 +285,13 @@ std::int32_t UISeter::nextYear() const {
 std::int32_t UISeter::month() const {
     return _get3(gametime_txt->text(), "(\\d+)月", 1);
 }
+// Past the last month the year turns; below the first there is nothing to go back to.
 void UISeter::setMonth(std::int32_t value) {
     if (value > kMonthsPerYear) {
         setYear(nextYear());
         value = 1;
     }
+    value = std::max(value, 1);
     _setS(*gametime_txt, "(\\d+)月", 0, std::to_string(value) + "月");
     store_.setInt("MONTH", value);
 }
@@ -296,6 +304,7 @@ void UISeter::setDay(std::int32_t value) {
         setMonth(month() + 1);
         value = 1;
     }
+    value = std::max(value, 1);
     _setS(*gametime_txt, "(\\d+)日", 0, std::to_string(value) + "日");
     store_.setInt("DAY", value);
 }

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/DateTime.h"
 #include "platform/HttpClient.h"
 #include "platform/ManualDeviceClock.h"
+#include "platform/SaveLock.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
 #include "time/StoredTimestamp.h"
@@ -25,7 +27,9 @@ struct ProcessResult {
     std::string output;  // standard output and standard error together
 };
 
-ProcessResult runGame(const std::string& arguments, const std::string& input = "") {
+// Runs the game with `prefix` before its path (an environment for it, say).
+ProcessResult runGameUnder(const std::string& prefix, const std::string& arguments,
+                           const std::string& input = "") {
     const std::filesystem::path script = std::filesystem::temp_directory_path() /
                                          ("herodice-cli-" + std::to_string(::getpid()) + ".txt");
     {
@@ -33,7 +37,7 @@ ProcessResult runGame(const std::string& arguments, const std::string& input = "
         out << input;
     }
     const std::string command =
-        std::string(HERODICE_BINARY) + " " + arguments + " < " + script.string() + " 2>&1";
+        prefix + std::string(HERODICE_BINARY) + " " + arguments + " < " + script.string() + " 2>&1";
     ProcessResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[4096];
@@ -44,6 +48,10 @@ ProcessResult runGame(const std::string& arguments, const std::string& input = "
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::filesystem::remove(script);
     return run;
+}
+
+ProcessResult runGame(const std::string& arguments, const std::string& input = "") {
+    return runGameUnder("", arguments, input);
 }
 
 class CommandLine : public ::testing::Test {
@@ -122,6 +130,15 @@ TEST_F(CommandLine, UnknownFlagsAndMalformedSettingsAreRefused) {
     EXPECT_NE(run.output.find(settings.string() + ":3"), std::string::npos) << run.output;
 }
 
+TEST_F(CommandLine, ABadTimeHostFlagIsRefusedBeforeAnythingRuns) {
+    for (const std::string host : {"127.0.0.1:999999", "http://127.0.0.1:80/", "a/b"}) {
+        const ProcessResult run = runGame(headless("--time-host " + host), "frames 1\n");
+        EXPECT_EQ(run.status, 2) << host;
+        EXPECT_NE(run.output.find("--time-host must"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(runGame(headless("--time-host 127.0.0.1:9"), "frames 1\n").status, 0);
+}
+
 TEST_F(CommandLine, ANamedSettingsFileOrScriptMustBeAFile) {
     ProcessResult run = runGame(
         "--settings " + (dir_ / "missing.toml").string() + " --headless --script -", "labels\n");
@@ -158,6 +175,30 @@ TEST_F(CommandLine, ASecondCopyOnOneSaveIsRefused) {
     EXPECT_NE(run.output.find("another copy of the game"), std::string::npos) << run.output;
     first.reset();
     EXPECT_EQ(Store::open(save)->getInt("MONEY"), 777);
+}
+
+// Without it the game ran unseen on SDL's offscreen driver and held the save.
+TEST_F(CommandLine, WithoutADisplayTheWindowGameEndsAtOnceAndHoldsNoSave) {
+    const auto save = dir_ / "save.db";
+    // Bounded: without the check the game would play on unseen.
+    const std::string noDisplay =
+        "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+        "XDG_STATE_HOME=" +
+        (dir_ / "state").string() + " ";
+    for (const std::string& run :
+         {std::string(), "--screenshot " + (dir_ / "shot.png").string() + " --frames 2"}) {
+        const ProcessResult result =
+            runGameUnder(noDisplay, "--settings " + (dir_ / "none.toml").string() + " --store " +
+                                        save.string() + " " + run);
+        EXPECT_EQ(result.status, 2) << result.output;
+        EXPECT_NE(result.output.find("no display to show the window on"), std::string::npos)
+            << result.output;
+        EXPECT_FALSE(std::filesystem::exists(save)) << "the save was opened";
+        EXPECT_FALSE(std::filesystem::exists(SaveLock::lockFileOf(save)));
+    }
+    std::ifstream log(dir_ / "state" / "herodice" / "herodice.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(logged.find("no display"), std::string::npos) << "the player's log says why";
 }
 
 TEST_F(CommandLine, AnUnusableSavePathIsReportedAndNothingIsTouched) {

@@ -66,6 +66,31 @@ INSTANTIATE_TEST_SUITE_P(
                     OutOfRange{"NegativeAdDelay", "[ads]\nload_delay_seconds = -2.0\n", 2}),
     [](const testing::TestParamInfo<OutOfRange>& info) { return info.param.name; });
 
+// The host goes into the clock's URL: only host[:port] may pass.
+class SettingsTimeHost : public SettingsFile, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsTimeHost, ABadHostIsRefusedWithTheFileAndLine) {
+    const auto file =
+        write(std::string("[http]\ntimeout_ms = 100\n[time]\nhost = \"") + GetParam() + "\"\n");
+    const std::string message = refusal(file);
+    EXPECT_NE(message.find(file.string() + ":4: time.host must"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, SettingsTimeHost,
+                         testing::Values("127.0.0.1:999999", "http://127.0.0.1:80",
+                                         "127.0.0.1:80/cgi-bin", "a\\u0000b",
+                                         "127.0.0.1:", "127.0.0.1:0", "127.0.0.1:-80",
+                                         "-dash.example", "two words", "a..b", "[::1", "[zz]:80",
+                                         "[::1]80", "host:+80", "time.example:8o"));
+
+TEST_F(SettingsFile, GoodTimeHostsAreRead) {
+    for (const std::string host :
+         {"", "127.0.0.1", "localhost:8080", "time-1.example.org", "[::1]", "[::1]:65535"}) {
+        EXPECT_EQ(Settings::timeHostProblem(host), "") << host;
+        EXPECT_EQ(Settings::load(write("[time]\nhost = \"" + host + "\"\n"), true).timeHost, host);
+    }
+}
+
 TEST_F(SettingsFile, ValuesInRangeAreRead) {
     const Settings settings = Settings::load(
         write("[http]\nmax_in_flight = 1\ntimeout_ms = 600000\n[ads]\nfailure_rate = 1.0\n"), true);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "death/DieEventplaneData.h"
 #include "screens/UIContainer.h"
@@ -127,6 +130,23 @@ TEST_P(TimeToRetireBadDeathTime, CountsFromNowAndSaysSoOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, TimeToRetireBadDeathTime,
                          ::testing::Values("", "yesterday", "99999999999999999999999"));
+
+// A wait of 2147483647 seconds overflowed at the next death, and a negative one ended at once.
+TEST(TimeToRetireData, AStoredWaitOutOfRangeIsBroughtIntoItAndSaysSo) {
+    for (const auto& [stored, corrected] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{INT32_MAX, 604800}, {-5, 0}}) {
+        GameWorld game;
+        game.captureLog();
+        game.store().setInt(TimeToRetireData::kNeedTimeKey, stored);
+        game.setClock(GameWorld::start());
+        game.harness.frame();
+        EXPECT_EQ(game.store().getInt(TimeToRetireData::kNeedTimeKey), corrected);
+        ASSERT_EQ(game.logLines.size(), 1u);
+        EXPECT_NE(game.logLines[0].find("NEEDTIMETORETIRE held " + std::to_string(stored)),
+                  std::string::npos)
+            << game.logLines[0];
+    }
+}
 
 // The way back each revival takes after a restart, by the button it presses (none: the
 // wait runs out).

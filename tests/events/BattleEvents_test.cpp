@@ -133,6 +133,17 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
     }
 }
 
+TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
+    for (const int row : {kSmallRow, kEliteRow, kBossRow, kCastleRow}) {
+        BattleFixture game;
+        game.record->setYear(INT32_MAX);
+        game.control->autowin = 2;
+        game.control->testevent = row + 1;
+        game.control->setChessEvent("平原");
+        EXPECT_EQ(game.battles->monsetycombatvalues(), INT32_MAX) << "row " << row;
+    }
+}
+
 // Winning.
 
 TEST(BattleWin, ExperienceFallsInEachClassesRange) {
@@ -183,6 +194,20 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
             EXPECT_TRUE(game.diceInteractable());
         }
     }
+}
+
+// Twelve materials a year overflowed past year 178,956,970 and the haul came out negative.
+TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
+    BattleFixture game;
+    game.control->autowin = 2;
+    game.record->setYear(INT32_MAX);
+    game.fight(kSmallRow);
+    const Haul after = haulOf(*game.record);
+    EXPECT_EQ(after.common, INT32_MAX);
+    EXPECT_GT(after.rare, 400'000'000);
+    EXPECT_EQ(after.money, INT32_MAX);
+    EXPECT_TRUE(has(game.text(), "金钱+" + UISeter::yellow_1 + "2147483647</color>"))
+        << game.text();
 }
 
 TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {

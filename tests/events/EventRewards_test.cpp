@@ -81,7 +81,9 @@ TEST_P(EventRewardsMoneyLoss, TheTextNamesTheWholeSumTheHeroLosesWhatHeHas) {
 
 INSTANTIATE_TEST_SUITE_P(Purses, EventRewardsMoneyLoss,
                          Values(Loss{2, 1500, "2000", 0}, Loss{1, 5000, "1000", 4000},
-                                Loss{3, 3000, "3000", 0}, Loss{1, 0, "1000", 0}),
+                                Loss{3, 3000, "3000", 0}, Loss{1, 0, "1000", 0},
+                                // A thousand a year stops at the largest sum, never wraps.
+                                Loss{INT32_MAX, 5000, "2147483647", 0}),
                          [](const auto& info) {
                              return "Year" + std::to_string(info.param.year) + "Money" +
                                     std::to_string(info.param.money);
@@ -104,6 +106,13 @@ TEST(EventRewardsFullStock, MoneyAndFameGainsStopAtTheLargestValue) {
     EXPECT_EQ(pass(game, "获得金币+{获得金钱}，名声+{得到名声}"), "获得金币+1500，名声+1");
     EXPECT_EQ(game.record->money(), kTop);
     EXPECT_EQ(game.record->power(), kTop);
+}
+
+TEST(EventRewardsMoneyGain, InTheLastYearTheGainStopsAtTheLargestSum) {
+    EventFixture game;
+    game.record->setYear(INT32_MAX);
+    EXPECT_EQ(pass(game, "获得金币+{获得金钱}"), "获得金币+2147483647");
+    EXPECT_EQ(game.record->money(), INT32_MAX);
 }
 
 TEST(EventRewardsMission, WithoutNetworkTimeThePlaceholderIsDropped) {

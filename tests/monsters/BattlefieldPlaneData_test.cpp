@@ -95,26 +95,29 @@ TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
     EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
 }
 
-TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheLargestCount) {
+// A tier holds at most 50,000,000 troops, so the armament's price stays inside 32 bits; a
+// call or an armament past it stops there, and the army's attack stops at the largest value.
+TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheMostTroopsATierHolds) {
     constexpr std::int32_t kTop = 2147483647;
+    constexpr std::int32_t kMostTroops = 50'000'000;
     MonsterFixture game;
     game.summonWithAttack(1, 0);
     openPanel(game);
-    setArmy(*game.field, {0, 0, 4, kTop - 1, 0, 0});
+    setArmy(*game.field, {0, 0, 4, kMostTroops - 1, 0, 0});
     game.record->setNormalAssets(40);
     ASSERT_TRUE(game.field->normalupgrade_btn->press());
-    EXPECT_EQ(game.field->knight(), kTop);
-    setArmy(*game.field, {0, 0, 0, 0, 2, kTop});
+    EXPECT_EQ(game.field->knight(), kMostTroops);
+    setArmy(*game.field, {0, 0, 0, 0, 2, kMostTroops});
     game.record->setNiceAssets(20);
     ASSERT_TRUE(game.field->prefectupgrade_btn->press());
-    EXPECT_EQ(game.field->warLeader(), kTop);
+    EXPECT_EQ(game.field->warLeader(), kMostTroops);
     EXPECT_EQ(game.field->attack(), kTop);
 
-    setArmy(*game.field, {kTop - 10, 0, 0, 0, 0, 0});
+    setArmy(*game.field, {kMostTroops - 10, 0, 0, 0, 0, 0});
     game.town(0).setSupportPeople(25);
     game.record->setMoney(1000);
     ASSERT_TRUE(game.field->callFarmer_btn->press());
-    EXPECT_EQ(game.field->farmer(), kTop);
+    EXPECT_EQ(game.field->farmer(), kMostTroops);
 }
 
 TEST(BattlefieldArmy, ArmamentsOfAnEmptyArmyCostNothingAndSucceed) {
@@ -505,11 +508,14 @@ TEST(BattlefieldRestore, HealthAboveItsTotalIsBroughtToTheTotal) {
     EXPECT_TRUE(game.field->isBattleing());
     EXPECT_EQ(game.health(), 1000);
     EXPECT_EQ(game.store().getInt(std::string(BattlefieldPlaneData::kBloodKey) + "current"), 1000);
-    EXPECT_EQ(std::count_if(game.logLines.begin(), game.logLines.end(),
-                            [](const std::string& line) {
-                                return line.find("health 5000 above") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(
+        std::count_if(
+            game.logLines.begin(), game.logLines.end(),
+            [](const std::string& line) {
+                return line.find("bloodProessBarcurrent held 5000, outside 0..1000; set to 1000") !=
+                       std::string::npos;
+            }),
+        1);
 }
 
 TEST(BattlefieldMenu, TheEntryOpensTheFieldOnlyWithAMonsterOnIt) {
@@ -597,4 +603,30 @@ TEST(BattlefieldRestore, AnUnreadableOrMissingFightStartGivesTenMinutesFromNow) 
         EXPECT_EQ(game.field->isBattleing(), !c.lostAfterTenMinutes) << c.name;
         EXPECT_EQ(std::count(game.logLines.begin(), game.logLines.end(), kLine), c.lines) << c.name;
     }
+}
+
+// 300,000,000 farmers cost 3,000,000,000 materials: past 32 bits the price came out negative
+// and the armament paid materials out.
+TEST(BattlefieldRestore, TroopsPastTheirRangeAreBroughtIntoItAndTheArmamentCostsWhatItShows) {
+    auto store = Store::inMemory();
+    store->setInt(BattlefieldPlaneData::kFarmerKey, 300'000'000);
+    store->setInt(BattlefieldPlaneData::kSoldierKey, 300'000'000);
+    store->setInt(BattlefieldPlaneData::kWarLeaderKey, -2);
+    MonsterFixture game(std::move(store));
+    openPanel(game);
+    EXPECT_EQ(game.field->farmer(), 50'000'000);
+    EXPECT_EQ(game.store().getInt(BattlefieldPlaneData::kSoldierKey), 50'000'000);
+    EXPECT_EQ(game.field->warLeader(), 0);
+    EXPECT_EQ(game.field->normal(), 1'000'000'000);
+    for (const std::string key :
+         {"FARMER held 300000000", "SOLDIER held 300000000", "WARLEADER held -2"}) {
+        EXPECT_EQ(std::count_if(
+                      game.logLines.begin(), game.logLines.end(),
+                      [&](const std::string& line) { return line.find(key) != std::string::npos; }),
+                  1)
+            << key;
+    }
+    game.record->setNormalAssets(1000);
+    game.field->hand_normalBtn();
+    EXPECT_EQ(game.record->normalAssets(), 1000) << "refused: the price is a billion";
 }

@@ -127,6 +127,30 @@ TEST(CardShopOffers, StoredMonsterIdsOutsideTheTableResetToTheDefault) {
               3);
 }
 
+TEST(CardShopOffers, StoredValuesOfAnOfferOutOfRangeAreCorrectedAndSaySo) {
+    auto store = Store::inMemory();
+    store->setString(offerKey(5, "cardIndex"), "wolf");
+    store->setInt(offerKey(6, "isbuyed"), 9);
+    MonsterFixture game(std::move(store));
+    game.open("cardshop_but");
+    EXPECT_EQ(game.store().getInt(offerKey(6, "isbuyed")), 1) << "bought, as 9 meant";
+    EXPECT_EQ(game.offer(5).cardIndex(), game.offer(5).defaultIndex);
+    EXPECT_EQ(game.store().value(offerKey(5, "cardIndex")),
+              Store::Value(game.offer(5).defaultIndex));
+    EXPECT_EQ(std::count_if(game.logLines.begin(), game.logLines.end(),
+                            [](const std::string& line) {
+                                return line.find("held the text \"wolf\" where a number") !=
+                                       std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(std::count_if(game.logLines.begin(), game.logLines.end(),
+                            [](const std::string& line) {
+                                return line.find("isbuyed held 9, outside 0..1; set to 1") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
+
 TEST(CardShopRefresh, APaidRefreshCostsTenDiamondsAndNeedsAllTen) {
     struct Case {
         std::int32_t diamonds;

@@ -430,6 +430,44 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreSkippedAndKept) {
     EXPECT_EQ(RawDatabase(path_).storedInt("HUGE"), 1099511627776);
 }
 
+// A newer save's value must survive an older build that starts on it and writes its
+// defaults, as the game does for every value it owns.
+TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreNeverOverwritten) {
+    Store::open(path_)->setInt("LEVEL", 3);
+    RawDatabase(path_).exec(
+        "INSERT INTO kv VALUES('FLOAT', 7, NULL, '1.5');"
+        "INSERT INTO kv VALUES('HUGE', 0, 1099511627776, NULL);"
+        "INSERT INTO kv VALUES('QUIET', 9, 5, NULL)");
+    {
+        auto store = Store::open(path_);
+        logLines_.clear();
+        store->setString("FLOAT", "0");
+        store->setInt("HUGE", 0);
+        store->setInt("HUGE", 1);
+        store->setIntQuietly("QUIET", 2);
+        store->deleteKey("FLOAT");
+        store->setInt("LEVEL", 4);
+        store->commitAll();
+        EXPECT_EQ(store->getInt("HUGE"), 1) << "the game plays on with the value it set";
+        ASSERT_EQ(logLines_.size(), 3u) << "one line for each kept key";
+        EXPECT_NE(logLines_[0].find("FLOAT"), std::string::npos) << logLines_[0];
+    }
+    RawDatabase after(path_);
+    EXPECT_EQ(after.storedInt("HUGE"), 1099511627776);
+    EXPECT_EQ(after.storedInt("QUIET"), 5);
+    EXPECT_EQ(after.storedInt("LEVEL"), 4);
+    EXPECT_EQ(Store::open(path_)->getInt("LEVEL"), 4);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT kind, text_value FROM kv WHERE key = 'FLOAT'", -1, &statement,
+                       nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW) << "a deleted unread row is still there";
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 7);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
 struct InvalidFileCase {
     std::string name;
     std::function<void(const fs::path&)> make;
@@ -671,6 +709,74 @@ TEST_F(SqliteStoreTest, ASecondCopyIsRefusedAndTouchesNothing) {
     first.reset();
     EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 11) << "free again once the first has closed";
 }
+
+// Every name of one save is the same save: a link must not let a second copy in.
+struct LinkCase {
+    std::string name;
+    // Makes another name for the save in dir and returns it.
+    std::function<fs::path(const fs::path& dir, const fs::path& save)> link;
+};
+
+void PrintTo(const LinkCase& linkCase, std::ostream* out) {
+    *out << linkCase.name;
+}
+
+class SqliteStoreLinkTest : public TempDirTest, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        fs::create_directory(dir_ / "real");
+        path_ = dir_ / "real" / "save.db";
+        Store::open(path_)->setInt("MONEY", 1);
+        other_ = GetParam().link(dir_, path_);
+    }
+
+    fs::path other_;
+};
+
+TEST_P(SqliteStoreLinkTest, ASecondCopyThroughAnotherNameIsRefused) {
+    {
+        auto first = Store::open(path_);
+        EXPECT_NE(refusalOf(other_).find("another copy of the game"), std::string::npos);
+    }
+    {
+        auto first = Store::open(other_);
+        EXPECT_NE(refusalOf(path_).find("another copy of the game"), std::string::npos);
+        first->setInt("MONEY", 2);
+        first->commit();
+        int logs = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+            logs += entry.path().string().ends_with("-wal") ? 1 : 0;
+        }
+        EXPECT_EQ(logs, 1) << "one write-ahead log for one file";
+    }
+    EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 2);
+    const bool warned = std::any_of(logLines_.begin(), logLines_.end(), [](const auto& line) {
+        return line.find("names (hard links)") != std::string::npos;
+    });
+    EXPECT_EQ(warned, GetParam().name == "HardLink");
+}
+
+INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreLinkTest,
+                         ::testing::Values(LinkCase{"SymlinkToTheFile",
+                                                    [](const fs::path& dir, const fs::path& save) {
+                                                        fs::create_symlink(save, dir / "link.db");
+                                                        return dir / "link.db";
+                                                    }},
+                                           LinkCase{"HardLink",
+                                                    [](const fs::path& dir, const fs::path& save) {
+                                                        fs::create_hard_link(save, dir / "hard.db");
+                                                        return dir / "hard.db";
+                                                    }},
+                                           LinkCase{"SymlinkedFolder",
+                                                    [](const fs::path& dir, const fs::path& save) {
+                                                        fs::create_directory_symlink(
+                                                            save.parent_path(), dir / "alias");
+                                                        return dir / "alias" / save.filename();
+                                                    }}),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(SqliteStoreTest, TheHoldOfAKilledCopyVanishesWithIt) {
     int fds[2];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -68,9 +69,38 @@ SdlRenderer::FrameStore frameStoreFor(SDL_Renderer* renderer) {
 
 }  // namespace
 
+namespace {
+
+// SDL falls back to drawing into memory when no display answers: the game would run
+// unseen and keep its save held. Those drivers count only when asked for by name.
+void requireVisibleVideo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool memoryOnly = name == "offscreen" || name == "dummy";
+    if (memoryOnly && (asked == nullptr || SDL_strcasecmp(asked, name.c_str()) != 0)) {
+        throw SdlWindow::NoVideo("no display to show the window on (SDL found only its " + name +
+                                 " driver); start it from a desktop session, or run "
+                                 "--headless --script FILE without a window");
+    }
+    if (SDL_GetNumVideoDisplays() < 1) {
+        throw SdlWindow::NoVideo("no display to show the window on: " +
+                                 std::string(SDL_GetError()));
+    }
+}
+
+}  // namespace
+
 SdlWindow::Libraries::Libraries() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+        throw NoVideo(std::string("no display to show the window on: cannot start SDL video: ") +
+                      SDL_GetError());
+    }
+    try {
+        requireVisibleVideo();
+    } catch (...) {
+        SDL_Quit();
+        throw;
     }
     if (TTF_Init() != 0) {
         const std::string error = TTF_GetError();
@@ -97,7 +127,7 @@ SdlWindow::SdlWindow(const Options& options) {
                                    SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        throw NoVideo(std::string("cannot open a window: ") + SDL_GetError());
     }
     sdlRenderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
@@ -106,7 +136,7 @@ SdlWindow::SdlWindow(const Options& options) {
         sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!sdlRenderer_) {
-        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        throw NoVideo(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,14 @@ public:
         std::filesystem::path picturesDir = "assets/pictures";
     };
 
-    // Throws std::runtime_error when there can be no window (no display, no video).
+    // No display to show a window on: SDL found no video device, or only one that draws
+    // into memory (its offscreen and dummy drivers) without being asked for it.
+    struct NoVideo : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Throws NoVideo when there can be no visible window, std::runtime_error when a library
+    // fails to start.
     explicit SdlWindow(const Options& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
