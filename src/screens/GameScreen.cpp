@@ -37,10 +37,13 @@
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
 #include "screens/GameMenu.h"
+#include "screens/MessagePlace.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
+#include "state/EnergyTimer.h"
 #include "state/MSGManage.h"
+#include "state/StatusDeltas.h"
 #include "state/UISeter.h"
 #include "testpanel/TestPanel.h"
 #include "testpanel/TestScript.h"
@@ -58,6 +61,8 @@ constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
 constexpr float kStatusFont = 17;
+constexpr Color kEnergyTimer{120, 190, 130, 255};
+constexpr float kTimerFont = 13;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
 
@@ -68,7 +73,7 @@ constexpr std::size_t kStepCount = 14;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
-constexpr Rect kAutoRollRect{780, 426, 84, 40};
+constexpr Rect kAutoRollRect{756, 426, 108, 40};
 }  // namespace
 
 GameScreen::GameScreen(GameServices& services) : services_(services) {}
@@ -102,17 +107,24 @@ void GameScreen::buildStatusBar(Object& root) {
     auto status = [&](const char* name, Rect rect, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
-    // Number labels carry no colour tags: the hex digits would be read as values.
-    record.playtimes_txt = status("playtimes_txt", {12, 4, 130, 24}, "精力100/100", kEnergy);
-    record.diamonds_txt = status("diamonds_txt", {150, 4, 110, 24}, "钻石0", kDiamond);
-    record.money_txt = status("money_txt", {268, 4, 140, 24}, "金币0", kMoney);
-    record.power_txt = status("power_txt", {416, 4, 110, 24}, "名望5", kFame);
-    record.normalAssets_txt = status("normalAssets_txt", {534, 4, 150, 24}, "普通材料0", kMaterial);
-    record.niceAssets_txt = status("niceAssets_txt", {692, 4, 150, 24}, "稀有材料0", kMaterial);
+    // Number labels carry no colour tags: the hex digits would be read as values. Widths
+    // fit ten digits of money, seven of the rest and the energy timer at its longest.
+    record.playtimes_txt = status("playtimes_txt", {12, 4, 104, 24}, "精力100/100", kEnergy);
+    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {118, 4, 152, 24}, "",
+                                         UiFactory::style(kTimerFont, kEnergyTimer));
+    bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
+    record.diamonds_txt = status("diamonds_txt", {272, 4, 100, 24}, "钻石0", kDiamond);
+    record.money_txt = status("money_txt", {376, 4, 134, 24}, "金币0", kMoney);
+    record.power_txt = status("power_txt", {514, 4, 96, 24}, "名望5", kFame);
+    record.normalAssets_txt = status("normalAssets_txt", {612, 4, 132, 24}, "普通材料0", kMaterial);
+    record.niceAssets_txt = status("niceAssets_txt", {746, 4, 132, 24}, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
     clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", UiFactory::kDimText);
+    // Above the panels (raised with the overlays), so a change made in a panel shows too.
+    deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
+    bar.addComponent<StatusDeltas>(record, *deltas_);
 }
 
 void GameScreen::buildEquipment(Object& root) {
@@ -130,7 +142,8 @@ void GameScreen::buildEquipment(Object& root) {
 
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
-    Object& messages = UiFactory::makeObject(root, "msg_parent", {270, 300, 420, 44});
+    Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
+    messages.addComponent<MessagePlace>();
     messages_ = &messages;
     UIContainer& registry = registryObject.addComponent<UIContainer>();
     registry_ = &registry;
@@ -335,6 +348,7 @@ void GameScreen::buildProgression(Object&) {
 
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
+    deltas_->setParent(root);
     messages_->setParent(root);
 }
 

@@ -60,5 +60,7 @@ private:
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;
+    Object* deltas_ = nullptr;
+    Label* energyTimer_ = nullptr;
     std::unique_ptr<GameMenu> menu_;
 };
