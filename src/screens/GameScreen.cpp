@@ -164,6 +164,8 @@ void GameScreen::buildRegistry(Object& root) {
 
 void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
+    menu_->bindKey(open, Key::F10);
+    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
     Object& panel = modal.panel;
@@ -232,13 +234,12 @@ void GameScreen::buildMonsterPanels(Object& root) {
     MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                          .addComponent<MenuData>(services_.store);
     menu.battlefieldPlaneData = &field;
-    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
-    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
-        shop->setActive(true);
-    });
-    menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
-        menu.on_Button_battlefield();
-    });
+    menu_->addEntry("summon_but", "召唤", "🐉", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
+        .onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒", Key::D, "卡牌商店：用金币买魔兽卡牌")
+        .onClick.add([shop] { shop->setActive(true); });
+    menu_->addEntry("battlefield_but", "战场", "⚔", Key::C, "战场：带兵讨伐召唤出的大魔兽")
+        .onClick.add([&menu] { menu.on_Button_battlefield(); });
 }
 
 void GameScreen::buildClocks(Object& root) {
@@ -265,9 +266,8 @@ void GameScreen::buildMissions(Object&) {
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
     control_->missions = missions.slots;
     Object* panel = &missions.panel;
-    menu_->addEntry("missions_but", "任务", "📜").onClick.add([panel] {
-        panel->setActive(!panel->active());
-    });
+    menu_->addEntry("missions_but", "任务", "📜", Key::R, "任务：完成领奖，过期可放弃")
+        .onClick.add([panel] { panel->setActive(!panel->active()); });
 }
 
 void GameScreen::buildBoard(Object& root) {
@@ -302,8 +302,8 @@ void GameScreen::buildCollections(Object& root) {
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->talentsData = &lists.talentsData;
     control_->objectsData = &lists.objectsData;
-    Button& talents = menu_->addEntry("talent_but", "技能", "📖");
-    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮");
+    Button& talents = menu_->addEntry("talent_but", "技能", "📖", Key::J, "技能：已学会的技能");
+    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮", Key::Q, "神器：找到的神器");
     record_->talent_but = &talents;
     record_->objects_but = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
@@ -316,7 +316,13 @@ void GameScreen::buildMenu(Object& root) {
     // Under the panels: an open panel covers the banner like the rest of the board.
     UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
     panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
-    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip));
+    tooltips_ = &UiFactory::makeObject(root, "tooltips", {0, 0, 960, 640});
+    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip), *tooltips_);
+    // The dice and the switch beside it are built with the board, before the menu.
+    menu_->explain(*root.find("dice_btn")->getComponent<Button>(),
+                   "掷骰子：花1点精力走几格（空格或回车）");
+    menu_->bind(*root.find("auto_roll_btn")->getComponent<Button>(), Key::A,
+                "自动掷骰：开或关，遇到选择和面板时暂停");
 }
 
 // The awakening boosts and the life tree. The boosts are restored once the network clock
@@ -329,9 +335,8 @@ void GameScreen::buildProgression(Object&) {
     WakeUpManage* manage = &boosts.manage;
     clock_->onInited.add([manage] { manage->ongamesstart(); });
     Object* boostPanel = &boosts.panel;
-    menu_->addEntry("wakeup_but", "觉醒", "✨").onClick.add([boostPanel] {
-        boostPanel->setActive(true);
-    });
+    menu_->addEntry("wakeup_but", "觉醒", "✨", Key::X, "觉醒：升级四种限时加成")
+        .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
     const LifeTreePanel::Built tree =
         LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
@@ -341,15 +346,15 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->msg_parent;
     Object* treePanel = &tree.panel;
-    menu_->addEntry("life_but", "生命树", "🌳").onClick.add([treePanel] {
-        treePanel->setActive(true);
-    });
+    menu_->addEntry("life_but", "生命树", "🌳", Key::M, "生命树：每8小时收获精力和钻石")
+        .onClick.add([treePanel] { treePanel->setActive(true); });
 }
 
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
     deltas_->setParent(root);
     messages_->setParent(root);
+    tooltips_->setParent(root);
 }
 
 // The battles, which need the card counts, and the list of the cards they bring.
@@ -358,7 +363,7 @@ void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
                                .addComponent<MonstyData>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
-    menu_->addEntry("cards_but", "卡牌", "🃏").onClick.add([panel] {
+    menu_->addEntry("cards_but", "卡牌", "🃏", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
         panel->setActive(!panel->active());
     });
 }
@@ -367,7 +372,7 @@ void GameScreen::buildRewards(Object& root) {
     auto toggles = [](Button& button, Object& panel) {
         button.onClick.add([&panel] { panel.setActive(!panel.active()); });
     };
-    toggles(menu_->addEntry("shop_but", "商店", "💎"),
+    toggles(menu_->addEntry("shop_but", "商店", "💎", Key::S, "商店：用钻石换精力或金币"),
             ShopPanel::build(*panels_, *record_, services_.purchases).panel);
     if (services_.ads == nullptr) {
         return;
@@ -375,8 +380,9 @@ void GameScreen::buildRewards(Object& root) {
     const VideoPanel::Built video =
         VideoPanel::build(root, *panels_, services_, *record_,
                           root.find("daily_callback")->getComponent<OndayCallback>());
-    toggles(menu_->addEntry("video_but", "看视频", "📺"), video.panel);
-    Button& test = menu_->addEntry("test_but", "测试", "🔧");
+    toggles(menu_->addEntry("video_but", "看视频", "📺", Key::V, "看视频：看完领3到10颗钻石"),
+            video.panel);
+    Button& test = menu_->addEntry("test_but", "测试", "🔧", Key::F12, "开发者测试面板");
     video.adsData.testBut = &test.object();
     video.adsData.init();
     TestScript& developer =

@@ -61,6 +61,7 @@ private:
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;
     Object* deltas_ = nullptr;
+    Object* tooltips_ = nullptr;
     Label* energyTimer_ = nullptr;
     std::unique_ptr<GameMenu> menu_;
 };
