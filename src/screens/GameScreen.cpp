@@ -36,6 +36,7 @@
 #include "rewards/ADSDATA.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
+#include "screens/FirstStartHint.h"
 #include "screens/GameMenu.h"
 #include "screens/MessagePlace.h"
 #include "screens/SettingsPanel.h"
@@ -69,7 +70,7 @@ constexpr Color kSecondMessage{70, 24, 30, 230};
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 14;
+constexpr std::size_t kStepCount = 15;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
@@ -89,11 +90,14 @@ void GameScreen::buildStep(std::size_t index, World& world) {
     // Panels are built after the menu, whose buttons open them; the overlays (panels,
     // then messages) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,     &GameScreen::buildBoard,
-        &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
-        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
-        &GameScreen::buildProgression, &GameScreen::buildDeath,         &GameScreen::buildMissions,
-        &GameScreen::buildRewards,     &GameScreen::raiseOverlays};
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,
+        &GameScreen::buildBoard,       &GameScreen::buildMenu,
+        &GameScreen::buildCollections, &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels,
+        &GameScreen::buildClocks,      &GameScreen::buildProgression,
+        &GameScreen::buildDeath,       &GameScreen::buildMissions,
+        &GameScreen::buildRewards,     &GameScreen::buildFirstStartHint,
+        &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -348,6 +352,11 @@ void GameScreen::buildProgression(Object&) {
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", "生命树", "🌳", Key::M, "生命树：每8小时收获精力和钻石")
         .onClick.add([treePanel] { treePanel->setActive(true); });
+}
+
+// Under the panels, which the overlays raise above it: an open panel covers the hint.
+void GameScreen::buildFirstStartHint(Object& root) {
+    FirstStartHint::buildIfFirstStart(root, services_.store);
 }
 
 void GameScreen::raiseOverlays(Object& root) {

@@ -45,6 +45,7 @@ private:
     void buildProgression(Object& root);
     void buildDeath(Object& root);
     void buildMissions(Object& root);
+    void buildFirstStartHint(Object& root);
     void raiseOverlays(Object& root);
     void buildMonsters(Object& root, WarcraftCardData& cards);
     void buildRewards(Object& root);
