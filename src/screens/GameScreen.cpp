@@ -61,7 +61,7 @@ constexpr Color kMaterial{215, 210, 235, 255};
 constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
-constexpr float kStatusFont = 17;
+constexpr float kStatusFont = 16;
 constexpr Color kEnergyTimer{120, 190, 130, 255};
 constexpr float kTimerFont = 13;
 // The second message template's box.
