@@ -13,8 +13,9 @@ namespace {
 
 constexpr Color kBox{252, 240, 200, 245};
 constexpr Color kInk{40, 32, 28, 255};
-constexpr float kWidth = 340;
-constexpr float kHeight = 128;
+constexpr float kWidth = 420;
+constexpr float kHeight = 120;
+constexpr Rect kPlace{270, 62, kWidth, kHeight};
 constexpr float kPadding = 12;
 constexpr float kButtonWidth = 84;
 constexpr float kButtonHeight = 32;
@@ -23,16 +24,14 @@ constexpr std::string_view kStartedKey = "LEVEL";
 
 }  // namespace
 
-// Each box sits beside what it explains and leaves it free to press.
+// Over the top row of squares and the banner, the one place that hides none of what the
+// steps explain: the story and its choices, the menu, the dice and the status bar.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"↘ 右下角是骰子：点它或按空格掷骰，英雄按点数前进，每掷一次花1点精力。",
-     {430, 292, kWidth, kHeight}},
-    {"↑ 中间讲述每一格发生的事。遇到选择时，按钮出现在故事下面，也可以按数字键1到6。",
-     {430, 292, kWidth, kHeight}},
-    {"↓ 下面一排按钮打开技能、卡牌、任务、商店等面板。鼠标停在按钮上能看到说明和快捷键。",
-     {250, 290, kWidth, kHeight}},
+    {"↘ 右下角是骰子：点它或按空格掷骰，英雄按点数前进，每掷一次花1点精力。", kPlace},
+    {"↓ 中间讲述每一格发生的事。遇到选择时，按钮出现在故事下面，也可以按数字键1到6。", kPlace},
+    {"↓ 下面一排按钮打开技能、卡牌、任务、商店等面板。鼠标停在按钮上能看到说明和快捷键。", kPlace},
     {"↖ 左上角是精力：每3分钟回1点，旁边显示下一点和回满的时间。精力不够时可以看视频或去商店换。",
-     {150, 58, kWidth, kHeight}},
+     kPlace},
 }};
 
 FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) {
@@ -47,8 +46,8 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
     FirstStartHint& hint = box.addComponent<FirstStartHint>();
     TextStyle style = UiFactory::style(16, kInk);
     style.verticalAlign = VerticalAlign::Top;
-    hint.text_ = &UiFactory::makeLabel(box, "first_hint_txt",
-                                       {kPadding, kPadding, kWidth - 2 * kPadding, 70}, "", style);
+    hint.text_ = &UiFactory::makeLabel(
+        box, "first_hint_txt", {kPadding, kPadding - 2, kWidth - 2 * kPadding, 64}, "", style);
     hint.counter_ = &UiFactory::makeLabel(
         box, "first_hint_step", {kPadding, kHeight - kPadding - kButtonHeight, 60, kButtonHeight},
         "", UiFactory::style(14, kInk));

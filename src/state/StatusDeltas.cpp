@@ -18,8 +18,8 @@ constexpr Color kLoss{255, 150, 150, 255};
 constexpr Color kBackground{12, 14, 24, 225};
 constexpr float kPaddingX = 6;
 constexpr float kHeight = 22;
-// Below the label's first line, so the float starts under the value and rises over it.
-constexpr float kDrop = 16;
+// Just under the label's text, so the float starts at the value and drifts away from it.
+constexpr float kDrop = 18;
 
 }  // namespace
 
@@ -143,7 +143,7 @@ void StatusDeltas::floatDelta(const Label& from, std::int32_t delta, std::string
     Object* self = &shown;
     countdown.onupdate.add([self] {
         const Vec2 at = self->position();
-        self->setPosition({at.x, at.y - kRiseSpeed});
+        self->setPosition({at.x, at.y + kDriftSpeed});
     });
     countdown.ontimeout.add([self] { self->destroy(); });
 }

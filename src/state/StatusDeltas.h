@@ -18,7 +18,8 @@ class UISeter;
 // sees every change whoever makes it, at the cost of one comparison a label per frame.
 class StatusDeltas : public Component {
 public:
-    static constexpr float kRiseSpeed = 0.3f;
+    // Design units per frame, downwards: the float leaves the value it speaks of readable.
+    static constexpr float kDriftSpeed = 0.25f;
     static constexpr float kDisplaySeconds = 1.6f;
     static constexpr float kFontSize = 15;
 

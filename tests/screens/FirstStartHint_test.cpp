@@ -67,7 +67,7 @@ TEST(FirstStartHint, ItTakesNoInputAwayFromTheBoard) {
     EXPECT_EQ(game.energy(), "精力99/100") << "space still rolls";
     // A press on the box itself, away from its buttons, reaches what lies under it.
     const Rect box = game.object("first_hint").worldRect();
-    game.harness.frames(60 * 5);  // the walk ends; no choice is open on square 2 to 7
+    game.harness.frames(60 * 5);  // the walk ends
     const Vec2 inside{box.x + 20, box.y + 20};
     game.harness.frame(
         1.0 / 60, {{InputEvent::Kind::PointerDown, inside}, {InputEvent::Kind::PointerUp, inside}});
@@ -76,7 +76,7 @@ TEST(FirstStartHint, ItTakesNoInputAwayFromTheBoard) {
     for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
         const Rect shown = FirstStartHint::kSteps[step].box;
         for (const char* name : {"dice_btn", "eventbut1", "playtimes_txt", "energy_timer_txt",
-                                 "menu", "auto_roll_btn"}) {
+                                 "menu", "auto_roll_btn", "story_panel", "status_bar"}) {
             const Rect target = game.object(name).worldRect();
             const bool apart = shown.x + shown.w <= target.x || target.x + target.w <= shown.x ||
                                shown.y + shown.h <= target.y || target.y + target.h <= shown.y;
