@@ -44,6 +44,14 @@ void EnergyTimer::update() {
         return;
     }
     const NetWorkTime* clock = NetWorkTime::current();
+    const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
+    const std::uint64_t energyVersion =
+        record_.playtimes_txt != nullptr ? record_.playtimes_txt->version() : 0;
+    if (now == shownFor_ && energyVersion == energyVersion_) {
+        return;
+    }
+    shownFor_ = now;
+    energyVersion_ = energyVersion;
     std::string shown;
     if (clock != nullptr && clock->isinited()) {
         // The mark is set on the first frame the clock is; until then the wait is a whole one.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/DateTime.h"
 
 class Label;
 class UISeter;
@@ -26,4 +27,7 @@ protected:
 
 private:
     UISeter& record_;
+    // What the shown text was worked out from: it only changes when one of them does.
+    DateTime shownFor_;
+    std::uint64_t energyVersion_ = 0;
 };
