@@ -88,7 +88,7 @@ std::size_t GameScreen::stepCount() const {
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);
     // Panels are built after the menu, whose buttons open them; the overlays (panels,
-    // then messages) are raised above everything last.
+    // the status floats, messages, then tooltips) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
         &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,
         &GameScreen::buildBoard,       &GameScreen::buildMenu,
@@ -112,7 +112,8 @@ void GameScreen::buildStatusBar(Object& root) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
-    // fit ten digits of money, seven of the rest and the energy timer at its longest.
+    // fit ten digits of money, seven of materials, six of diamonds and fame, and the
+    // energy timer at its longest.
     record.playtimes_txt = status("playtimes_txt", {12, 4, 104, 24}, "精力100/100", kEnergy);
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {118, 4, 152, 24}, "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
@@ -240,7 +241,7 @@ void GameScreen::buildMonsterPanels(Object& root) {
     menu.battlefieldPlaneData = &field;
     menu_->addEntry("summon_but", "召唤", "🐉", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
         .onClick.add([summon] { summon->setActive(true); });
-    menu_->addEntry("cardshop_but", "卡牌商店", "🛒", Key::D, "卡牌商店：用金币买魔兽卡牌")
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒", Key::D, "卡牌商店：用钻石买魔兽卡牌")
         .onClick.add([shop] { shop->setActive(true); });
     menu_->addEntry("battlefield_but", "战场", "⚔", Key::C, "战场：带兵讨伐召唤出的大魔兽")
         .onClick.add([&menu] { menu.on_Button_battlefield(); });
@@ -339,7 +340,7 @@ void GameScreen::buildProgression(Object&) {
     WakeUpManage* manage = &boosts.manage;
     clock_->onInited.add([manage] { manage->ongamesstart(); });
     Object* boostPanel = &boosts.panel;
-    menu_->addEntry("wakeup_but", "觉醒", "✨", Key::X, "觉醒：升级四种限时加成")
+    menu_->addEntry("wakeup_but", "觉醒", "✨", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
     const LifeTreePanel::Built tree =
