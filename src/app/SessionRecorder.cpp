@@ -8,35 +8,7 @@
 namespace {
 
 const char* keyName(Key key) {
-    switch (key) {
-        case Key::Space:
-            return "space";
-        case Key::Enter:
-            return "enter";
-        case Key::Escape:
-            return "escape";
-        case Key::Digit1:
-            return "1";
-        case Key::Digit2:
-            return "2";
-        case Key::Digit3:
-            return "3";
-        case Key::Digit4:
-            return "4";
-        case Key::Digit5:
-            return "5";
-        case Key::Digit6:
-            return "6";
-        case Key::Digit7:
-            return "7";
-        case Key::Digit8:
-            return "8";
-        case Key::Digit9:
-            return "9";
-        case Key::Other:
-            break;
-    }
-    return nullptr;
+    return keyScriptName(key);
 }
 
 }  // namespace

@@ -59,9 +59,11 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
     const Rect bottom{(kCardWidth - kButtonWidth) / 2, kCardHeight - kButtonHeight - 16,
                       kButtonWidth, kButtonHeight};
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
-    boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", bottom,
+    // As wide as the card allows: the wait for the clock is the longest text it shows.
+    const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
+    boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", countdown,
                                            std::string(NetWorkTime::kWaitingText),
-                                           UiFactory::style(20, kCountdown, TextAlign::Center));
+                                           UiFactory::style(18, kCountdown, TextAlign::Center));
     boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
     boost.btn_start->object().setActive(false);
     return boost;

@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "state/MSGManage.h"
 #include "state/UISeter.h"
 
 bool AutoRoll::on() const {
@@ -17,6 +18,15 @@ void AutoRoll::setOn(bool on) {
     showState();
 }
 
+bool AutoRoll::paused() const {
+    if (!on()) {
+        return false;
+    }
+    // A death shows its panel, so it pauses as any panel does.
+    const World* world = object().world();
+    return choiceOpen() || (world != nullptr && world->topModal() != nullptr);
+}
+
 void AutoRoll::start() {
     showState();
 }
@@ -25,15 +35,15 @@ void AutoRoll::update() {
     if (!on() || dice == nullptr || dice->dice_btn == nullptr) {
         return;
     }
-    if ((record != nullptr && record->playtimes() <= 0) || choiceOpen()) {
+    // The last point is spent by the press before this one, whose walk may still run:
+    // stopping now, not at the refused press, keeps the refusal's message away.
+    if (record != nullptr && record->playtimes() <= 0) {
         setOn(false);
+        MSGManage::show1(std::string(kOutOfEnergy));
         return;
     }
-    // An open panel only holds it back: the press would not reach the dice anyway.
-    if (object().world()->topModal() != nullptr) {
-        return;
-    }
-    if (dice->dice_btn->interactable()) {
+    showState();
+    if (!paused() && dice->dice_btn->interactable()) {
         dice->dice_btn->press();
     }
 }
@@ -48,7 +58,11 @@ bool AutoRoll::choiceOpen() const {
 }
 
 void AutoRoll::showState() {
-    if (toggle_btn != nullptr && toggle_btn->label() != nullptr) {
-        toggle_btn->label()->setText(std::string(on() ? kOnCaption : kOffCaption));
+    if (toggle_btn == nullptr || toggle_btn->label() == nullptr) {
+        return;
+    }
+    const std::string_view caption = !on() ? kOffCaption : paused() ? kPausedCaption : kOnCaption;
+    if (toggle_btn->label()->text() != caption) {
+        toggle_btn->label()->setText(std::string(caption));
     }
 }

@@ -11,25 +11,30 @@ class Store;
 class UISeter;
 
 // The auto-roll switch beside the dice: while on, it presses the dice whenever the dice
-// can be pressed and no choice or panel is open. It switches itself off when the energy
-// runs out, when an event offers a choice, or when pressed again. Kept in the save.
+// can be pressed. A choice, a panel or a death only pauses it; it goes on by itself once
+// they are answered or closed. It switches itself off when the energy runs out or when
+// pressed again. Kept in the save; the caption shows which of the three it is.
 class AutoRoll : public Component {
 public:
     static constexpr std::string_view kKey = "AUTO_ROLL";
     static constexpr std::string_view kOnCaption = "自动：开";
+    static constexpr std::string_view kPausedCaption = "自动：暂停";
     static constexpr std::string_view kOffCaption = "自动：关";
+    static constexpr std::string_view kOutOfEnergy = "精力用完，自动掷骰已停止";
 
     explicit AutoRoll(Store& store) : store_(store) {}
 
     DiceManage* dice = nullptr;
     UISeter* record = nullptr;
-    // The event's choice buttons; any of them shown switches auto-roll off.
+    // The event's choice buttons; any of them shown pauses auto-roll.
     std::vector<Button*> choices;
     Button* toggle_btn = nullptr;
 
     bool on() const;
     void setOn(bool on);
     void toggle() { setOn(!on()); }
+    // On, but held back by a choice, a panel or a death.
+    bool paused() const;
 
 protected:
     void start() override;

@@ -171,10 +171,10 @@ Object& BoardLayout::buildHero(Object& parent, Store& store, DiceManage& dice) {
     Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
     PlayerDisplayManage& display = hero.addComponent<PlayerDisplayManage>();
     display.display_normal = &addDisplay(hero, "normal", "", {});
-    display.display_left = &addDisplay(hero, "left", "◀", {-6, 14, 14, 16});
-    display.display_right = &addDisplay(hero, "right", "▶", {36, 14, 14, 16});
-    display.display_up = &addDisplay(hero, "up", "▲", {15, -6, 14, 16});
-    display.display_down = &addDisplay(hero, "down", "▼", {15, 32, 14, 16});
+    display.display_left = &addDisplay(hero, "left", "◀", {-8, 13, 18, 18});
+    display.display_right = &addDisplay(hero, "right", "▶", {34, 13, 18, 18});
+    display.display_up = &addDisplay(hero, "up", "▲", {13, -7, 18, 18});
+    display.display_down = &addDisplay(hero, "down", "▼", {13, 31, 18, 18});
     display.setAnimationState("");
     hero.addComponent<HeroMovement>(store, dice, display);
     return hero;

@@ -24,6 +24,39 @@ constexpr std::int32_t kHighestFace = 6;
 
 void DiceManage::start() {
     image = object().getComponent<Image>();
+    if (image != nullptr) {
+        faceTint_ = image->tint();
+    }
+    if (face_txt != nullptr) {
+        glyphColor_ = face_txt->style().color;
+    }
+}
+
+void DiceManage::update() {
+    const UISeter* record = UISeter::instanse;
+    if (record == nullptr || record->playtimes_txt == nullptr ||
+        record->playtimes_txt->version() == energyVersion_) {
+        return;
+    }
+    energyVersion_ = record->playtimes_txt->version();
+    showEnergyLook(record->playtimes() > 0);
+}
+
+void DiceManage::showEnergyLook(bool hasEnergy) {
+    if (lookedOff_ == !hasEnergy) {
+        return;
+    }
+    lookedOff_ = !hasEnergy;
+    auto dimmed = [](Color color) {
+        return Color{static_cast<std::uint8_t>(color.r / 2), static_cast<std::uint8_t>(color.g / 2),
+                     static_cast<std::uint8_t>(color.b / 2), color.a};
+    };
+    if (image != nullptr) {
+        image->setTint(hasEnergy ? faceTint_ : dimmed(faceTint_));
+    }
+    if (face_txt != nullptr) {
+        face_txt->setColor(hasEnergy ? glyphColor_ : Color{120, 120, 128, 255});
+    }
 }
 
 std::int32_t DiceManage::numDice() const {
@@ -64,7 +97,7 @@ void DiceManage::press() {
     }
     assert(UISeter::instanse != nullptr && "the player record must start before the dice rolls");
     if (UISeter::instanse->playtimes() <= 0) {
-        MSGManage::showWarning("精力不够");
+        MSGManage::showWarning(std::string(kNoEnergy));
         return;
     }
     if (dice_btn != nullptr) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Geometry.h"
 #include "platform/Hook.h"
 
 class Button;
@@ -39,13 +41,23 @@ public:
     // stays non-interactive until the event engine gives it back.
     void press();
 
+    static constexpr std::string_view kNoEnergy = "精力不够：点看视频领钻石，或到商店换精力";
+
 protected:
     void start() override;
+    // With no energy left the dice looks off, though a press still says why.
+    void update() override;
 
 private:
     void faceStep();
     void settle();
 
+    void showEnergyLook(bool hasEnergy);
+
     Image* image = nullptr;
     Rng& rng_;
+    Color faceTint_;
+    Color glyphColor_;
+    std::uint64_t energyVersion_ = 0;
+    bool lookedOff_ = false;
 };

@@ -31,7 +31,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(box, "life_tree_icon", {kMargin, 70, 120, 140}, "🌳",
-                         UiFactory::style(96, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(88, UiFactory::kText, TextAlign::Center));
 
     LifePlaneData& tree = panel.addComponent<LifePlaneData>(store, record, rng);
     const TextStyle text = UiFactory::style(19);

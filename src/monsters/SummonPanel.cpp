@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Rect kBox{40, 30, 880, 580};
+constexpr Rect kBox{40, 50, 880, 580};
 constexpr float kEntryWidth = 410;
 constexpr float kEntryHeight = 108;
 constexpr float kEntryTop = 60;

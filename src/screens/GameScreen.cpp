@@ -36,11 +36,15 @@
 #include "rewards/ADSDATA.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
+#include "screens/FirstStartHint.h"
 #include "screens/GameMenu.h"
+#include "screens/MessagePlace.h"
 #include "screens/SettingsPanel.h"
 #include "screens/UIContainer.h"
 #include "screens/UiFactory.h"
+#include "state/EnergyTimer.h"
 #include "state/MSGManage.h"
+#include "state/StatusDeltas.h"
 #include "state/UISeter.h"
 #include "testpanel/TestPanel.h"
 #include "testpanel/TestScript.h"
@@ -57,18 +61,20 @@ constexpr Color kMaterial{215, 210, 235, 255};
 constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
-constexpr float kStatusFont = 17;
+constexpr float kStatusFont = 16;
+constexpr Color kEnergyTimer{120, 190, 130, 255};
+constexpr float kTimerFont = 13;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
 
 }  // namespace
 
 namespace {
-constexpr std::size_t kStepCount = 14;
+constexpr std::size_t kStepCount = 15;
 // Under the choices, left of the dice: room for twelve entries.
 constexpr Rect kMenuStrip{96, 478, 672, 78};
 // Above the dice, beside the choices.
-constexpr Rect kAutoRollRect{780, 426, 84, 40};
+constexpr Rect kAutoRollRect{756, 426, 108, 40};
 }  // namespace
 
 GameScreen::GameScreen(GameServices& services) : services_(services) {}
@@ -82,13 +88,16 @@ std::size_t GameScreen::stepCount() const {
 void GameScreen::buildStep(std::size_t index, World& world) {
     using Step = void (GameScreen::*)(Object&);
     // Panels are built after the menu, whose buttons open them; the overlays (panels,
-    // then messages) are raised above everything last.
+    // the status floats, messages, then tooltips) are raised above everything last.
     static constexpr std::array<Step, kStepCount> kSteps = {
-        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,     &GameScreen::buildBoard,
-        &GameScreen::buildMenu,        &GameScreen::buildCollections,   &GameScreen::buildSettings,
-        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels, &GameScreen::buildClocks,
-        &GameScreen::buildProgression, &GameScreen::buildDeath,         &GameScreen::buildMissions,
-        &GameScreen::buildRewards,     &GameScreen::raiseOverlays};
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,
+        &GameScreen::buildBoard,       &GameScreen::buildMenu,
+        &GameScreen::buildCollections, &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels,
+        &GameScreen::buildClocks,      &GameScreen::buildProgression,
+        &GameScreen::buildDeath,       &GameScreen::buildMissions,
+        &GameScreen::buildRewards,     &GameScreen::buildFirstStartHint,
+        &GameScreen::raiseOverlays};
     world_ = &world;
     std::invoke(kSteps[index], this, world.root());
 }
@@ -102,17 +111,25 @@ void GameScreen::buildStatusBar(Object& root) {
     auto status = [&](const char* name, Rect rect, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
-    // Number labels carry no colour tags: the hex digits would be read as values.
-    record.playtimes_txt = status("playtimes_txt", {12, 4, 130, 24}, "精力100/100", kEnergy);
-    record.diamonds_txt = status("diamonds_txt", {150, 4, 110, 24}, "钻石0", kDiamond);
-    record.money_txt = status("money_txt", {268, 4, 140, 24}, "金币0", kMoney);
-    record.power_txt = status("power_txt", {416, 4, 110, 24}, "名望5", kFame);
-    record.normalAssets_txt = status("normalAssets_txt", {534, 4, 150, 24}, "普通材料0", kMaterial);
-    record.niceAssets_txt = status("niceAssets_txt", {692, 4, 150, 24}, "稀有材料0", kMaterial);
+    // Number labels carry no colour tags: the hex digits would be read as values. Widths
+    // fit ten digits of money, seven of materials, six of diamonds and fame, and the
+    // energy timer at its longest.
+    record.playtimes_txt = status("playtimes_txt", {12, 4, 104, 24}, "精力100/100", kEnergy);
+    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {118, 4, 152, 24}, "",
+                                         UiFactory::style(kTimerFont, kEnergyTimer));
+    bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
+    record.diamonds_txt = status("diamonds_txt", {272, 4, 100, 24}, "钻石0", kDiamond);
+    record.money_txt = status("money_txt", {376, 4, 134, 24}, "金币0", kMoney);
+    record.power_txt = status("power_txt", {514, 4, 96, 24}, "名望5", kFame);
+    record.normalAssets_txt = status("normalAssets_txt", {612, 4, 132, 24}, "普通材料0", kMaterial);
+    record.niceAssets_txt = status("niceAssets_txt", {746, 4, 132, 24}, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
     clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", UiFactory::kDimText);
+    // Above the panels (raised with the overlays), so a change made in a panel shows too.
+    deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
+    bar.addComponent<StatusDeltas>(record, *deltas_);
 }
 
 void GameScreen::buildEquipment(Object& root) {
@@ -130,7 +147,8 @@ void GameScreen::buildEquipment(Object& root) {
 
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
-    Object& messages = UiFactory::makeObject(root, "msg_parent", {270, 300, 420, 44});
+    Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
+    messages.addComponent<MessagePlace>();
     messages_ = &messages;
     UIContainer& registry = registryObject.addComponent<UIContainer>();
     registry_ = &registry;
@@ -151,6 +169,8 @@ void GameScreen::buildRegistry(Object& root) {
 
 void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
+    menu_->bindKey(open, Key::F10);
+    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
     Object& panel = modal.panel;
@@ -219,13 +239,12 @@ void GameScreen::buildMonsterPanels(Object& root) {
     MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                          .addComponent<MenuData>(services_.store);
     menu.battlefieldPlaneData = &field;
-    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
-    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
-        shop->setActive(true);
-    });
-    menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
-        menu.on_Button_battlefield();
-    });
+    menu_->addEntry("summon_but", "召唤", "🐉", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
+        .onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒", Key::D, "卡牌商店：用钻石买魔兽卡牌")
+        .onClick.add([shop] { shop->setActive(true); });
+    menu_->addEntry("battlefield_but", "战场", "⚔", Key::C, "战场：带兵讨伐召唤出的大魔兽")
+        .onClick.add([&menu] { menu.on_Button_battlefield(); });
 }
 
 void GameScreen::buildClocks(Object& root) {
@@ -252,9 +271,8 @@ void GameScreen::buildMissions(Object&) {
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
     control_->missions = missions.slots;
     Object* panel = &missions.panel;
-    menu_->addEntry("missions_but", "任务", "📜").onClick.add([panel] {
-        panel->setActive(!panel->active());
-    });
+    menu_->addEntry("missions_but", "任务", "📜", Key::R, "任务：完成领奖，过期可放弃")
+        .onClick.add([panel] { panel->setActive(!panel->active()); });
 }
 
 void GameScreen::buildBoard(Object& root) {
@@ -289,8 +307,8 @@ void GameScreen::buildCollections(Object& root) {
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->talentsData = &lists.talentsData;
     control_->objectsData = &lists.objectsData;
-    Button& talents = menu_->addEntry("talent_but", "技能", "📖");
-    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮");
+    Button& talents = menu_->addEntry("talent_but", "技能", "📖", Key::J, "技能：已学会的技能");
+    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮", Key::Q, "神器：找到的神器");
     record_->talent_but = &talents;
     record_->objects_but = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
@@ -303,7 +321,13 @@ void GameScreen::buildMenu(Object& root) {
     // Under the panels: an open panel covers the banner like the rest of the board.
     UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
     panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
-    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip));
+    tooltips_ = &UiFactory::makeObject(root, "tooltips", {0, 0, 960, 640});
+    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip), *tooltips_);
+    // The dice and the switch beside it are built with the board, before the menu.
+    menu_->explain(*root.find("dice_btn")->getComponent<Button>(),
+                   "掷骰子：花1点精力走几格（空格或回车）");
+    menu_->bind(*root.find("auto_roll_btn")->getComponent<Button>(), Key::A,
+                "自动掷骰：开或关，遇到选择和面板时暂停");
 }
 
 // The awakening boosts and the life tree. The boosts are restored once the network clock
@@ -316,9 +340,8 @@ void GameScreen::buildProgression(Object&) {
     WakeUpManage* manage = &boosts.manage;
     clock_->onInited.add([manage] { manage->ongamesstart(); });
     Object* boostPanel = &boosts.panel;
-    menu_->addEntry("wakeup_but", "觉醒", "✨").onClick.add([boostPanel] {
-        boostPanel->setActive(true);
-    });
+    menu_->addEntry("wakeup_but", "觉醒", "✨", Key::X, "觉醒：花金币升级四种永久加成")
+        .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
     const LifeTreePanel::Built tree =
         LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
@@ -328,14 +351,20 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->msg_parent;
     Object* treePanel = &tree.panel;
-    menu_->addEntry("life_but", "生命树", "🌳").onClick.add([treePanel] {
-        treePanel->setActive(true);
-    });
+    menu_->addEntry("life_but", "生命树", "🌳", Key::M, "生命树：每8小时收获精力和钻石")
+        .onClick.add([treePanel] { treePanel->setActive(true); });
+}
+
+// Under the panels, which the overlays raise above it: an open panel covers the hint.
+void GameScreen::buildFirstStartHint(Object& root) {
+    FirstStartHint::buildIfFirstStart(root, services_.store);
 }
 
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
+    deltas_->setParent(root);
     messages_->setParent(root);
+    tooltips_->setParent(root);
 }
 
 // The battles, which need the card counts, and the list of the cards they bring.
@@ -344,7 +373,7 @@ void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
                                .addComponent<MonstyData>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
-    menu_->addEntry("cards_but", "卡牌", "🃏").onClick.add([panel] {
+    menu_->addEntry("cards_but", "卡牌", "🃏", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
         panel->setActive(!panel->active());
     });
 }
@@ -353,7 +382,7 @@ void GameScreen::buildRewards(Object& root) {
     auto toggles = [](Button& button, Object& panel) {
         button.onClick.add([&panel] { panel.setActive(!panel.active()); });
     };
-    toggles(menu_->addEntry("shop_but", "商店", "💎"),
+    toggles(menu_->addEntry("shop_but", "商店", "💎", Key::S, "商店：用钻石换精力或金币"),
             ShopPanel::build(*panels_, *record_, services_.purchases).panel);
     if (services_.ads == nullptr) {
         return;
@@ -361,8 +390,9 @@ void GameScreen::buildRewards(Object& root) {
     const VideoPanel::Built video =
         VideoPanel::build(root, *panels_, services_, *record_,
                           root.find("daily_callback")->getComponent<OndayCallback>());
-    toggles(menu_->addEntry("video_but", "看视频", "📺"), video.panel);
-    Button& test = menu_->addEntry("test_but", "测试", "🔧");
+    toggles(menu_->addEntry("video_but", "看视频", "📺", Key::V, "看视频：看完领3到10颗钻石"),
+            video.panel);
+    Button& test = menu_->addEntry("test_but", "测试", "🔧", Key::F12, "开发者测试面板");
     video.adsData.testBut = &test.object();
     video.adsData.init();
     TestScript& developer =

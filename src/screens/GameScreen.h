@@ -45,6 +45,7 @@ private:
     void buildProgression(Object& root);
     void buildDeath(Object& root);
     void buildMissions(Object& root);
+    void buildFirstStartHint(Object& root);
     void raiseOverlays(Object& root);
     void buildMonsters(Object& root, WarcraftCardData& cards);
     void buildRewards(Object& root);
@@ -60,5 +61,8 @@ private:
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;
+    Object* deltas_ = nullptr;
+    Object* tooltips_ = nullptr;
+    Label* energyTimer_ = nullptr;
     std::unique_ptr<GameMenu> menu_;
 };

@@ -9,6 +9,7 @@
 #include "platform/Screens.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "screens/FirstStartHint.h"
 #include "state/UISeter.h"
 
 namespace {
@@ -50,9 +51,11 @@ void SettingsPanel::cancelNewGame() {
 }
 
 void SettingsPanel::confirmNewGame() {
-    // The sound settings belong to the player, not to the save: they outlive a new game.
+    // The sound settings belong to the player, not to the save: they outlive a new game,
+    // and so does having seen the first-start hint.
     const int soundOn = store_.getInt(kSoundKey, 1);
     const int volume = store_.getInt(kVolumeKey, kDefaultVolume);
+    const bool hintShown = store_.hasKey(FirstStartHint::kKey);
     if (UISeter::instanse != nullptr) {
         UISeter::instanse->DeleteAll();
     } else {
@@ -60,6 +63,9 @@ void SettingsPanel::confirmNewGame() {
     }
     store_.setInt(kSoundKey, soundOn);
     store_.setInt(kVolumeKey, volume);
+    if (hintShown) {
+        store_.setInt(FirstStartHint::kKey, 1);
+    }
     screens_.show("game");
 }
 

@@ -62,13 +62,19 @@ Object* MSGManage::showWarning(std::string content) {
     return showStandard(look, std::move(content), "refusal");
 }
 
+Object* MSGManage::showQuietly(std::string content) {
+    return showStandard(standard_, std::move(content), "");
+}
+
 Object* MSGManage::showStandard(const MessagePrefab& prefab, std::string content,
                                 std::string_view sound) {
     if (!prefab || standardParent_ == nullptr) {
         Log::write("MSGManage.show1: no message template configured, message dropped");
         return nullptr;
     }
-    UIContainer::playSound(sound);
+    if (!sound.empty()) {
+        UIContainer::playSound(sound);
+    }
     return &place(prefab, std::move(content), *standardParent_);
 }
 

@@ -35,6 +35,9 @@ public:
     static Object* show1(std::string content);
     // A refusal ("钻石不够"): the same place, in the warning look; it sounds "refusal".
     static Object* showWarning(std::string content);
+    // An ordinary message without the message sound, for news that sounds its own (a
+    // level-up).
+    static Object* showQuietly(std::string content);
     // Set by the game screen's registry when it starts; empty values switch show1 off.
     // Without a warning template, warnings take the standard one.
     static void configure(MessagePrefab standard, Object* parent, MessagePrefab warning = {});

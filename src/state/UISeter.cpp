@@ -37,7 +37,6 @@ constexpr std::int32_t kLastYear = std::numeric_limits<std::int32_t>::max();
 // seven digits at most.
 constexpr std::int32_t kTopLevel = 9'999'999;
 constexpr std::string_view kNone = "无";
-constexpr double kSecondsPerEnergy = 180;
 // Mounts occupy these positions of the item table.
 constexpr std::size_t kFirstMount = 37;
 constexpr std::size_t kLastMount = 42;

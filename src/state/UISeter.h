@@ -55,6 +55,8 @@ public:
 
     static UISeter* instanse;
     static constexpr std::string_view PREGAMETTIME = "UISETER_PREGAMETTIME";
+    // Energy comes back one point per this many seconds of network-clock time.
+    static constexpr double kSecondsPerEnergy = 180;
 
     std::int32_t playtimes() const;
     void setPlaytimes(std::int32_t value);

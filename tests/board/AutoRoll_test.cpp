@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "board/DiceManage.h"
+#include "events/PlayerControl.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -26,34 +29,116 @@ bool anyChoiceShown(FullGameScreen& game) {
     return false;
 }
 
-TEST(AutoRoll, RollsUntilAnEventOffersAChoiceThenSwitchesOff) {
+UISeter& record(FullGameScreen& game) {
+    return *game.harness.root().findComponent<UISeter>();
+}
+
+// Rolls n by hand, as the developer panel's forced roll does, and lets the walk end.
+void roll(FullGameScreen& game, int n) {
+    game.harness.root().findComponent<DiceManage>()->fixStep = n;
+    game.click("dice_btn");
+    game.harness.frames(60 * 4);
+}
+
+// Steps frames until the condition holds; false if it never does within ten minutes.
+bool runUntil(FullGameScreen& game, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+        if (condition()) {
+            return true;
+        }
+        game.harness.frame();
+    }
+    return condition();
+}
+
+TEST(AutoRoll, PausesAtAChoiceAndGoesOnByItselfOnceItIsAnswered) {
     FullGameScreen game;
     EXPECT_EQ(caption(game), "自动：关");
     game.click("auto_roll_btn");
     EXPECT_EQ(caption(game), "自动：开");
     EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 1);
 
-    int frames = 0;
-    while (caption(game) == "自动：开" && frames < 60 * 600) {
-        game.harness.frame();
-        ++frames;
-    }
-    ASSERT_EQ(caption(game), "自动：关") << "some square on the ring offers a choice";
-    EXPECT_TRUE(anyChoiceShown(game));
-    EXPECT_NE(game.energy(), "精力100/100") << "it pressed the dice by itself";
-    EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 0);
+    ASSERT_TRUE(runUntil(game, [&] { return anyChoiceShown(game); }))
+        << "some square on the ring offers a choice";
+    game.harness.frame();
+    EXPECT_EQ(caption(game), "自动：暂停");
+    EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 1) << "a pause is not a stop";
     const std::string energy = game.energy();
     game.harness.frames(600);
-    EXPECT_EQ(game.energy(), energy) << "no press once it is off";
+    EXPECT_EQ(game.energy(), energy) << "no press while the choice waits";
+
+    game.key(Key::Escape);  // 取消
+    ASSERT_FALSE(anyChoiceShown(game));
+    game.harness.frames(2);
+    EXPECT_NE(game.energy(), energy) << "it rolled again by itself";
+    EXPECT_EQ(caption(game), "自动：开");
 }
 
-TEST(AutoRoll, NoEnergySwitchesItOffWithoutAPress) {
+// Whatever holds it back, it waits without a press, says so, and goes on once it is gone.
+struct PauseCase {
+    const char* name;
+    std::function<void(FullGameScreen&)> open;
+    std::function<void(FullGameScreen&)> answer;
+};
+
+class AutoRollPause : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(AutoRollPause, WaitsThenGoesOn) {
     FullGameScreen game;
-    game.harness.root().findComponent<UISeter>()->setPlaytimes(0);
+    GetParam().open(game);
+    game.harness.store().setInt("AUTO_ROLL", 1);
+    game.harness.frames(2);
+    EXPECT_EQ(caption(game), "自动：暂停");
+    const std::string energy = game.energy();
+    game.harness.frames(300);
+    EXPECT_EQ(game.energy(), energy);
+
+    GetParam().answer(game);
+    game.harness.frames(3);
+    EXPECT_NE(game.energy(), energy) << "it rolled again by itself";
+    EXPECT_EQ(caption(game), "自动：开");
+    EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AutoRoll, AutoRollPause,
+    ::testing::Values(PauseCase{"Panel", [](FullGameScreen& game) { game.click("settings_but"); },
+                                [](FullGameScreen& game) { game.key(Key::Escape); }},
+                      PauseCase{"Choice",
+                                [](FullGameScreen& game) {
+                                    // Square 7 is a training ground: it offers 学技能 and 取消.
+                                    roll(game, 6);
+                                    ASSERT_TRUE(anyChoiceShown(game));
+                                },
+                                [](FullGameScreen& game) { game.key(Key::Escape); }},
+                      PauseCase{"Death",
+                                [](FullGameScreen& game) {
+                                    record(game).setLevel(10);
+                                    game.harness.root().findComponent<PlayerControl>()->autowin = 1;
+                                    // The first death of a save ends at once; the second waits.
+                                    roll(game, 1);
+                                    roll(game, 1);
+                                    ASSERT_TRUE(game.object("die_panel").active());
+                                    game.harness.root().findComponent<PlayerControl>()->autowin = 2;
+                                },
+                                [](FullGameScreen& game) {
+                                    record(game).setDiamonds(1);
+                                    game.click("diamondToRetire_but");
+                                    ASSERT_FALSE(game.object("die_panel").active());
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutoRoll, StopsAtNoEnergyAndSaysSo) {
+    FullGameScreen game;
+    record(game).setPlaytimes(1);
     game.click("auto_roll_btn");
     game.harness.frames(3);
+    EXPECT_EQ(game.energy(), "精力0/100") << "the last point was rolled";
     EXPECT_EQ(caption(game), "自动：关");
-    EXPECT_EQ(game.energy(), "精力0/100");
+    EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 0);
+    record(game).setPlaytimes(5);
+    game.harness.frames(600);
+    EXPECT_EQ(game.energy(), "精力5/100") << "off means off, even once energy is back";
 }
 
 TEST(AutoRoll, PressingAgainSwitchesItOff) {
@@ -63,17 +148,6 @@ TEST(AutoRoll, PressingAgainSwitchesItOff) {
     EXPECT_EQ(game.energy(), "精力99/100");
     game.click("auto_roll_btn");
     EXPECT_EQ(caption(game), "自动：关");
-}
-
-TEST(AutoRoll, AnOpenPanelHoldsItBackWithoutSwitchingItOff) {
-    FullGameScreen game;
-    game.click("settings_but");
-    game.harness.store().setInt("AUTO_ROLL", 1);
-    game.harness.frames(120);
-    EXPECT_EQ(game.energy(), "精力100/100");
-    game.key(Key::Escape);
-    game.harness.frame();
-    EXPECT_EQ(game.energy(), "精力99/100");
 }
 
 TEST(AutoRoll, TheSwitchIsKeptInTheSave) {

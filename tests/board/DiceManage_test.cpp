@@ -150,8 +150,25 @@ TEST(DicePress, WithNoEnergyLeftThePressIsRefusedWithAMessage) {
     EXPECT_EQ(f.dice->object().taskCount(), 0u) << "nothing rolls";
     EXPECT_TRUE(button.interactable()) << "the player may press again once rested";
     ASSERT_EQ(messages.children().size(), 1u);
-    EXPECT_EQ(messages.children().front()->findComponent<Label>()->text(), "精力不够");
+    // The refusal says where energy comes from: the video panel and the shop.
+    const std::string refusal = messages.children().front()->findComponent<Label>()->text();
+    EXPECT_EQ(refusal.rfind("精力不够", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("看视频"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("商店"), std::string::npos) << refusal;
     f.frames(120);
     EXPECT_EQ(f.rolls, 0);
     EXPECT_TRUE(f.walksEndedOn.empty());
+}
+
+TEST(DicePress, TheDiceLooksOffWhileThereIsNoEnergyAndOnAgainWithAPoint) {
+    BoardFixture f;
+    Image& face = *f.dice->object().getComponent<Image>();
+    const Color lit = face.tint();
+    f.record->setPlaytimes(0);
+    f.frames(1);
+    EXPECT_NE(face.tint(), lit);
+    EXPECT_LT(face.tint().r, lit.r) << "darker, not another colour";
+    f.record->setPlaytimes(1);
+    f.frames(1);
+    EXPECT_EQ(face.tint(), lit);
 }

@@ -55,6 +55,13 @@ std::optional<Key> keyNamed(std::string_view name) {
             return key;
         }
     }
+    // The letters and function keys that open panels: "j", "f11".
+    for (int code = static_cast<int>(Key::A); code < static_cast<int>(Key::Other); ++code) {
+        const Key key = static_cast<Key>(code);
+        if (const char* script = keyScriptName(key); script != nullptr && name == script) {
+            return key;
+        }
+    }
     return std::nullopt;
 }
 

@@ -37,7 +37,19 @@ std::optional<Key> gameKey(SDL_Keycode code) {
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
         return kDigits[code - SDLK_KP_1];
     }
-    return std::nullopt;
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
+    switch (code) {
+        case SDLK_F10:
+            return Key::F10;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_F12:
+            return Key::F12;
+        default:
+            return std::nullopt;
+    }
 }
 
 // Where the renderer keeps its frame. A software rasteriser (Mesa's llvmpipe, what a
@@ -253,7 +265,10 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
         }
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
-                if (const auto key = gameKey(event.key.keysym.sym)) {
+                // F11 is the window's own: fullscreen on and off, whatever the game shows.
+                if (event.key.keysym.sym == SDLK_F11) {
+                    toggleFullscreen();
+                } else if (const auto key = gameKey(event.key.keysym.sym)) {
                     out.push_back({InputEvent::Kind::KeyDown, {}, *key});
                 }
             }
@@ -262,6 +277,19 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
             break;
     }
     return true;
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+        0) {
+        Log::write(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    }
+    renderer_->refreshViewport();
+    resized_ = true;
 }
 
 // Window coordinates are in points; on a high-density display the drawing has more pixels.

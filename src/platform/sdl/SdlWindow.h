@@ -55,6 +55,8 @@ public:
     const TextMeasurer& measurer() const;
 
     void present();
+    // Whether the window fills the screen; F11 switches it.
+    bool fullscreen() const;
     // The last drawn frame as PNG.
     bool saveScreenshot(const std::filesystem::path& file);
 
@@ -69,6 +71,7 @@ private:
 
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
+    void toggleFullscreen();
 
     Libraries libraries_;
     WindowHandle window_;

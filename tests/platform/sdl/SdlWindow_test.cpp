@@ -91,8 +91,9 @@ TEST_F(SdlWindowTest, TouchesArriveInDesignUnits) {
 
 TEST_F(SdlWindowTest, OnlyTheGamesKeysArrive) {
     drain();
-    for (const SDL_Keycode code : {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_1,
-                                   SDLK_9, SDLK_KP_3, SDLK_a, SDLK_0}) {
+    for (const SDL_Keycode code :
+         {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_1, SDLK_9, SDLK_KP_3, SDLK_a,
+          SDLK_j, SDLK_z, SDLK_0, SDLK_F1, SDLK_F10, SDLK_F12, SDLK_TAB}) {
         pushKey(code);
     }
     pushKey(SDLK_SPACE, 1);  // held down: not a new press
@@ -102,7 +103,20 @@ TEST_F(SdlWindowTest, OnlyTheGamesKeysArrive) {
         keys.push_back(event.key);
     }
     EXPECT_EQ(keys, (std::vector<Key>{Key::Space, Key::Enter, Key::Enter, Key::Escape, Key::Digit1,
-                                      Key::Digit9, Key::Digit3}));
+                                      Key::Digit9, Key::Digit3, Key::A, Key::J, Key::Z, Key::F10,
+                                      Key::F12}));
+}
+
+TEST_F(SdlWindowTest, F11SwitchesFullscreenOnAndOffAndIsNoKeyOfTheGame) {
+    drain();
+    EXPECT_FALSE(window_->fullscreen());
+    pushKey(SDLK_F11);
+    EXPECT_TRUE(drain().empty());
+    EXPECT_TRUE(window_->fullscreen());
+    EXPECT_TRUE(window_->consumeResized()) << "the new size is drawn";
+    pushKey(SDLK_F11);
+    drain();
+    EXPECT_FALSE(window_->fullscreen());
 }
 
 TEST_F(SdlWindowTest, ClosingEndsTheLoopAndResizingAsksForADraw) {

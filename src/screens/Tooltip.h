@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+class Label;
+
+// A short text shown in a shared bubble while the pointer rests on its object (a menu
+// button): above it, or below it where there is no room above.
+class Tooltip : public Component {
+public:
+    static constexpr float kFontSize = 14;
+    static constexpr float kPaddingX = 8;
+    static constexpr float kHeight = 26;
+    static constexpr float kGap = 4;
+
+    // The bubble is an object with an image and, somewhere under it, the label `text`.
+    Tooltip(Label& bubbleText, std::string text)
+        : bubbleText_(bubbleText), text_(std::move(text)) {}
+
+    const std::string& text() const { return text_; }
+
+protected:
+    void pointerHover(bool over) override;
+    void onDisable() override { hide(); }
+
+private:
+    void show();
+    void hide();
+
+    Label& bubbleText_;
+    std::string text_;
+    bool showing_ = false;
+};
