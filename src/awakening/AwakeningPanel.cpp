@@ -9,9 +9,9 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

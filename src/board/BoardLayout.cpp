@@ -16,7 +16,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

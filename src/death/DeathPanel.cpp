@@ -16,11 +16,11 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "time/NetWorkTime.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

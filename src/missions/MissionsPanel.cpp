@@ -8,9 +8,9 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/EmptyListHint.h"
-#include "screens/UiFactory.h"
 #include "time/NetWorkTime.h"
+#include "ui/EmptyListHint.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/Component.h"
-#include "state/MessagePrefab.h"
 #include "tables/sheet7.h"
+#include "ui/MessagePrefab.h"
 
 class Audio;
 class Button;

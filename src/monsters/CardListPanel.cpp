@@ -8,8 +8,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "tables/sheet5.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "time/FixedTimeCallback.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
 #include "rewards/ShopManage.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "rewards/VideoPanel.h"
 
+#include "game/GameServices.h"
 #include "platform/AdsService.h"
 #include "platform/Modal.h"
 #include "rewards/ADSDATA.h"
 #include "rewards/ADSManage.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/VideoPlaneData.h"
-#include "screens/GameServices.h"
-#include "screens/UiFactory.h"
 #include "time/OndayCallback.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

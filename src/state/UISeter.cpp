@@ -8,13 +8,13 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/SaturatingSum.h"
 #include "state/YP.h"
 #include "tables/sheet3.h"
 #include "tables/sheet4.h"
 #include "time/NetWorkTime.h"
+#include "ui/UIContainer.h"
 
 UISeter* UISeter::instanse = nullptr;
 

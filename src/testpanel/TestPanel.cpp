@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Modal.h"
-#include "screens/UiFactory.h"
 #include "testpanel/TestScript.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "death/DieEventplaneData.h"
-#include "screens/UIContainer.h"
 #include "support/GameWorld.h"
 #include "support/StoreFile.h"
+#include "ui/UIContainer.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameScreen.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -17,7 +18,6 @@
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoPlaneData.h"
-#include "screens/GameScreen.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"

@@ -1,4 +1,4 @@
-#include "screens/AutoScale.h"
+#include "ui/AutoScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/UiFactory.h"
+#include "ui/UiFactory.h"
 
 #include "platform/Modal.h"
 

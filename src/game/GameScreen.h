@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "game/GameServices.h"
 #include "platform/ScreenBuilder.h"
-#include "screens/GameServices.h"
 
 class Object;
 class UISeter;

@@ -1,8 +1,8 @@
-#include "screens/LoadingScreen.h"
+#include "game/LoadingScreen.h"
 
+#include "game/MenuManage.h"
 #include "platform/World.h"
-#include "screens/MenuManage.h"
-#include "screens/UiFactory.h"
+#include "ui/UiFactory.h"
 
 void LoadingScreen::buildStep(std::size_t, World& world) {
     Object& root = world.root();

@@ -1,4 +1,4 @@
-#include "screens/SettingsPanel.h"
+#include "game/SettingsPanel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "screens/GameScreen.h"
+#include "game/GameScreen.h"
 
 #include <array>
 #include <functional>
@@ -19,6 +19,8 @@
 #include "events/BattleEvents.h"
 #include "events/EventPanel.h"
 #include "events/PlayerControl.h"
+#include "game/GameMenu.h"
+#include "game/SettingsPanel.h"
 #include "missions/MissionsPanel.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BuyarcraftCardData.h"
@@ -36,16 +38,14 @@
 #include "rewards/ADSDATA.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
-#include "screens/GameMenu.h"
-#include "screens/SettingsPanel.h"
-#include "screens/UIContainer.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "testpanel/TestPanel.h"
 #include "testpanel/TestScript.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
+#include "ui/UIContainer.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

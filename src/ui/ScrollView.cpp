@@ -1,4 +1,4 @@
-#include "screens/ScrollView.h"
+#include "ui/ScrollView.h"
 
 #include <algorithm>
 #include <cassert>

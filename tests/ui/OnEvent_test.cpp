@@ -1,4 +1,4 @@
-#include "screens/OnEvent.h"
+#include "ui/OnEvent.h"
 
 #include <gtest/gtest.h>
 

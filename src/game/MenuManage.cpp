@@ -1,4 +1,4 @@
-#include "screens/MenuManage.h"
+#include "game/MenuManage.h"
 
 #include <cassert>
 #include <string>

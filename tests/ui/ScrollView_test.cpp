@@ -1,12 +1,12 @@
-#include "screens/ScrollView.h"
+#include "ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/headless/NullRenderer.h"
-#include "screens/UiFactory.h"
 #include "support/Harness.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/EmptyListHint.h"
+#include "ui/EmptyListHint.h"
 
 #include "platform/Object.h"
 

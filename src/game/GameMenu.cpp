@@ -1,10 +1,10 @@
-#include "screens/GameMenu.h"
+#include "game/GameMenu.h"
 
 #include <cassert>
 
 #include "platform/Button.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace {
 constexpr float kIconFont = 24;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
-#include "state/MessagePrefab.h"
+#include "ui/MessagePrefab.h"
 
 class Audio;
 class DieEventplaneData;

@@ -1,4 +1,4 @@
-#include "screens/UIContainer.h"
+#include "ui/UIContainer.h"
 
 #include "platform/Audio.h"
 #include "state/MSGManage.h"

@@ -1,4 +1,4 @@
-#include "screens/UIAnamtion.h"
+#include "ui/UIAnamtion.h"
 
 #include <gtest/gtest.h>
 
