@@ -4,14 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "board/DiceManage.h"
 #include "death/DiamondToRetireData.h"
 #include "death/DieEventplaneData.h"
 #include "death/PlaytimeToRetireData.h"
 #include "death/PowerToRetireData.h"
 #include "death/Revival.h"
 #include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
@@ -72,9 +70,8 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.dieEventplane = &panel;
-    revival.dice_btn = links.control.dice->dice_btn;
-    PlayerControl& control = links.control;
-    revival.onRevive.add([&control] { control.cancle(); });
+    revival.dice_btn = &links.diceButton;
+    revival.onRevive.add(links.closeEvent);
     TimeToRetireData& time =
         panel.addComponent<TimeToRetireData>(store, links.deviceClock, revival);
     time.needTimeToRetire_txt = &countdown;

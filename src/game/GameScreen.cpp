@@ -134,6 +134,10 @@ void GameScreen::buildRegistry(Object& root) {
     messages_ = &messages;
     UIContainer& registry = registryObject.addComponent<UIContainer>();
     registry_ = &registry;
+    registry.onShown.add([](UIContainer& shown) {
+        MSGManage::configure(shown.msg_prefabs1, shown.msg_parent, shown.msg_warning);
+    });
+    registry.onGone.add([] { MSGManage::configure(nullptr, nullptr, nullptr); });
     registry.uISeter = record_;
     registry.playerControl = control_;
     registry.talentsData = control_->talentsData;
@@ -242,8 +246,14 @@ void GameScreen::buildClocks(Object& root) {
 }
 
 void GameScreen::buildDeath(Object& root) {
-    const DeathPanel::Links links{
-        services_.store, services_.deviceClock, *record_, *control_, *clock_, *daily_};
+    PlayerControl& control = *control_;
+    const DeathPanel::Links links{services_.store,
+                                  services_.deviceClock,
+                                  *record_,
+                                  *control.dice->dice_btn,
+                                  [&control] { control.cancle(); },
+                                  *clock_,
+                                  *daily_};
     registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
 }
 
@@ -359,8 +369,10 @@ void GameScreen::buildRewards(Object& root) {
         return;
     }
     const VideoPanel::Built video =
-        VideoPanel::build(root, *panels_, services_, *record_,
-                          root.find("daily_callback")->getComponent<OndayCallback>());
+        VideoPanel::build(root, *panels_,
+                          {services_.store, services_.rng, services_.deviceClock, *services_.ads,
+                           services_.adsSettings},
+                          *record_, root.find("daily_callback")->getComponent<OndayCallback>());
     toggles(menu_->addEntry("video_but", "看视频", "📺"), video.panel);
     Button& test = menu_->addEntry("test_but", "测试", "🔧");
     video.adsData.testBut = &test.object();

@@ -1,6 +1,5 @@
 #include "rewards/VideoPanel.h"
 
-#include "game/GameServices.h"
 #include "platform/AdsService.h"
 #include "platform/Modal.h"
 #include "rewards/ADSDATA.h"
@@ -17,12 +16,12 @@ constexpr Color kReady{150, 235, 160, 255};
 
 }  // namespace
 
-VideoPanel::Built VideoPanel::build(Object& root, Object& panels, GameServices& services,
+VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services& services,
                                     UISeter& record, OndayCallback* daily) {
     Object& host = UiFactory::makeObject(root, "ads", {0, 0, 0, 0});
     ADSDATA& adsData = host.addChild("ADSDATA").addComponent<ADSDATA>(services.adsSettings);
     AdsSdkBridge& bridge =
-        host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(*services.ads, adsData);
+        host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(services.ads, adsData);
     ADSManage& manage =
         host.addChild("ADSManage").addComponent<ADSManage>(services.store, services.deviceClock);
     manage.ads = &bridge;

@@ -1,14 +1,13 @@
 #include "ui/UIContainer.h"
 
 #include "platform/Audio.h"
-#include "state/MSGManage.h"
 
 UIContainer* UIContainer::shown_ = nullptr;
 
 UIContainer::~UIContainer() {
     if (shown_ == this) {
         shown_ = nullptr;
-        MSGManage::configure(nullptr, nullptr, nullptr);
+        onGone.raise();
     }
 }
 
@@ -24,5 +23,5 @@ void UIContainer::playSound(std::string_view effect) {
 
 void UIContainer::awake() {
     shown_ = this;
-    MSGManage::configure(msg_prefabs1, msg_parent, msg_warning);
+    onShown.raise(*this);
 }

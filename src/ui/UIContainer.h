@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Hook.h"
 #include "ui/MessagePrefab.h"
 
 class Audio;
@@ -35,6 +36,10 @@ public:
     // Sound effects by name ("dice", "step", "press", "reward", "levelup", "refusal",
     // "message").
     Audio* audio = nullptr;
+    // Raised when this registry becomes the shown one and when it goes, so the screen
+    // can point what lives outside it (the floating messages) at its templates.
+    Hook<UIContainer&> onShown;
+    Hook<> onGone;
 
     // The registry of the shown game screen, or null.
     static UIContainer* find();

@@ -79,8 +79,10 @@ public:
         control->talentsData = talents;
         control->objectsData = objects;
         OndayCallback& daily = root.addChild("daily_callback").addComponent<OndayCallback>();
+        PlayerControl* events = control;
         death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *control, *clock, daily})
+                                   {harness.store(), deviceClock, *record, *dice->dice_btn,
+                                    [events] { events->cancle(); }, *clock, daily})
                      .data;
         harness.frame();
     }

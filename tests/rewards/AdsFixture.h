@@ -45,11 +45,10 @@ public:
                      .addChild("NetWorkTime")
                      .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock_);
         service.setLoadMode(SimulatedAdsService::LoadMode::Held);
-        services_.ads = &service;
-        services_.adsSettings = settings;
         Object& panels = harness.root().addChild("panels");
-        const VideoPanel::Built built =
-            VideoPanel::build(harness.root(), panels, services_, *record, nullptr);
+        const VideoPanel::Built built = VideoPanel::build(
+            harness.root(), panels, {harness.store(), rng_, deviceClock_, service, settings},
+            *record, nullptr);
         panel = &built.panel;
         adsData = &built.adsData;
         bridge = &built.bridge;
