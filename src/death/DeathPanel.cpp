@@ -18,6 +18,7 @@
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -43,7 +44,7 @@ Option buildOption(Object& box, int column, const std::string& name, const char*
         UiFactory::makeButton(box, name + "_but", {x, kOptionTop, kOptionWidth, 48}, caption, 20);
     Label& price =
         UiFactory::makeLabel(box, name + "_txt", {x, kOptionTop + 56, kOptionWidth, 28}, priceText,
-                             UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+                             UiFactory::style(16, Theme::kDimText, TextAlign::Center));
     return {button, price};
 }
 
@@ -56,9 +57,9 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Object& box = modal.box;
     UiFactory::makeLabel(box, "die_panel_hint", {kMargin, 56, kBoxWidth - 2 * kMargin, 28},
                          "等待倒计时结束即可复活，也可以付出代价立刻复活",
-                         UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
     UiFactory::makeLabel(box, "die_panel_wait", {kMargin, 96, kBoxWidth - 2 * kMargin, 26},
-                         "复活倒计时", UiFactory::style(18, UiFactory::kText, TextAlign::Center));
+                         "复活倒计时", UiFactory::style(18, Theme::kText, TextAlign::Center));
     Label& countdown = UiFactory::makeLabel(box, "needTimeToRetire_txt",
                                             {kMargin, 124, kBoxWidth - 2 * kMargin, 48}, "0:0:0",
                                             UiFactory::style(36, kCountdown, TextAlign::Center));

@@ -4,6 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Object.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -21,9 +22,9 @@ Button& GameMenu::addEntry(const std::string& name, std::string caption, std::st
     Button& button = entry.addComponent<Button>();
     UiFactory::makeLabel(
         entry, name + "_label", {0, height - kCaptionHeight - 4, kEntryWidth, kCaptionHeight},
-        std::move(caption), UiFactory::style(kCaptionFont, UiFactory::kText, TextAlign::Center));
+        std::move(caption), UiFactory::style(kCaptionFont, Theme::kText, TextAlign::Center));
     UiFactory::makeLabel(entry, name + "_icon", {0, 4, kEntryWidth, height - kCaptionHeight - 6},
                          std::move(icon),
-                         UiFactory::style(kIconFont, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(kIconFont, Theme::kText, TextAlign::Center));
     return button;
 }

@@ -44,14 +44,12 @@
 #include "testpanel/TestScript.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
+#include "ui/Theme.h"
 #include "ui/UIContainer.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-constexpr Color kEnergy{150, 235, 160, 255};
-constexpr Color kDiamond{140, 220, 255, 255};
-constexpr Color kMoney{250, 220, 110, 255};
 constexpr Color kFame{250, 170, 110, 255};
 constexpr Color kMaterial{215, 210, 235, 255};
 constexpr Color kLevel{255, 245, 200, 255};
@@ -103,16 +101,16 @@ void GameScreen::buildStatusBar(Object& root) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
     // Number labels carry no colour tags: the hex digits would be read as values.
-    record.playtimes_txt = status("playtimes_txt", {12, 4, 130, 24}, "精力100/100", kEnergy);
-    record.diamonds_txt = status("diamonds_txt", {150, 4, 110, 24}, "钻石0", kDiamond);
-    record.money_txt = status("money_txt", {268, 4, 140, 24}, "金币0", kMoney);
+    record.playtimes_txt = status("playtimes_txt", {12, 4, 130, 24}, "精力100/100", Theme::kReady);
+    record.diamonds_txt = status("diamonds_txt", {150, 4, 110, 24}, "钻石0", Theme::kDiamond);
+    record.money_txt = status("money_txt", {268, 4, 140, 24}, "金币0", Theme::kGold);
     record.power_txt = status("power_txt", {416, 4, 110, 24}, "名望5", kFame);
     record.normalAssets_txt = status("normalAssets_txt", {534, 4, 150, 24}, "普通材料0", kMaterial);
     record.niceAssets_txt = status("niceAssets_txt", {692, 4, 150, 24}, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
-    clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", UiFactory::kDimText);
+    clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", Theme::kDimText);
 }
 
 void GameScreen::buildEquipment(Object& root) {
@@ -120,7 +118,7 @@ void GameScreen::buildEquipment(Object& root) {
     Object& slots = UiFactory::makeObject(root, "equipment", {84, 158, 792, 26});
     auto slot = [&](const char* name, float x, float width, const char* text) {
         return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
-                                     UiFactory::style(14, UiFactory::kText));
+                                     UiFactory::style(14, Theme::kText));
     };
     record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
     record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
@@ -169,16 +167,17 @@ void GameScreen::buildSettings(Object& root) {
     Button& quieter = UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", 22);
     Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
-    Button& close = UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, "关闭");
+    Button& close =
+        UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
 
-    Object& confirm =
-        UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, UiFactory::kBackdrop);
-    confirm.setActive(false);
-    Modal& confirmModal = confirm.addComponent<Modal>();
+    // The question has no title: its text is the whole box.
+    const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(
+        panel, "newgame_confirm", {250, 190, 460, 230}, "", Theme::kDangerPanel);
+    Object& confirm = confirmPanel.panel;
+    Modal& confirmModal = confirmPanel.modal;
     settings.confirm_panel = &confirm;
-    Object& question =
-        UiFactory::makePanel(confirm, "newgame_box", {250, 190, 460, 230}, Color{60, 28, 36, 255});
-    TextStyle warning = UiFactory::style(20, UiFactory::kText, TextAlign::Center);
+    Object& question = confirmPanel.box;
+    TextStyle warning = UiFactory::style(20, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
                          "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
     Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");

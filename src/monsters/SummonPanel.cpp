@@ -48,8 +48,6 @@ SummonPanel::Built SummonPanel::build(Object& parent, WarcraftCardData& cards) {
         item.onSummoned.add([panel] { panel->setActive(false); });
         built.entries[static_cast<std::size_t>(index)] = &item;
     }
-    Button& close =
-        UiFactory::makeButton(modal.box, "summon_close", {kBox.w / 2 - 70, 528, 140, 40}, "关闭");
-    close.onClick.add([panel] { panel->setActive(false); });
+    UiFactory::makeCloseButton(modal.box, "summon_close", {kBox.w / 2 - 70, 528, 140, 40}, *panel);
     return built;
 }

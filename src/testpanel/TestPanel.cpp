@@ -9,6 +9,7 @@
 
 #include "platform/Modal.h"
 #include "testpanel/TestScript.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -120,13 +121,13 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     match.onClick.add([&script] { script.testMatche(); });
     replace.onClick.add([&script] { script.testReplace(); });
     y += kRowStep + 4;
-    TextStyle logStyle = UiFactory::style(14, UiFactory::kDimText);
+    TextStyle logStyle = UiFactory::style(14, Theme::kDimText);
     logStyle.verticalAlign = VerticalAlign::Top;
     script.log_txt =
         &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
 
-    Button& close = UiFactory::makeButton(box, "test_close",
-                                          {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, "关闭", 18);
+    Button& close = UiFactory::makeButton(
+        box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, Theme::kCloseCaption);
     close.onClick.add([&script] { script.toggletestBtn(); });
     return script;
 }

@@ -2,13 +2,6 @@
 
 #include "platform/Modal.h"
 
-namespace {
-constexpr Rect kWholeScreen{0, 0, UiFactory::kDesignWidth, UiFactory::kDesignHeight};
-constexpr float kTitleTop = 12;
-constexpr float kTitleHeight = 36;
-constexpr float kTitleFont = 24;
-}  // namespace
-
 Object& UiFactory::makeObject(Object& parent, std::string name, Rect rect) {
     Object& object = parent.addChild(std::move(name));
     object.setPosition({rect.x, rect.y});
@@ -26,8 +19,16 @@ Button& UiFactory::makeButton(Object& parent, std::string name, Rect rect, std::
     Object& object = makeObject(parent, name, rect);
     Button& button = object.addComponent<Button>();
     makeLabel(object, name + "_label", {0, 0, rect.w, rect.h}, std::move(caption),
-              style(fontSize, kText, TextAlign::Center));
+              style(fontSize, Theme::kText, TextAlign::Center));
     return button;
+}
+
+Button& UiFactory::makeCloseButton(Object& parent, std::string name, Rect rect, Object& panel,
+                                   float fontSize) {
+    Button& close = makeButton(parent, std::move(name), rect, Theme::kCloseCaption, fontSize);
+    Object* hidden = &panel;
+    close.onClick.add([hidden] { hidden->setActive(false); });
+    return close;
 }
 
 Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color color) {
@@ -37,13 +38,15 @@ Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color 
 }
 
 UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::string& name, Rect box,
-                                                std::string title) {
-    Object& panel = makePanel(parent, name, kWholeScreen, kBackdrop);
+                                                std::string title, Color boxColor) {
+    Object& panel = makePanel(parent, name, Theme::kWholeScreen, Theme::kBackdrop);
     panel.setActive(false);
     Modal& modal = panel.addComponent<Modal>();
-    Object& boxObject = makePanel(panel, name + "_box", box);
-    makeLabel(boxObject, name + "_title", {0, kTitleTop, box.w, kTitleHeight}, std::move(title),
-              style(kTitleFont, kText, TextAlign::Center));
+    Object& boxObject = makePanel(panel, name + "_box", box, boxColor);
+    if (!title.empty()) {
+        makeLabel(boxObject, name + "_title", {0, Theme::kTitleTop, box.w, Theme::kTitleHeight},
+                  std::move(title), style(Theme::kTitleFont, Theme::kText, TextAlign::Center));
+    }
     return {panel, boxObject, modal};
 }
 
