@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "ui/EmptyListHint.h"
+#include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -66,11 +67,10 @@ CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* p
     TextStyle slotStyle = UiFactory::style(kSlotFont);
     // A slot is one line; a long label must not wrap into its neighbour.
     slotStyle.wrap = false;
+    const Grid grid{{0, 0, kSlotWidth, kSlotHeight}, kSlotWidth + Theme::kMargin, kRowStep};
     for (int i = 0; i < slotCount; ++i) {
-        const float x = static_cast<float>(i / rows) * (kSlotWidth + Theme::kMargin);
-        const float y = static_cast<float>(i % rows) * kRowStep;
         Label& slot = UiFactory::makeLabel(slots, slotPrefix + std::to_string(i),
-                                           {x, y, kSlotWidth, kSlotHeight}, "", slotStyle);
+                                           grid.at(i / rows, i % rows), "", slotStyle);
         slot.object().setActive(false);
     }
 

@@ -18,6 +18,7 @@
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
+#include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -39,12 +40,12 @@ struct Option {
 
 Option buildOption(Object& box, int column, const std::string& name, const char* caption,
                    const char* priceText) {
-    const float x = kMargin + static_cast<float>(column) * (kOptionWidth + kOptionGap);
-    Button& button =
-        UiFactory::makeButton(box, name + "_but", {x, kOptionTop, kOptionWidth, 48}, caption, 20);
-    Label& price =
-        UiFactory::makeLabel(box, name + "_txt", {x, kOptionTop + 56, kOptionWidth, 28}, priceText,
-                             UiFactory::style(16, Theme::kDimText, TextAlign::Center));
+    // Each option is a button over its price, the three side by side.
+    const Grid buttons{{kMargin, kOptionTop, kOptionWidth, 48}, kOptionWidth + kOptionGap};
+    const Grid prices{{kMargin, kOptionTop + 56, kOptionWidth, 28}, kOptionWidth + kOptionGap};
+    Button& button = UiFactory::makeButton(box, name + "_but", buttons.at(column, 0), caption, 20);
+    Label& price = UiFactory::makeLabel(box, name + "_txt", prices.at(column, 0), priceText,
+                                        UiFactory::style(16, Theme::kDimText, TextAlign::Center));
     return {button, price};
 }
 

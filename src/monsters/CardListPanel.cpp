@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "tables/sheet5.h"
+#include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -50,12 +51,12 @@ Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
         (kBoxWidth - 2 * kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
     TextStyle cellStyle = UiFactory::style(kCellFont, Theme::kText, TextAlign::Center);
     cellStyle.wrap = false;
+    const Grid grid{
+        {kMargin, kGridTop, cellWidth, kCellHeight}, cellWidth + kCellGap, kRowStep, kColumns};
     std::vector<Cell> cells;
     for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
-        const float x = kMargin + static_cast<float>(i % kColumns) * (cellWidth + kCellGap);
-        const float y = kGridTop + static_cast<float>(i / kColumns) * kRowStep;
-        Object& cell = UiFactory::makePanel(box, "card_cell_" + std::to_string(i),
-                                            {x, y, cellWidth, kCellHeight}, kMissingBack);
+        Object& cell =
+            UiFactory::makePanel(box, "card_cell_" + std::to_string(i), grid.cell(i), kMissingBack);
         cells.push_back({*cell.getComponent<Image>(),
                          UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i),
                                               {0, 0, cellWidth, kCellHeight}, "", cellStyle)});

@@ -9,6 +9,7 @@
 
 #include "platform/Modal.h"
 #include "testpanel/TestScript.h"
+#include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -74,12 +75,12 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
         {"test_loadADS_G", "加载广告", [](TestScript& s) { s.loadADS_G(); }},
         {"test_adsReward", "直接领视频奖励", [](TestScript& s) { s.adsReward(); }},
     };
+    const Grid grid{{kLeft, 56, kButtonWidth, kButtonHeight}, kColumn, kRowStep, kColumns};
     float y = 56;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const float x = kLeft + static_cast<float>(i % kColumns) * kColumn;
-        y = 56 + static_cast<float>(i / kColumns) * kRowStep;
-        Button& button = UiFactory::makeButton(
-            box, actions[i].name, {x, y, kButtonWidth, kButtonHeight}, actions[i].caption, 16);
+        const Rect cell = grid.cell(static_cast<int>(i));
+        y = cell.y;
+        Button& button = UiFactory::makeButton(box, actions[i].name, cell, actions[i].caption, 16);
         button.onClick.add([&script, run = actions[i].run] { run(script); });
     }
     y += kRowStep + 6;
@@ -98,14 +99,12 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     Label& startLabel =
         UiFactory::makeLabel(box, "test_startat", {kLeft + 430, y, 160, 30}, "起点：0", small);
     y += 36;
-    Button& nextPattern = UiFactory::makeButton(
-        box, "test_nextPattern", {kLeft, y, kButtonWidth, kButtonHeight}, "换表达式", 16);
-    Button& nextStart = UiFactory::makeButton(
-        box, "test_nextStart", {kLeft + kColumn, y, kButtonWidth, kButtonHeight}, "换起点", 16);
-    Button& match = UiFactory::makeButton(
-        box, "test_testMatche", {kLeft + 2 * kColumn, y, kButtonWidth, kButtonHeight}, "匹配", 16);
-    Button& replace = UiFactory::makeButton(
-        box, "test_testReplace", {kLeft + 3 * kColumn, y, kButtonWidth, kButtonHeight}, "替换", 16);
+    const Grid tools{{kLeft, y, kButtonWidth, kButtonHeight}, kColumn, 0, 4};
+    Button& nextPattern =
+        UiFactory::makeButton(box, "test_nextPattern", tools.cell(0), "换表达式", 16);
+    Button& nextStart = UiFactory::makeButton(box, "test_nextStart", tools.cell(1), "换起点", 16);
+    Button& match = UiFactory::makeButton(box, "test_testMatche", tools.cell(2), "匹配", 16);
+    Button& replace = UiFactory::makeButton(box, "test_testReplace", tools.cell(3), "替换", 16);
     auto patternIndex = std::make_shared<std::size_t>(0);
     nextPattern.onClick.add([&script, &patternLabel, patternIndex] {
         *patternIndex = (*patternIndex + 1) % kPatterns.size();
