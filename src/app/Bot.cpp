@@ -24,9 +24,9 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/headless/NullRenderer.h"
-#include "screens/UIContainer.h"
 #include "state/UISeter.h"
 #include "time/StoredTimestamp.h"
+#include "ui/UIContainer.h"
 
 namespace {
 

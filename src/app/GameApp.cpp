@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "game/GameScreen.h"
+#include "game/LoadingScreen.h"
 #include "platform/Audio.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
@@ -11,12 +13,10 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
-#include "screens/GameScreen.h"
-#include "screens/LoadingScreen.h"
-#include "screens/UIContainer.h"
 #include "state/MSGManage.h"
 #include "time/SetTimeOut.h"
 #include "time/TimeController.h"
+#include "ui/UIContainer.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "game/GameServices.h"
 #include "platform/Frame.h"
 #include "platform/GameTime.h"
 #include "platform/Input.h"
 #include "platform/Rng.h"
 #include "platform/Screens.h"
-#include "screens/GameServices.h"
 
 class Audio;
 class DeviceClock;

@@ -16,8 +16,8 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/TimeService.h"
 #include "platform/World.h"
-#include "screens/UIContainer.h"
 #include "state/UISeter.h"
+#include "ui/UIContainer.h"
 
 namespace {
 // The loading bar needs about forty frames; this is far past any healthy start.

@@ -9,9 +9,10 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr float kCardGap = (kBoxWidth - 2 * kMargin - 4 * kCardWidth) / 3;
 constexpr float kButtonWidth = 150;
 constexpr float kButtonHeight = 42;
 constexpr Color kCard{44, 52, 78, 255};
-constexpr Color kCountdown{150, 235, 160, 255};
 
 // The content texts carry the card's text-bound values: "LV" and the level, the hours
 // and the cost of the next upgrade, and the effect per level after "每级提升+". Effects
@@ -51,8 +51,8 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
     Object& card = UiFactory::makePanel(box, name, {x, kCardTop, kCardWidth, kCardHeight}, kCard);
     WakeUp& boost = card.addComponent<WakeUp>(store, record);
     UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, text.title,
-                         UiFactory::style(21, UiFactory::kText, TextAlign::Center));
-    TextStyle contentStyle = UiFactory::style(16, UiFactory::kText, TextAlign::Center);
+                         UiFactory::style(21, Theme::kText, TextAlign::Center));
+    TextStyle contentStyle = UiFactory::style(16, Theme::kText, TextAlign::Center);
     contentStyle.verticalAlign = VerticalAlign::Top;
     boost.content = &UiFactory::makeLabel(card, name + "_content", {10, 44, kCardWidth - 20, 130},
                                           text.content, contentStyle);
@@ -63,7 +63,7 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
     const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
     boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", countdown,
                                            std::string(NetWorkTime::kWaitingText),
-                                           UiFactory::style(18, kCountdown, TextAlign::Center));
+                                           UiFactory::style(18, Theme::kReady, TextAlign::Center));
     boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
     boost.btn_start->object().setActive(false);
     return boost;
@@ -79,7 +79,7 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Sto
     Object& box = modal.box;
     UiFactory::makeLabel(box, "wakeup_hint", {kMargin, 52, kBoxWidth - 2 * kMargin, 28},
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
-                         UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
 
     WakeUpManage& manage = panel.addComponent<WakeUpManage>();
     std::array<WakeUp*, 4> boosts{};
@@ -100,10 +100,10 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Sto
     manage.playtimes->onUpgraded.add(
         [recordLink] { recordLink->setPlaytimes(recordLink->playtimes()); });
 
-    Button& close = UiFactory::makeButton(
+    Button& close = UiFactory::makeCloseButton(
         box, name + "_close",
-        {(kBoxWidth - 160) / 2, kBoxHeight - kMargin - kButtonHeight, 160, kButtonHeight}, "关闭");
-    Object* panelObject = &panel;
-    close.onClick.add([panelObject] { panelObject->setActive(false); });
+        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - kButtonHeight,
+         Theme::kButtonWidth, kButtonHeight},
+        panel);
     return {panel, manage, close};
 }

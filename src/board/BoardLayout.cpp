@@ -16,7 +16,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ void addSquare(Object& board, std::int32_t index, std::string picture, Store& st
     square.addComponent<Image>(std::move(picture), look.tint);
     square.addComponent<Chess>(store);
     UiFactory::makeLabel(square, name + "_icon", {0, 4, side, 40}, std::string(look.icon),
-                         UiFactory::style(28, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(28, Theme::kText, TextAlign::Center));
     UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, std::string(look.type),
-                         UiFactory::style(12, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(12, Theme::kText, TextAlign::Center));
 }
 
 Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow, Rect arrowRect) {
@@ -93,7 +94,7 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
     Object& display = UiFactory::makeObject(hero, name, {0, 0, kHeroSize, kHeroSize});
     display.addComponent<Image>("hero_" + std::string(facing), Color{20, 20, 30, 150});
     UiFactory::makeLabel(display, name + "_figure", {0, 0, kHeroSize, kHeroSize}, "🧙",
-                         UiFactory::style(28, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(28, Theme::kText, TextAlign::Center));
     if (!arrow.empty()) {
         UiFactory::makeLabel(display, name + "_arrow", arrowRect, std::string(arrow),
                              UiFactory::style(14, Color{255, 230, 120, 255}, TextAlign::Center));
@@ -152,11 +153,8 @@ DiceManage& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
     Object& object = UiFactory::makeObject(parent, "dice_btn", rect);
     // The face is drawn first; the button on top only darkens it while the dice is busy.
     object.addComponent<Image>("dice6", Color{245, 238, 220, 255});
-    Button& button = object.addComponent<Button>(Button::Look{{0, 0, 0, 0},
-                                                              {0, 0, 0, 50},
-                                                              {20, 20, 30, 150},
-                                                              UiFactory::kPanelBorder,
-                                                              {255, 255, 255, 40}});
+    Button& button = object.addComponent<Button>(Button::Look{
+        {0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, Theme::kPanelBorder, {255, 255, 255, 40}});
     DiceManage& dice = object.addComponent<DiceManage>(rng);
     dice.sprites = {"dice1", "dice2", "dice3", "dice4", "dice5", "dice6"};
     dice.dice_btn = &button;

@@ -10,10 +10,10 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
-#include "screens/UIContainer.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "time/SetTimeOut.h"
+#include "ui/UIContainer.h"
 
 namespace {
 

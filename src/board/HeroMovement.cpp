@@ -8,8 +8,8 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
-#include "screens/UIContainer.h"
 #include "state/UISeter.h"
+#include "ui/UIContainer.h"
 
 std::string_view HeroMovement::facingTo(std::int32_t index) {
     if (index <= 12) {

@@ -7,21 +7,19 @@
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Label.h"
-#include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/EmptyListHint.h"
-#include "screens/UiFactory.h"
+#include "ui/EmptyListHint.h"
+#include "ui/Grid.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
-constexpr float kMargin = 20;
 constexpr float kRowStep = 34;
 constexpr float kListTop = 60;
 constexpr float kButtonGap = 16;
 // Twelve skills as two columns of six keep the box inside the design height.
 constexpr int kTalentRows = 6;
-constexpr float kButtonWidth = 160;
-constexpr float kButtonHeight = 44;
 
 }  // namespace
 
@@ -52,44 +50,38 @@ CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* p
                                                    const char* emptyText, int slotCount, int rows) {
     const std::string name = prefix;
     const int columns = (slotCount + rows - 1) / rows;
-    const float listWidth = static_cast<float>(columns) * (kSlotWidth + kMargin) - kMargin;
+    const float listWidth =
+        static_cast<float>(columns) * (kSlotWidth + Theme::kMargin) - Theme::kMargin;
     const float listHeight = static_cast<float>(rows) * kRowStep;
-    const float boxWidth = listWidth + 2 * kMargin;
-    const float boxHeight = kListTop + listHeight + kButtonGap + kButtonHeight + kMargin;
+    const float boxWidth = listWidth + 2 * Theme::kMargin;
+    const float boxHeight =
+        kListTop + listHeight + kButtonGap + Theme::kButtonHeight + Theme::kMargin;
 
-    Object& panel = UiFactory::makePanel(parent, name + "_panel",
-                                         {0, 0, UiFactory::kDesignWidth, UiFactory::kDesignHeight},
-                                         UiFactory::kBackdrop);
-    panel.setActive(false);
-    panel.addComponent<Modal>();
-    Object& box =
-        UiFactory::makePanel(panel, name + "_box", UiFactory::centred(boxWidth, boxHeight));
-    UiFactory::makeLabel(box, name + "_title", {0, 12, boxWidth, 36}, title,
-                         UiFactory::style(24, UiFactory::kText, TextAlign::Center));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        parent, name + "_panel", UiFactory::centred(boxWidth, boxHeight), title);
+    Object& panel = modal.panel;
+    Object& box = modal.box;
 
-    Object& slots =
-        UiFactory::makeObject(box, name + "_list", {kMargin, kListTop, listWidth, listHeight});
+    Object& slots = UiFactory::makeObject(box, name + "_list",
+                                          {Theme::kMargin, kListTop, listWidth, listHeight});
     TextStyle slotStyle = UiFactory::style(kSlotFont);
     // A slot is one line; a long label must not wrap into its neighbour.
     slotStyle.wrap = false;
+    const Grid grid{{0, 0, kSlotWidth, kSlotHeight}, kSlotWidth + Theme::kMargin, kRowStep};
     for (int i = 0; i < slotCount; ++i) {
-        const float x = static_cast<float>(i / rows) * (kSlotWidth + kMargin);
-        const float y = static_cast<float>(i % rows) * kRowStep;
         Label& slot = UiFactory::makeLabel(slots, slotPrefix + std::to_string(i),
-                                           {x, y, kSlotWidth, kSlotHeight}, "", slotStyle);
+                                           grid.at(i / rows, i % rows), "", slotStyle);
         slot.object().setActive(false);
     }
 
     Label& hint = UiFactory::makeLabel(
-        box, name + "_empty", {kMargin, kListTop, listWidth, listHeight}, emptyText,
-        UiFactory::style(kSlotFont, UiFactory::kDimText, TextAlign::Center));
-    Button& close =
-        UiFactory::makeButton(box, name + "_close",
-                              {(boxWidth - kButtonWidth) / 2, boxHeight - kMargin - kButtonHeight,
-                               kButtonWidth, kButtonHeight},
-                              "关闭");
-    Object* panelObject = &panel;
-    close.onClick.add([panelObject] { panelObject->setActive(false); });
+        box, name + "_empty", {Theme::kMargin, kListTop, listWidth, listHeight}, emptyText,
+        UiFactory::style(kSlotFont, Theme::kDimText, TextAlign::Center));
+    Button& close = UiFactory::makeCloseButton(
+        box, name + "_close",
+        {(boxWidth - Theme::kButtonWidth) / 2, boxHeight - Theme::kMargin - Theme::kButtonHeight,
+         Theme::kButtonWidth, Theme::kButtonHeight},
+        panel);
     panel.addComponent<EmptyListHint>(slots, hint.object());
     return {panel, slots, hint, close};
 }

@@ -4,23 +4,23 @@
 #include <string>
 #include <string_view>
 
-#include "board/DiceManage.h"
 #include "death/DiamondToRetireData.h"
 #include "death/DieEventplaneData.h"
 #include "death/PlaytimeToRetireData.h"
 #include "death/PowerToRetireData.h"
 #include "death/Revival.h"
 #include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
+#include "ui/Grid.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ struct Option {
 
 Option buildOption(Object& box, int column, const std::string& name, const char* caption,
                    const char* priceText) {
-    const float x = kMargin + static_cast<float>(column) * (kOptionWidth + kOptionGap);
-    Button& button =
-        UiFactory::makeButton(box, name + "_but", {x, kOptionTop, kOptionWidth, 48}, caption, 20);
-    Label& price =
-        UiFactory::makeLabel(box, name + "_txt", {x, kOptionTop + 56, kOptionWidth, 28}, priceText,
-                             UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+    // Each option is a button over its price, the three side by side.
+    const Grid buttons{{kMargin, kOptionTop, kOptionWidth, 48}, kOptionWidth + kOptionGap};
+    const Grid prices{{kMargin, kOptionTop + 56, kOptionWidth, 28}, kOptionWidth + kOptionGap};
+    Button& button = UiFactory::makeButton(box, name + "_but", buttons.at(column, 0), caption, 20);
+    Label& price = UiFactory::makeLabel(box, name + "_txt", prices.at(column, 0), priceText,
+                                        UiFactory::style(16, Theme::kDimText, TextAlign::Center));
     return {button, price};
 }
 
@@ -58,9 +58,9 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Object& box = modal.box;
     UiFactory::makeLabel(box, "die_panel_hint", {kMargin, 56, kBoxWidth - 2 * kMargin, 28},
                          "等待倒计时结束即可复活，也可以付出代价立刻复活",
-                         UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
     UiFactory::makeLabel(box, "die_panel_wait", {kMargin, 96, kBoxWidth - 2 * kMargin, 26},
-                         "复活倒计时", UiFactory::style(18, UiFactory::kText, TextAlign::Center));
+                         "复活倒计时", UiFactory::style(18, Theme::kText, TextAlign::Center));
     Label& countdown = UiFactory::makeLabel(box, "needTimeToRetire_txt",
                                             {kMargin, 124, kBoxWidth - 2 * kMargin, 48}, "0:0:0",
                                             UiFactory::style(36, kCountdown, TextAlign::Center));
@@ -72,9 +72,8 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.dieEventplane = &panel;
-    revival.dice_btn = links.control.dice->dice_btn;
-    PlayerControl& control = links.control;
-    revival.onRevive.add([&control] { control.cancle(); });
+    revival.dice_btn = &links.diceButton;
+    revival.onRevive.add(links.closeEvent);
     TimeToRetireData& time =
         panel.addComponent<TimeToRetireData>(store, links.deviceClock, revival);
     time.needTimeToRetire_txt = &countdown;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class Button;
 class DeviceClock;
 class DiamondToRetireData;
 class DieEventplaneData;
@@ -7,7 +10,6 @@ class NetWorkTime;
 class Object;
 class OndayCallback;
 class PlaytimeToRetireData;
-class PlayerControl;
 class PowerToRetireData;
 class Revival;
 class Store;
@@ -17,9 +19,9 @@ class UISeter;
 // Builds the death panel: a hidden modal with the wait's countdown and the three paying
 // ways back, each a button over its price; escape only tells the player how to get back.
 // The paying options live on an object that stays shown, so their prices load at start
-// even while nobody is dead. It wires the panel to the game: a revival ends the event,
-// the set network clock brings back a pending death, the daily hook resets wait and
-// prices.
+// even while nobody is dead. It wires the panel to the game: a revival closes the event
+// through the hook it is given, the set network clock brings back a pending death, the
+// daily hook resets wait and prices.
 class DeathPanel {
 public:
     struct Built {
@@ -36,7 +38,10 @@ public:
         Store& store;
         const DeviceClock& deviceClock;
         UISeter& record;
-        PlayerControl& control;
+        // The dice, which a revival gives back.
+        Button& diceButton;
+        // Closes the event that killed the hero.
+        std::function<void()> closeEvent;
         NetWorkTime& clock;
         OndayCallback& daily;
     };

@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/TimeSpan.h"
-#include "state/MessagePrefab.h"
+#include "ui/MessagePrefab.h"
 
 class Audio;
 class Button;

@@ -7,8 +7,9 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "time/NetWorkTime.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr float kTextLeft = 170;
 constexpr float kTextWidth = kBoxWidth - kTextLeft - kMargin;
 constexpr float kLine = 32;
 constexpr float kButtonHeight = 44;
-constexpr Color kCountdown{150, 235, 160, 255};
-constexpr Color kPrice{250, 220, 110, 255};
 
 }  // namespace
 
@@ -31,7 +30,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(box, "life_tree_icon", {kMargin, 70, 120, 140}, "🌳",
-                         UiFactory::style(88, UiFactory::kText, TextAlign::Center));
+                         UiFactory::style(88, Theme::kText, TextAlign::Center));
 
     LifePlaneData& tree = panel.addComponent<LifePlaneData>(store, record, rng);
     const TextStyle text = UiFactory::style(19);
@@ -42,31 +41,29 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store
     // Each text's first run of digits is its value.
     tree.life_level_txt = line("life_level_txt", 0, "等级：1/10", text);
     tree.life_number_txt = line("life_number_txt", 1, "每次收获：10份奖励（精力或钻石）", text);
-    line("life_price_caption", 2, "升级到下一级需要：", UiFactory::style(19, UiFactory::kDimText));
-    const TextStyle price = UiFactory::style(19, kPrice);
+    line("life_price_caption", 2, "升级到下一级需要：", UiFactory::style(19, Theme::kDimText));
+    const TextStyle price = UiFactory::style(19, Theme::kGold);
     tree.life_normal_txt = line("life_normal_txt", 3, "普通材料 1000", price);
     tree.life_nice_txt = line("life_nice_txt", 4, "稀有材料 500", price);
     tree.life_money_txt = line("life_money_txt", 5, "金币 10000", price);
 
     const float bottom = kBoxHeight - kMargin - kButtonHeight;
     UiFactory::makeLabel(box, "life_time_caption", {kMargin, bottom - 44, 150, 36}, "下次收获：",
-                         UiFactory::style(19, UiFactory::kDimText));
+                         UiFactory::style(19, Theme::kDimText));
     tree.life_time_txt = &UiFactory::makeLabel(
         box, "life_time_txt", {kMargin + 100, bottom - 44, 200, 36},
-        std::string(NetWorkTime::kWaitingText), UiFactory::style(21, kCountdown));
+        std::string(NetWorkTime::kWaitingText), UiFactory::style(21, Theme::kReady));
     Button& harvest = UiFactory::makeButton(box, "Button_lifereward",
                                             {kMargin, bottom, 150, kButtonHeight}, "收获");
     harvest.object().setActive(false);
     tree.Button_lifereward = &harvest.object();
     tree.upgrade_btn = &UiFactory::makeButton(
         box, "life_upgrade_btn", {kMargin + 170, bottom, 150, kButtonHeight}, "升级生命树");
-    Button& close = UiFactory::makeButton(
-        box, name + "_close", {kBoxWidth - kMargin - 120, bottom, 120, kButtonHeight}, "关闭");
+    Button& close = UiFactory::makeCloseButton(
+        box, name + "_close", {kBoxWidth - kMargin - 120, bottom, 120, kButtonHeight}, panel);
 
     LifePlaneData* treeLink = &tree;
     harvest.onClick.add([treeLink] { treeLink->on_Button_lifereward(); });
     tree.upgrade_btn->onClick.add([treeLink] { treeLink->upgrade_life(); });
-    Object* panelObject = &panel;
-    close.onClick.add([panelObject] { panelObject->setActive(false); });
     return {panel, tree, close};
 }

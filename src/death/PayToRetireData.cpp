@@ -9,11 +9,11 @@
 #include "platform/Regex.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "screens/UIContainer.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
+#include "ui/UIContainer.h"
 
 namespace {
 constexpr std::string_view kPriceRead = "(\\d+)点";

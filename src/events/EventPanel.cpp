@@ -5,8 +5,8 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/ScrollView.h"
-#include "screens/UiFactory.h"
+#include "ui/ScrollView.h"
+#include "ui/UiFactory.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
-#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/LabelText.h"
 #include "state/SaturatingSum.h"
 #include "state/UISeter.h"
 #include "tables/GameTables.h"
+#include "ui/UIContainer.h"
 
 PlayerControl* PlayerControl::instanse = nullptr;
 

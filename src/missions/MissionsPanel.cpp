@@ -8,9 +8,10 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/EmptyListHint.h"
-#include "screens/UiFactory.h"
 #include "time/NetWorkTime.h"
+#include "ui/EmptyListHint.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -75,17 +76,18 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
     for (int i = 0; i < kSlots; ++i) {
         cards.push_back(&buildCard(slots, i, store, rng, record).object());
     }
-    Label& empty = UiFactory::makeLabel(
-        box, "missions_empty", {kMargin, kCardsTop, kCardWidth, kCardHeight}, "暂无任务",
-        UiFactory::style(20, UiFactory::kDimText, TextAlign::Center));
+    Label& empty =
+        UiFactory::makeLabel(box, "missions_empty", {kMargin, kCardsTop, kCardWidth, kCardHeight},
+                             "暂无任务", UiFactory::style(20, Theme::kDimText, TextAlign::Center));
     modal.panel.addComponent<EmptyListHint>(slots, empty.object());
     UiFactory::makeLabel(box, "missions_hint", {kMargin, kFooterTop, kCardWidth, 26},
                          "任务来自冒险途中的事件，须在一天之内完成；过期只能放弃，并赔付金钱",
-                         UiFactory::style(14, UiFactory::kDimText, TextAlign::Center));
-    Button& close = UiFactory::makeButton(
-        box, "missions_close", {(kBoxWidth - 160) / 2, kBoxHeight - kMargin - 44, 160, 44}, "关闭");
-    Object* panel = &modal.panel;
-    close.onClick.add([panel] { panel->setActive(false); });
+                         UiFactory::style(14, Theme::kDimText, TextAlign::Center));
+    UiFactory::makeCloseButton(
+        box, "missions_close",
+        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
+         Theme::kButtonWidth, Theme::kButtonHeight},
+        modal.panel);
     clock.onInited.add([&manage] { manage.ongamesstart(); });
     return {modal.panel, cards, manage};
 }

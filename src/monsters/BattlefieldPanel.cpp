@@ -6,9 +6,10 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr Color kBarBack{60, 30, 36, 255};
 constexpr Color kBarFill{220, 60, 60, 255};
 constexpr float kColumnX = 380;
 
-TextStyle centred(float size, Color color = UiFactory::kText) {
+TextStyle centred(float size, Color color = Theme::kText) {
     return UiFactory::style(size, color, TextAlign::Center);
 }
 
@@ -44,10 +45,8 @@ BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links
     buildMonster(box, field, links.store);
     buildArmy(box, field);
     buildHelp(box, field);
-    Button& close =
-        UiFactory::makeButton(box, "battlefield_close", {kColumnX + 240, 456, 120, 44}, "关闭");
-    Object* panelObject = &panel;
-    close.onClick.add([panelObject] { panelObject->setActive(false); });
+    UiFactory::makeCloseButton(box, "battlefield_close",
+                               {kColumnX + 240, 456, 120, Theme::kButtonHeight}, panel);
     return field;
 }
 
@@ -77,14 +76,14 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
         &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
-                              UiFactory::style(18, UiFactory::kText, TextAlign::Right));
+                              UiFactory::style(18, Theme::kText, TextAlign::Right));
     UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
     health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
                                              UiFactory::style(18));
     field.bloodProessBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
-                         UiFactory::style(20, UiFactory::kDimText, TextAlign::Right));
+                         UiFactory::style(20, Theme::kDimText, TextAlign::Right));
     field.times_txt = &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
                                             UiFactory::style(22, Color{255, 240, 160, 255}));
 }
@@ -105,13 +104,13 @@ void BattlefieldPanel::buildArmy(Object& box, BattlefieldPlaneData& field) {
                                              "军队攻击：0", UiFactory::style(21, kHurt));
     field.suportPeople_txt =
         &UiFactory::makeLabel(box, "suportPeople_txt", {kColumnX, 194, 360, 30}, "支持0人口/0人口",
-                              UiFactory::style(19, UiFactory::kDimText));
+                              UiFactory::style(19, Theme::kDimText));
 
     auto action = [&](const char* button, const char* caption, const char* label, const char* text,
                       float y, Button*& buttonField, Label*& labelField) {
         buttonField = &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, caption);
         labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, text,
-                                           UiFactory::style(18, UiFactory::kDimText));
+                                           UiFactory::style(18, Theme::kDimText));
     };
     action("callFarmer_btn", "召集农民", "callFarmer_txt", "消耗0金币", 236, field.callFarmer_btn,
            field.callFarmer_txt);

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/Component.h"
-#include "state/MessagePrefab.h"
 #include "tables/GreatMonsterTable.h"
+#include "ui/MessagePrefab.h"
 
 class Audio;
 class Button;

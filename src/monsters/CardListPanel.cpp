@@ -8,8 +8,10 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "tables/GameTables.h"
+#include "ui/Grid.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr float kRowStep = 44;
 constexpr float kSummaryTop = 54;
 constexpr float kGridTop = 92;
 constexpr float kCellFont = 16;
-constexpr float kButtonWidth = 160;
-constexpr float kButtonHeight = 44;
 constexpr const char* kMissing = "<color=#6e6e78>";
 constexpr Color kHeldBack{112, 84, 40, 255};
 constexpr Color kMissingBack{44, 50, 72, 255};
@@ -43,32 +43,31 @@ Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
         panels, "cards_panel",
         {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight}, "卡牌");
     Object& box = modal.box;
-    Label& summary = UiFactory::makeLabel(
-        box, "cards_summary", {kMargin, kSummaryTop, kBoxWidth - 2 * kMargin, 28}, "",
-        UiFactory::style(17, UiFactory::kDimText, TextAlign::Center));
+    Label& summary = UiFactory::makeLabel(box, "cards_summary",
+                                          {kMargin, kSummaryTop, kBoxWidth - 2 * kMargin, 28}, "",
+                                          UiFactory::style(17, Theme::kDimText, TextAlign::Center));
 
     const float cellWidth =
         (kBoxWidth - 2 * kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
-    TextStyle cellStyle = UiFactory::style(kCellFont, UiFactory::kText, TextAlign::Center);
+    TextStyle cellStyle = UiFactory::style(kCellFont, Theme::kText, TextAlign::Center);
     cellStyle.wrap = false;
+    const Grid grid{
+        {kMargin, kGridTop, cellWidth, kCellHeight}, cellWidth + kCellGap, kRowStep, kColumns};
     std::vector<Cell> cells;
     for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
-        const float x = kMargin + static_cast<float>(i % kColumns) * (cellWidth + kCellGap);
-        const float y = kGridTop + static_cast<float>(i / kColumns) * kRowStep;
-        Object& cell = UiFactory::makePanel(box, "card_cell_" + std::to_string(i),
-                                            {x, y, cellWidth, kCellHeight}, kMissingBack);
+        Object& cell =
+            UiFactory::makePanel(box, "card_cell_" + std::to_string(i), grid.cell(i), kMissingBack);
         cells.push_back({*cell.getComponent<Image>(),
                          UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i),
                                               {0, 0, cellWidth, kCellHeight}, "", cellStyle)});
     }
 
-    Button& close =
-        UiFactory::makeButton(box, "cards_close",
-                              {(kBoxWidth - kButtonWidth) / 2, kBoxHeight - kMargin - kButtonHeight,
-                               kButtonWidth, kButtonHeight},
-                              "关闭");
+    UiFactory::makeCloseButton(
+        box, "cards_close",
+        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
+         Theme::kButtonWidth, Theme::kButtonHeight},
+        modal.panel);
     Object* panel = &modal.panel;
-    close.onClick.add([panel] { panel->setActive(false); });
     panel->addComponent<CardListPanel>(cards, std::move(cells), summary);
     return *panel;
 }

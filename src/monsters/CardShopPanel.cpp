@@ -8,15 +8,15 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
 #include "time/FixedTimeCallback.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
 constexpr Rect kBox{170, 70, 620, 500};
 constexpr float kOfferWidth = 280;
 constexpr float kOfferHeight = 108;
-constexpr Color kDiamond{140, 220, 255, 255};
 
 struct Offer {
     int defaultIndex;
@@ -41,9 +41,9 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
     BuyarcraftCardData& shop = modal.panel.addComponent<BuyarcraftCardData>(links.rng);
     shop.uiSeter = &links.record;
-    shop.time_txt = &UiFactory::makeLabel(
-        modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28}, "刷新倒计时：",
-        UiFactory::style(18, UiFactory::kDimText, TextAlign::Center));
+    shop.time_txt = &UiFactory::makeLabel(modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28},
+                                          "刷新倒计时：",
+                                          UiFactory::style(18, Theme::kDimText, TextAlign::Center));
 
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const std::string name = "card_offer_" + std::to_string(index + 1);
@@ -57,9 +57,10 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
         offer.warcraftCardData = &links.cards;
         offer.cardName_txt =
             &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));
-        offer.cardcost_txt = &UiFactory::makeLabel(
-            box, name + "_cost", {14, 60, 140, 36},
-            "💎" + std::to_string(kOffers[index].price) + "钻石", UiFactory::style(18, kDiamond));
+        offer.cardcost_txt =
+            &UiFactory::makeLabel(box, name + "_cost", {14, 60, 140, 36},
+                                  "💎" + std::to_string(kOffers[index].price) + "钻石",
+                                  UiFactory::style(18, Theme::kDiamond));
         offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
         offer.buyed_txt = &UiFactory::makeLabel(
             box, name + "_bought", {170, 58, 96, 40}, "✔已购买",
@@ -70,10 +71,8 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
 
     shop.refesh_btn =
         &UiFactory::makeButton(modal.box, "cardshop_refresh", {20, 442, 220, 44}, "刷新（10钻石）");
-    Button& close =
-        UiFactory::makeButton(modal.box, "cardshop_close", {kBox.w - 160, 442, 140, 44}, "关闭");
-    Object* panel = &modal.panel;
-    close.onClick.add([panel] { panel->setActive(false); });
+    UiFactory::makeCloseButton(modal.box, "cardshop_close",
+                               {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
 
     Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
     shop.FixedTimeCallback_8 = &dailyRefresh(holder, links.store, 8);

@@ -6,7 +6,8 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "screens/UiFactory.h"
+#include "ui/Grid.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -24,12 +25,11 @@ SummonPanel::Built SummonPanel::build(Object& parent, WarcraftCardData& cards) {
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "召唤魔兽");
     Built built{modal.panel, {}};
     Object* panel = &modal.panel;
+    const Grid grid{{20, kEntryTop, kEntryWidth, kEntryHeight}, kEntryWidth + 20, kRowStep, 2};
     for (int index = 0; index < kEntryCount; ++index) {
         const std::string name = "warcraft_item_" + std::to_string(index + 1);
-        const float x = 20 + static_cast<float>(index % 2) * (kEntryWidth + 20);
-        const float y = kEntryTop + static_cast<float>(index / 2) * kRowStep;
-        Object& entry = UiFactory::makePanel(modal.box, name, {x, y, kEntryWidth, kEntryHeight},
-                                             Color{40, 48, 72, 255});
+        Object& entry =
+            UiFactory::makePanel(modal.box, name, grid.cell(index), Color{40, 48, 72, 255});
         WarcraftItem& item = entry.addComponent<WarcraftItem>();
         item.warcraftIndex = index + 1;
         item.warcraftCardData = &cards;
@@ -48,8 +48,6 @@ SummonPanel::Built SummonPanel::build(Object& parent, WarcraftCardData& cards) {
         item.onSummoned.add([panel] { panel->setActive(false); });
         built.entries[static_cast<std::size_t>(index)] = &item;
     }
-    Button& close =
-        UiFactory::makeButton(modal.box, "summon_close", {kBox.w / 2 - 70, 528, 140, 40}, "关闭");
-    close.onClick.add([panel] { panel->setActive(false); });
+    UiFactory::makeCloseButton(modal.box, "summon_close", {kBox.w / 2 - 70, 528, 140, 40}, *panel);
     return built;
 }

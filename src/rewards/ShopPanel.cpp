@@ -8,8 +8,9 @@
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
 #include "rewards/ShopManage.h"
-#include "screens/UiFactory.h"
 #include "state/MSGManage.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
     shop.uiSeter = &record;
     shop.iapDemo = purchases;
 
-    const TextStyle heading = UiFactory::style(18, UiFactory::kDimText);
+    const TextStyle heading = UiFactory::style(18, Theme::kDimText);
     UiFactory::makeLabel(box, "shop_exchange_title", {30, 56, 600, 28}, "用钻石兑换", heading);
     for (int i = 0; i < 4; ++i) {
         const Exchange& exchange = kExchanges[i];
@@ -107,9 +108,7 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
         }
         y += kRowHeight + 8;
     }
-    Button& close = UiFactory::makeButton(box, "shop_close", {240, 430, 180, 48}, "关闭", 20);
-    Object* panel = &modal.panel;
-    close.onClick.add([panel] { panel->setActive(false); });
+    UiFactory::makeCloseButton(box, "shop_close", {240, 430, 180, 48}, modal.panel, 20);
 
     if (purchases != nullptr) {
         // One shop per game screen: a new screen's shop takes over from the old one.

@@ -6,23 +6,22 @@
 #include "rewards/ADSManage.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/VideoPlaneData.h"
-#include "screens/GameServices.h"
-#include "screens/UiFactory.h"
 #include "time/OndayCallback.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
 constexpr Rect kBox{250, 150, 460, 340};
-constexpr Color kReady{150, 235, 160, 255};
 
 }  // namespace
 
-VideoPanel::Built VideoPanel::build(Object& root, Object& panels, GameServices& services,
+VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services& services,
                                     UISeter& record, OndayCallback* daily) {
     Object& host = UiFactory::makeObject(root, "ads", {0, 0, 0, 0});
     ADSDATA& adsData = host.addChild("ADSDATA").addComponent<ADSDATA>(services.adsSettings);
     AdsSdkBridge& bridge =
-        host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(*services.ads, adsData);
+        host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(services.ads, adsData);
     ADSManage& manage =
         host.addChild("ADSManage").addComponent<ADSManage>(services.store, services.deviceClock);
     manage.ads = &bridge;
@@ -34,29 +33,28 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, GameServices& 
     VideoPlaneData& video = modal.panel.addComponent<VideoPlaneData>(services.store, services.rng);
     video.aDSManage = &manage;
     video.uiSeter = &record;
-    const TextStyle centred = UiFactory::style(19, UiFactory::kText, TextAlign::Center);
+    const TextStyle centred = UiFactory::style(19, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(box, "video_hint", {20, 60, 420, 30}, "看完一段视频可获得3~10颗钻石",
-                         UiFactory::style(17, UiFactory::kDimText, TextAlign::Center));
+                         UiFactory::style(17, Theme::kDimText, TextAlign::Center));
     video.videoTimes_txt = &UiFactory::makeLabel(box, "videoTimes_txt", {20, 100, 420, 32},
                                                  "今日剩余次数：10", centred);
     video.timeToLoadads_txt_see = &UiFactory::makeLabel(
         box, "timeToLoadads_txt_see", {20, 144, 420, 32}, "现在可以观看视频了",
-        UiFactory::style(19, kReady, TextAlign::Center));
+        UiFactory::style(19, Theme::kReady, TextAlign::Center));
     video.timeToLoadads_txt_see->object().setActive(false);
     // The seconds alone are the label's text; the words around them hide with it.
     Label& seconds =
         UiFactory::makeLabel(box, "timeToLoadads_txt_nosee", {250, 144, 60, 32}, "200", centred);
     UiFactory::makeLabel(seconds.object(), "nosee_before", {-200, 0, 196, 32}, "冷却中，还需",
-                         UiFactory::style(19, UiFactory::kText, TextAlign::Right));
+                         UiFactory::style(19, Theme::kText, TextAlign::Right));
     UiFactory::makeLabel(seconds.object(), "nosee_after", {64, 0, 60, 32}, "秒",
                          UiFactory::style(19));
     video.timeToLoadads_txt_nosee = &seconds;
-    Label& status =
-        UiFactory::makeLabel(box, "video_status", {20, 184, 420, 28}, "",
-                             UiFactory::style(16, UiFactory::kDimText, TextAlign::Center));
+    Label& status = UiFactory::makeLabel(box, "video_status", {20, 184, 420, 28}, "",
+                                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
     video.btn_play = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频", 20);
     video.btn_play->setInteractable(false);
-    Button& close = UiFactory::makeButton(box, "video_close", {240, 256, 180, 50}, "关闭", 20);
+    UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel, 20);
     video.connect();
 
     VideoPlaneData* videoRef = &video;
@@ -69,8 +67,6 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, GameServices& 
         statusRef->setText(videoRef->vidieoTime() > 0 ? "视频加载中……"
                                                       : "今天的视频已看完，明天再来");
     });
-    Object* panel = &modal.panel;
-    close.onClick.add([panel] { panel->setActive(false); });
     if (daily != nullptr) {
         daily->ondaycallback.add([videoRef] { videoRef->onDayward(); });
     }

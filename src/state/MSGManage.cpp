@@ -7,8 +7,8 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "screens/UIContainer.h"
 #include "time/SetTimeOut.h"
+#include "ui/UIContainer.h"
 
 MSGManage* MSGManage::instanse = nullptr;
 MessagePrefab MSGManage::standard_;

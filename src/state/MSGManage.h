@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
-#include "state/MessagePrefab.h"
+#include "ui/MessagePrefab.h"
 
 class Label;
 class Object;

@@ -10,12 +10,12 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "screens/UIContainer.h"
 #include "state/AwakeningBoost.h"
 #include "state/SaturatingSum.h"
 #include "state/YP.h"
 #include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
+#include "ui/UIContainer.h"
 
 UISeter* UISeter::instanse = nullptr;
 

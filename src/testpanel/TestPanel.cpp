@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/Modal.h"
-#include "screens/UiFactory.h"
 #include "testpanel/TestScript.h"
+#include "ui/Grid.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace {
 
@@ -73,12 +75,12 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
         {"test_loadADS_G", "加载广告", [](TestScript& s) { s.loadADS_G(); }},
         {"test_adsReward", "直接领视频奖励", [](TestScript& s) { s.adsReward(); }},
     };
+    const Grid grid{{kLeft, 56, kButtonWidth, kButtonHeight}, kColumn, kRowStep, kColumns};
     float y = 56;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const float x = kLeft + static_cast<float>(i % kColumns) * kColumn;
-        y = 56 + static_cast<float>(i / kColumns) * kRowStep;
-        Button& button = UiFactory::makeButton(
-            box, actions[i].name, {x, y, kButtonWidth, kButtonHeight}, actions[i].caption, 16);
+        const Rect cell = grid.cell(static_cast<int>(i));
+        y = cell.y;
+        Button& button = UiFactory::makeButton(box, actions[i].name, cell, actions[i].caption, 16);
         button.onClick.add([&script, run = actions[i].run] { run(script); });
     }
     y += kRowStep + 6;
@@ -97,14 +99,12 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     Label& startLabel =
         UiFactory::makeLabel(box, "test_startat", {kLeft + 430, y, 160, 30}, "起点：0", small);
     y += 36;
-    Button& nextPattern = UiFactory::makeButton(
-        box, "test_nextPattern", {kLeft, y, kButtonWidth, kButtonHeight}, "换表达式", 16);
-    Button& nextStart = UiFactory::makeButton(
-        box, "test_nextStart", {kLeft + kColumn, y, kButtonWidth, kButtonHeight}, "换起点", 16);
-    Button& match = UiFactory::makeButton(
-        box, "test_testMatche", {kLeft + 2 * kColumn, y, kButtonWidth, kButtonHeight}, "匹配", 16);
-    Button& replace = UiFactory::makeButton(
-        box, "test_testReplace", {kLeft + 3 * kColumn, y, kButtonWidth, kButtonHeight}, "替换", 16);
+    const Grid tools{{kLeft, y, kButtonWidth, kButtonHeight}, kColumn, 0, 4};
+    Button& nextPattern =
+        UiFactory::makeButton(box, "test_nextPattern", tools.cell(0), "换表达式", 16);
+    Button& nextStart = UiFactory::makeButton(box, "test_nextStart", tools.cell(1), "换起点", 16);
+    Button& match = UiFactory::makeButton(box, "test_testMatche", tools.cell(2), "匹配", 16);
+    Button& replace = UiFactory::makeButton(box, "test_testReplace", tools.cell(3), "替换", 16);
     auto patternIndex = std::make_shared<std::size_t>(0);
     nextPattern.onClick.add([&script, &patternLabel, patternIndex] {
         *patternIndex = (*patternIndex + 1) % kPatterns.size();
@@ -120,13 +120,13 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     match.onClick.add([&script] { script.testMatche(); });
     replace.onClick.add([&script] { script.testReplace(); });
     y += kRowStep + 4;
-    TextStyle logStyle = UiFactory::style(14, UiFactory::kDimText);
+    TextStyle logStyle = UiFactory::style(14, Theme::kDimText);
     logStyle.verticalAlign = VerticalAlign::Top;
     script.log_txt =
         &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
 
-    Button& close = UiFactory::makeButton(box, "test_close",
-                                          {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, "关闭", 18);
+    Button& close = UiFactory::makeButton(
+        box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, Theme::kCloseCaption);
     close.onClick.add([&script] { script.toggletestBtn(); });
     return script;
 }

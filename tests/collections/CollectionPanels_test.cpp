@@ -12,7 +12,7 @@
 namespace {
 
 const Label& titleOf(const CollectionPanels::List& list, const std::string& prefix) {
-    return *list.panel.find(prefix + "_title")->getComponent<Label>();
+    return *list.panel.find(prefix + "_panel_title")->getComponent<Label>();
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "death/DiamondToRetireData.h"
 #include "death/DieEventplaneData.h"
 #include "death/TimeToRetireData.h"
-#include "screens/UIContainer.h"
 #include "support/GameWorld.h"
 #include "time/OndayCallback.h"
+#include "ui/UIContainer.h"
 
 namespace {
 

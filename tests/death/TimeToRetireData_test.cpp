@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "death/DieEventplaneData.h"
-#include "screens/UIContainer.h"
 #include "support/GameWorld.h"
 #include "support/StoreFile.h"
+#include "ui/UIContainer.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "game/GameScreen.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -24,7 +25,6 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "screens/GameScreen.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
@@ -79,8 +79,10 @@ public:
         control->talentsData = talents;
         control->objectsData = objects;
         OndayCallback& daily = root.addChild("daily_callback").addComponent<OndayCallback>();
+        PlayerControl* events = control;
         death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *control, *clock, daily})
+                                   {harness.store(), deviceClock, *record, *dice->dice_btn,
+                                    [events] { events->cancle(); }, *clock, daily})
                      .data;
         harness.frame();
     }

@@ -6,6 +6,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/Chess.h"
+#include "game/GameScreen.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "monsters/BuyarcraftCardData.h"
@@ -21,14 +22,13 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "screens/GameScreen.h"
-#include "screens/UIContainer.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
+#include "ui/UIContainer.h"
 
 // The whole game screen, built by its own code on a headless harness with a network clock
 // that the test sets by hand. Frames are stepped by hand; log lines are collected.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameScreen.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -17,7 +18,6 @@
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoPlaneData.h"
-#include "screens/GameScreen.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"
@@ -46,11 +46,10 @@ public:
                      .addChild("NetWorkTime")
                      .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock_);
         service.setLoadMode(SimulatedAdsService::LoadMode::Held);
-        services_.ads = &service;
-        services_.adsSettings = settings;
         Object& panels = harness.root().addChild("panels");
-        const VideoPanel::Built built =
-            VideoPanel::build(harness.root(), panels, services_, *record, nullptr);
+        const VideoPanel::Built built = VideoPanel::build(
+            harness.root(), panels, {harness.store(), rng_, deviceClock_, service, settings},
+            *record, nullptr);
         panel = &built.panel;
         adsData = &built.adsData;
         bridge = &built.bridge;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/GameScreen.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
@@ -11,7 +12,6 @@
 #include "platform/SilentAudio.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SimulatedPurchaseService.h"
-#include "screens/GameScreen.h"
 #include "support/Harness.h"
 
 // The whole game screen, built by its own code on a running headless world. With the

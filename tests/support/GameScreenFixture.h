@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "game/GameScreen.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/World.h"
-#include "screens/GameScreen.h"
 #include "state/UISeter.h"
 #include "support/Harness.h"
 

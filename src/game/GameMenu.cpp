@@ -1,0 +1,88 @@
+#include "game/GameMenu.h"
+
+#include <cassert>
+
+#include "platform/Button.h"
+#include "platform/Object.h"
+#include "platform/TextMeasurer.h"
+#include "platform/World.h"
+#include "ui/Hotkeys.h"
+#include "ui/Theme.h"
+#include "ui/Tooltip.h"
+#include "ui/UiFactory.h"
+
+namespace {
+constexpr float kIconFont = 24;
+constexpr float kCaptionFont = 13;
+constexpr float kSmallestCaptionFont = 10;
+constexpr float kCaptionHeight = 20;
+constexpr Color kBubble{250, 244, 214, 250};
+constexpr Color kBubbleText{34, 30, 40, 255};
+
+Label& makeBubble(Object& overlays) {
+    Object& bubble =
+        UiFactory::makePanel(overlays, "tooltip", {0, 0, 100, Tooltip::kHeight}, kBubble);
+    bubble.setActive(false);
+    TextStyle style = UiFactory::style(Tooltip::kFontSize, kBubbleText, TextAlign::Center);
+    style.wrap = false;
+    return UiFactory::makeLabel(bubble, "tooltip_txt", {0, 0, 100, Tooltip::kHeight}, "", style);
+}
+
+// The caption's font: the menu's size, smaller for a caption that would touch its border.
+float captionFont(const Object& strip, const std::string& caption) {
+    const World* world = strip.world();
+    TextStyle style = UiFactory::style(kCaptionFont);
+    style.wrap = false;
+    while (world != nullptr && style.fontSize > kSmallestCaptionFont &&
+           world->measurer().measure(caption, style, 0).x >
+               GameMenu::kEntryWidth - 2 * GameMenu::kCaptionMargin) {
+        style.fontSize -= 0.5f;
+    }
+    return style.fontSize;
+}
+
+}  // namespace
+
+GameMenu::GameMenu(Object& strip, Object& overlays)
+    : strip_(strip), bubbleText_(makeBubble(overlays)), hotkeys_(strip.addComponent<Hotkeys>()) {
+    Hotkeys* keys = &hotkeys_;
+    if (World* world = strip.world()) {
+        world->onKey.add([keys](Key key) { keys->press(key); });
+    }
+}
+
+Button& GameMenu::addEntry(const std::string& name, std::string caption, std::string icon, Key key,
+                           const std::string& tip) {
+    const float x = static_cast<float>(entries_) * (kEntryWidth + kEntryGap);
+    const float height = strip_.size().y;
+    assert(x + kEntryWidth <= strip_.size().x && "the menu strip is full: widen it");
+    ++entries_;
+    Object& entry = UiFactory::makeObject(strip_, name, {x, 0, kEntryWidth, height});
+    Button& button = entry.addComponent<Button>();
+    const float font = captionFont(strip_, caption);
+    UiFactory::makeLabel(
+        entry, name + "_label", {0, height - kCaptionHeight - 4, kEntryWidth, kCaptionHeight},
+        std::move(caption), UiFactory::style(font, Theme::kText, TextAlign::Center));
+    UiFactory::makeLabel(entry, name + "_icon", {0, 4, kEntryWidth, height - kCaptionHeight - 6},
+                         std::move(icon),
+                         UiFactory::style(kIconFont, Theme::kText, TextAlign::Center));
+    bind(button, key, tip);
+    return button;
+}
+
+std::string GameMenu::tipWithKey(const std::string& tip, Key key) {
+    return tip + "（快捷键 " + keyLabel(key) + "）";
+}
+
+void GameMenu::bind(Button& button, Key key, const std::string& tip) {
+    bindKey(button, key);
+    explain(button, tipWithKey(tip, key));
+}
+
+void GameMenu::bindKey(Button& button, Key key) {
+    hotkeys_.bind(key, button);
+}
+
+void GameMenu::explain(Button& button, std::string tip) {
+    button.object().addComponent<Tooltip>(bubbleText_, std::move(tip));
+}

@@ -1,0 +1,413 @@
+#include "game/GameScreen.h"
+
+#include <array>
+#include <functional>
+
+#include "awakening/AwakeningPanel.h"
+#include "awakening/WakeUp.h"
+#include "awakening/WakeUpManage.h"
+#include "board/AutoRoll.h"
+#include "board/BoardLayout.h"
+#include "board/DiceManage.h"
+#include "board/HeroMovement.h"
+#include "board/TownData.h"
+#include "collections/CollectionPanels.h"
+#include "death/DeathPanel.h"
+#include "death/DieEventplaneData.h"
+#include "death/LifePlaneData.h"
+#include "death/LifeTreePanel.h"
+#include "events/BattleEvents.h"
+#include "events/EventPanel.h"
+#include "events/PlayerControl.h"
+#include "game/GameMenu.h"
+#include "game/SettingsPanel.h"
+#include "missions/MissionsPanel.h"
+#include "monsters/BattlefieldPanel.h"
+#include "monsters/BuyarcraftCardData.h"
+#include "monsters/CardListPanel.h"
+#include "monsters/CardShopPanel.h"
+#include "monsters/MenuData.h"
+#include "monsters/MonstyData.h"
+#include "monsters/SummonPanel.h"
+#include "monsters/WarcraftCardData.h"
+#include "platform/Audio.h"
+#include "platform/Modal.h"
+#include "platform/Object.h"
+#include "platform/SimulatedAdsService.h"
+#include "platform/World.h"
+#include "rewards/ADSDATA.h"
+#include "rewards/ShopPanel.h"
+#include "rewards/VideoPanel.h"
+#include "state/EnergyTimer.h"
+#include "state/MSGManage.h"
+#include "state/StatusDeltas.h"
+#include "state/UISeter.h"
+#include "testpanel/TestPanel.h"
+#include "testpanel/TestScript.h"
+#include "time/NetWorkTime.h"
+#include "time/OndayCallback.h"
+#include "ui/FirstStartHint.h"
+#include "ui/MessagePlace.h"
+#include "ui/Theme.h"
+#include "ui/UIContainer.h"
+#include "ui/UiFactory.h"
+
+namespace {
+
+constexpr Color kFame{250, 170, 110, 255};
+constexpr Color kMaterial{215, 210, 235, 255};
+constexpr Color kLevel{255, 245, 200, 255};
+constexpr Color kLife{250, 140, 150, 255};
+constexpr Color kDate{200, 230, 250, 255};
+constexpr float kStatusFont = 16;
+constexpr Color kEnergyTimer{120, 190, 130, 255};
+constexpr float kTimerFont = 13;
+// The second message template's box.
+constexpr Color kSecondMessage{70, 24, 30, 230};
+
+}  // namespace
+
+namespace {
+constexpr std::size_t kStepCount = 15;
+// Under the choices, left of the dice: room for twelve entries.
+constexpr Rect kMenuStrip{96, 478, 672, 78};
+// Above the dice, beside the choices.
+constexpr Rect kAutoRollRect{756, 426, 108, 40};
+}  // namespace
+
+GameScreen::GameScreen(GameServices& services) : services_(services) {}
+
+GameScreen::~GameScreen() = default;
+
+std::size_t GameScreen::stepCount() const {
+    return kStepCount;
+}
+
+void GameScreen::buildStep(std::size_t index, World& world) {
+    using Step = void (GameScreen::*)(Object&);
+    // Panels are built after the menu, whose buttons open them; the overlays (panels,
+    // the status floats, messages, then tooltips) are raised above everything last.
+    static constexpr std::array<Step, kStepCount> kSteps = {
+        &GameScreen::buildStatusBar,   &GameScreen::buildEquipment,
+        &GameScreen::buildBoard,       &GameScreen::buildMenu,
+        &GameScreen::buildCollections, &GameScreen::buildSettings,
+        &GameScreen::buildRegistry,    &GameScreen::buildMonsterPanels,
+        &GameScreen::buildClocks,      &GameScreen::buildProgression,
+        &GameScreen::buildDeath,       &GameScreen::buildMissions,
+        &GameScreen::buildRewards,     &GameScreen::buildFirstStartHint,
+        &GameScreen::raiseOverlays};
+    world_ = &world;
+    std::invoke(kSteps[index], this, world.root());
+}
+
+void GameScreen::buildStatusBar(Object& root) {
+    root.addComponent<Image>("", Color{18, 22, 34, 255});
+    Object& bar = UiFactory::makePanel(root, "status_bar", {0, 0, 960, kStatusBarHeight},
+                                       Color{34, 30, 46, 255});
+    record_ = &bar.addComponent<UISeter>(services_.store);
+    UISeter& record = *record_;
+    auto status = [&](const char* name, Rect rect, const char* text, Color color) {
+        return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
+    };
+    // Number labels carry no colour tags: the hex digits would be read as values. Widths
+    // fit ten digits of money, seven of materials, six of diamonds and fame, and the
+    // energy timer at its longest.
+    record.playtimes_txt = status("playtimes_txt", {12, 4, 104, 24}, "精力100/100", Theme::kReady);
+    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {118, 4, 152, 24}, "",
+                                         UiFactory::style(kTimerFont, kEnergyTimer));
+    bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
+    record.diamonds_txt = status("diamonds_txt", {272, 4, 100, 24}, "钻石0", Theme::kDiamond);
+    record.money_txt = status("money_txt", {376, 4, 134, 24}, "金币0", Theme::kGold);
+    record.power_txt = status("power_txt", {514, 4, 96, 24}, "名望5", kFame);
+    record.normalAssets_txt = status("normalAssets_txt", {612, 4, 132, 24}, "普通材料0", kMaterial);
+    record.niceAssets_txt = status("niceAssets_txt", {746, 4, 132, 24}, "稀有材料0", kMaterial);
+    record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
+    record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
+    record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
+    clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", Theme::kDimText);
+    // Above the panels (raised with the overlays), so a change made in a panel shows too.
+    deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
+    bar.addComponent<StatusDeltas>(record, *deltas_);
+}
+
+void GameScreen::buildEquipment(Object& root) {
+    // Widths fit the longest names of the tables: "防具:精良十字军重甲（防御1234）".
+    Object& slots = UiFactory::makeObject(root, "equipment", {84, 158, 792, 26});
+    auto slot = [&](const char* name, float x, float width, const char* text) {
+        return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
+                                     UiFactory::style(14, Theme::kText));
+    };
+    record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
+    record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
+    record_->partern_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
+    record_->horse_txt = slot("horse_txt", 660, 132, "坐骑:<b>无</b>");
+}
+
+void GameScreen::buildRegistry(Object& root) {
+    Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
+    Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
+    messages.addComponent<MessagePlace>();
+    messages_ = &messages;
+    UIContainer& registry = registryObject.addComponent<UIContainer>();
+    registry_ = &registry;
+    registry.onShown.add([](UIContainer& shown) {
+        MSGManage::configure(shown.msg_prefabs1, shown.msg_parent, shown.msg_warning);
+    });
+    registry.onGone.add([] { MSGManage::configure(nullptr, nullptr, nullptr); });
+    registry.uISeter = record_;
+    registry.playerControl = control_;
+    registry.talentsData = control_->talentsData;
+    registry.objectsData = control_->objectsData;
+    registry.msg_parent = &messages;
+    registry.msg_prefabs1 = MSGManage::standardPrefab();
+    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, kSecondMessage);
+    registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
+                                                     MSGManage::kWarningText);
+    registry.audio = &services_.audio;
+    registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    Audio* audio = &services_.audio;
+    world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
+}
+
+void GameScreen::buildSettings(Object& root) {
+    Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
+    menu_->bindKey(open, Key::F10);
+    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
+    Object& panel = modal.panel;
+    SettingsPanel& settings =
+        panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
+    Object& box = modal.box;
+    settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
+                                               UiFactory::style(20));
+    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
+    settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
+                                                UiFactory::style(20));
+    Button& quieter = UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", 22);
+    Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
+    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
+    Button& close =
+        UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
+
+    // The question has no title: its text is the whole box.
+    const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(
+        panel, "newgame_confirm", {250, 190, 460, 230}, "", Theme::kDangerPanel);
+    Object& confirm = confirmPanel.panel;
+    Modal& confirmModal = confirmPanel.modal;
+    settings.confirm_panel = &confirm;
+    Object& question = confirmPanel.box;
+    TextStyle warning = UiFactory::style(20, Theme::kText, TextAlign::Center);
+    UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
+                         "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
+    Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");
+    Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48}, "取消");
+
+    Object* panelObject = &panel;
+    open.onClick.add([panelObject, &settings] {
+        settings.applyStored();
+        panelObject->setActive(!panelObject->active());
+    });
+    close.onClick.add([panelObject, &settings] {
+        settings.cancelNewGame();
+        panelObject->setActive(false);
+    });
+    toggle.onClick.add([&settings] { settings.toggleSound(); });
+    quieter.onClick.add([&settings] { settings.changeVolume(-10); });
+    louder.onClick.add([&settings] { settings.changeVolume(10); });
+    newGame.onClick.add([&settings] { settings.askNewGame(); });
+    yes.onClick.add([&settings] { settings.confirmNewGame(); });
+    no.onClick.add([&settings] { settings.cancelNewGame(); });
+    // Escape answers the question with 取消, and closes the panel like 关闭.
+    confirmModal.onEscape.add([&settings] { settings.cancelNewGame(); });
+    modal.modal.onEscape.add([panelObject, &settings] {
+        settings.cancelNewGame();
+        panelObject->setActive(false);
+    });
+    settings.applyStored();
+}
+
+void GameScreen::buildMonsterPanels(Object& root) {
+    WarcraftCardData& cards = *registry_->warcraftCardData;
+    buildMonsters(root, cards);
+    Object* summon = &SummonPanel::build(*panels_, cards).panel;
+    Object* shop =
+        &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
+             .object();
+    TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
+    BattlefieldPlaneData& field = BattlefieldPanel::build(
+        *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
+                   towns, *control_->objectsData, registry_->object()});
+    cards.battlefieldPlaneData = &field;
+    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                         .addComponent<MenuData>(services_.store);
+    menu.battlefieldPlaneData = &field;
+    menu_->addEntry("summon_but", "召唤", "🐉", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
+        .onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店", "🛒", Key::D, "卡牌商店：用钻石买魔兽卡牌")
+        .onClick.add([shop] { shop->setActive(true); });
+    menu_->addEntry("battlefield_but", "战场", "⚔", Key::C, "战场：带兵讨伐召唤出的大魔兽")
+        .onClick.add([&menu] { menu.on_Button_battlefield(); });
+}
+
+void GameScreen::buildClocks(Object& root) {
+    Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
+    NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
+        services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
+    clock.show_Text = clockLabel_;
+    clock_ = &clock;
+    // The daily hook: resets that happen once a day hang on this one.
+    OndayCallback& daily =
+        UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
+    daily.key = "DAILY";
+    daily_ = &daily;
+}
+
+void GameScreen::buildDeath(Object& root) {
+    PlayerControl& control = *control_;
+    const DeathPanel::Links links{services_.store,
+                                  services_.deviceClock,
+                                  *record_,
+                                  *control.dice->dice_btn,
+                                  [&control] { control.cancle(); },
+                                  *clock_,
+                                  *daily_};
+    registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
+}
+
+void GameScreen::buildMissions(Object&) {
+    const MissionsPanel::Built missions =
+        MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
+    control_->missions = missions.slots;
+    Object* panel = &missions.panel;
+    menu_->addEntry("missions_but", "任务", "📜", Key::R, "任务：完成领奖，过期可放弃")
+        .onClick.add([panel] { panel->setActive(!panel->active()); });
+}
+
+void GameScreen::buildBoard(Object& root) {
+    BoardLayout::build(root, services_.store);
+    DiceManage& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
+    Object& hero = BoardLayout::buildHero(root, services_.store, dice);
+    HeroMovement& walk = *hero.getComponent<HeroMovement>();
+    dice.onStep.add([&walk] { walk.playerMove(); });
+    const EventPanel::Parts story = EventPanel::build(root);
+
+    PlayerControl& control = hero.addComponent<PlayerControl>(services_.store, services_.rng);
+    control.Proess_Text = story.Proess_Text;
+    control.buts = story.buts;
+    control.uiSeter = record_;
+    control.dice = &dice;
+    control.heroMovement = &walk;
+    control_ = &control;
+    world_->onKey.add([&control](Key key) { control.handleKey(key); });
+
+    Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
+                                           std::string(AutoRoll::kOffCaption), 16);
+    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
+    autoRoll.dice = &dice;
+    autoRoll.record = record_;
+    autoRoll.choices = story.buts;
+    autoRoll.toggle_btn = &toggle;
+    toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
+}
+
+void GameScreen::buildCollections(Object& root) {
+    const CollectionPanels::Built lists =
+        CollectionPanels::build(root, *panels_, *record_, services_.rng);
+    control_->talentsData = &lists.talentsData;
+    control_->objectsData = &lists.objectsData;
+    Button& talents = menu_->addEntry("talent_but", "技能", "📖", Key::J, "技能：已学会的技能");
+    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮", Key::Q, "神器：找到的神器");
+    record_->talent_but = &talents;
+    record_->objects_but = &artifacts;
+    Object* talentsPanel = &lists.talents.panel;
+    Object* artifactsPanel = &lists.objects.panel;
+    talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
+    artifacts.onClick.add([artifactsPanel] { CollectionPanels::toggle(*artifactsPanel); });
+}
+
+void GameScreen::buildMenu(Object& root) {
+    // Under the panels: an open panel covers the banner like the rest of the board.
+    UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
+    panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
+    tooltips_ = &UiFactory::makeObject(root, "tooltips", {0, 0, 960, 640});
+    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip), *tooltips_);
+    // The dice and the switch beside it are built with the board, before the menu.
+    menu_->explain(*root.find("dice_btn")->getComponent<Button>(),
+                   "掷骰子：花1点精力走几格（空格或回车）");
+    menu_->bind(*root.find("auto_roll_btn")->getComponent<Button>(), Key::A,
+                "自动掷骰：开或关，遇到选择和面板时暂停");
+}
+
+// The awakening boosts and the life tree. The boosts are restored once the network clock
+// is set, since their countdowns run on it.
+void GameScreen::buildProgression(Object&) {
+    const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
+    control_->fameBoost = boosts.manage.power;
+    control_->expBoost = boosts.manage.exp;
+    control_->moneyBoost = boosts.manage.money;
+    WakeUpManage* manage = &boosts.manage;
+    clock_->onInited.add([manage] { manage->ongamesstart(); });
+    Object* boostPanel = &boosts.panel;
+    menu_->addEntry("wakeup_but", "觉醒", "✨", Key::X, "觉醒：花金币升级四种永久加成")
+        .onClick.add([boostPanel] { boostPanel->setActive(true); });
+
+    const LifeTreePanel::Built tree =
+        LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
+    tree.tree.audio = registry_->audio;
+    // The second template's look, rising fast enough (48 units in the half second between
+    // two rewards) that the messages of one harvest do not cover each other.
+    tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
+    tree.tree.messageParent = registry_->msg_parent;
+    Object* treePanel = &tree.panel;
+    menu_->addEntry("life_but", "生命树", "🌳", Key::M, "生命树：每8小时收获精力和钻石")
+        .onClick.add([treePanel] { treePanel->setActive(true); });
+}
+
+// Under the panels, which the overlays raise above it: an open panel covers the hint.
+void GameScreen::buildFirstStartHint(Object& root) {
+    FirstStartHint::buildIfFirstStart(root, services_.store);
+}
+
+void GameScreen::raiseOverlays(Object& root) {
+    panels_->setParent(root);
+    deltas_->setParent(root);
+    messages_->setParent(root);
+    tooltips_->setParent(root);
+}
+
+// The battles, which need the card counts, and the list of the cards they bring.
+void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
+    MonstyData& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
+                               .addComponent<MonstyData>(services_.rng);
+    control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
+    Object* panel = &CardListPanel::build(*panels_, cards);
+    menu_->addEntry("cards_but", "卡牌", "🃏", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
+        panel->setActive(!panel->active());
+    });
+}
+
+void GameScreen::buildRewards(Object& root) {
+    auto toggles = [](Button& button, Object& panel) {
+        button.onClick.add([&panel] { panel.setActive(!panel.active()); });
+    };
+    toggles(menu_->addEntry("shop_but", "商店", "💎", Key::S, "商店：用钻石换精力或金币"),
+            ShopPanel::build(*panels_, *record_, services_.purchases).panel);
+    if (services_.ads == nullptr) {
+        return;
+    }
+    const VideoPanel::Built video =
+        VideoPanel::build(root, *panels_,
+                          {services_.store, services_.rng, services_.deviceClock, *services_.ads,
+                           services_.adsSettings},
+                          *record_, root.find("daily_callback")->getComponent<OndayCallback>());
+    toggles(menu_->addEntry("video_but", "看视频", "📺", Key::V, "看视频：看完领3到10颗钻石"),
+            video.panel);
+    Button& test = menu_->addEntry("test_but", "测试", "🔧", Key::F12, "开发者测试面板");
+    video.adsData.testBut = &test.object();
+    video.adsData.init();
+    TestScript& developer =
+        TestPanel::build(*panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage,
+                                    registry_->dieEventplaneData, services_.deviceClock});
+    test.onClick.add([&developer] { developer.toggletestBtn(); });
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "game/GameServices.h"
+#include "platform/ScreenBuilder.h"
+
+class Object;
+class UISeter;
+class UIContainer;
+class GameMenu;
+class Label;
+class NetWorkTime;
+class OndayCallback;
+class PlayerControl;
+class WarcraftCardData;
+
+// Builds the screen named "game": the hero's record along the top, the board's ring
+// with the dice, the hero and the story in its middle, the skill and artifact lists, the
+// settings panel, the message place and the clocks. Later steps draw on top.
+class GameScreen : public ScreenBuilder {
+public:
+    explicit GameScreen(GameServices& services);
+    ~GameScreen() override;
+
+    static constexpr float kStatusBarHeight = 58;
+    // The banner strip sits inside the ring, above the equipment line, where it hides
+    // neither the record nor a square.
+    static constexpr float kBannerTop = 134;
+
+    std::size_t stepCount() const override;
+    void buildStep(std::size_t index, World& world) override;
+
+private:
+    void buildStatusBar(Object& root);
+    void buildEquipment(Object& root);
+    void buildRegistry(Object& root);
+    void buildSettings(Object& root);
+    void buildClocks(Object& root);
+    void buildBoard(Object& root);
+    void buildCollections(Object& root);
+    void buildMonsterPanels(Object& root);
+    void buildMenu(Object& root);
+    void buildProgression(Object& root);
+    void buildDeath(Object& root);
+    void buildMissions(Object& root);
+    void buildFirstStartHint(Object& root);
+    void raiseOverlays(Object& root);
+    void buildMonsters(Object& root, WarcraftCardData& cards);
+    void buildRewards(Object& root);
+
+    GameServices& services_;
+    UISeter* record_ = nullptr;
+    PlayerControl* control_ = nullptr;
+    World* world_ = nullptr;
+    Label* clockLabel_ = nullptr;
+    NetWorkTime* clock_ = nullptr;
+    UIContainer* registry_ = nullptr;
+    OndayCallback* daily_ = nullptr;
+    // Every modal panel hangs under this layer, which ends up above the board.
+    Object* panels_ = nullptr;
+    Object* messages_ = nullptr;
+    Object* deltas_ = nullptr;
+    Object* tooltips_ = nullptr;
+    Label* energyTimer_ = nullptr;
+    std::unique_ptr<GameMenu> menu_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+#include "game/GameServices.h"
+#include "platform/ScreenBuilder.h"
+
+// The first screen: a title and a progress bar that creeps up while the game screen is
+// built in the background.
+class LoadingScreen : public ScreenBuilder {
+public:
+    explicit LoadingScreen(GameServices& services) : services_(services) {}
+
+    std::size_t stepCount() const override { return 1; }
+    void buildStep(std::size_t index, World& world) override;
+
+private:
+    GameServices& services_;
+};

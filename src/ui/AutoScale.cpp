@@ -1,0 +1,44 @@
+#include "ui/AutoScale.h"
+
+#include <string>
+
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+
+AutoScale::AutoScale(std::function<Vec2()> screenSize) : screenSize_(std::move(screenSize)) {}
+
+void AutoScale::start() {
+    const Vec2 screen = screenSize_();
+    swsh = screen.x / screen.y;
+    gwgh = gameWidth / gameHeight;
+}
+
+void AutoScale::update() {
+    const Vec2 was = object().scale();
+    Vec2 scale = was;
+    if (canScaleX) {
+        scale = {swsh / gwgh, was.y};
+    }
+    if (canScaleY) {
+        scale = {was.x, swsh / gwgh};
+    }
+    // Setting a scale marks the screen for redrawing; doing it every frame would keep
+    // an idle screen drawing at full rate.
+    if (scale.x != was.x || scale.y != was.y) {
+        object().setScale(scale);
+    }
+}
+
+void AutoScale::printScreen() {
+    const Vec2 screen = screenSize_();
+    const std::string line = "width:" + std::to_string(static_cast<int>(screen.x)) +
+                             ",height:" + std::to_string(static_cast<int>(screen.y));
+    if (Object* debug = object().world()->root().find("DebugText")) {
+        if (auto* label = debug->getComponent<Label>()) {
+            label->setText(line);
+        }
+    }
+    Log::write(line);
+}

@@ -1,0 +1,11 @@
+#include "ui/EmptyListHint.h"
+
+#include "platform/Object.h"
+
+void EmptyListHint::refresh() {
+    bool any = false;
+    for (const auto& slot : slots_.children()) {
+        any = any || slot->active();
+    }
+    hint_.setActive(!any);
+}

@@ -1,0 +1,21 @@
+#include "ui/Hotkeys.h"
+
+#include <cassert>
+
+#include "platform/Button.h"
+
+void Hotkeys::bind(Key key, Button& button) {
+    for (const Binding& binding : bindings_) {
+        assert(binding.key != key && "one button per key");
+    }
+    bindings_.push_back({key, &button});
+}
+
+bool Hotkeys::press(Key key) {
+    for (const Binding& binding : bindings_) {
+        if (binding.key == key) {
+            return binding.button->press();
+        }
+    }
+    return false;
+}

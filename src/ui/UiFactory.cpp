@@ -1,0 +1,59 @@
+#include "ui/UiFactory.h"
+
+#include "platform/Modal.h"
+
+Object& UiFactory::makeObject(Object& parent, std::string name, Rect rect) {
+    Object& object = parent.addChild(std::move(name));
+    object.setPosition({rect.x, rect.y});
+    object.setSize({rect.w, rect.h});
+    return object;
+}
+
+Label& UiFactory::makeLabel(Object& parent, std::string name, Rect rect, std::string text,
+                            TextStyle style) {
+    return makeObject(parent, std::move(name), rect).addComponent<Label>(std::move(text), style);
+}
+
+Button& UiFactory::makeButton(Object& parent, std::string name, Rect rect, std::string caption,
+                              float fontSize) {
+    Object& object = makeObject(parent, name, rect);
+    Button& button = object.addComponent<Button>();
+    makeLabel(object, name + "_label", {0, 0, rect.w, rect.h}, std::move(caption),
+              style(fontSize, Theme::kText, TextAlign::Center));
+    return button;
+}
+
+Button& UiFactory::makeCloseButton(Object& parent, std::string name, Rect rect, Object& panel,
+                                   float fontSize) {
+    Button& close = makeButton(parent, std::move(name), rect, Theme::kCloseCaption, fontSize);
+    Object* hidden = &panel;
+    close.onClick.add([hidden] { hidden->setActive(false); });
+    return close;
+}
+
+Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color color) {
+    Object& panel = makeObject(parent, std::move(name), rect);
+    panel.addComponent<Image>("", color).setBlocksPointer(true);
+    return panel;
+}
+
+UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::string& name, Rect box,
+                                                std::string title, Color boxColor) {
+    Object& panel = makePanel(parent, name, Theme::kWholeScreen, Theme::kBackdrop);
+    panel.setActive(false);
+    Modal& modal = panel.addComponent<Modal>();
+    Object& boxObject = makePanel(panel, name + "_box", box, boxColor);
+    if (!title.empty()) {
+        makeLabel(boxObject, name + "_title", {0, Theme::kTitleTop, box.w, Theme::kTitleHeight},
+                  std::move(title), style(Theme::kTitleFont, Theme::kText, TextAlign::Center));
+    }
+    return {panel, boxObject, modal};
+}
+
+TextStyle UiFactory::style(float fontSize, Color color, TextAlign align) {
+    TextStyle result;
+    result.fontSize = fontSize;
+    result.color = color;
+    result.align = align;
+    return result;
+}

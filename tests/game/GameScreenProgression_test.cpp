@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "awakening/WakeUp.h"
+#include "events/PlayerControl.h"
+#include "game/GameScreen.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "state/UISeter.h"
+#include "support/Harness.h"
+#include "time/NetWorkTime.h"
+#include "time/StoredTimestamp.h"
+
+namespace {
+
+// The whole game screen on a save with an energy boost at level 2 and 115 energy.
+class GameScreenProgression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness.store().setInt("WAKEUP_energy_boostLEVEL", 2);
+        harness.store().setInt("PLAYTIMES", 115);
+        harness.store().setString(
+            "WAKEUP_exp_boostSTARTTIME",
+            StoredTimestamp::encode(DateTime(2027, 1, 5, 8, 0, 0), ManualDeviceClock{}));
+        GameScreen screen(services_);
+        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
+            screen.buildStep(step, harness.world());
+        }
+        harness.frames(2);
+    }
+
+    template <typename T>
+    T& component(const char* name) {
+        return *harness.root().find(name)->getComponent<T>();
+    }
+
+    Harness harness;
+
+private:
+    Rng rng_{1};
+    ManualDeviceClock clock_;
+    SilentAudio audio_;
+    GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
+                           audio_,          nullptr, "",     {}};
+};
+
+TEST_F(GameScreenProgression, TheRecordLoadsItsEnergyAgainstTheBoostedCap) {
+    EXPECT_EQ(component<Label>("playtimes_txt").text(), "精力115/120");
+}
+
+TEST_F(GameScreenProgression, EventsReadTheFameExperienceAndMoneyBoosts) {
+    const PlayerControl& control = *PlayerControl::instanse;
+    EXPECT_EQ(control.fameBoost, &component<WakeUp>("fame_boost"));
+    EXPECT_EQ(control.expBoost, &component<WakeUp>("exp_boost"));
+    EXPECT_EQ(control.moneyBoost, &component<WakeUp>("money_boost"));
+}
+
+TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {
+    Button& start = component<Button>("exp_boost_btn_start");
+    component<Button>("wakeup_but").press();
+    harness.frame();
+    EXPECT_FALSE(start.object().active());
+    EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), NetWorkTime::kWaitingText);
+
+    NetWorkTime& clock = component<NetWorkTime>("NetWorkTime");
+    clock.time = DateTime(2027, 1, 5, 9, 0, 0);
+    clock.onInited.raise();
+    harness.frame();
+    EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), "1:0:0");
+    EXPECT_TRUE(component<Button>("energy_boost_btn_start").object().active());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/GameScreen.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Screens.h"
+#include "platform/SilentAudio.h"
+#include "platform/SimulatedAdsService.h"
+#include "platform/SimulatedPurchaseService.h"
+#include "platform/Store.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlTextMeasurer.h"
+#include "state/EnergyTimer.h"
+#include "state/UISeter.h"
+
+namespace {
+
+// A caption keeps this much of its box free on each side, so it never touches a border.
+constexpr float kMargin = 2;
+// Scaled sizes measure a little apart from whole design units.
+constexpr float kRounding = 0.05f;
+// The window sizes a player is likely to have, as scales of the 960 x 640 design.
+constexpr std::array<float, 3> kScales = {640.0f / 960.0f, 1.0f, 2.0f};
+
+// The whole game screen with every panel, laid out with the real fonts.
+class TextFits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        fonts_ = std::make_unique<SdlFonts>();
+        measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
+        screens_ = std::make_unique<Screens>(time_, *measurer_);
+        frame_ = std::make_unique<Frame>(*screens_, *store_, nullptr);
+        ads_ = std::make_unique<SimulatedAdsService>(*screens_, SimulatedAdsService::Options{}, 1);
+        purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
+        services_ = std::make_unique<GameServices>(
+            GameServices{*store_, rng_, clock_, *screens_, audio_, nullptr, "", {}});
+        services_->ads = ads_.get();
+        services_->purchases = purchases_.get();
+        services_->adsSettings = {"app", "video", "banner", "device", false};
+        screens_->registerScreen("game",
+                                 [this] { return std::make_unique<GameScreen>(*services_); });
+        screens_->show("game");
+        for (int i = 0; i < 3; ++i) {
+            frame_->run(1.0 / 60, {}, nullptr);
+        }
+    }
+    void TearDown() override {
+        screens_.reset();
+        fonts_.reset();
+        TTF_Quit();
+    }
+
+    Object& root() { return screens_->current()->root(); }
+
+    // Every label of the tree, shown or not, whose text does not fit its box at a scale.
+    std::vector<std::string> misfits() {
+        std::vector<std::string> found;
+        collect(root(), found);
+        return found;
+    }
+
+    void collect(Object& node, std::vector<std::string>& found) {
+        if (const Label* label = node.getComponent<Label>();
+            label != nullptr && !label->text().empty() && !label->autoHeight()) {
+            check(*label, found);
+        }
+        for (const auto& child : node.children()) {
+            collect(*child, found);
+        }
+    }
+
+    void check(const Label& label, std::vector<std::string>& found) {
+        const Vec2 box = label.object().size();
+        if (box.x <= 0 || box.y <= 0) {
+            return;
+        }
+        for (const float scale : kScales) {
+            TextStyle scaled = label.style();
+            scaled.fontSize *= scale;
+            const Vec2 size = measurer_->measure(label.text(), scaled, box.x * scale);
+            const float width = size.x / scale;
+            const float height = size.y / scale;
+            if (width > box.x - 2 * kMargin + kRounding || height > box.y + kRounding) {
+                std::ostringstream line;
+                line << label.object().name() << " \"" << label.text() << "\" " << width << "x"
+                     << height << " in " << box.x << "x" << box.y << " at scale " << scale;
+                found.push_back(line.str());
+                return;
+            }
+        }
+    }
+
+    std::unique_ptr<Store> store_ = Store::inMemory();
+    GameTime time_;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlTextMeasurer> measurer_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<Frame> frame_;
+    Rng rng_{1};
+    ManualDeviceClock clock_;
+    SilentAudio audio_;
+    std::unique_ptr<SimulatedAdsService> ads_;
+    std::unique_ptr<SimulatedPurchaseService> purchases_;
+    std::unique_ptr<GameServices> services_;
+};
+
+TEST_F(TextFits, EveryTextOfTheScreenAndItsPanelsFitsItsBoxAtEveryWindowSize) {
+    const std::vector<std::string> found = misfits();
+    std::string all;
+    for (const std::string& line : found) {
+        all += line + "\n";
+    }
+    EXPECT_TRUE(found.empty()) << all;
+}
+
+// The status bar with the widest values a long game reaches: money at its most, seven
+// digits of materials, six of diamonds and fame (ten years of videos bring 36,500), a
+// level of 100 and an awakened energy cap waiting from empty.
+TEST_F(TextFits, TheStatusBarFitsItsWidestValues) {
+    UISeter& record = *root().findComponent<UISeter>();
+    record.setMoney(2147483647);
+    record.setDiamonds(999999);
+    record.setPower(999999);
+    record.setNormalAssets(9999999);
+    record.setNiceAssets(9999999);
+    record.setLevel(100);
+    record.setNeedEXP(record.maxEXP());
+    record.setYear(100);
+    record.setMonth(5);
+    record.setDay(38);
+    record.setPlaytimes(0);
+    root()
+        .find("energy_timer_txt")
+        ->getComponent<Label>()
+        ->setText(EnergyTimer::text(0, 517, UISeter::kSecondsPerEnergy));
+    root().find("show_Text")->getComponent<Label>()->setText("网络时间 2026-12-25 18:03:37");
+    std::vector<std::string> found;
+    collect(*root().find("status_bar"), found);
+    std::string all;
+    for (const std::string& line : found) {
+        all += line + "\n";
+    }
+    EXPECT_TRUE(found.empty()) << all;
+}
+
+}  // namespace
