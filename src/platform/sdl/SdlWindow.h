@@ -59,6 +59,7 @@ private:
         Libraries& operator=(const Libraries&) = delete;
     };
 
+    void showFirstFrame();
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
 
