@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# CPU and memory of the game's window in three scenes beside three baselines of a bare SDL
-# window, all under one Xvfb, each measured by the process id it was started with. The
-# programs run one after another in rounds, so every ratio compares runs minutes apart.
+# CPU and memory of the game's window in three scenes beside two baselines of a bare SDL
+# window, all under one Xvfb, each measured by the process id it was started with, in
+# rounds: each ratio compares a program with its baseline in the same round.
 # Usage: bench/window_cpu.sh [BUILD_DIR [ROUNDS [OTHER_BUILD_DIR]]]   (a release build)
 # With OTHER_BUILD_DIR, its game scenes run in the same rounds too (named other-...), so an
 # earlier build is measured against the same baselines.
@@ -55,16 +55,16 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
-# measure NAME SECONDS READY_PATTERN COMMAND...: starts the command, waits for the pattern
-# in its output, settles, then takes the CPU of that process id (and of the X server) over
-# the measured seconds, and its resident memory at the end. Appends "NAME PERCENT XPERCENT
-# KB" to the results.
-measure() {
-    local name=$1 seconds=$2 ready=$3
-    shift 3
+declare -A pids
+# launch NAME READY_PATTERN COMMAND...: starts the command and waits for the pattern in its
+# output.
+launch() {
+    local name=$1 ready=$2
+    shift 2
     "$@" >"$work/$name.log" 2>&1 &
     local pid=$!
     started+=("$pid")
+    pids[$name]=$pid
     local up=0
     for _ in $(seq 600); do
         if grep -q "$ready" "$work/$name.log"; then
@@ -75,50 +75,75 @@ measure() {
         sleep 0.1
     done
     [ "$up" = 1 ] || { echo "$name did not get ready:"; cat "$work/$name.log"; exit 1; }
-    sleep "$settle_seconds"
-    local before xbefore after xafter kb
-    before=$(cpu_ticks "$pid")
-    xbefore=$(cpu_ticks "$xvfb")
-    sleep "$seconds"
-    after=$(cpu_ticks "$pid")
-    xafter=$(cpu_ticks "$xvfb")
-    kb=$(resident_kb "$pid")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    local percent server
-    percent=$(echo "scale=4; ($after - $before) * 100 / $ticks_per_second / $seconds" | bc)
-    server=$(echo "scale=4; ($xafter - $xbefore) * 100 / $ticks_per_second / $seconds" | bc)
-    printf '%-20s %8s %% of a core over %s s (%s ticks)   X server %s %%   %s kB resident\n' \
-        "$name" "$percent" "$seconds" "$((after - before))" "$server" "$kb"
-    echo "$name $percent $server $kb" >>"$work/results"
 }
 
-game_scenes() {  # BUILD PREFIX
+# measure SECONDS NAME...: the launched programs settle, then the CPU of each process id
+# (and of the X server) is taken over the same seconds, and its resident memory at the
+# end; then they are ended. Appends "NAME PERCENT XPERCENT KB" to the results.
+measure() {
+    local seconds=$1
+    shift
+    sleep "$settle_seconds"
+    declare -A before
+    local name xbefore xafter
+    for name in "$@"; do
+        before[$name]=$(cpu_ticks "${pids[$name]}")
+    done
+    xbefore=$(cpu_ticks "$xvfb")
+    sleep "$seconds"
+    xafter=$(cpu_ticks "$xvfb")
+    for name in "$@"; do
+        local pid=${pids[$name]} after kb percent server
+        after=$(cpu_ticks "$pid")
+        kb=$(resident_kb "$pid")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        percent=$(echo "scale=4; ($after - ${before[$name]}) * 100 / $ticks_per_second / $seconds" | bc)
+        server=$(echo "scale=4; ($xafter - $xbefore) * 100 / $ticks_per_second / $seconds" | bc)
+        printf '%-20s %8s %% of a core over %s s (%s ticks)   X server %s %%   %s kB resident\n' \
+            "$name" "$percent" "$seconds" "$((after - before[$name]))" "$server" "$kb"
+        echo "$name $percent $server $kb" >>"$work/results"
+    done
+}
+
+# The waiting programs use a third of a percent of a core each, so they are measured
+# side by side, over the same seconds of the machine's load; the X server's figure is then
+# theirs together. The moving ones, one at a time.
+waiting() {
+    launch baseline-tick ready "$build/bench/baseline_window" tick
+    launch game-wait "screen: game" "$build/herodice" --verbose --settings "$work/none.toml" \
+        --store "$work/wait.db"
+    local names=(baseline-tick game-wait)
+    if [ -n "$other" ]; then
+        launch other-game-wait "screen: game" "$other/herodice" --verbose \
+            --settings "$work/none.toml" --store "$work/other-wait.db"
+        names+=(other-game-wait)
+    fi
+    measure "$quiet_seconds" "${names[@]}"
+}
+
+moving() {  # BUILD PREFIX
     local dir=$1 prefix=$2
-    if [[ " $scenes " == *" wait "* ]]; then
-        measure "${prefix}game-wait" "$quiet_seconds" "screen: game" "$dir/herodice" --verbose \
-            --settings "$work/none.toml" --store "$work/${prefix}wait.db"
-    fi
-    if [[ " $scenes " == *" move "* ]]; then
-        measure "${prefix}game-walk" "$moving_seconds" ready "$dir/bench/window_scene" walk \
-            "$work/${prefix}walk.db"
-        measure "${prefix}game-message" "$moving_seconds" ready "$dir/bench/window_scene" \
-            message "$work/${prefix}message.db"
-    fi
+    launch "${prefix}game-walk" ready "$dir/bench/window_scene" walk "$work/${prefix}walk.db"
+    measure "$moving_seconds" "${prefix}game-walk"
+    launch "${prefix}game-message" ready "$dir/bench/window_scene" message \
+        "$work/${prefix}message.db"
+    measure "$moving_seconds" "${prefix}game-message"
 }
 
 : >"$work/results"
 for round in $(seq "$rounds"); do
     echo "round $round"
     if [[ " $scenes " == *" wait "* ]]; then
-        measure baseline-tick "$quiet_seconds" ready "$build/bench/baseline_window" tick
-    fi
-    game_scenes "$build" ""
-    if [ -n "$other" ]; then
-        game_scenes "$other" other-
+        waiting
     fi
     if [[ " $scenes " == *" move "* ]]; then
-        measure baseline-move "$moving_seconds" ready "$build/bench/baseline_window" move
+        moving "$build" ""
+        if [ -n "$other" ]; then
+            moving "$other" other-
+        fi
+        launch baseline-move ready "$build/bench/baseline_window" move
+        measure "$moving_seconds" baseline-move
     fi
 done
 
