@@ -1,10 +1,11 @@
 // The baselines of bench/window_cpu.sh: the least a window costs on this machine, with
-// the same renderer and font the game uses.
+// the same renderer and CJK font the game uses, that font opened once at its one size.
 //   wait  blocks in SDL_WaitEvent after drawing once
 //   tick  redraws one line of text once a second, as a clock would
 //   move  moves one sprite and one line of text at 60 frames a second
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <chrono>
 #include <cmath>
@@ -14,7 +15,6 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace {
@@ -59,6 +59,29 @@ void draw(SDL_Renderer* renderer, const Line& line, int x, int y, bool sprite) {
     SDL_RenderPresent(renderer);
 }
 
+// The game's CJK font, found through fontconfig as the game finds it.
+FontHandle openCjkFont() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    FontHandle font;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        font.reset(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), kFontPixels, index));
+    }
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
+    FcConfigDestroy(config);
+    return font;
+}
+
 // Ends when the window is closed or the process is told to stop.
 bool closed(const SDL_Event& event) {
     return event.type == SDL_QUIT;
@@ -85,8 +108,8 @@ int main(int argc, char** argv) {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     {
-        const SdlFonts fonts;
-        TTF_Font* font = fonts.font(0, kFontPixels, false);
+        const FontHandle opened = openCjkFont();
+        TTF_Font* font = opened.get();
         if (!window || !renderer || font == nullptr) {
             std::fprintf(stderr, "baseline_window: no window, renderer or font\n");
             return 1;

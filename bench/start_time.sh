@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Time from launch to the first frame and to a pressable dice, for the game's window under
 # Xvfb, beside the first frame of a minimal SDL program started the same way.
-# Usage: bench/start_time.sh BUILD_DIR [RUNS]   (a release build: build/release)
+# Usage: bench/start_time.sh BUILD_DIR [RUNS [OTHER_BUILD_DIR]]   (a release build)
+# With OTHER_BUILD_DIR, that build's game is launched in the same runs too, so an earlier
+# build is timed against the same baseline. Each run's ratio is to the baseline of its run.
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-7}
+other=${3:-}
 work=$(mktemp -d)
 : >"$work/none.toml"  # an empty settings file: the defaults
 xvfb=""
@@ -53,18 +56,37 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 # A save from an earlier run, as a player's second start has.
 launch "dice pressable" -- "$build/herodice" --settings "$work/none.toml" \
     --store "$work/save.db" --verbose >/dev/null
-: >"$work/base" && : >"$work/first" && : >"$work/dice"
+: >"$work/runs"
 for _ in $(seq "$runs"); do
-    launch "first frame shown" -- "$build/bench/first_frame" >>"$work/base"
+    base=$(launch "first frame shown" -- "$build/bench/first_frame")
     read -r first dice < <(launch "first frame shown" "dice pressable" -- "$build/herodice" \
         --settings "$work/none.toml" --store "$work/save.db" --verbose)
-    echo "$first" >>"$work/first"
-    echo "$dice" >>"$work/dice"
+    line="$base $first $dice"
+    if [ -n "$other" ]; then
+        read -r ofirst odice < <(launch "first frame shown" "dice pressable" -- \
+            "$other/herodice" --settings "$work/none.toml" --store "$work/save.db" --verbose)
+        line="$line $ofirst $odice"
+    fi
+    echo "$line" >>"$work/runs"
 done
-base=$(median <"$work/base")
-first=$(median <"$work/first")
-dice=$(median <"$work/dice")
-ratio() { echo "scale=1; $1 / $base" | bc; }
-printf 'minimal SDL program, first frame: %.3f s (median of %d)\n' "$base" "$runs"
-printf 'herodice, first frame:            %.3f s = %s x the minimal program\n' "$first" "$(ratio "$first")"
-printf 'herodice, dice pressable:         %.3f s = %s x the minimal program\n' "$dice" "$(ratio "$dice")"
+
+# min, median and max of a column, or of a column over the baseline's in the same run
+spread() {  # COLUMN [over]
+    awk -v c="$1" -v over="${2:-}" '{ print (over ? $c / $1 : $c) }' "$work/runs" | sort -n |
+        awk '{ v[NR] = $1 } END {
+            median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            printf "min %.3f  median %.3f  max %.3f", v[1], median, v[NR] }'
+}
+echo "$runs runs"
+echo "minimal SDL program, first frame (s):      $(spread 1)"
+echo "herodice, first frame (s):                 $(spread 2)"
+echo "herodice, first frame / minimal program:   $(spread 2 over)   goal <= 1.3"
+echo "herodice, dice pressable (s):              $(spread 3)"
+echo "herodice, dice pressable / minimal program: $(spread 3 over)"
+if [ -n "$other" ]; then
+    echo "$other:"
+    echo "herodice, first frame (s):                 $(spread 4)"
+    echo "herodice, first frame / minimal program:   $(spread 4 over)"
+    echo "herodice, dice pressable (s):              $(spread 5)"
+    echo "herodice, dice pressable / minimal program: $(spread 5 over)"
+fi

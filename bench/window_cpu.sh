@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# CPU of the game's window in three scenes beside three baselines of a bare SDL window,
-# all in one run under one Xvfb, each measured by the process id it was started with.
-# Usage: bench/window_cpu.sh [BUILD_DIR]   (a release build: build/release)
-# MEASURE_SECONDS (default 15) sets how long each program is measured after it settled.
+# CPU and memory of the game's window in three scenes beside two baselines of a bare SDL
+# window, all under one Xvfb, each measured by the process id it was started with, in
+# rounds: each ratio compares a program with its baseline in the same round.
+# Usage: bench/window_cpu.sh [BUILD_DIR [ROUNDS [OTHER_BUILD_DIR]]]   (a release build)
+# With OTHER_BUILD_DIR, its game scenes run in the same rounds too (named other-...), so an
+# earlier build is measured against the same baselines.
+# SETTLE_SECONDS (default 20): wait after the program is ready, so start-up work and the
+# sound device's last seconds are over. QUIET_SECONDS (default 60) and MOVING_SECONDS
+# (default 20): how long a waiting and a moving program is measured. SCENES: a subset of
+# wait, move (default both).
 set -euo pipefail
 build=${1:-build/release}
-measure_seconds=${MEASURE_SECONDS:-15}
-settle_seconds=3
+rounds=${2:-3}
+other=${3:-}
+settle_seconds=${SETTLE_SECONDS:-20}
+quiet_seconds=${QUIET_SECONDS:-60}
+moving_seconds=${MOVING_SECONDS:-20}
+scenes=${SCENES:-wait move}
 work=$(mktemp -d)
 started=()
 
@@ -21,20 +31,17 @@ cleanup() {
 }
 trap cleanup EXIT
 : >"$work/none.toml"  # an empty settings file: the defaults
+ticks_per_second=$(getconf CLK_TCK)
 
-cpu_ns() {  # CPU time of a process's threads, in nanoseconds (clock ticks are too coarse
-           # for a window that sleeps nearly all the time)
-    cat "/proc/$1"/task/*/schedstat | awk '{ns += $1} END {printf "%d\n", ns}'
+# Whole-process CPU in clock ticks: utime + stime of /proc/PID/stat, which keep the time
+# of threads that have ended (the sound device's closes after 3 quiet seconds). The fields
+# are counted after the command name, which may hold spaces.
+cpu_ticks() {
+    sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'
 }
 
-sound_ns() {  # the part of it in SDL's audio thread, which mixes whether or not a sound plays
-    local ns=0 task
-    for task in "/proc/$1"/task/*; do
-        if grep -q '^SDLAudio' "$task/comm" 2>/dev/null; then
-            ns=$((ns + $(awk '{print $1}' "$task/schedstat")))
-        fi
-    done
-    echo "$ns"
+resident_kb() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$1/status"
 }
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -48,18 +55,16 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
-declare -A percent
-declare -A server
-declare -A sound
-# measure NAME READY_PATTERN COMMAND...: starts the command, waits for the pattern in its
-# output, settles, then takes the CPU of that process id (and of the X server) over the
-# measured seconds.
-measure() {
+declare -A pids
+# launch NAME READY_PATTERN COMMAND...: starts the command and waits for the pattern in its
+# output.
+launch() {
     local name=$1 ready=$2
     shift 2
     "$@" >"$work/$name.log" 2>&1 &
     local pid=$!
     started+=("$pid")
+    pids[$name]=$pid
     local up=0
     for _ in $(seq 600); do
         if grep -q "$ready" "$work/$name.log"; then
@@ -70,38 +75,104 @@ measure() {
         sleep 0.1
     done
     [ "$up" = 1 ] || { echo "$name did not get ready:"; cat "$work/$name.log"; exit 1; }
-    sleep "$settle_seconds"
-    local before xbefore after xafter
-    local sbefore safter
-    before=$(cpu_ns "$pid")
-    sbefore=$(sound_ns "$pid")
-    xbefore=$(cpu_ns "$xvfb")
-    sleep "$measure_seconds"
-    after=$(cpu_ns "$pid")
-    safter=$(sound_ns "$pid")
-    xafter=$(cpu_ns "$xvfb")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    percent[$name]=$(echo "scale=3; ($after - $before) / 10000000 / $measure_seconds" | bc)
-    server[$name]=$(echo "scale=3; ($xafter - $xbefore) / 10000000 / $measure_seconds" | bc)
-    sound[$name]=$(echo "scale=3; ($safter - $sbefore) / 10000000 / $measure_seconds" | bc)
-    printf '%-14s %7s %% of a core, of which %s %% in the sound thread   (X server %s %%)\n' \
-        "$name" "${percent[$name]}" "${sound[$name]}" "${server[$name]}"
 }
 
-measure baseline-wait ready "$build/bench/baseline_window" wait
-measure baseline-tick ready "$build/bench/baseline_window" tick
-measure baseline-move ready "$build/bench/baseline_window" move
-measure game-wait "screen: game" "$build/herodice" --verbose --settings "$work/none.toml" \
-    --store "$work/wait.db"
-measure game-walk ready "$build/bench/window_scene" walk "$work/walk.db"
-measure game-message ready "$build/bench/window_scene" message "$work/message.db"
+# measure SECONDS NAME...: the launched programs settle, then the CPU of each process id
+# (and of the X server) is taken over the same seconds, and its resident memory at the
+# end; then they are ended. Appends "NAME PERCENT XPERCENT KB" to the results.
+measure() {
+    local seconds=$1
+    shift
+    sleep "$settle_seconds"
+    declare -A before
+    local name xbefore xafter
+    for name in "$@"; do
+        before[$name]=$(cpu_ticks "${pids[$name]}")
+    done
+    xbefore=$(cpu_ticks "$xvfb")
+    sleep "$seconds"
+    xafter=$(cpu_ticks "$xvfb")
+    for name in "$@"; do
+        local pid=${pids[$name]} after kb percent server
+        after=$(cpu_ticks "$pid")
+        kb=$(resident_kb "$pid")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        percent=$(echo "scale=4; ($after - ${before[$name]}) * 100 / $ticks_per_second / $seconds" | bc)
+        server=$(echo "scale=4; ($xafter - $xbefore) * 100 / $ticks_per_second / $seconds" | bc)
+        printf '%-20s %8s %% of a core over %s s (%s ticks)   X server %s %%   %s kB resident\n' \
+            "$name" "$percent" "$seconds" "$((after - before[$name]))" "$server" "$kb"
+        echo "$name $percent $server $kb" >>"$work/results"
+    done
+}
 
-ratio() {  # the game's CPU over the baseline's, whole and without the sound thread
-    echo "$(echo "scale=2; ${percent[$1]} / ${percent[$2]}" | bc)" \
-        "(without sound $(echo "scale=2; (${percent[$1]} - ${sound[$1]}) / ${percent[$2]}" | bc))"
+# The waiting programs use a third of a percent of a core each, so they are measured
+# side by side, over the same seconds of the machine's load; the X server's figure is then
+# theirs together. The moving ones, one at a time.
+waiting() {
+    launch baseline-tick ready "$build/bench/baseline_window" tick
+    launch game-wait "screen: game" "$build/herodice" --verbose --settings "$work/none.toml" \
+        --store "$work/wait.db"
+    local names=(baseline-tick game-wait)
+    if [ -n "$other" ]; then
+        launch other-game-wait "screen: game" "$other/herodice" --verbose \
+            --settings "$work/none.toml" --store "$work/other-wait.db"
+        names+=(other-game-wait)
+    fi
+    measure "$quiet_seconds" "${names[@]}"
+}
+
+moving() {  # BUILD PREFIX
+    local dir=$1 prefix=$2
+    launch "${prefix}game-walk" ready "$dir/bench/window_scene" walk "$work/${prefix}walk.db"
+    measure "$moving_seconds" "${prefix}game-walk"
+    launch "${prefix}game-message" ready "$dir/bench/window_scene" message \
+        "$work/${prefix}message.db"
+    measure "$moving_seconds" "${prefix}game-message"
+}
+
+: >"$work/results"
+for round in $(seq "$rounds"); do
+    echo "round $round"
+    if [[ " $scenes " == *" wait "* ]]; then
+        waiting
+    fi
+    if [[ " $scenes " == *" move "* ]]; then
+        moving "$build" ""
+        if [ -n "$other" ]; then
+            moving "$other" other-
+        fi
+        launch baseline-move ready "$build/bench/baseline_window" move
+        measure "$moving_seconds" baseline-move
+    fi
+done
+
+# One ratio per round, of a program's column to its baseline's in the same round.
+ratios() {  # NAME BASELINE COLUMN (2 CPU, 4 memory)
+    awk -v name="$1" -v base="$2" -v column="$3" '
+        $1 == base { b[++nb] = $column }
+        $1 == name { g[++ng] = $column }
+        END { for (i = 1; i <= ng && i <= nb; i++) if (b[i] > 0) printf "%.3f\n", g[i] / b[i] }
+    ' "$work/results"
+}
+summary() {  # LABEL NAME BASELINE COLUMN GOAL
+    local values
+    values=$(ratios "$2" "$3" "$4" | sort -n | tr '\n' ' ')
+    [ -n "$values" ] || return 0
+    echo "$values" | awk -v label="$1" -v goal="$5" '{
+        n = NF; median = (n % 2) ? $((n + 1) / 2) : ($(n / 2) + $(n / 2 + 1)) / 2
+        printf "%-44s min %s  median %.3f  max %s   goal %s\n", label, $1, median, $n, goal
+    }'
 }
 echo
-echo "waiting board / once-a-second baseline:  $(ratio game-wait baseline-tick)  goal <= 1.5"
-echo "hero walking / moving-sprite baseline:   $(ratio game-walk baseline-move)  goal <= 2"
-echo "message rising / moving-sprite baseline: $(ratio game-message baseline-move)  goal <= 2"
+for prefix in "" ${other:+other-}; do
+    [ -n "$prefix" ] && echo "$other:"
+    summary "waiting board CPU / once-a-second baseline" "${prefix}game-wait" baseline-tick 2 \
+        "<= 1.2"
+    summary "waiting board memory / the same baseline" "${prefix}game-wait" baseline-tick 4 \
+        "<= 1.3"
+    summary "hero walking CPU / moving-sprite baseline" "${prefix}game-walk" baseline-move 2 \
+        "<= 2"
+    summary "message rising CPU / moving-sprite baseline" "${prefix}game-message" \
+        baseline-move 2 "<= 2"
+done

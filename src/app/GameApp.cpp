@@ -32,6 +32,14 @@ GameApp::GameApp(Options options)
       deviceClock_(std::move(options_.deviceClock)),
       audio_(std::move(options_.audio)),
       rng_(options_.seed.value_or(std::random_device{}())) {
+    if (!options_.steadySeconds) {
+        options_.steadySeconds = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+    lastCheckpoint_ = options_.steadySeconds();
     const Settings& settings = options_.settings;
     std::string host = settings.timeHost;
     const DeviceClock* clock = deviceClock_.get();
@@ -94,13 +102,11 @@ void GameApp::startWithLoadingScreen() {
 bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                     bool forceDraw) {
     const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
-    secondsSinceCheckpoint_ += realSeconds;
-    // A game that never idles (a busy screen, a script) still folds its log before it
-    // grows large; the fold costs a frame a few milliseconds, rarely.
+    // A game that never idles (a busy screen, a bot) still folds its log before it grows large;
+    // the fold costs a frame a few milliseconds, rarely.
     constexpr std::uint64_t kMostLogBytes = 4 << 20;
     if (store_->logBytes() > kMostLogBytes) {
-        secondsSinceCheckpoint_ = 0;
-        store_->checkpoint();
+        checkpoint();
     }
     tellAboutMovedSave();
     tellAboutSaving();
@@ -139,12 +145,17 @@ void GameApp::tellAboutMovedSave() {
 
 void GameApp::idle() {
     audio_->idle();
-    // Every half minute is plenty: the log only grows with real changes.
+    // Every half minute of real time is plenty: the log only grows with real changes,
+    // and the size check after each frame keeps a busy one small. Never by game time: a
+    // bot's frames are minutes of it, and each fold costs two fdatasync calls.
     constexpr double kSecondsBetweenCheckpoints = 30;
-    if (secondsSinceCheckpoint_ < kSecondsBetweenCheckpoints) {
-        return;
+    if (options_.steadySeconds() - lastCheckpoint_ >= kSecondsBetweenCheckpoints) {
+        checkpoint();
     }
-    secondsSinceCheckpoint_ = 0;
+}
+
+void GameApp::checkpoint() {
+    lastCheckpoint_ = options_.steadySeconds();
     store_->checkpoint();
 }
 

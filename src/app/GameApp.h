@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,9 @@ public:
         // With no time host set, answer the network clock inside the process instead of
         // through the embedded service on loopback: no socket, no fault modes.
         bool timeInProcess = false;
+        // Real elapsed seconds, for when to fold the store's log into its file; a steady
+        // clock when empty. Never game time: a bot's frames are minutes of it.
+        std::function<double()> steadySeconds;
     };
 
     explicit GameApp(Options options);
@@ -72,6 +76,7 @@ public:
     void shutdown();
 
 private:
+    void checkpoint();
     void tellAboutMovedSave();
     void tellAboutSaving();
 
@@ -91,5 +96,5 @@ private:
     bool movedSaveTold_ = false;
     bool saveFailingTold_ = false;
     bool lossLogged_ = false;
-    double secondsSinceCheckpoint_ = 0;
+    double lastCheckpoint_ = 0;  // steady seconds
 };

@@ -97,14 +97,11 @@ bool dicePressable(GameApp& app) {
            dice->dice_btn->object().activeInHierarchy();
 }
 
-// The two moments of a start that a player feels, for the log and the start-up benchmark.
+// The second moment of a start that a player feels, for the log and the start-up
+// benchmark; the window notes the first, its first frame, itself.
 class StartNotes {
 public:
     void afterPresent(GameApp& app) {
-        if (!firstFrame_) {
-            firstFrame_ = true;
-            Log::debug("window: first frame shown");
-        }
         if (!dice_ && dicePressable(app)) {
             dice_ = true;
             Log::debug("window: dice pressable");
@@ -112,7 +109,6 @@ public:
     }
 
 private:
-    bool firstFrame_ = false;
     bool dice_ = false;
 };
 
@@ -143,7 +139,11 @@ bool waitForFrame(SdlWindow& window, std::vector<InputEvent>& input, double notB
 }
 
 int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFrame) {
-    GameApp app(gameOptions(options, window, std::make_unique<SystemDeviceClock>()));
+    GameApp::Options game = gameOptions(options, window, std::make_unique<SystemDeviceClock>());
+    // A player's window has no use for the service's fault modes: with no time host set,
+    // the clock's once-a-second request is answered without a socket or a thread.
+    game.timeInProcess = true;
+    GameApp app(std::move(game));
     app.startWithLoadingScreen();
     StartNotes notes;
     std::vector<InputEvent> input;

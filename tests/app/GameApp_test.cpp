@@ -36,6 +36,7 @@ protected:
         options.measurer = &measurer_;
         options.seed = 1;
         options.screenSize = [] { return Vec2{960, 640}; };
+        options.steadySeconds = [this] { return steadySeconds_; };
         app_ = std::make_unique<GameApp>(std::move(options));
         host_ = std::make_unique<GameDriverHost>(*app_, *clock_, renderer_,
                                                  GameDriverHost::Screenshot{});
@@ -73,6 +74,7 @@ protected:
     EstimateTextMeasurer measurer_;
     NullRenderer renderer_;
     ManualDeviceClock* clock_ = nullptr;
+    double steadySeconds_ = 1000;  // the real clock, moved by hand
     std::unique_ptr<GameApp> app_;
     std::unique_ptr<GameDriverHost> host_;
 };
@@ -85,6 +87,24 @@ TEST_F(GameOnAFile, ScriptFramesKeepTheLogSmall) {
     }
     EXPECT_LT(fs::file_size(dir_ / "save.db-wal"), 16u << 20);
     EXPECT_LT(app_->store().logBytes(), 8u << 20);
+}
+
+TEST_F(GameOnAFile, TheLogIsFoldedByRealTimeNeverByGameTime) {
+    // Two game hours in frames of a minute, as a bot plays, within one real moment.
+    for (int frame = 0; frame < 120; ++frame) {
+        app_->store().setInt("MONEY", frame);
+        host_->runFrame(60);
+    }
+    EXPECT_GT(app_->store().logBytes(), 0u) << "game time alone folded the log";
+
+    steadySeconds_ += 29;
+    app_->store().setInt("MONEY", 1);
+    host_->runFrame(60);
+    EXPECT_GT(app_->store().logBytes(), 0u);
+
+    steadySeconds_ += 1;
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_EQ(app_->store().logBytes(), 0u) << "half a real minute passed";
 }
 
 TEST_F(GameOnAFile, ThePlayerIsToldWhileTheSaveCannotBeWritten) {

@@ -34,9 +34,25 @@ for _ in $(seq 60); do
     grep -q "screen: game" "$log" && break
     sleep 0.5
 done
+# With no time host set, the window answers its clock inside the process: it listens on
+# no TCP port of its own. Its process is the one of that name in the session started above.
+game=$(ps -eo pid=,sid=,comm= | awk -v sid="$runner" '$2 == sid && $3 == "herodice" {print $1}')
+listening=""
+if [ -n "$game" ]; then
+    ports=$(awk 'NR > 1 && $4 == "0A" {print $10}' /proc/net/tcp /proc/net/tcp6 2>/dev/null)
+    for fd in /proc/"$game"/fd/*; do
+        inode=$(readlink "$fd" 2>/dev/null | sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p')
+        if [ -n "$inode" ] && grep -qx "$inode" <<<"$ports"; then
+            listening=yes
+        fi
+    done
+fi
 kill -TERM -- "-$runner" 2>/dev/null || true
 wait "$runner" 2>/dev/null || true
 grep -q "screen: game" "$log" || { echo "the game screen was not shown within 30 s:"; cat "$log"; exit 1; }
 echo "real-time start reached the game screen"
+[ -n "$game" ] || { echo "the game's process was not found"; exit 1; }
+[ -z "$listening" ] || { echo "the window listens on a TCP port: its clock went over loopback"; exit 1; }
+echo "the window's clock was answered without a port of its own"
 grep -q "screen: game" "$XDG_STATE_HOME/herodice/herodice.log" ||
     { echo "the window run kept no log file"; exit 1; }

@@ -150,40 +150,43 @@ SdlFonts::SdlFonts(const Files& files) {
 }
 
 void SdlFonts::addFace(const Face& face, const std::string& family) {
-    faces_.push_back(face);
-    if (font(static_cast<int>(faces_.size()) - 1, kReferencePixels, false) == nullptr) {
+    const bool fixed = face.fixedPixels > 0;
+    // SDL_ttf takes the "size" of a bitmap font as the number of its strike.
+    FontHandle opened(
+        TTF_OpenFontIndex(face.file.c_str(), fixed ? 0 : kReferencePixels, face.index));
+    if (!opened) {
         Log::write("cannot open " + family + " font " + face.file + ": " + TTF_GetError());
-        faces_.pop_back();
+        return;
     }
+    if (!fixed) {
+        // Light hinting keeps advances proportional to the size, so text drawn at the
+        // window's scale covers the width measured in design units; kerning is left off
+        // for the same reason, as the layout adds advances one by one.
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        TTF_SetFontKerning(opened.get(), 0);
+    }
+    faces_.push_back(face);
+    fonts_.push_back({std::move(opened), kReferencePixels, false});
 }
 
 TTF_Font* SdlFonts::font(int face, int pixelSize, bool bold) const {
     if (face < 0 || face >= static_cast<int>(faces_.size())) {
         return nullptr;
     }
-    const Face& info = faces_[face];
-    // A bitmap font has one size and cannot be emboldened; SDL_ttf takes the "size" of
-    // such a font as the number of its strike.
-    const bool fixed = info.fixedPixels > 0;
-    const auto key = std::make_tuple(face, fixed ? 0 : pixelSize, fixed ? false : bold);
-    if (const auto found = fonts_.find(key); found != fonts_.end()) {
-        return found->second.get();
+    OpenFont& open = fonts_[face];
+    // A bitmap font has one size and cannot be emboldened.
+    if (faces_[face].fixedPixels > 0) {
+        return open.font.get();
     }
-    FontHandle opened(
-        TTF_OpenFontIndex(info.file.c_str(), fixed ? 0 : std::max(pixelSize, 1), info.index));
-    if (opened && !fixed) {
-        // Light hinting keeps advances proportional to the size, so text drawn at the
-        // window's scale covers the width measured in design units; kerning is left off
-        // for the same reason, as the layout adds advances one by one.
-        TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-        TTF_SetFontKerning(opened.get(), 0);
-        TTF_SetFontStyle(opened.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    pixelSize = std::max(pixelSize, 1);
+    if (open.pixelSize != pixelSize && TTF_SetFontSize(open.font.get(), pixelSize) == 0) {
+        open.pixelSize = pixelSize;
     }
-    TTF_Font* result = opened.get();
-    if (opened) {
-        fonts_.emplace(key, std::move(opened));
+    if (open.bold != bold) {
+        TTF_SetFontStyle(open.font.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        open.bold = bold;
     }
-    return result;
+    return open.font.get();
 }
 
 float SdlFonts::glyphScale(int face, int pixelSize) const {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +11,8 @@
 // The game's fonts and the choice among them by glyph: each code point is drawn by the
 // first font that has it, the CJK font, then DejaVu Sans (the dice faces), then the
 // colour emoji font. Metrics are in design units and do not depend on the window's
-// scale; glyphs are drawn from fonts opened per pixel size, on first use.
+// scale. Each font file is opened once and set to the size and weight asked for: a face
+// of the CJK collection costs about 2.65 MB, one per size would cost tens.
 class SdlFonts : public GlyphMetrics {
 public:
     // Font files from the settings; an empty entry is looked up through fontconfig.
@@ -30,7 +29,9 @@ public:
     int face(char32_t codePoint) const override;
 
     // The font drawing `face` at pixelSize, or null when there is no font at all. A
-    // bitmap face gives its one fixed size; scale its glyphs by glyphScale.
+    // bitmap face gives its one fixed size; scale its glyphs by glyphScale. The font is
+    // the face's one open font: its size and weight are those of the latest call, so use
+    // it before asking for another size of the same face.
     TTF_Font* font(int face, int pixelSize, bool bold) const;
     float glyphScale(int face, int pixelSize) const;
     std::size_t faceCount() const { return faces_.size(); }
@@ -41,13 +42,20 @@ private:
         int index = 0;
         float fixedPixels = 0;  // a bitmap font's only size; 0 when it scales
     };
+    // A face's open font and what it is set to. SDL_ttf empties the font's glyph cache
+    // (256 glyphs) when the size or weight changes, so only the current size keeps one.
+    struct OpenFont {
+        FontHandle font;
+        int pixelSize = 0;
+        bool bold = false;
+    };
 
     void addFace(const Face& face, const std::string& family);
     float referenceAdvance(int face, char32_t codePoint) const;
     float referencePixels(int face) const;
 
     std::vector<Face> faces_;
-    mutable std::map<std::tuple<int, int, bool>, FontHandle> fonts_;
+    mutable std::vector<OpenFont> fonts_;  // by face
     mutable std::unordered_map<char32_t, int> faceOf_;
     mutable std::unordered_map<std::uint64_t, float> advances_;
 };

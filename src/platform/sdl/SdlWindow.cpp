@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Frame.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextMeasurer.h"
@@ -150,6 +151,7 @@ SdlWindow::SdlWindow(const Options& options) {
     if (!sdlRenderer_) {
         throw NoVideo(std::string("cannot draw in the window: ") + SDL_GetError());
     }
+    showFirstFrame();
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir,
@@ -157,6 +159,16 @@ SdlWindow::SdlWindow(const Options& options) {
 }
 
 SdlWindow::~SdlWindow() = default;
+
+// The player sees the window at once, in the game's background colour; finding and
+// opening the fonts and building the screens come after.
+void SdlWindow::showFirstFrame() {
+    const Color clear = Frame::kClearColor;
+    SDL_SetRenderDrawColor(sdlRenderer_.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdlRenderer_.get());
+    SDL_RenderPresent(sdlRenderer_.get());
+    Log::debug("window: first frame shown");
+}
 
 const TextMeasurer& SdlWindow::measurer() const {
     return *measurer_;

@@ -69,6 +69,7 @@ private:
         Libraries& operator=(const Libraries&) = delete;
     };
 
+    void showFirstFrame();
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
     void toggleFullscreen();

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlHandles.h"
 
 namespace {
 
@@ -63,6 +65,52 @@ TEST_F(SdlFontsTest, ASetFileThatIsNoFontIsLoggedAndLookedUp) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("not a font"), std::string::npos) << lines[0];
     EXPECT_NE(TTF_GlyphIsProvided32(fonts.font(0, 20, false), U'一'), 0);
+}
+
+TEST_F(SdlFontsTest, EachFontFileIsOpenedOnceForEverySizeAndWeight) {
+    const SdlFonts fonts;
+    for (int face = 0; face < static_cast<int>(fonts.faceCount()); ++face) {
+        TTF_Font* first = fonts.font(face, 17, false);
+        EXPECT_EQ(fonts.font(face, 40, false), first) << "face " << face;
+        EXPECT_EQ(fonts.font(face, 24, true), first) << "face " << face;
+    }
+}
+
+// The pixels of a line drawn at a size and weight, row by row.
+std::vector<Uint32> drawn(const SdlFonts& fonts, int pixelSize, bool bold) {
+    TTF_Font* font = fonts.font(0, pixelSize, bold);
+    SurfaceHandle surface(
+        TTF_RenderUTF8_Blended(font, "网络时间 2026/12/25 12:34", SDL_Color{255, 255, 255, 255}));
+    std::vector<Uint32> pixels;
+    if (!surface) {
+        return pixels;
+    }
+    SurfaceHandle argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    pixels.push_back(static_cast<Uint32>(argb->w));
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        pixels.insert(pixels.end(), row, row + argb->w);
+    }
+    return pixels;
+}
+
+TEST_F(SdlFontsTest, ASizeSwitchedBackToDrawsAsItDidAndSizesScale) {
+    const SdlFonts fonts;
+    const int height17 = TTF_FontHeight(fonts.font(0, 17, false));
+    const int height40 = TTF_FontHeight(fonts.font(0, 40, false));
+    EXPECT_NEAR(height40, height17 * 40.0 / 17.0, 2);
+
+    const std::vector<Uint32> regular = drawn(fonts, 17, false);
+    const std::vector<Uint32> bold = drawn(fonts, 17, true);
+    ASSERT_FALSE(regular.empty());
+    EXPECT_NE(bold, regular) << "bold drew as regular";
+    // Through other sizes and weights and back: the same pixels, as a font of its own.
+    for (const int size : {12, 64, 24, 100}) {
+        drawn(fonts, size, size % 2 == 0);
+    }
+    EXPECT_EQ(drawn(fonts, 17, false), regular);
+    EXPECT_EQ(drawn(fonts, 17, true), bold);
 }
 
 }  // namespace
