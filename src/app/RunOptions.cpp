@@ -80,6 +80,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     if (into.settings.picturesDir.empty()) {
         into.settings.picturesDir = DataDir::find() / "pictures";
     }
+    if (into.settings.iconsDir.empty()) {
+        into.settings.iconsDir = DataDir::findIcons();
+    }
     if (!timeHost.empty()) {
         into.settings.timeHost = timeHost;
     }

@@ -341,6 +341,7 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
                            options.settings.emojiFont};
     windowOptions.picturesDir = options.settings.picturesDir;
+    windowOptions.iconsDir = options.settings.iconsDir;
     SdlWindow window(windowOptions);
     try {
         if (options.record) {

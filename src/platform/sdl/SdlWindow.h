@@ -23,6 +23,7 @@ public:
         int height = 640;
         SdlFonts::Files fonts;
         std::filesystem::path picturesDir = "assets/pictures";
+        std::filesystem::path iconsDir;  // holds icons.txt and the icons it names
     };
 
     // Throws std::runtime_error when there can be no window (no display, no video).
