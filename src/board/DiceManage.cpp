@@ -1,13 +1,10 @@
 #include "board/DiceManage.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
-#include <string_view>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "screens/UIContainer.h"
@@ -17,7 +14,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kFaceGlyphs = {"⚀", "⚁", "⚂", "⚃", "⚄", "⚅"};
 constexpr std::int32_t kHighestFace = 6;
 
 }  // namespace
@@ -40,11 +36,6 @@ void DiceManage::setNumDice(std::int32_t n) {
     const std::int32_t position = (n % count + count) % count;
     if (image != nullptr) {
         image->setPicture(sprites[static_cast<std::size_t>(position)]);
-    }
-    if (face_txt != nullptr) {
-        face_txt->setText(position < static_cast<std::int32_t>(kFaceGlyphs.size())
-                              ? std::string(kFaceGlyphs[static_cast<std::size_t>(position)])
-                              : std::to_string(position + 1));
     }
 }
 

@@ -9,7 +9,6 @@
 
 class Button;
 class Image;
-class Label;
 class Rng;
 
 // The dice on its button. The face the image shows is the roll's state: the number is
@@ -26,8 +25,6 @@ public:
     std::vector<std::string> sprites;
     Hook<> onStep;
     Button* dice_btn = nullptr;
-    // Shows the face as a die glyph, for screens that have no face pictures.
-    Label* face_txt = nullptr;
 
     std::int32_t numDice() const;
     // A zero-based position: writing n shows the face that reads n + 1.

@@ -3,16 +3,16 @@
 #include <cassert>
 
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Object.h"
 #include "screens/UiFactory.h"
 
 namespace {
-constexpr float kIconFont = 24;
 constexpr float kCaptionFont = 13;
 constexpr float kCaptionHeight = 20;
 }  // namespace
 
-Button& GameMenu::addEntry(const std::string& name, std::string caption, std::string icon) {
+Button& GameMenu::addEntry(const std::string& name, std::string caption) {
     const float x = static_cast<float>(entries_) * (kEntryWidth + kEntryGap);
     const float height = strip_.size().y;
     assert(x + kEntryWidth <= strip_.size().x && "the menu strip is full: widen it");
@@ -22,8 +22,7 @@ Button& GameMenu::addEntry(const std::string& name, std::string caption, std::st
     UiFactory::makeLabel(
         entry, name + "_label", {0, height - kCaptionHeight - 4, kEntryWidth, kCaptionHeight},
         std::move(caption), UiFactory::style(kCaptionFont, UiFactory::kText, TextAlign::Center));
-    UiFactory::makeLabel(entry, name + "_icon", {0, 4, kEntryWidth, height - kCaptionHeight - 6},
-                         std::move(icon),
-                         UiFactory::style(kIconFont, UiFactory::kText, TextAlign::Center));
+    UiFactory::makeObject(entry, name + "_icon", {0, 6, kEntryWidth, height - kCaptionHeight - 10})
+        .addComponent<Image>("menu/" + name, UiFactory::kIcon);
     return button;
 }

@@ -14,8 +14,9 @@ public:
 
     explicit GameMenu(Object& strip) : strip_(strip) {}
 
-    // The caption is the button's first label, so a script can press it by its text.
-    Button& addEntry(const std::string& name, std::string caption, std::string icon);
+    // The caption is the button's first label, so a script can press it by its text. The
+    // icon is the picture "menu/<name>" (assets/icons.txt).
+    Button& addEntry(const std::string& name, std::string caption);
 
 private:
     Object& strip_;

@@ -58,6 +58,7 @@ constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
 constexpr float kStatusFont = 17;
+constexpr float kStatusIcon = 18;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
 
@@ -102,13 +103,22 @@ void GameScreen::buildStatusBar(Object& root) {
     auto status = [&](const char* name, Rect rect, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
+    // A value with its icon ("status/<value>") in front, in the value's colour.
+    auto value = [&](const char* name, const char* icon, float x, float width, const char* text,
+                     Color color) {
+        UiFactory::makeObject(bar, std::string(name) + "_icon", {x, 7, kStatusIcon, kStatusIcon})
+            .addComponent<Image>(std::string("status/") + icon, color);
+        const float textX = x + kStatusIcon + 3;
+        return status(name, {textX, 4, width - (textX - x), 24}, text, color);
+    };
     // Number labels carry no colour tags: the hex digits would be read as values.
-    record.playtimes_txt = status("playtimes_txt", {12, 4, 130, 24}, "精力100/100", kEnergy);
-    record.diamonds_txt = status("diamonds_txt", {150, 4, 110, 24}, "钻石0", kDiamond);
-    record.money_txt = status("money_txt", {268, 4, 140, 24}, "金币0", kMoney);
-    record.power_txt = status("power_txt", {416, 4, 110, 24}, "名望5", kFame);
-    record.normalAssets_txt = status("normalAssets_txt", {534, 4, 150, 24}, "普通材料0", kMaterial);
-    record.niceAssets_txt = status("niceAssets_txt", {692, 4, 150, 24}, "稀有材料0", kMaterial);
+    record.playtimes_txt = value("playtimes_txt", "energy", 12, 143, "精力100/100", kEnergy);
+    record.diamonds_txt = value("diamonds_txt", "diamonds", 161, 113, "钻石0", kDiamond);
+    record.money_txt = value("money_txt", "money", 280, 143, "金币0", kMoney);
+    record.power_txt = value("power_txt", "fame", 429, 113, "名望5", kFame);
+    record.normalAssets_txt =
+        value("normalAssets_txt", "normalAssets", 548, 151, "普通材料0", kMaterial);
+    record.niceAssets_txt = value("niceAssets_txt", "niceAssets", 705, 151, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
@@ -219,11 +229,9 @@ void GameScreen::buildMonsterPanels(Object& root) {
     MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                          .addComponent<MenuData>(services_.store);
     menu.battlefieldPlaneData = &field;
-    menu_->addEntry("summon_but", "召唤", "🐉").onClick.add([summon] { summon->setActive(true); });
-    menu_->addEntry("cardshop_but", "卡牌商店", "🛒").onClick.add([shop] {
-        shop->setActive(true);
-    });
-    menu_->addEntry("battlefield_but", "战场", "⚔").onClick.add([&menu] {
+    menu_->addEntry("summon_but", "召唤").onClick.add([summon] { summon->setActive(true); });
+    menu_->addEntry("cardshop_but", "卡牌商店").onClick.add([shop] { shop->setActive(true); });
+    menu_->addEntry("battlefield_but", "战场").onClick.add([&menu] {
         menu.on_Button_battlefield();
     });
 }
@@ -252,7 +260,7 @@ void GameScreen::buildMissions(Object&) {
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
     control_->missions = missions.slots;
     Object* panel = &missions.panel;
-    menu_->addEntry("missions_but", "任务", "📜").onClick.add([panel] {
+    menu_->addEntry("missions_but", "任务").onClick.add([panel] {
         panel->setActive(!panel->active());
     });
 }
@@ -289,8 +297,8 @@ void GameScreen::buildCollections(Object& root) {
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->talentsData = &lists.talentsData;
     control_->objectsData = &lists.objectsData;
-    Button& talents = menu_->addEntry("talent_but", "技能", "📖");
-    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮");
+    Button& talents = menu_->addEntry("talent_but", "技能");
+    Button& artifacts = menu_->addEntry("objects_but", "神器");
     record_->talent_but = &talents;
     record_->objects_but = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
@@ -316,7 +324,7 @@ void GameScreen::buildProgression(Object&) {
     WakeUpManage* manage = &boosts.manage;
     clock_->onInited.add([manage] { manage->ongamesstart(); });
     Object* boostPanel = &boosts.panel;
-    menu_->addEntry("wakeup_but", "觉醒", "✨").onClick.add([boostPanel] {
+    menu_->addEntry("wakeup_but", "觉醒").onClick.add([boostPanel] {
         boostPanel->setActive(true);
     });
 
@@ -328,9 +336,7 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->msg_parent;
     Object* treePanel = &tree.panel;
-    menu_->addEntry("life_but", "生命树", "🌳").onClick.add([treePanel] {
-        treePanel->setActive(true);
-    });
+    menu_->addEntry("life_but", "生命树").onClick.add([treePanel] { treePanel->setActive(true); });
 }
 
 void GameScreen::raiseOverlays(Object& root) {
@@ -344,7 +350,7 @@ void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
                                .addComponent<MonstyData>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
-    menu_->addEntry("cards_but", "卡牌", "🃏").onClick.add([panel] {
+    menu_->addEntry("cards_but", "卡牌").onClick.add([panel] {
         panel->setActive(!panel->active());
     });
 }
@@ -353,7 +359,7 @@ void GameScreen::buildRewards(Object& root) {
     auto toggles = [](Button& button, Object& panel) {
         button.onClick.add([&panel] { panel.setActive(!panel.active()); });
     };
-    toggles(menu_->addEntry("shop_but", "商店", "💎"),
+    toggles(menu_->addEntry("shop_but", "商店"),
             ShopPanel::build(*panels_, *record_, services_.purchases).panel);
     if (services_.ads == nullptr) {
         return;
@@ -361,8 +367,8 @@ void GameScreen::buildRewards(Object& root) {
     const VideoPanel::Built video =
         VideoPanel::build(root, *panels_, services_, *record_,
                           root.find("daily_callback")->getComponent<OndayCallback>());
-    toggles(menu_->addEntry("video_but", "看视频", "📺"), video.panel);
-    Button& test = menu_->addEntry("test_but", "测试", "🔧");
+    toggles(menu_->addEntry("video_but", "看视频"), video.panel);
+    Button& test = menu_->addEntry("test_but", "测试");
     video.adsData.testBut = &test.object();
     video.adsData.init();
     TestScript& developer =

@@ -1,12 +1,15 @@
 #include "screens/UiFactory.h"
 
 #include "platform/Modal.h"
+#include "platform/Regex.h"
 
 namespace {
 constexpr Rect kWholeScreen{0, 0, UiFactory::kDesignWidth, UiFactory::kDesignHeight};
 constexpr float kTitleTop = 12;
 constexpr float kTitleHeight = 36;
 constexpr float kTitleFont = 24;
+constexpr float kTitleIcon = 26;
+constexpr float kTitleIconGap = 8;
 }  // namespace
 
 Object& UiFactory::makeObject(Object& parent, std::string name, Rect rect) {
@@ -42,6 +45,13 @@ UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::strin
     panel.setActive(false);
     Modal& modal = panel.addComponent<Modal>();
     Object& boxObject = makePanel(panel, name + "_box", box);
+    // The heading's icon ("panel/<name>") stands before the centred title; titles are
+    // Chinese, one font size wide a character.
+    const float titleWidth = static_cast<float>(Regex::utf16Length(title)) * kTitleFont;
+    makeObject(boxObject, name + "_title_icon",
+               {(box.w - titleWidth) / 2 - kTitleIcon - kTitleIconGap,
+                kTitleTop + (kTitleHeight - kTitleIcon) / 2, kTitleIcon, kTitleIcon})
+        .addComponent<Image>("panel/" + name, kIcon);
     makeLabel(boxObject, name + "_title", {0, kTitleTop, box.w, kTitleHeight}, std::move(title),
               style(kTitleFont, kText, TextAlign::Center));
     return {panel, boxObject, modal};

@@ -25,6 +25,8 @@ public:
     static constexpr Color kPanelBorder{200, 170, 100, 255};
     static constexpr Color kText{236, 232, 220, 255};
     static constexpr Color kDimText{170, 170, 180, 255};
+    // Icons on the panels and the menu: white art tinted a pale gold.
+    static constexpr Color kIcon{236, 222, 190, 255};
 
     static Object& makeObject(Object& parent, std::string name, Rect rect);
     static Label& makeLabel(Object& parent, std::string name, Rect rect, std::string text,
