@@ -176,6 +176,10 @@ void GameScreen::buildSettings(Object& root) {
     Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close = UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, "关闭");
+    // The icon set's licence asks for its credit where the game shows it.
+    UiFactory::makeLabel(box, "about_txt", {20, 258, 420, 22},
+                         "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
+                         UiFactory::style(13, UiFactory::kDimText, TextAlign::Center));
 
     Object& confirm =
         UiFactory::makePanel(panel, "newgame_confirm", {0, 0, 960, 640}, UiFactory::kBackdrop);
