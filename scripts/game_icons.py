@@ -44,7 +44,7 @@ def fetch(version, integrity, tarball):
     os.makedirs(os.path.dirname(tarball) or ".", exist_ok=True)
     with tempfile.TemporaryDirectory(dir=os.path.dirname(tarball) or ".") as work:
         result = subprocess.run(
-            ["npm", "pack", "--silent", "--pack-destination", work, PACKAGE + "@" + version],
+            ["npm", "pack", "--loglevel", "error", "--pack-destination", work, PACKAGE + "@" + version],
             cwd=work, capture_output=True, text=True)
         packed = [name for name in os.listdir(work) if name.endswith(".tgz")]
         if result.returncode != 0 or len(packed) != 1:
