@@ -9,6 +9,7 @@
 #include "platform/IconTable.h"
 #include "platform/Image.h"
 #include "support/FullGameScreen.h"
+#include "tables/GameTables.h"
 
 namespace {
 
@@ -32,9 +33,13 @@ TEST(GameScreenIcons, EveryIconPictureOfTheScreenHasItsExtractedIcon) {
     FullGameScreen game(Store::inMemory(), true);
     std::set<std::string> pictures;
     collectIconPictures(game.harness.root(), pictures);
+    // The battlefield shows whichever great monster was summoned.
+    for (const GreatMonsterRow& monster : GameTables::instance().greatMonsters.rows) {
+        pictures.insert("monster/" + monster.name);
+    }
     for (const char* expected :
          {"square/平原", "square/魔王城堡", "dice/1", "dice/6", "hero/figure", "menu/missions_but",
-          "status/energy", "panel/settings_panel", "monster/great"}) {
+          "status/energy", "panel/settings_panel", "monster/山兽神"}) {
         EXPECT_EQ(pictures.count(expected), 1u) << expected;
     }
 
