@@ -285,10 +285,11 @@ const SdlRenderer::CachedIcon* SdlRenderer::icon(std::string_view name, int side
             bytes << in.rdbuf();
             text = bytes.str();
         }
-        if (text.empty()) {
+        // SDL_image leaks what it parsed of a file that is no SVG, so such a file stops here.
+        if (text.find("<svg") == std::string::npos) {
             missingIcons_.emplace(name);
             Log::write("no icon for the picture " + std::string(name) +
-                       (file.empty() ? " in icons.txt" : ": cannot read " + file.string()));
+                       (file.empty() ? " in icons.txt" : ": no SVG in " + file.string()));
             return nullptr;
         }
         source = iconSources_.emplace(std::string(name), std::move(text)).first;
