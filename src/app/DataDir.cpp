@@ -23,8 +23,38 @@ std::filesystem::path DataDir::forExecutable(const std::filesystem::path& execut
     return {};
 }
 
-std::filesystem::path DataDir::find() {
+namespace {
+
+std::filesystem::path self() {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return forExecutable(error ? std::filesystem::path() : self);
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable;
+}
+
+bool hasIconTable(const std::filesystem::path& dir) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(dir / "icons.txt", error);
+}
+
+}  // namespace
+
+std::filesystem::path DataDir::find() {
+    return forExecutable(self());
+}
+
+std::filesystem::path DataDir::iconsForExecutable(const std::filesystem::path& executable) {
+    const std::filesystem::path installed =
+        executable.parent_path() / HERODICE_INSTALLED_DATA_DIR / "icons";
+    if (hasIconTable(installed)) {
+        return installed.lexically_normal();
+    }
+    const std::filesystem::path built = executable.parent_path() / "icons";
+    if (hasIconTable(built)) {
+        return built;
+    }
+    return {};
+}
+
+std::filesystem::path DataDir::findIcons() {
+    return iconsForExecutable(self());
 }

@@ -12,4 +12,8 @@ public:
     static std::filesystem::path forExecutable(const std::filesystem::path& executable);
     // The data folder of this very process.
     static std::filesystem::path find();
+    // The extracted icons for a binary at `executable`: installed, in the data folder's
+    // icons/; built, in icons/ beside the binary. Empty when neither has an icon table.
+    static std::filesystem::path iconsForExecutable(const std::filesystem::path& executable);
+    static std::filesystem::path findIcons();
 };

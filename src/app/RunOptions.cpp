@@ -82,6 +82,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     if (into.settings.picturesDir.empty()) {
         into.settings.picturesDir = DataDir::find() / "pictures";
     }
+    if (into.settings.iconsDir.empty()) {
+        into.settings.iconsDir = DataDir::findIcons();
+    }
     if (!timeHost.empty()) {
         if (const std::string problem = Settings::timeHostProblem(timeHost); !problem.empty()) {
             std::cerr << "herodice: --time-host " << problem << '\n';

@@ -228,6 +228,9 @@ Settings Settings::load(const std::filesystem::path& file, bool required) {
     std::string pictures = settings.picturesDir.string();
     reader.read("pictures", "dir", pictures);
     settings.picturesDir = pictures;
+    std::string icons = settings.iconsDir.string();
+    reader.read("pictures", "icons", icons);
+    settings.iconsDir = icons;
     reader.readInt("http", "timeout_ms", settings.httpTimeoutMs, 1, 600'000);
     reader.readInt("http", "max_in_flight", settings.httpMaxInFlight, 1, 64);
     reader.readInt("http", "max_body_bytes", settings.httpMaxBodyBytes, 16, 1 << 20);

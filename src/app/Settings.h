@@ -18,6 +18,7 @@ struct Settings {
     std::string symbolFont;
     std::string emojiFont;
     std::filesystem::path picturesDir;  // empty: the game's own, in its data folder
+    std::filesystem::path iconsDir;     // empty: the icons the game was built with
     int httpTimeoutMs = 3000;
     int httpMaxInFlight = 4;
     int httpMaxBodyBytes = 4096;

@@ -342,6 +342,7 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
                            options.settings.emojiFont};
     windowOptions.picturesDir = options.settings.picturesDir;
+    windowOptions.iconsDir = options.settings.iconsDir;
     // Before the save is held: a game no one can see must not keep the next start out.
     std::unique_ptr<SdlWindow> opened;
     try {

@@ -21,25 +21,25 @@
 
 namespace {
 
+// Each kind's colour; its icon is the picture "square/<kind>" (assets/icons.txt).
 struct SquareLook {
     std::string_view type;
-    std::string_view icon;
     Color tint;
 };
 
 constexpr std::array<SquareLook, 12> kLooks = {{
-    {"基地", "🏘️", {176, 132, 78, 255}},
-    {"平原", "🌾", {122, 150, 70, 255}},
-    {"草原", "🌿", {66, 136, 72, 255}},
-    {"树林", "🌲", {34, 92, 56, 255}},
-    {"海边", "🌊", {52, 120, 168, 255}},
-    {"副本", "⚔️", {98, 70, 118, 255}},
-    {"魔王城堡", "🏰", {132, 30, 42, 255}},
-    {"驿站", "🐎", {168, 110, 52, 255}},
-    {"雇佣兵同伴", "🛡️", {140, 84, 62, 255}},
-    {"港口", "⚓", {36, 76, 136, 255}},
-    {"修行", "🧘", {164, 140, 52, 255}},
-    {"传送门", "🌀", {112, 64, 176, 255}},
+    {"基地", {176, 132, 78, 255}},
+    {"平原", {122, 150, 70, 255}},
+    {"草原", {66, 136, 72, 255}},
+    {"树林", {34, 92, 56, 255}},
+    {"海边", {52, 120, 168, 255}},
+    {"副本", {98, 70, 118, 255}},
+    {"魔王城堡", {132, 30, 42, 255}},
+    {"驿站", {168, 110, 52, 255}},
+    {"雇佣兵同伴", {140, 84, 62, 255}},
+    {"港口", {36, 76, 136, 255}},
+    {"修行", {164, 140, 52, 255}},
+    {"传送门", {112, 64, 176, 255}},
 }};
 
 // Squares 1..38 in walking order: the home town and open country first, woods and
@@ -61,6 +61,16 @@ constexpr std::array<std::string_view, 38> kRing = {
 constexpr float kGap = 2;
 // The hero stands on the icon, leaving the square's name below it readable.
 constexpr float kHeroSize = 44;
+constexpr Color kHeroFigure{255, 240, 214, 255};
+
+// An icon on a square is a pale shade of the square's own colour: two thirds of the way to
+// white reads clearly on every kind, the dark woods and the bright town alike.
+Color iconTintOn(Color square) {
+    auto pale = [](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel + (255 - channel) * 2 / 3);
+    };
+    return {pale(square.r), pale(square.g), pale(square.b), 255};
+}
 
 const SquareLook& lookOf(std::string_view type) {
     for (const SquareLook& look : kLooks) {
@@ -83,8 +93,8 @@ void addSquare(Object& board, std::int32_t index, std::string picture, Store& st
     const SquareLook& look = lookOf(BoardLayout::typeOf(index));
     square.addComponent<Image>(std::move(picture), look.tint);
     square.addComponent<Chess>(store);
-    UiFactory::makeLabel(square, name + "_icon", {0, 4, side, 40}, std::string(look.icon),
-                         UiFactory::style(28, Theme::kText, TextAlign::Center));
+    UiFactory::makeObject(square, name + "_icon", {0, 6, side, 38})
+        .addComponent<Image>("square/" + std::string(look.type), iconTintOn(look.tint));
     UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, std::string(look.type),
                          UiFactory::style(12, Theme::kText, TextAlign::Center));
 }
@@ -93,8 +103,8 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
     const std::string name = "display_" + std::string(facing);
     Object& display = UiFactory::makeObject(hero, name, {0, 0, kHeroSize, kHeroSize});
     display.addComponent<Image>("hero_" + std::string(facing), Color{20, 20, 30, 150});
-    UiFactory::makeLabel(display, name + "_figure", {0, 0, kHeroSize, kHeroSize}, "🧙",
-                         UiFactory::style(28, Theme::kText, TextAlign::Center));
+    UiFactory::makeObject(display, name + "_figure", {4, 4, kHeroSize - 8, kHeroSize - 8})
+        .addComponent<Image>("hero/figure", kHeroFigure);
     if (!arrow.empty()) {
         UiFactory::makeLabel(display, name + "_arrow", arrowRect, std::string(arrow),
                              UiFactory::style(14, Color{255, 230, 120, 255}, TextAlign::Center));
@@ -152,15 +162,12 @@ Object& BoardLayout::build(Object& parent, Store& store) {
 DiceManage& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
     Object& object = UiFactory::makeObject(parent, "dice_btn", rect);
     // The face is drawn first; the button on top only darkens it while the dice is busy.
-    object.addComponent<Image>("dice6", Color{245, 238, 220, 255});
+    object.addComponent<Image>("dice/6", Color{245, 238, 220, 255});
     Button& button = object.addComponent<Button>(Button::Look{
         {0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, Theme::kPanelBorder, {255, 255, 255, 40}});
     DiceManage& dice = object.addComponent<DiceManage>(rng);
-    dice.sprites = {"dice1", "dice2", "dice3", "dice4", "dice5", "dice6"};
+    dice.sprites = {"dice/1", "dice/2", "dice/3", "dice/4", "dice/5", "dice/6"};
     dice.dice_btn = &button;
-    dice.face_txt = &UiFactory::makeLabel(
-        object, "dice_face", {0, 0, rect.w, rect.h}, "⚅",
-        UiFactory::style(rect.h * 0.8f, Color{40, 34, 30, 255}, TextAlign::Center));
     button.onClick.add([&dice] { dice.press(); });
     return dice;
 }

@@ -33,7 +33,7 @@ public:
 
     // "ChessBoard" with its squares and the towns' TownData.
     static Object& build(Object& parent, Store& store);
-    // The dice button "dice_btn": face pictures "dice1".."dice6" and a glyph label.
+    // The dice button "dice_btn", showing its face as the icon pictures "dice/1".."dice/6".
     static DiceManage& buildDice(Object& parent, Rect rect, Rng& rng);
     // The hero "hero" with its five pictures and its walk; the screen binds the dice's
     // step hook to the walk.

@@ -1,9 +1,7 @@
 #include "board/DiceManage.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
-#include <string_view>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -17,7 +15,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kFaceGlyphs = {"⚀", "⚁", "⚂", "⚃", "⚄", "⚅"};
 constexpr std::int32_t kHighestFace = 6;
 
 }  // namespace
@@ -26,9 +23,6 @@ void DiceManage::start() {
     image = object().getComponent<Image>();
     if (image != nullptr) {
         faceTint_ = image->tint();
-    }
-    if (face_txt != nullptr) {
-        glyphColor_ = face_txt->style().color;
     }
 }
 
@@ -54,9 +48,6 @@ void DiceManage::showEnergyLook(bool hasEnergy) {
     if (image != nullptr) {
         image->setTint(hasEnergy ? faceTint_ : dimmed(faceTint_));
     }
-    if (face_txt != nullptr) {
-        face_txt->setColor(hasEnergy ? glyphColor_ : Color{120, 120, 128, 255});
-    }
 }
 
 std::int32_t DiceManage::numDice() const {
@@ -73,11 +64,6 @@ void DiceManage::setNumDice(std::int32_t n) {
     const std::int32_t position = (n % count + count) % count;
     if (image != nullptr) {
         image->setPicture(sprites[static_cast<std::size_t>(position)]);
-    }
-    if (face_txt != nullptr) {
-        face_txt->setText(position < static_cast<std::int32_t>(kFaceGlyphs.size())
-                              ? std::string(kFaceGlyphs[static_cast<std::size_t>(position)])
-                              : std::to_string(position + 1));
     }
 }
 

@@ -11,7 +11,6 @@
 
 class Button;
 class Image;
-class Label;
 class Rng;
 
 // The dice on its button. The face the image shows is the roll's state: the number is
@@ -28,8 +27,6 @@ public:
     std::vector<std::string> sprites;
     Hook<> onStep;
     Button* dice_btn = nullptr;
-    // Shows the face as a die glyph, for screens that have no face pictures.
-    Label* face_txt = nullptr;
 
     std::int32_t numDice() const;
     // A zero-based position: writing n shows the face that reads n + 1.
@@ -57,7 +54,6 @@ private:
     Image* image = nullptr;
     Rng& rng_;
     Color faceTint_;
-    Color glyphColor_;
     std::uint64_t energyVersion_ = 0;
     bool lookedOff_ = false;
 };

@@ -29,8 +29,8 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store
         panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "生命树");
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeLabel(box, "life_tree_icon", {kMargin, 70, 120, 140}, "🌳",
-                         UiFactory::style(88, Theme::kText, TextAlign::Center));
+    UiFactory::makeObject(box, "life_tree_icon", {kMargin, 80, 120, 120})
+        .addComponent<Image>("reward/life_tree", Color{150, 214, 120, 255});
 
     LifePlaneData& tree = panel.addComponent<LifePlaneData>(store, record, rng);
     const TextStyle text = UiFactory::style(19);

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/TextMeasurer.h"
 #include "platform/World.h"
@@ -12,7 +13,6 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr float kIconFont = 24;
 constexpr float kCaptionFont = 13;
 constexpr float kSmallestCaptionFont = 10;
 constexpr float kCaptionHeight = 20;
@@ -51,7 +51,7 @@ GameMenu::GameMenu(Object& strip, Object& overlays)
     }
 }
 
-Button& GameMenu::addEntry(const std::string& name, std::string caption, std::string icon, Key key,
+Button& GameMenu::addEntry(const std::string& name, std::string caption, Key key,
                            const std::string& tip) {
     const float x = static_cast<float>(entries_) * (kEntryWidth + kEntryGap);
     const float height = strip_.size().y;
@@ -63,9 +63,8 @@ Button& GameMenu::addEntry(const std::string& name, std::string caption, std::st
     UiFactory::makeLabel(
         entry, name + "_label", {0, height - kCaptionHeight - 4, kEntryWidth, kCaptionHeight},
         std::move(caption), UiFactory::style(font, Theme::kText, TextAlign::Center));
-    UiFactory::makeLabel(entry, name + "_icon", {0, 4, kEntryWidth, height - kCaptionHeight - 6},
-                         std::move(icon),
-                         UiFactory::style(kIconFont, Theme::kText, TextAlign::Center));
+    UiFactory::makeObject(entry, name + "_icon", {0, 6, kEntryWidth, height - kCaptionHeight - 10})
+        .addComponent<Image>("menu/" + name, Theme::kIcon);
     bind(button, key, tip);
     return button;
 }

@@ -23,9 +23,9 @@ public:
     // The bubble goes under `overlays`, which the screen raises above everything.
     GameMenu(Object& strip, Object& overlays);
 
-    // The caption is the button's first label, so a script can press it by its text.
-    Button& addEntry(const std::string& name, std::string caption, std::string icon, Key key,
-                     const std::string& tip);
+    // The caption is the button's first label, so a script can press it by its text. The
+    // icon is the picture "menu/<name>" (assets/icons.txt).
+    Button& addEntry(const std::string& name, std::string caption, Key key, const std::string& tip);
     // Gives any button of the screen a key and a tooltip "tip（快捷键 K）".
     void bind(Button& button, Key key, const std::string& tip);
     // A key alone; its tooltip then names it in words of its own.

@@ -59,9 +59,10 @@ constexpr Color kMaterial{215, 210, 235, 255};
 constexpr Color kLevel{255, 245, 200, 255};
 constexpr Color kLife{250, 140, 150, 255};
 constexpr Color kDate{200, 230, 250, 255};
-constexpr float kStatusFont = 16;
+constexpr float kStatusFont = 14;
+constexpr float kStatusIcon = 16;
 constexpr Color kEnergyTimer{120, 190, 130, 255};
-constexpr float kTimerFont = 13;
+constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
 
@@ -109,18 +110,27 @@ void GameScreen::buildStatusBar(Object& root) {
     auto status = [&](const char* name, Rect rect, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
+    // A value with its icon ("status/<value>") in front, in the value's colour.
+    auto value = [&](const char* name, const char* icon, float x, float width, const char* text,
+                     Color color) {
+        UiFactory::makeObject(bar, std::string(name) + "_icon", {x, 8, kStatusIcon, kStatusIcon})
+            .addComponent<Image>(std::string("status/") + icon, color);
+        const float textX = x + kStatusIcon + 2;
+        return status(name, {textX, 4, width - (textX - x), 24}, text, color);
+    };
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
-    // energy timer at its longest.
-    record.playtimes_txt = status("playtimes_txt", {12, 4, 104, 24}, "精力100/100", Theme::kReady);
-    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {118, 4, 152, 24}, "",
+    // energy timer at its longest, all left of the settings button.
+    record.playtimes_txt = value("playtimes_txt", "energy", 6, 104, "精力100/100", Theme::kReady);
+    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {111, 4, 140, 24}, "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
     bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
-    record.diamonds_txt = status("diamonds_txt", {272, 4, 100, 24}, "钻石0", Theme::kDiamond);
-    record.money_txt = status("money_txt", {376, 4, 134, 24}, "金币0", Theme::kGold);
-    record.power_txt = status("power_txt", {514, 4, 96, 24}, "名望5", kFame);
-    record.normalAssets_txt = status("normalAssets_txt", {612, 4, 132, 24}, "普通材料0", kMaterial);
-    record.niceAssets_txt = status("niceAssets_txt", {746, 4, 132, 24}, "稀有材料0", kMaterial);
+    record.diamonds_txt = value("diamonds_txt", "diamonds", 252, 99, "钻石0", Theme::kDiamond);
+    record.money_txt = value("money_txt", "money", 352, 131, "金币0", Theme::kGold);
+    record.power_txt = value("power_txt", "fame", 484, 99, "名望5", kFame);
+    record.normalAssets_txt =
+        value("normalAssets_txt", "normalAssets", 584, 135, "普通材料0", kMaterial);
+    record.niceAssets_txt = value("niceAssets_txt", "niceAssets", 720, 135, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
@@ -189,6 +199,10 @@ void GameScreen::buildSettings(Object& root) {
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
+    // The icon set's licence asks for its credit where the game shows it.
+    UiFactory::makeLabel(box, "about_txt", {20, 258, 420, 22},
+                         "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
+                         UiFactory::style(13, Theme::kDimText, TextAlign::Center));
 
     // The question has no title: its text is the whole box.
     const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(
@@ -242,11 +256,11 @@ void GameScreen::buildMonsterPanels(Object& root) {
     MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                          .addComponent<MenuData>(services_.store);
     menu.battlefieldPlaneData = &field;
-    menu_->addEntry("summon_but", "召唤", "🐉", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
+    menu_->addEntry("summon_but", "召唤", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
         .onClick.add([summon] { summon->setActive(true); });
-    menu_->addEntry("cardshop_but", "卡牌商店", "🛒", Key::D, "卡牌商店：用钻石买魔兽卡牌")
+    menu_->addEntry("cardshop_but", "卡牌商店", Key::D, "卡牌商店：用钻石买魔兽卡牌")
         .onClick.add([shop] { shop->setActive(true); });
-    menu_->addEntry("battlefield_but", "战场", "⚔", Key::C, "战场：带兵讨伐召唤出的大魔兽")
+    menu_->addEntry("battlefield_but", "战场", Key::C, "战场：带兵讨伐召唤出的大魔兽")
         .onClick.add([&menu] { menu.on_Button_battlefield(); });
 }
 
@@ -280,7 +294,7 @@ void GameScreen::buildMissions(Object&) {
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
     control_->missions = missions.slots;
     Object* panel = &missions.panel;
-    menu_->addEntry("missions_but", "任务", "📜", Key::R, "任务：完成领奖，过期可放弃")
+    menu_->addEntry("missions_but", "任务", Key::R, "任务：完成领奖，过期可放弃")
         .onClick.add([panel] { panel->setActive(!panel->active()); });
 }
 
@@ -316,8 +330,8 @@ void GameScreen::buildCollections(Object& root) {
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->talentsData = &lists.talentsData;
     control_->objectsData = &lists.objectsData;
-    Button& talents = menu_->addEntry("talent_but", "技能", "📖", Key::J, "技能：已学会的技能");
-    Button& artifacts = menu_->addEntry("objects_but", "神器", "🔮", Key::Q, "神器：找到的神器");
+    Button& talents = menu_->addEntry("talent_but", "技能", Key::J, "技能：已学会的技能");
+    Button& artifacts = menu_->addEntry("objects_but", "神器", Key::Q, "神器：找到的神器");
     record_->talent_but = &talents;
     record_->objects_but = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
@@ -349,7 +363,7 @@ void GameScreen::buildProgression(Object&) {
     WakeUpManage* manage = &boosts.manage;
     clock_->onInited.add([manage] { manage->ongamesstart(); });
     Object* boostPanel = &boosts.panel;
-    menu_->addEntry("wakeup_but", "觉醒", "✨", Key::X, "觉醒：花金币升级四种永久加成")
+    menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
     const LifeTreePanel::Built tree =
@@ -360,7 +374,7 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->msg_parent;
     Object* treePanel = &tree.panel;
-    menu_->addEntry("life_but", "生命树", "🌳", Key::M, "生命树：每8小时收获精力和钻石")
+    menu_->addEntry("life_but", "生命树", Key::M, "生命树：每8小时收获精力和钻石")
         .onClick.add([treePanel] { treePanel->setActive(true); });
 }
 
@@ -382,7 +396,7 @@ void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
                                .addComponent<MonstyData>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
-    menu_->addEntry("cards_but", "卡牌", "🃏", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
+    menu_->addEntry("cards_but", "卡牌", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
         panel->setActive(!panel->active());
     });
 }
@@ -391,7 +405,7 @@ void GameScreen::buildRewards(Object& root) {
     auto toggles = [](Button& button, Object& panel) {
         button.onClick.add([&panel] { panel.setActive(!panel.active()); });
     };
-    toggles(menu_->addEntry("shop_but", "商店", "💎", Key::S, "商店：用钻石换精力或金币"),
+    toggles(menu_->addEntry("shop_but", "商店", Key::S, "商店：用钻石换精力或金币"),
             ShopPanel::build(*panels_, *record_, services_.purchases).panel);
     if (services_.ads == nullptr) {
         return;
@@ -401,9 +415,9 @@ void GameScreen::buildRewards(Object& root) {
                           {services_.store, services_.rng, services_.deviceClock, *services_.ads,
                            services_.adsSettings},
                           *record_, root.find("daily_callback")->getComponent<OndayCallback>());
-    toggles(menu_->addEntry("video_but", "看视频", "📺", Key::V, "看视频：看完领3到10颗钻石"),
+    toggles(menu_->addEntry("video_but", "看视频", Key::V, "看视频：看完领3到10颗钻石"),
             video.panel);
-    Button& test = menu_->addEntry("test_but", "测试", "🔧", Key::F12, "开发者测试面板");
+    Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");
     video.adsData.testBut = &test.object();
     video.adsData.init();
     TestScript& developer =

@@ -54,8 +54,8 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     field.monstyName_txt = &UiFactory::makeLabel(box, "monstyName_txt", {20, 56, 340, 34}, "",
                                                  centred(26, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
-    monster.addComponent<Image>("monsty", Color{255, 255, 255, 255});
-    UiFactory::makeLabel(monster, "monsty_face", {0, 0, 160, 160}, "🐲", centred(110));
+    // Its picture is the summoned monster's icon, "monster/<name>".
+    monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
     field.monsty = &monster;
     field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});

@@ -241,6 +241,10 @@ void BattlefieldPlaneData::setMonstyName(std::string_view value) {
     assert(monstyName_txt != nullptr && monsty != nullptr && "wire the monster");
     monstyName_txt->setText(std::string(value));
     store_.setString(kMonstyNameKey, value);
+    // Each great monster has its own icon, named after it (assets/icons.txt).
+    if (Image* picture = monsty->getComponent<Image>(); picture != nullptr) {
+        picture->setPicture(value.empty() ? "" : "monster/" + std::string(value));
+    }
     monsty->setActive(!value.empty());
 }
 

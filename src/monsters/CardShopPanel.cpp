@@ -57,13 +57,14 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
         offer.warcraftCardData = &links.cards;
         offer.cardName_txt =
             &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));
-        offer.cardcost_txt =
-            &UiFactory::makeLabel(box, name + "_cost", {14, 60, 140, 36},
-                                  "💎" + std::to_string(kOffers[index].price) + "钻石",
-                                  UiFactory::style(18, Theme::kDiamond));
+        UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
+            .addComponent<Image>("reward/diamonds", Theme::kDiamond);
+        offer.cardcost_txt = &UiFactory::makeLabel(box, name + "_cost", {42, 60, 112, 36},
+                                                   std::to_string(kOffers[index].price) + "钻石",
+                                                   UiFactory::style(18, Theme::kDiamond));
         offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
         offer.buyed_txt = &UiFactory::makeLabel(
-            box, name + "_bought", {170, 58, 96, 40}, "✔已购买",
+            box, name + "_bought", {170, 58, 96, 40}, "✓已购买",
             UiFactory::style(18, Color{120, 230, 130, 255}, TextAlign::Center));
         offer.buyed_txt->object().setActive(false);
         shop.offers.push_back(&offer);

@@ -16,7 +16,9 @@ public:
     virtual void fillRect(const Rect& rect, Color color) = 0;
     virtual void outlineRect(const Rect& rect, Color color, float thickness) = 0;
     // A named picture stretched over rect, tinted, of which only the left `fill`
-    // fraction (0..1) is drawn. An unknown name draws a tinted plain rectangle.
+    // fraction (0..1) is drawn. An unknown name draws a tinted plain rectangle. A name with
+    // a '/' ("square/平原") is an icon: square, centred in rect, white art in the tint; an
+    // icon that cannot be drawn shows nothing.
     virtual void drawPicture(std::string_view picture, const Rect& rect, Color tint,
                              float fill) = 0;
     // Rich text laid out in rect. cacheKey identifies the widget that owns the text, so

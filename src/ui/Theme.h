@@ -15,6 +15,8 @@ struct Theme {
     static constexpr Color kPanelBorder{200, 170, 100, 255};
     static constexpr Color kText{236, 232, 220, 255};
     static constexpr Color kDimText{170, 170, 180, 255};
+    // Icons on the panels and the menu: white art tinted a pale gold.
+    static constexpr Color kIcon{236, 222, 190, 255};
     // A question that cannot be undone sits on a dark red box.
     static constexpr Color kDangerPanel{60, 28, 36, 255};
     // What is ready or counts down to being ready, diamonds, and gold or a price in it.

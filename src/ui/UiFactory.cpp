@@ -1,6 +1,13 @@
 #include "ui/UiFactory.h"
 
 #include "platform/Modal.h"
+#include "platform/Regex.h"
+
+namespace {
+// A heading's icon stands before its centred title.
+constexpr float kTitleIcon = 26;
+constexpr float kTitleIconGap = 8;
+}  // namespace
 
 Object& UiFactory::makeObject(Object& parent, std::string name, Rect rect) {
     Object& object = parent.addChild(std::move(name));
@@ -44,6 +51,14 @@ UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::strin
     Modal& modal = panel.addComponent<Modal>();
     Object& boxObject = makePanel(panel, name + "_box", box, boxColor);
     if (!title.empty()) {
+        // The heading's icon ("panel/<name>") stands before the centred title; titles are
+        // Chinese, one font size wide a character.
+        const float titleWidth = static_cast<float>(Regex::utf16Length(title)) * Theme::kTitleFont;
+        makeObject(
+            boxObject, name + "_title_icon",
+            {(box.w - titleWidth) / 2 - kTitleIcon - kTitleIconGap,
+             Theme::kTitleTop + (Theme::kTitleHeight - kTitleIcon) / 2, kTitleIcon, kTitleIcon})
+            .addComponent<Image>("panel/" + name, Theme::kIcon);
         makeLabel(boxObject, name + "_title", {0, Theme::kTitleTop, box.w, Theme::kTitleHeight},
                   std::move(title), style(Theme::kTitleFont, Theme::kText, TextAlign::Center));
     }

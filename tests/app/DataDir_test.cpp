@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -29,6 +30,20 @@ TEST_F(DataDirTest, WithoutAnInstalledFolderTheSourceTreeServesNotTheWorkingDire
     const std::filesystem::path found = DataDir::forExecutable(prefix_ / "bin" / "herodice");
     EXPECT_TRUE(std::filesystem::is_directory(found / "pictures")) << found;
     EXPECT_TRUE(found.is_absolute());
+}
+
+TEST_F(DataDirTest, IconsComeFromTheInstalledShareFolderElseFromBesideTheBinary) {
+    const std::filesystem::path binary = prefix_ / "bin" / "herodice";
+    EXPECT_TRUE(DataDir::iconsForExecutable(binary).empty()) << "no icon table anywhere";
+
+    std::filesystem::create_directories(prefix_ / "bin" / "icons");
+    std::ofstream(prefix_ / "bin" / "icons" / "icons.txt") << "dice/6 dice-six-faces-six\n";
+    EXPECT_EQ(DataDir::iconsForExecutable(binary), prefix_ / "bin" / "icons");
+
+    const std::filesystem::path installed = prefix_ / "share" / "herodice" / "icons";
+    std::filesystem::create_directories(installed);
+    std::ofstream(installed / "icons.txt") << "dice/6 dice-six-faces-six\n";
+    EXPECT_EQ(DataDir::iconsForExecutable(binary), installed);
 }
 
 TEST_F(DataDirTest, ThisTestBinaryFindsTheGamePictures) {

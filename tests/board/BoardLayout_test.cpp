@@ -48,7 +48,8 @@ TEST(BoardLayout, BuiltSquaresCarryTheirTypeNameAndIcon) {
         EXPECT_EQ(square.type(), BoardLayout::typeOf(index)) << name;
         const Label* typeLabel = square.object().find(name + "_type")->getComponent<Label>();
         EXPECT_EQ(typeLabel->text(), square.type());
-        EXPECT_FALSE(square.object().find(name + "_icon")->getComponent<Label>()->text().empty());
+        EXPECT_EQ(square.object().find(name + "_icon")->getComponent<Image>()->picture(),
+                  "square/" + square.type());
         const Rect tile = square.object().worldRect();
         const BoardLayout::Cell cell = BoardLayout::cellOf(index);
         EXPECT_NEAR(tile.x + tile.w / 2, 12 + 72 * cell.column + 36, 0.01) << name;

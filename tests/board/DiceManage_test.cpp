@@ -45,7 +45,7 @@ TEST(DiceRoll, UnforcedRollsShowAndWalkOnlyTwoToSix) {
             f.record->setPlaytimes(100);
         }
         const Rolled rolled = rollOnce(f);
-        EXPECT_EQ(rolled.faces.count("dice1"), 0u) << "roll " << i;
+        EXPECT_EQ(rolled.faces.count("dice/1"), 0u) << "roll " << i;
         EXPECT_GE(rolled.steps, 2);
         EXPECT_LE(rolled.steps, 6);
         EXPECT_EQ(f.dice->numDice(), rolled.steps);
@@ -59,17 +59,14 @@ TEST(DiceRoll, AForcedRollShowsItsFaceAndWalksItsNumber) {
     struct Case {
         int fixStep;
         const char* face;
-        const char* glyph;
         int steps;
     };
-    for (const Case& c :
-         {Case{1, "dice1", "⚀", 1}, Case{3, "dice3", "⚂", 3}, Case{6, "dice6", "⚅", 6},
-          Case{7, "dice1", "⚀", 7}, Case{10, "dice4", "⚃", 10}, Case{13, "dice1", "⚀", 13}}) {
+    for (const Case& c : {Case{1, "dice/1", 1}, Case{3, "dice/3", 3}, Case{6, "dice/6", 6},
+                          Case{7, "dice/1", 7}, Case{10, "dice/4", 10}, Case{13, "dice/1", 13}}) {
         BoardFixture f;
         f.dice->fixStep = c.fixStep;
         const Rolled rolled = rollOnce(f);
         EXPECT_EQ(f.dice->object().getComponent<Image>()->picture(), c.face) << c.fixStep;
-        EXPECT_EQ(f.dice->face_txt->text(), c.glyph) << c.fixStep;
         EXPECT_EQ(rolled.steps, c.steps) << c.fixStep;
         EXPECT_EQ(f.dice->fixStep, 0) << "a forced result holds for one roll only";
     }

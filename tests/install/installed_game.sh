@@ -15,7 +15,8 @@ for file in bin/herodice share/herodice/pictures/herodice_icon.png \
     share/herodice/data/escape_stories.tsv share/herodice/data/great_monsters.tsv \
     share/icons/hicolor/48x48/apps/herodice.png share/icons/hicolor/256x256/apps/herodice.png \
     share/applications/io.herodice.HeroDice.desktop \
-    share/metainfo/io.herodice.HeroDice.metainfo.xml; do
+    share/metainfo/io.herodice.HeroDice.metainfo.xml share/herodice/icons/icons.txt \
+    share/herodice/icons/LICENSE share/herodice/icons/dice-six-faces-six.svg; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/io.herodice.HeroDice.desktop"

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Regex.h"
 #include "platform/Store.h"
@@ -173,6 +174,22 @@ const Label* findLabel(const World& world, const std::string& name) {
         return nullptr;
     }
     return object->getComponent<Label>();
+}
+
+// What `expect` reads from a shown object: a label's text, else a picture's name (the dice
+// shows its face as the picture "dice/6").
+std::optional<std::string> shownText(const World& world, const std::string& name) {
+    if (const Label* label = findLabel(world, name); label != nullptr) {
+        return label->text();
+    }
+    const Object* object = world.root().find(name);
+    if (object == nullptr || !object->activeInHierarchy()) {
+        return std::nullopt;
+    }
+    if (const Image* image = object->getComponent<Image>(); image != nullptr) {
+        return image->picture();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -384,12 +401,13 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
                         command.args[1]);
         }
     } else if (command.name == "expect") {
-        const Label* label = world != nullptr ? findLabel(*world, plainArg) : nullptr;
-        if (label == nullptr) {
-            return fail("no shown label named '" + plainArg + "'");
+        const std::optional<std::string> shown =
+            world != nullptr ? shownText(*world, plainArg) : std::nullopt;
+        if (!shown) {
+            return fail("no shown label or picture named '" + plainArg + "'");
         }
-        if (!Regex::find(label->text(), command.args[1])) {
-            return fail("label '" + plainArg + "' reads '" + escapeLines(label->text()) +
+        if (!Regex::find(*shown, command.args[1])) {
+            return fail("'" + plainArg + "' reads '" + escapeLines(*shown) +
                         "', which does not match " + command.args[1]);
         }
     } else if (command.name == "ads") {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -207,14 +208,25 @@ int SdlFonts::face(char32_t codePoint) const {
     }
     int chosen = 0;  // nobody has it: the first font draws its missing-glyph box
     for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
-        TTF_Font* probe = font(f, kReferencePixels, false);
-        if (probe != nullptr && TTF_GlyphIsProvided32(probe, codePoint) != 0) {
+        if (provides(f, codePoint)) {
             chosen = f;
             break;
         }
     }
+    if (chosen == 0 && codePoint >= 0x20 && !provides(0, codePoint)) {
+        ++missingGlyphs_;
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
+        Log::write(std::string("no font has ") + hex + "; it shows as an empty box");
+    }
     faceOf_.emplace(codePoint, chosen);
     return chosen;
+}
+
+bool SdlFonts::provides(int face, char32_t codePoint) const {
+    TTF_Font* probe =
+        face < static_cast<int>(faces_.size()) ? font(face, kReferencePixels, false) : nullptr;
+    return probe != nullptr && TTF_GlyphIsProvided32(probe, codePoint) != 0;
 }
 
 float SdlFonts::referenceAdvance(int face, char32_t codePoint) const {

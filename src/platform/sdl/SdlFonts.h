@@ -35,6 +35,9 @@ public:
     TTF_Font* font(int face, int pixelSize, bool bold) const;
     float glyphScale(int face, int pixelSize) const;
     std::size_t faceCount() const { return faces_.size(); }
+    // Code points asked for that no font has (each logged the first time): they are drawn
+    // as the first font's empty box.
+    std::size_t missingGlyphs() const { return missingGlyphs_; }
 
 private:
     struct Face {
@@ -51,6 +54,7 @@ private:
     };
 
     void addFace(const Face& face, const std::string& family);
+    bool provides(int face, char32_t codePoint) const;
     float referenceAdvance(int face, char32_t codePoint) const;
     float referencePixels(int face) const;
 
@@ -58,4 +62,5 @@ private:
     mutable std::vector<OpenFont> fonts_;  // by face
     mutable std::unordered_map<char32_t, int> faceOf_;
     mutable std::unordered_map<std::uint64_t, float> advances_;
+    mutable std::size_t missingGlyphs_ = 0;
 };

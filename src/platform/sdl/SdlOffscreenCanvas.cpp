@@ -30,7 +30,7 @@ SdlOffscreenCanvas::SdlOffscreenCanvas(int width, int height, const SdlFonts::Fi
     }
     fonts_ = std::make_unique<SdlFonts>(fonts);
     // Nothing but this renderer draws on the surface, so it keeps the frame there.
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, "",
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, "", IconTable{},
                                               SdlRenderer::FrameStore::Output);
 }
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
+#include "platform/Log.h"
 #include "platform/RichText.h"
 #include "platform/TextLayout.h"
 #include "platform/sdl/DirtyRects.h"
@@ -19,12 +22,13 @@ SDL_FRect toSdl(const Rect& rect) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts,
-                         std::filesystem::path picturesDir, FrameStore frameStore)
+                         std::filesystem::path picturesDir, IconTable icons, FrameStore frameStore)
     : renderer_(renderer),
       fonts_(fonts),
       rasterizer_(fonts),
       picturesDir_(std::move(picturesDir)),
-      frameStore_(frameStore) {
+      frameStore_(frameStore),
+      iconTable_(std::move(icons)) {
     refreshViewport();
 }
 
@@ -130,6 +134,10 @@ bool SdlRenderer::endFrame() {
     std::erase_if(texts_, [this](const auto& entry) {
         return frame_ - entry.second.lastDrawn > kEvictAfterFrames;
     });
+    // Sizes the window no longer shows go too; a kept frame never holds them.
+    std::erase_if(icons_, [this](const auto& entry) {
+        return frame_ - entry.second.lastDrawn > kEvictAfterFrames;
+    });
     return !areas.empty();
 }
 
@@ -214,6 +222,10 @@ void SdlRenderer::drawPicture(std::string_view name, const Rect& rect, Color tin
     }
     // Like a horizontal fill bar: the left part of the picture over the left part of rect.
     const Rect shown{rect.x, rect.y, rect.w * fill, rect.h};
+    if (IconTable::isIconName(name)) {
+        drawIcon(name, rect, tint, fill);
+        return;
+    }
     SDL_Texture* texture = picture(name);
     if (texture == nullptr) {
         fillRect(shown, tint);
@@ -222,13 +234,98 @@ void SdlRenderer::drawPicture(std::string_view name, const Rect& rect, Color tin
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // Pictures stay loaded until every texture is dropped, which redraws everything.
+    addCopy(texture, reinterpret_cast<std::uintptr_t>(texture),
+            {0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height}, shown, tint);
+}
+
+// An icon is square: it is drawn as large as fits the rect, centred, rasterised at exactly
+// the pixels it covers so that it is as sharp at 640 x 427 as at 1920 x 1280.
+void SdlRenderer::drawIcon(std::string_view name, const Rect& rect, Color tint, float fill) {
+    const Rect pixels = viewport_.toPixels(rect);
+    const int side = static_cast<int>(std::lround(std::min(pixels.w, pixels.h)));
+    if (side <= 0) {
+        return;
+    }
+    const CachedIcon* cached = icon(name, side);
+    if (cached == nullptr) {
+        return;
+    }
+    const float scale = viewport_.scale();
+    const float designSide = static_cast<float>(side) / scale;
+    const Rect square{rect.x + (rect.w - designSide) / 2, rect.y + (rect.h - designSide) / 2,
+                      designSide, designSide};
+    // The fill fraction counts along the rect, not the square inside it.
+    const float shownWidth = std::clamp(rect.x + rect.w * fill - square.x, 0.0f, designSide);
+    if (shownWidth <= 0) {
+        return;
+    }
+    const int sourceWidth =
+        std::max(1, static_cast<int>(std::lround(side * shownWidth / designSide)));
+    addCopy(cached->texture.get(), cached->id, {0, 0, sourceWidth, side},
+            {square.x, square.y, shownWidth, designSide}, tint);
+}
+
+const SdlRenderer::CachedIcon* SdlRenderer::icon(std::string_view name, int side) {
+    if (missingIcons_.count(name) != 0) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(std::string(name), side);
+    if (auto found = icons_.find(key); found != icons_.end()) {
+        found->second.lastDrawn = frame_;
+        return &found->second;
+    }
+    auto source = iconSources_.find(name);
+    if (source == iconSources_.end()) {
+        const std::filesystem::path file = iconTable_.fileOf(name);
+        std::string text;
+        if (!file.empty()) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            text = bytes.str();
+        }
+        // SDL_image leaks what it parsed of a file that is no SVG, so such a file stops here.
+        if (text.find("<svg") == std::string::npos) {
+            missingIcons_.emplace(name);
+            Log::write("no icon for the picture " + std::string(name) +
+                       (file.empty() ? " in icons.txt" : ": no SVG in " + file.string()));
+            return nullptr;
+        }
+        source = iconSources_.emplace(std::string(name), std::move(text)).first;
+    }
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(source->second.data(), static_cast<int>(source->second.size()));
+    SurfaceHandle surface(IMG_LoadSizedSVG_RW(stream, side, side));
+    SDL_RWclose(stream);
+    TextureHandle texture;
+    if (surface) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    }
+    if (!texture) {
+        missingIcons_.emplace(name);
+        Log::write("cannot draw the icon of the picture " + std::string(name) + ": " +
+                   IMG_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    CachedIcon& cached = icons_[key];
+    cached.texture = std::move(texture);
+    // Icon builds count up from 1; the next-to-top bit keeps them apart from text builds
+    // and picture addresses.
+    cached.id = ++iconBuilds_ | (std::uint64_t{1} << 62);
+    cached.lastDrawn = frame_;
+    return &cached;
+}
+
+void SdlRenderer::addCopy(SDL_Texture* texture, std::uint64_t id, SDL_Rect source,
+                          const Rect& shown, Color tint) {
     DrawList::Op op;
     op.kind = DrawList::Op::Kind::Copy;
     op.color = {tint.r, tint.g, tint.b, tint.a};
     op.texture = texture;
-    // Pictures stay loaded until every texture is dropped, which redraws everything.
-    op.textureId = reinterpret_cast<std::uintptr_t>(texture);
-    op.source = {0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height};
+    op.textureId = id;
+    op.source = source;
     op.rects[0] = toSdl(viewport_.toPixels(shown));
     op.clip = currentClip();
     drawing_.add(op);
@@ -300,6 +397,7 @@ void SdlRenderer::forget(const void* cacheKey) {
 void SdlRenderer::dropTextures() {
     texts_.clear();
     pictures_.clear();
+    icons_.clear();
     frameTexture_.reset();
     frameDrawn_ = false;
     drawn_.clear();

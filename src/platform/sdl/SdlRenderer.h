@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/IconTable.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/DesignViewport.h"
 #include "platform/sdl/DrawList.h"
@@ -30,9 +32,10 @@ public:
     // frames (a surface; a back buffer that the swap copies out and keeps).
     enum class FrameStore { Texture, Output };
 
-    // Pictures are the files "<name>.png" in picturesDir.
+    // Pictures are the files "<name>.png" in picturesDir; icon pictures (a '/' in the name)
+    // are the SVG files the icon table names, drawn white at the size shown and tinted.
     SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts, std::filesystem::path picturesDir,
-                FrameStore frameStore = FrameStore::Texture);
+                IconTable icons = {}, FrameStore frameStore = FrameStore::Texture);
 
     void beginFrame(Color clear) override;
     void fillRect(const Rect& rect, Color color) override;
@@ -56,6 +59,10 @@ public:
     // How many text textures were made so far, and how many are kept.
     std::size_t textureBuilds() const { return textureBuilds_; }
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Icon pictures asked for that could not be drawn (no such icon, or a file that does
+    // not load), each logged the first time.
+    std::size_t missingIcons() const { return missingIcons_.size(); }
+    std::size_t cachedIcons() const { return icons_.size(); }
     // Pixels the last frame drew again.
     std::int64_t redrawnPixels() const { return redrawnPixels_; }
 
@@ -79,7 +86,18 @@ private:
 
     void rebuild(CachedText& cached, std::string_view richText, const Rect& rect,
                  const TextStyle& style);
+    struct CachedIcon {
+        TextureHandle texture;
+        std::uint64_t id = 0;
+        std::uint64_t lastDrawn = 0;
+    };
+
     SDL_Texture* picture(std::string_view name);
+    void drawIcon(std::string_view name, const Rect& shown, Color tint, float fill);
+    // The icon rasterised at side x side pixels, or null (logged once) when it cannot be.
+    const CachedIcon* icon(std::string_view name, int side);
+    void addCopy(SDL_Texture* texture, std::uint64_t id, SDL_Rect source, const Rect& shown,
+                 Color tint);
     void prepareFrameTexture();
     SDL_Rect outputRect() const { return {0, 0, outputSize_.x, outputSize_.y}; }
     SDL_Rect currentClip() const { return clips_.empty() ? outputRect() : clips_.back(); }
@@ -106,4 +124,9 @@ private:
     std::size_t textureBuilds_ = 0;
     std::unordered_map<const void*, CachedText> texts_;
     std::map<std::string, TextureHandle, std::less<>> pictures_;  // null: no such picture
+    IconTable iconTable_;
+    std::map<std::string, std::string, std::less<>> iconSources_;           // SVG text by picture
+    std::map<std::pair<std::string, int>, CachedIcon, std::less<>> icons_;  // by name and size
+    std::set<std::string, std::less<>> missingIcons_;
+    std::uint64_t iconBuilds_ = 0;
 };

@@ -155,6 +155,7 @@ SdlWindow::SdlWindow(const Options& options) {
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir,
+                                              IconTable::load(options.iconsDir),
                                               frameStoreFor(sdlRenderer_.get()));
 }
 

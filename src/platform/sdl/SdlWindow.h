@@ -24,6 +24,7 @@ public:
         int height = 640;
         SdlFonts::Files fonts;
         std::filesystem::path picturesDir = "assets/pictures";
+        std::filesystem::path iconsDir;  // holds icons.txt and the icons it names
     };
 
     // No display to show a window on: SDL found no video device, or only one that draws

@@ -37,6 +37,19 @@ TEST_F(SdlFontsTest, ChineseComesFirstThenSymbolsThenEmoji) {
     EXPECT_EQ(fonts.face(U'🏰'), 2);
 }
 
+TEST_F(SdlFontsTest, ACharacterNoFontHasIsCountedAndLoggedOnce) {
+    const SdlFonts fonts;
+    std::vector<std::string> lines;
+    Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(fonts.face(U'一'), 0);
+    EXPECT_EQ(fonts.face(U'\U0010FFFD'), 0);
+    EXPECT_EQ(fonts.face(U'\U0010FFFD'), 0);
+    Log::setSink({});
+    EXPECT_EQ(fonts.missingGlyphs(), 1u);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("U+10FFFD"), std::string::npos) << lines[0];
+}
+
 TEST_F(SdlFontsTest, MetricsScaleWithTheSizeAlone) {
     const SdlFonts fonts;
     EXPECT_NEAR(fonts.advance(U'一', 20, false), 20, 0.5);

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/Button.h"
+#include "platform/IconTable.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/RichText.h"
 #include "platform/TextLayout.h"
@@ -470,8 +473,8 @@ protected:
             surface.reset(
                 SDL_CreateRGBSurfaceWithFormat(0, 1200, 800, 32, SDL_PIXELFORMAT_ARGB8888));
             sdl.reset(SDL_CreateSoftwareRenderer(surface.get()));
-            renderer =
-                std::make_unique<SdlRenderer>(sdl.get(), fonts, std::filesystem::path(), store);
+            renderer = std::make_unique<SdlRenderer>(sdl.get(), fonts, std::filesystem::path(),
+                                                     IconTable{}, store);
         }
         SurfaceHandle surface;
         RendererHandle sdl;
@@ -581,3 +584,85 @@ INSTANTIATE_TEST_SUITE_P(Stores, SdlRendererKeptFrames,
                          });
 
 }  // namespace
+
+// Icons drawn from an SVG whose left half is white: tinted, square and centred in their rect.
+class SdlRendererIcons : public SdlRendererTest {
+protected:
+    void SetUp() override {
+        SdlRendererTest::SetUp();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("herodice-renderer-test-icons-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "left-half.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" )"
+               R"(viewBox="0 0 512 512"><rect x="0" y="0" width="256" height="512" )"
+               R"(fill="#ffffff"/></svg>)";
+        std::ofstream(dir_ / "broken.svg") << "not an svg";
+        Log::setSink([this](std::string_view line) { logged_.emplace_back(line); });
+        useWindow(960, 640);
+    }
+    void TearDown() override {
+        Log::setSink({});
+        SdlRendererTest::TearDown();
+        std::filesystem::remove_all(dir_);
+    }
+    void useWindow(int width, int height) {
+        renderer_.reset();
+        sdlRenderer_.reset();
+        target_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdlRenderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
+        renderer_ = std::make_unique<SdlRenderer>(
+            sdlRenderer_.get(), *fonts_, std::filesystem::path(),
+            IconTable::parse("test/half left-half\ntest/broken broken\ntest/gone gone\n", dir_));
+    }
+
+    std::filesystem::path dir_;
+    std::vector<std::string> logged_;
+};
+
+TEST_F(SdlRendererIcons, AnIconIsASquareCentredInItsRectAndTinted) {
+    const Color tint{200, 120, 40, 255};
+    const SurfaceHandle shot = frame([&](SdlRenderer& r) {
+        r.drawPicture("test/half", {0, 0, 200, 100}, tint, 1.0f);
+    });
+    // The square is x 50..150: its white left half 50..100 shows in the tint.
+    EXPECT_EQ(pixelAt(shot.get(), 25, 50), kClear);
+    EXPECT_EQ(pixelAt(shot.get(), 52, 50), tint);
+    EXPECT_EQ(pixelAt(shot.get(), 97, 50), tint);
+    EXPECT_EQ(pixelAt(shot.get(), 103, 50), kClear);
+    EXPECT_EQ(pixelAt(shot.get(), 175, 50), kClear);
+    EXPECT_EQ(renderer_->missingIcons(), 0u);
+}
+
+TEST_F(SdlRendererIcons, AnIconIsRasterisedOnceForEachSizeItIsShownAt) {
+    const auto draw = [](SdlRenderer& r) {
+        r.drawPicture("test/half", {0, 0, 100, 100}, Color{255, 255, 255, 255}, 1.0f);
+        r.drawPicture("test/half", {200, 0, 100, 100}, Color{255, 255, 255, 255}, 1.0f);
+        r.drawPicture("test/half", {400, 0, 40, 40}, Color{255, 255, 255, 255}, 1.0f);
+    };
+    frame(draw);
+    frame(draw);
+    EXPECT_EQ(renderer_->cachedIcons(), 2u);
+
+    // Twice the window: drawn from a raster of twice the pixels, its edge still sharp.
+    useWindow(1920, 1280);
+    const SurfaceHandle shot = frame(draw);
+    EXPECT_EQ(renderer_->cachedIcons(), 2u);
+    EXPECT_EQ(pixelAt(shot.get(), 98, 100), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(pixelAt(shot.get(), 101, 100), kClear);
+}
+
+TEST_F(SdlRendererIcons, AnIconThatCannotBeDrawnShowsNothingAndIsLoggedOnce) {
+    for (int i = 0; i < 3; ++i) {
+        const SurfaceHandle shot = frame([](SdlRenderer& r) {
+            r.drawPicture("test/gone", {0, 0, 100, 100}, Color{255, 255, 255, 255}, 1.0f);
+            r.drawPicture("test/broken", {100, 0, 100, 100}, Color{255, 255, 255, 255}, 1.0f);
+            r.drawPicture("test/unlisted", {200, 0, 100, 100}, Color{255, 255, 255, 255}, 1.0f);
+        });
+        EXPECT_TRUE(inkIn(shot.get(), {0, 0, 300, 100}).empty());
+    }
+    EXPECT_EQ(renderer_->missingIcons(), 3u);
+    ASSERT_EQ(logged_.size(), 3u);
+    EXPECT_NE(logged_[2].find("test/unlisted"), std::string::npos) << logged_[2];
+}
