@@ -36,6 +36,8 @@ struct Settings {
     // naming the file and line.
     static Settings load(const std::filesystem::path& file, bool required = false);
     // The conventional place: $XDG_CONFIG_HOME/herodice/settings.toml or ~/.config/...
+    // These three throw UserFolderError when neither the XDG variable nor HOME is an
+    // absolute path.
     static std::filesystem::path defaultFile();
     // The conventional save: $XDG_DATA_HOME/herodice/save.db or ~/.local/share/...
     static std::filesystem::path defaultStorePath();
@@ -44,6 +46,12 @@ struct Settings {
 };
 
 class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Neither HOME nor the XDG variable says where the player's files go.
+class UserFolderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/DataDir.h"
 #include "app/FramePacer.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
@@ -341,15 +342,11 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
                            options.settings.emojiFont};
     windowOptions.picturesDir = options.settings.picturesDir;
+    windowOptions.applicationId = "io.herodice.HeroDice";
+    windowOptions.iconFile = DataDir::find() / "pictures" / "herodice_icon.png";
     SdlWindow window(windowOptions);
-    try {
-        if (options.record) {
-            return recordSession(options, window);
-        }
-        return options.script.empty() ? play(options, window, beforeFrame)
-                                      : runScript(options, window);
-    } catch (const StoreError& error) {
-        std::cerr << "herodice: " << error.what() << '\n';
-        return 2;
+    if (options.record) {
+        return recordSession(options, window);
     }
+    return options.script.empty() ? play(options, window, beforeFrame) : runScript(options, window);
 }

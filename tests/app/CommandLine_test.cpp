@@ -25,7 +25,10 @@ struct ProcessResult {
     std::string output;  // standard output and standard error together
 };
 
-ProcessResult runGame(const std::string& arguments, const std::string& input = "") {
+// Runs the game with `prefix` before it on the shell's line (an `env` that changes the
+// environment, say).
+ProcessResult runGameWithPrefix(const std::string& prefix, const std::string& arguments,
+                                const std::string& input) {
     const std::filesystem::path script = std::filesystem::temp_directory_path() /
                                          ("herodice-cli-" + std::to_string(::getpid()) + ".txt");
     {
@@ -33,7 +36,7 @@ ProcessResult runGame(const std::string& arguments, const std::string& input = "
         out << input;
     }
     const std::string command =
-        std::string(HERODICE_BINARY) + " " + arguments + " < " + script.string() + " 2>&1";
+        prefix + std::string(HERODICE_BINARY) + " " + arguments + " < " + script.string() + " 2>&1";
     ProcessResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[4096];
@@ -44,6 +47,10 @@ ProcessResult runGame(const std::string& arguments, const std::string& input = "
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::filesystem::remove(script);
     return run;
+}
+
+ProcessResult runGame(const std::string& arguments, const std::string& input = "") {
+    return runGameWithPrefix("", arguments, input);
 }
 
 class CommandLine : public ::testing::Test {
@@ -146,6 +153,19 @@ TEST_F(CommandLine, AnUnknownSettingIsAWarningAndTheGameRuns) {
     EXPECT_NE(run.output.find(settings.string() + ":2: unknown setting http.max_inflight"),
               std::string::npos)
         << run.output;
+}
+
+TEST_F(CommandLine, WithoutAHomeTheGameRefusesToGuessAFolder) {
+    // No settings file named: its place would be under HOME.
+    const ProcessResult run = runGame("--headless --script -", "frames 1\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    // No display either: a window run would otherwise show its refusal in a box.
+    const std::string command = "env -u HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY ";
+    for (const std::string& arguments : {std::string("--headless --script -"), std::string("")}) {
+        const ProcessResult refused = runGameWithPrefix(command, arguments, "frames 1\n");
+        EXPECT_EQ(refused.status, 2) << arguments << refused.output;
+        EXPECT_NE(refused.output.find("HOME is not set"), std::string::npos) << refused.output;
+    }
 }
 
 TEST_F(CommandLine, ASecondCopyOnOneSaveIsRefused) {

@@ -23,6 +23,11 @@ public:
         int height = 640;
         SdlFonts::Files fonts;
         std::filesystem::path picturesDir = "assets/pictures";
+        // The desktop entry's name without ".desktop": the window's class (WM_CLASS under
+        // X11, the app id under Wayland), so a desktop groups the window with its entry.
+        std::string applicationId;
+        // A PNG for the title bar and task switcher; none when empty or unreadable.
+        std::filesystem::path iconFile;
     };
 
     // Throws std::runtime_error when there can be no window (no display, no video).
@@ -53,12 +58,13 @@ public:
 private:
     // SDL, SDL_ttf and SDL_image are started first and shut down last.
     struct Libraries {
-        Libraries();
+        explicit Libraries(const std::string& applicationId);
         ~Libraries();
         Libraries(const Libraries&) = delete;
         Libraries& operator=(const Libraries&) = delete;
     };
 
+    void setIcon(const std::filesystem::path& file);
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
 
