@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/BotRun.h"
+#include "app/DataDir.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/SimRun.h"
@@ -36,6 +37,14 @@ int reportNoHome(const StartError& startError, const std::string& problem) {
 
 int run(const RunOptions& options, const StartError& startError) {
     if (options.mode != RunOptions::Mode::TimeService) {
+        // Never the working directory's files instead: they may be any game's, or none.
+        if (DataDir::find().empty()) {
+            startError.report(
+                "herodice: cannot find the game's data folder (share/herodice "
+                "beside the binary's folder)",
+                "找不到游戏的数据文件夹，无法开始。\n请重新安装游戏。");
+            return TablesAtStart::kExitStatus;
+        }
         std::ostringstream problem;
         if (!TablesAtStart::load(TablesAtStart::dataDir(), problem, startError.box())) {
             std::string line = problem.str();

@@ -168,6 +168,34 @@ TEST_F(CommandLine, WithoutAHomeTheGameRefusesToGuessAFolder) {
     }
 }
 
+TEST_F(CommandLine, ABinaryWithoutItsDataFolderRefusesToStartAndIgnoresTheWorkingDirectory) {
+    // The binary alone in a folder; the working directory holds a complete data folder.
+    std::filesystem::create_directories(dir_ / "bin");
+    std::filesystem::copy_file(HERODICE_BINARY, dir_ / "bin" / "herodice");
+    std::filesystem::permissions(dir_ / "bin" / "herodice", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::filesystem::path assets =
+        std::filesystem::path(HERODICE_BINARY).parent_path() / "assets";
+    std::filesystem::create_directories(dir_ / "work");
+    for (const char* folder : {"data", "pictures"}) {
+        std::filesystem::create_directory_symlink(std::filesystem::canonical(assets / folder),
+                                                  dir_ / "work" / folder);
+    }
+    const std::string command =
+        "cd " + (dir_ / "work").string() + " && " + (dir_ / "bin" / "herodice").string() +
+        " --settings " + (dir_ / "none.toml").string() + " --headless --script - </dev/null 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, read);
+    }
+    const int raw = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << output;
+    EXPECT_NE(output.find("cannot find the game's data folder"), std::string::npos) << output;
+}
+
 TEST_F(CommandLine, ASecondCopyOnOneSaveIsRefused) {
     const auto save = dir_ / "save.db";
     auto first = Store::open(save);
