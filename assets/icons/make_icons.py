@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the game's icon (a golden die showing five on a night-blue tile) as PNG files.
+"""Draws the game's icon (a golden die showing five on a night-blue tile) as PNG files
+and as one scalable SVG of the same shapes.
 
-Run from anywhere; it rewrites assets/icons/hicolor/*/apps/herodice.png and the
-loading screen's picture assets/pictures/herodice_icon.png. Only the standard library
+Run from anywhere; it rewrites assets/icons/hicolor/*/apps/herodice.png,
+assets/icons/hicolor/scalable/apps/herodice.svg and the loading screen's picture
+assets/pictures/herodice_icon.png. Only the standard library
 is needed: every pixel is the average of 4 x 4 samples, which smooths the edges.
 """
 import os
@@ -10,7 +12,7 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SIZES = (32, 48, 64, 128, 256)
+SIZES = (16, 32, 48, 64, 128, 256)
 SAMPLES = 4
 
 TILE = (28, 34, 62)
@@ -18,6 +20,8 @@ TILE_EDGE = (250, 220, 130)
 DIE = (250, 222, 140)
 DIE_SHADE = (214, 168, 72)
 PIP = (120, 40, 48)
+PIPS = ((0.33, 0.31), (0.65, 0.31), (0.49, 0.47), (0.33, 0.63), (0.65, 0.63))
+PIP_RADIUS = 0.058
 
 
 def inside_rounded(x, y, left, top, right, bottom, radius):
@@ -39,8 +43,8 @@ def colour_at(x, y):
     on_face = inside_rounded(x, y, 0.2, 0.18, 0.78, 0.76, 0.1)
     on_body = inside_rounded(x, y, 0.2, 0.18, 0.82, 0.8, 0.11)
     if on_face:
-        for px, py in ((0.33, 0.31), (0.65, 0.31), (0.49, 0.47), (0.33, 0.63), (0.65, 0.63)):
-            if (x - px) ** 2 + (y - py) ** 2 <= 0.058 ** 2:
+        for px, py in PIPS:
+            if (x - px) ** 2 + (y - py) ** 2 <= PIP_RADIUS ** 2:
                 return PIP
         return DIE
     if on_body:
@@ -87,6 +91,40 @@ def png(size, raw):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def hex_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def svg():
+    """The same shapes as colour_at, in a 256-unit square; the glow, which falls off with
+    the squared distance, becomes a radial gradient sampled at a few radii."""
+    def rounded(left, top, right, bottom, radius, fill):
+        return ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"/>' %
+                (left * 256, top * 256, (right - left) * 256, (bottom - top) * 256,
+                 radius * 256, fill))
+    stops = []
+    for step in range(5):
+        distance = step / 4
+        glow = max(0.0, 1.0 - (distance * 0.5) ** 2 / 0.25)
+        colour = tuple(int(c + (70 - c) * glow * 0.35) for c in TILE)
+        stops.append('<stop offset="%g" stop-color="%s"/>' % (distance, hex_colour(colour)))
+    parts = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" '
+        'viewBox="0 0 256 256">',
+        '<defs><radialGradient id="glow" cx="128" cy="122.88" r="128" '
+        'gradientUnits="userSpaceOnUse">' + "".join(stops) + '</radialGradient></defs>',
+        rounded(0.02, 0.02, 0.98, 0.98, 0.18, hex_colour(TILE_EDGE)),
+        rounded(0.05, 0.05, 0.95, 0.95, 0.15, "url(#glow)"),
+        rounded(0.2, 0.18, 0.82, 0.8, 0.11, hex_colour(DIE_SHADE)),
+        rounded(0.2, 0.18, 0.78, 0.76, 0.1, hex_colour(DIE)),
+    ]
+    for px, py in PIPS:
+        parts.append('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' %
+                     (px * 256, py * 256, PIP_RADIUS * 256, hex_colour(PIP)))
+    parts.append("</svg>")
+    return ("\n".join(parts) + "\n").encode()
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:
@@ -99,6 +137,7 @@ def main():
         write(os.path.join(HERE, "hicolor", f"{size}x{size}", "apps", "herodice.png"), image)
         if size == 256:
             write(os.path.join(HERE, "..", "pictures", "herodice_icon.png"), image)
+    write(os.path.join(HERE, "hicolor", "scalable", "apps", "herodice.svg"), svg())
 
 
 if __name__ == "__main__":

@@ -16,9 +16,9 @@ std::filesystem::path DataDir::forExecutable(const std::filesystem::path& execut
     if (isDataDir(installed)) {
         return installed.lexically_normal();
     }
-    const std::filesystem::path source = HERODICE_SOURCE_DATA_DIR;
-    if (isDataDir(source)) {
-        return source;
+    const std::filesystem::path buildTree = executable.parent_path() / "assets";
+    if (isDataDir(buildTree)) {
+        return buildTree;
     }
     return {};
 }

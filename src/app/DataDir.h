@@ -3,9 +3,9 @@
 #include <filesystem>
 
 // Where the game's own files (pictures) are: beside the binary as installed
-// ("<prefix>/bin/herodice" reads "<prefix>/share/herodice"), else the source tree the
-// binary was built from. Never the working directory: a game started from a menu or
-// another folder must find the same files.
+// ("<prefix>/bin/herodice" reads "<prefix>/share/herodice"), else the folder "assets"
+// beside it, which the build tree links to the source's assets. Never the working
+// directory: a game started from a menu or another folder must find the same files.
 class DataDir {
 public:
     // The data folder for a binary at `executable`; empty when neither place has one.

@@ -11,7 +11,7 @@ std::string_view RunOptions::version() {
 
 std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     CLI::App cli{"herodice: a dice-board role-playing game"};
-    std::string settingsFile = Settings::defaultFile().string();
+    std::string settingsFile;
     std::string store;
     std::string screenshot;
     std::string record;
@@ -29,6 +29,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         ->check(CLI::PositiveNumber);
     cli.add_option("--time-host", timeHost, "host[:port] of the time service");
     cli.add_flag("--verbose", into.verbose, "print progress notes too, not only problems");
+    cli.add_flag("--from-desktop", into.fromDesktop,
+                 "started from the desktop's menu: problems at the start show in a message box");
     cli.set_version_flag("--version", "herodice " HERODICE_VERSION);
     cli.add_option("--record", record,
                    "write the window session to FILE as a driver script that replays it");
@@ -70,12 +72,30 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
 
-    try {
-        into.settings = Settings::load(settingsFile, cli.count("--settings") > 0);
-    } catch (const SettingsError& error) {
-        std::cerr << "herodice: settings file " << error.what() << '\n';
-        return 2;
+    into.timeServicePort = static_cast<std::uint16_t>(port);
+    if (service->parsed()) {
+        into.mode = Mode::TimeService;
+    } else if (bot->parsed()) {
+        into.mode = Mode::Bot;
+    } else if (sim->parsed()) {
+        into.mode = Mode::Sim;
+        if (!simOut.empty()) {
+            into.simOut = simOut;
+        }
+    } else if (headless) {
+        into.mode = Mode::Headless;
+        if (into.script.empty()) {
+            std::cerr << "herodice: --headless needs --script FILE (or - for standard input)\n";
+            return 2;
+        }
     }
+
+    // Read last, so that a caller told of a bad file knows what kind of run it was.
+    const bool namedSettings = cli.count("--settings") > 0;
+    if (!namedSettings) {
+        settingsFile = Settings::defaultFile().string();
+    }
+    into.settings = Settings::load(settingsFile, namedSettings);
     for (const std::string& warning : into.settings.warnings) {
         std::cerr << "herodice: settings file " << warning << '\n';
     }
@@ -105,23 +125,6 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     }
     if (!record.empty()) {
         into.record = record;
-    }
-    into.timeServicePort = static_cast<std::uint16_t>(port);
-    if (service->parsed()) {
-        into.mode = Mode::TimeService;
-    } else if (bot->parsed()) {
-        into.mode = Mode::Bot;
-    } else if (sim->parsed()) {
-        into.mode = Mode::Sim;
-        if (!simOut.empty()) {
-            into.simOut = simOut;
-        }
-    } else if (headless) {
-        into.mode = Mode::Headless;
-        if (into.script.empty()) {
-            std::cerr << "herodice: --headless needs --script FILE (or - for standard input)\n";
-            return 2;
-        }
     }
     return std::nullopt;
 }

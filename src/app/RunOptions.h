@@ -22,6 +22,8 @@ struct RunOptions {
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
     bool verbose = false;
+    // The desktop entry says so: the player sees no terminal.
+    bool fromDesktop = false;
     // The bot: how many dice presses, by which strategy.
     long long botPresses = 1000;
     std::string botStrategy = "cautious";
@@ -37,7 +39,8 @@ struct RunOptions {
     std::filesystem::path simOut = ".";
 
     // Parses the command line; on --help or a bad flag it prints and returns the exit
-    // status to end with.
+    // status to end with. A bad settings file throws SettingsError, a missing home folder
+    // UserFolderError; the mode is set by then.
     static std::optional<int> parse(int argc, char** argv, RunOptions& into);
     // The project's version, as --version prints it.
     static std::string_view version();

@@ -8,12 +8,23 @@
 
 namespace {
 
+// The XDG base directory rules: a variable that is unset, empty or not an absolute path is
+// ignored, and the folder under HOME is used. Without an absolute HOME there is no folder
+// that is surely the player's own, so none is guessed.
 std::filesystem::path homeRelative(const char* xdgVariable, const char* fallback) {
-    if (const char* xdg = std::getenv(xdgVariable); xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "herodice";
+    if (const char* xdg = std::getenv(xdgVariable); xdg != nullptr) {
+        const std::filesystem::path base(xdg);
+        if (base.is_absolute()) {
+            return base / "herodice";
+        }
     }
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / fallback / "herodice";
+    if (home == nullptr || !std::filesystem::path(home).is_absolute()) {
+        throw UserFolderError(std::string("HOME is not set to an absolute path and ") +
+                              xdgVariable + " names no absolute folder: cannot tell where " +
+                              "the game's own files belong");
+    }
+    return std::filesystem::path(home) / fallback / "herodice";
 }
 
 // Reads the settings of one file, remembering every key it looked at so that the ones it

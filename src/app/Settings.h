@@ -42,6 +42,8 @@ struct Settings {
     // part of a URL, so anything else (a scheme, a path, a control byte) is refused.
     static std::string timeHostProblem(std::string_view host);
     // The conventional place: $XDG_CONFIG_HOME/herodice/settings.toml or ~/.config/...
+    // These three throw UserFolderError when neither the XDG variable nor HOME is an
+    // absolute path.
     static std::filesystem::path defaultFile();
     // The conventional save: $XDG_DATA_HOME/herodice/save.db or ~/.local/share/...
     static std::filesystem::path defaultStorePath();
@@ -50,6 +52,12 @@ struct Settings {
 };
 
 class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Neither HOME nor the XDG variable says where the player's files go.
+class UserFolderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "app/DataDir.h"
 #include "app/FramePacer.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
@@ -343,6 +344,8 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
                            options.settings.emojiFont};
     windowOptions.picturesDir = options.settings.picturesDir;
     windowOptions.iconsDir = options.settings.iconsDir;
+    windowOptions.applicationId = "io.herodice.HeroDice";
+    windowOptions.iconFile = DataDir::find() / "pictures" / "herodice_icon.png";
     // Before the save is held: a game no one can see must not keep the next start out.
     std::unique_ptr<SdlWindow> opened;
     try {
@@ -353,14 +356,8 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
         return 2;
     }
     SdlWindow& window = *opened;
-    try {
-        if (options.record) {
-            return recordSession(options, window);
-        }
-        return options.script.empty() ? play(options, window, beforeFrame)
-                                      : runScript(options, window);
-    } catch (const StoreError& error) {
-        std::cerr << "herodice: " << error.what() << '\n';
-        return 2;
+    if (options.record) {
+        return recordSession(options, window);
     }
+    return options.script.empty() ? play(options, window, beforeFrame) : runScript(options, window);
 }

@@ -10,5 +10,6 @@ using FrameHook = std::function<void(GameApp&)>;
 
 // Opens the game window and plays until it is closed. With --screenshot it saves a PNG
 // after the given number of frames and exits; with --script it runs a driver script in
-// the window, so its screenshot lines work.
+// the window, so its screenshot lines work. Throws StoreError when the save cannot be
+// opened (another copy holds it, it is read-only).
 int runWindow(const RunOptions& options, const FrameHook& beforeFrame = {});

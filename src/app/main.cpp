@@ -1,58 +1,124 @@
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "app/BotRun.h"
+#include "app/DataDir.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/SimRun.h"
+#include "app/StartError.h"
 #include "app/TablesAtStart.h"
 #include "app/TimeServiceRun.h"
 #include "app/WindowRun.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
+#include "platform/Store.h"
 #include "platform/sdl/SdlMessageBox.h"
 
+namespace {
+
+// A player started from a menu never sees the terminal: keep the lines in a file.
+void keepLogFile() {
+    const std::filesystem::path logPath = Settings::defaultLogPath();
+    auto file = LogFile::open(logPath);
+    if (!file) {
+        Log::write("log: cannot write " + logPath.string());
+    }
+    Log::setFile(std::move(file));
+}
+
+int reportNoHome(const StartError& startError, const std::string& problem) {
+    startError.report("herodice: " + problem,
+                      "找不到你的主目录（HOME 未设置），游戏不知道把存档和设置放在哪里。");
+    return StartError::kExitStatus;
+}
+
+int run(const RunOptions& options, const StartError& startError) {
+    if (options.mode != RunOptions::Mode::TimeService) {
+        // Never the working directory's files instead: they may be any game's, or none.
+        if (DataDir::find().empty()) {
+            startError.report(
+                "herodice: cannot find the game's data folder (share/herodice "
+                "beside the binary's folder)",
+                "找不到游戏的数据文件夹，无法开始。\n请重新安装游戏。");
+            return TablesAtStart::kExitStatus;
+        }
+        std::ostringstream problem;
+        if (!TablesAtStart::load(TablesAtStart::dataDir(), problem, startError.box())) {
+            std::string line = problem.str();
+            if (!line.empty() && line.back() == '\n') {
+                line.pop_back();
+            }
+            Log::write(line);
+            return TablesAtStart::kExitStatus;
+        }
+    }
+    switch (options.mode) {
+        case RunOptions::Mode::TimeService:
+            return runTimeService(options);
+        case RunOptions::Mode::Headless:
+            return runHeadless(options);
+        case RunOptions::Mode::Bot:
+            return runBot(options);
+        case RunOptions::Mode::Sim:
+            return runSim(options);
+        case RunOptions::Mode::Window:
+            return runWindow(options);
+    }
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    RunOptions options;
+    // Until the command line is read, a problem goes to standard error only.
+    StartError startError{StartError::ShowBox()};
     try {
-        RunOptions options;
-        if (auto status = RunOptions::parse(argc, argv, options)) {
-            return *status;
+        std::optional<std::string> settingsProblem;
+        std::optional<std::string> folderProblem;
+        try {
+            if (auto status = RunOptions::parse(argc, argv, options)) {
+                return *status;
+            }
+        } catch (const SettingsError& error) {
+            settingsProblem = error.what();
+        } catch (const UserFolderError& error) {
+            folderProblem = error.what();
         }
         Log::setVerbose(options.verbose);
         if (options.mode == RunOptions::Mode::Window) {
-            // A player started from a menu never sees the terminal: keep the lines in a file.
-            const std::filesystem::path logPath = Settings::defaultLogPath();
-            auto file = LogFile::open(logPath);
-            if (!file) {
-                Log::write("log: cannot write " + logPath.string());
+            if (StartError::startedFromDesktop(options.fromDesktop)) {
+                startError = StartError(
+                    [](const std::string& text) { SdlMessageBox::showError("勇者骰子", text); });
             }
-            Log::setFile(std::move(file));
+            if (!folderProblem) {
+                try {
+                    keepLogFile();
+                } catch (const UserFolderError& error) {
+                    folderProblem = error.what();
+                }
+            }
+        }
+        if (folderProblem) {
+            return reportNoHome(startError, *folderProblem);
+        }
+        if (settingsProblem) {
+            startError.report("herodice: settings file " + *settingsProblem,
+                              "设置文件有误，无法开始。\n请改正或删除这个文件：");
+            return StartError::kExitStatus;
         }
         Log::debug("herodice " + std::string(RunOptions::version()) + ", pictures from " +
                    options.settings.picturesDir.string());
-        if (options.mode != RunOptions::Mode::TimeService) {
-            TablesAtStart::ShowError showError;
-            if (options.mode == RunOptions::Mode::Window) {
-                showError = [](const std::string& text) {
-                    SdlMessageBox::showError("herodice", text);
-                };
-            }
-            if (!TablesAtStart::load(TablesAtStart::dataDir(), std::cerr, showError)) {
-                return TablesAtStart::kExitStatus;
-            }
-        }
-        switch (options.mode) {
-            case RunOptions::Mode::TimeService:
-                return runTimeService(options);
-            case RunOptions::Mode::Headless:
-                return runHeadless(options);
-            case RunOptions::Mode::Bot:
-                return runBot(options);
-            case RunOptions::Mode::Sim:
-                return runSim(options);
-            case RunOptions::Mode::Window:
-                return runWindow(options);
-        }
+        return run(options, startError);
+    } catch (const StoreError& error) {
+        startError.report("herodice: " + std::string(error.what()),
+                          "存档无法打开，无法开始。\n如果游戏已经开着，请先关闭那一个：");
+        return StartError::kExitStatus;
+    } catch (const UserFolderError& error) {
+        return reportNoHome(startError, error.what());
     } catch (const std::exception& error) {
         std::cerr << "herodice: " << error.what() << '\n';
     }

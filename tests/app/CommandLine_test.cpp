@@ -165,6 +165,47 @@ TEST_F(CommandLine, AnUnknownSettingIsAWarningAndTheGameRuns) {
         << run.output;
 }
 
+TEST_F(CommandLine, WithoutAHomeTheGameRefusesToGuessAFolder) {
+    // No settings file named: its place would be under HOME.
+    const ProcessResult run = runGame("--headless --script -", "frames 1\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    // No display either: a window run would otherwise show its refusal in a box.
+    const std::string command = "env -u HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY ";
+    for (const std::string& arguments : {std::string("--headless --script -"), std::string("")}) {
+        const ProcessResult refused = runGameUnder(command, arguments, "frames 1\n");
+        EXPECT_EQ(refused.status, 2) << arguments << refused.output;
+        EXPECT_NE(refused.output.find("HOME is not set"), std::string::npos) << refused.output;
+    }
+}
+
+TEST_F(CommandLine, ABinaryWithoutItsDataFolderRefusesToStartAndIgnoresTheWorkingDirectory) {
+    // The binary alone in a folder; the working directory holds a complete data folder.
+    std::filesystem::create_directories(dir_ / "bin");
+    std::filesystem::copy_file(HERODICE_BINARY, dir_ / "bin" / "herodice");
+    std::filesystem::permissions(dir_ / "bin" / "herodice", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::filesystem::path assets =
+        std::filesystem::path(HERODICE_BINARY).parent_path() / "assets";
+    std::filesystem::create_directories(dir_ / "work");
+    for (const char* folder : {"data", "pictures"}) {
+        std::filesystem::create_directory_symlink(std::filesystem::canonical(assets / folder),
+                                                  dir_ / "work" / folder);
+    }
+    const std::string command =
+        "cd " + (dir_ / "work").string() + " && " + (dir_ / "bin" / "herodice").string() +
+        " --settings " + (dir_ / "none.toml").string() + " --headless --script - </dev/null 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, read);
+    }
+    const int raw = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << output;
+    EXPECT_NE(output.find("cannot find the game's data folder"), std::string::npos) << output;
+}
+
 TEST_F(CommandLine, ASecondCopyOnOneSaveIsRefused) {
     const auto save = dir_ / "save.db";
     auto first = Store::open(save);

@@ -26,10 +26,24 @@ TEST_F(DataDirTest, AnInstalledBinaryReadsTheShareFolderOfItsOwnPrefix) {
     EXPECT_EQ(DataDir::forExecutable(prefix_ / "bin" / "herodice"), prefix_ / "share" / "herodice");
 }
 
-TEST_F(DataDirTest, WithoutAnInstalledFolderTheSourceTreeServesNotTheWorkingDirectory) {
+TEST_F(DataDirTest, InTheBuildTreeTheAssetsBesideTheBinaryServe) {
+    std::filesystem::create_directories(prefix_ / "bin" / "assets" / "pictures");
+    EXPECT_EQ(DataDir::forExecutable(prefix_ / "bin" / "herodice"), prefix_ / "bin" / "assets");
+}
+
+TEST_F(DataDirTest, TheInstalledFolderComesBeforeAnAssetsFolderBesideTheBinary) {
+    std::filesystem::create_directories(prefix_ / "bin" / "assets" / "pictures");
+    std::filesystem::create_directories(prefix_ / "share" / "herodice" / "pictures");
+    EXPECT_EQ(DataDir::forExecutable(prefix_ / "bin" / "herodice"), prefix_ / "share" / "herodice");
+}
+
+TEST_F(DataDirTest, WithNeitherFolderNothingIsFoundNotEvenTheWorkingDirectory) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::create_directories(prefix_ / "work" / "assets" / "pictures");
+    std::filesystem::current_path(prefix_ / "work");
     const std::filesystem::path found = DataDir::forExecutable(prefix_ / "bin" / "herodice");
-    EXPECT_TRUE(std::filesystem::is_directory(found / "pictures")) << found;
-    EXPECT_TRUE(found.is_absolute());
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(found.empty()) << found;
 }
 
 TEST_F(DataDirTest, IconsComeFromTheInstalledShareFolderElseFromBesideTheBinary) {

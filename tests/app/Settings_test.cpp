@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -120,6 +124,77 @@ TEST_F(SettingsFile, AMissingFileIsAnErrorOnlyWhenItWasNamed) {
 TEST_F(SettingsFile, ADirectoryIsNotASettingsFile) {
     EXPECT_NE(refusal(dir_, true).find("directory"), std::string::npos);
     EXPECT_NE(refusal(dir_, false).find("directory"), std::string::npos);
+}
+
+// Sets environment variables for one test and puts back what was there.
+class Environment {
+public:
+    ~Environment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    void set(const std::string& name, const char* value) {
+        if (!saved_.contains(name)) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value != nullptr) {
+            ::setenv(name.c_str(), value, 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// The three folders a player's files live in, each with its XDG variable and its place
+// under HOME.
+struct UserFolder {
+    const char* variable;
+    std::filesystem::path (*path)();
+    const char* underHome;
+};
+
+const UserFolder kUserFolders[] = {
+    {"XDG_CONFIG_HOME", Settings::defaultFile, "/home/player/.config/herodice/settings.toml"},
+    {"XDG_DATA_HOME", Settings::defaultStorePath, "/home/player/.local/share/herodice/save.db"},
+    {"XDG_STATE_HOME", Settings::defaultLogPath, "/home/player/.local/state/herodice/herodice.log"},
+};
+
+TEST(UserFolders, AnAbsoluteXdgFolderIsUsedARelativeOrEmptyOneIsIgnored) {
+    for (const UserFolder& folder : kUserFolders) {
+        SCOPED_TRACE(folder.variable);
+        Environment environment;
+        environment.set("HOME", "/home/player");
+        environment.set(folder.variable, "/elsewhere");
+        EXPECT_EQ(folder.path().parent_path(), "/elsewhere/herodice");
+        for (const char* ignored : {"relative/dir", "./dir", "", "~/dir"}) {
+            environment.set(folder.variable, ignored);
+            EXPECT_EQ(folder.path(), folder.underHome) << "'" << ignored << "'";
+        }
+    }
+}
+
+TEST(UserFolders, WithoutAnAbsoluteHomeNoFolderIsGuessed) {
+    for (const UserFolder& folder : kUserFolders) {
+        SCOPED_TRACE(folder.variable);
+        Environment environment;
+        environment.set(folder.variable, nullptr);
+        for (const char* home : {static_cast<const char*>(nullptr), "", "player"}) {
+            environment.set("HOME", home);
+            EXPECT_THROW(folder.path(), UserFolderError) << (home ? home : "(unset)");
+        }
+        // An absolute XDG folder needs no home.
+        environment.set(folder.variable, "/elsewhere");
+        EXPECT_EQ(folder.path().parent_path(), "/elsewhere/herodice");
+    }
 }
 
 }  // namespace

@@ -104,7 +104,13 @@ void requireVisibleVideo() {
 
 }  // namespace
 
-SdlWindow::Libraries::Libraries() {
+SdlWindow::Libraries::Libraries(const std::string& applicationId) {
+    // SDL reads the class when its video starts; a value the player set in the environment
+    // wins.
+    if (!applicationId.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", applicationId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", applicationId.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw NoVideo(std::string("no display to show the window on: cannot start SDL video: ") +
                       SDL_GetError());
@@ -132,7 +138,7 @@ SdlWindow::Libraries::~Libraries() {
     SDL_Quit();
 }
 
-SdlWindow::SdlWindow(const Options& options) {
+SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The first click on a window without focus should still press a button.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -142,6 +148,7 @@ SdlWindow::SdlWindow(const Options& options) {
     if (!window_) {
         throw NoVideo(std::string("cannot open a window: ") + SDL_GetError());
     }
+    setIcon(options.iconFile);
     sdlRenderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -169,6 +176,19 @@ void SdlWindow::showFirstFrame() {
     SDL_RenderClear(sdlRenderer_.get());
     SDL_RenderPresent(sdlRenderer_.get());
     Log::debug("window: first frame shown");
+}
+
+void SdlWindow::setIcon(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    const SurfaceHandle icon(IMG_Load(file.string().c_str()));
+    if (!icon) {
+        Log::write("window: no icon, cannot read " + file.string() + ": " + IMG_GetError());
+        return;
+    }
+    // SDL copies the pixels into the window's property.
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 const TextMeasurer& SdlWindow::measurer() const {

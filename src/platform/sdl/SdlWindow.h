@@ -25,6 +25,11 @@ public:
         SdlFonts::Files fonts;
         std::filesystem::path picturesDir = "assets/pictures";
         std::filesystem::path iconsDir;  // holds icons.txt and the icons it names
+        // The desktop entry's name without ".desktop": the window's class (WM_CLASS under
+        // X11, the app id under Wayland), so a desktop groups the window with its entry.
+        std::string applicationId;
+        // A PNG for the title bar and task switcher; none when empty or unreadable.
+        std::filesystem::path iconFile;
     };
 
     // No display to show a window on: SDL found no video device, or only one that draws
@@ -64,13 +69,14 @@ public:
 private:
     // SDL, SDL_ttf and SDL_image are started first and shut down last.
     struct Libraries {
-        Libraries();
+        explicit Libraries(const std::string& applicationId);
         ~Libraries();
         Libraries(const Libraries&) = delete;
         Libraries& operator=(const Libraries&) = delete;
     };
 
     void showFirstFrame();
+    void setIcon(const std::filesystem::path& file);
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
     void toggleFullscreen();

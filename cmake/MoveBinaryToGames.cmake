@@ -1,0 +1,12 @@
+# Run by CPack on its staging folder, before the package is made.
+file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/herodice")
+foreach(binary ${staged})
+    get_filename_component(bin ${binary} DIRECTORY)
+    get_filename_component(prefix ${bin} DIRECTORY)
+    file(MAKE_DIRECTORY ${prefix}/games)
+    file(RENAME ${binary} ${prefix}/games/herodice)
+    file(GLOB left ${bin}/*)
+    if(NOT left)
+        file(REMOVE_RECURSE ${bin})
+    endif()
+endforeach()
