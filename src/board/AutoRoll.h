@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 
 class Button;
 class DiceManage;
@@ -15,7 +16,7 @@ class UISeter;
 // runs out, when an event offers a choice, or when pressed again. Kept in the save.
 class AutoRoll : public Component {
 public:
-    static constexpr std::string_view kKey = "AUTO_ROLL";
+    static constexpr std::string_view kKey = storekeys::kAutoRoll;
     static constexpr std::string_view kOnCaption = "自动：开";
     static constexpr std::string_view kOffCaption = "自动：关";
 

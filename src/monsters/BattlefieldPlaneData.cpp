@@ -19,6 +19,7 @@
 #include "platform/Rng.h"
 #include "platform/Store.h"
 #include "platform/TimedTask.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"
@@ -408,8 +409,8 @@ void BattlefieldPlaneData::init() {
 
 void BattlefieldPlaneData::restoreHealth() {
     const std::string key(kBloodKey);
-    const std::int32_t total = store_.getInt(key + "total", 0);
-    const std::int32_t current = store_.getInt(key + "current", 0);
+    const std::int32_t total = store_.getInt(storekeys::progressTotal(key), 0);
+    const std::int32_t current = store_.getInt(storekeys::progressCurrent(key), 0);
     if (current > total) {
         Log::write("BattlefieldPlaneData: health " + std::to_string(current) + " above its total " +
                    std::to_string(total) + ", set to the total");

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
@@ -16,11 +17,11 @@
 
 // Offers keep their state under their own object names, so the names must differ.
 std::string BuyarcraftCardItem::cardIndexKey() const {
-    return key + object().name() + "cardIndex";
+    return storekeys::cardShopOfferCard(object().name());
 }
 
 std::string BuyarcraftCardItem::isbuyedKey() const {
-    return key + object().name() + "isbuyed";
+    return storekeys::cardShopOfferBought(object().name());
 }
 
 std::int32_t BuyarcraftCardItem::cost() const {

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Store.h"
+#include "save/StoreKeys.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void ProessBar::setTotal(std::int32_t value) {
     assert(total_txt != nullptr && "the bar's labels are set by the screen layout");
     total_txt->setText(std::to_string(value));
     if (!permanentKey.empty()) {
-        store_.setInt(permanentKey + "total", value);
+        store_.setInt(storekeys::progressTotal(permanentKey), value);
     }
 }
 
@@ -55,7 +56,7 @@ void ProessBar::setCurrent(std::int32_t value) {
     // 0 / 0 would be NaN; an empty bar is what a total of 0 means.
     image->setFillAmount(limit == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(limit));
     if (!permanentKey.empty()) {
-        store_.setInt(permanentKey + "current", value);
+        store_.setInt(storekeys::progressCurrent(permanentKey), value);
     }
 }
 
@@ -65,6 +66,6 @@ void ProessBar::init(std::string key) {
         return;
     }
     // A bar holds no negative total; a damaged save must not show one.
-    setTotal(std::max(store_.getInt(permanentKey + "total", 0), 0));
-    setCurrent(store_.getInt(permanentKey + "current", 0));
+    setTotal(std::max(store_.getInt(storekeys::progressTotal(permanentKey), 0), 0));
+    setCurrent(store_.getInt(storekeys::progressCurrent(permanentKey), 0));
 }
