@@ -135,9 +135,6 @@ inline constexpr std::string_view kMissionCreated = "createTime";
 inline std::string mission(std::string_view slot) {
     return "Mission" + std::string(slot);
 }
-inline std::string missionField(std::string_view slot, std::string_view field) {
-    return mission(slot) + std::string(field);
-}
 
 // A square, by its object name: its level and its supporters (integers),
 // "chess (12)level", "chess (12)supportPeople".
