@@ -1,7 +1,6 @@
 // The store keys are the save's format: a session through every panel must leave exactly
 // the keys, with the kinds, that saves on players' disks already hold.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +13,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/Store.h"
+#include "support/StoreRows.h"
 
 namespace {
 
@@ -22,25 +21,9 @@ const std::filesystem::path kData = HERODICE_TEST_DATA;
 
 // "KEY<TAB>int" or "KEY<TAB>str" for every key of the store file.
 std::set<std::string> keysWithKinds(const std::filesystem::path& file) {
-    std::set<std::string> names;
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* select = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key FROM kv", -1, &select, nullptr), SQLITE_OK);
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        names.insert(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-    }
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-
-    // The kinds as the store reads them back, not as its table happens to code them.
-    const std::unique_ptr<Store> store = Store::open(file);
     std::set<std::string> lines;
-    for (const std::string& name : names) {
-        const std::optional<Store::Value> value = store->value(name);
-        EXPECT_TRUE(value.has_value()) << name;
-        const bool isInt = value && std::holds_alternative<std::int32_t>(*value);
-        lines.insert(name + (isInt ? "\tint" : "\tstr"));
+    for (const auto& [key, value] : storeRows(file)) {
+        lines.insert(key + (std::holds_alternative<std::int32_t>(value) ? "\tint" : "\tstr"));
     }
     return lines;
 }
