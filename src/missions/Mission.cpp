@@ -53,19 +53,19 @@ std::int32_t Mission::num() const {
 }
 
 DateTime Mission::starttime() const {
-    return NetWorkTime::getTime(key() + std::string(storekeys::kMissionCreated));
+    return NetWorkTime::getTime(key() + storekeys::kMissionCreated);
 }
 
 void Mission::setStarttime(const DateTime& time) {
-    NetWorkTime::saveTime(key() + std::string(storekeys::kMissionCreated), time);
+    NetWorkTime::saveTime(key() + storekeys::kMissionCreated, time);
 }
 
 std::int32_t Mission::totaltime() const {
-    return store_.getInt(key() + std::string(storekeys::kMissionLength), 0);
+    return store_.getInt(key() + storekeys::kMissionLength, 0);
 }
 
 void Mission::setTotaltime(std::int32_t seconds) {
-    store_.setInt(key() + std::string(storekeys::kMissionLength), seconds);
+    store_.setInt(key() + storekeys::kMissionLength, seconds);
 }
 
 std::int32_t Mission::proess_num() const {
@@ -176,13 +176,13 @@ void Mission::arriveAt(std::string_view po) {
 
 void Mission::init() {
     const std::string k = key();
-    if (!store_.hasKey(k + std::string(storekeys::kMissionTitle))) {
+    if (!store_.hasKey(k + storekeys::kMissionTitle)) {
         return;
     }
-    title_txt->setText(store_.getString(k + std::string(storekeys::kMissionTitle)));
-    proess_txt->setText(store_.getString(k + std::string(storekeys::kMissionProgress)));
-    content_txt->setText(store_.getString(k + std::string(storekeys::kMissionObjective)));
-    reward_txt->setText(store_.getString(k + std::string(storekeys::kMissionReward)));
+    title_txt->setText(store_.getString(k + storekeys::kMissionTitle));
+    proess_txt->setText(store_.getString(k + storekeys::kMissionProgress));
+    content_txt->setText(store_.getString(k + storekeys::kMissionObjective));
+    reward_txt->setText(store_.getString(k + storekeys::kMissionReward));
     if (!hasProgress()) {
         Log::write("Mission: " + k + " objective \"" + content_txt->text() +
                    "\" holds no progress N/M; it can only be given up");
@@ -249,8 +249,8 @@ void Mission::on_btn_cancle() {
 
 void Mission::deleteKey() {
     const std::string k = key();
-    for (std::string_view field : storekeys::kMissionLabels) {
-        store_.deleteKey(k + std::string(field));
+    for (const char* field : storekeys::kMissionLabels) {
+        store_.deleteKey(k + field);
     }
 }
 

@@ -123,15 +123,16 @@ inline std::string cardShopRefresh(int hour) {
 }
 
 // A mission, by its slot's number text: "Mission2" + a field. The label fields are
-// strings, the length in seconds an integer, the creation a stored timestamp.
-inline constexpr std::string_view kMissionTitle = "title";
-inline constexpr std::string_view kMissionProgress = "proess";
-inline constexpr std::string_view kMissionObjective = "content";
-inline constexpr std::string_view kMissionReward = "reward";
-inline constexpr std::array<std::string_view, 4> kMissionLabels{kMissionTitle, kMissionProgress,
-                                                                kMissionObjective, kMissionReward};
-inline constexpr std::string_view kMissionLength = "TOTALTIME";
-inline constexpr std::string_view kMissionCreated = "createTime";
+// strings, the length in seconds an integer, the creation a stored timestamp. The fields
+// are plain C strings so that they append to the mission's key as they are.
+inline constexpr const char* kMissionTitle = "title";
+inline constexpr const char* kMissionProgress = "proess";
+inline constexpr const char* kMissionObjective = "content";
+inline constexpr const char* kMissionReward = "reward";
+inline constexpr std::array<const char*, 4> kMissionLabels{kMissionTitle, kMissionProgress,
+                                                           kMissionObjective, kMissionReward};
+inline constexpr const char* kMissionLength = "TOTALTIME";
+inline constexpr const char* kMissionCreated = "createTime";
 inline std::string mission(std::string_view slot) {
     return "Mission" + std::string(slot);
 }
