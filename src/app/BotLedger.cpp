@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "monsters/WarcraftCardData.h"
+#include "save/StoreKeys.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void BotLedger::noteMarkChange(std::string_view key) {
 std::int64_t BotLedger::cardTotal() const {
     std::int64_t total = 0;
     for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
-        total += inner_->getInt(std::string(WarcraftCardData::kKey) + std::to_string(i), 0);
+        total += inner_->getInt(storekeys::monsterCards(i), 0);
     }
     return total;
 }

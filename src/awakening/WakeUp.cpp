@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
@@ -34,15 +35,15 @@ constexpr std::int32_t kLevelsPerRunningUpgrade = 10;
 WakeUp::WakeUp(Store& store, UISeter& record) : store_(store), record_(record) {}
 
 std::string WakeUp::key() const {
-    return std::string(kKeyPrefix) + object().name();
+    return storekeys::awakening(object().name());
 }
 
 std::string WakeUp::levelKey() const {
-    return key() + "LEVEL";
+    return storekeys::awakeningLevel(object().name());
 }
 
 std::string WakeUp::startTimeKey() const {
-    return key() + "STARTTIME";
+    return storekeys::awakeningStart(object().name());
 }
 
 int WakeUp::level() const {

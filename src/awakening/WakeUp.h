@@ -24,7 +24,6 @@ class WakeUp : public Component, public AwakeningBoost {
 public:
     WakeUp(Store& store, UISeter& record);
 
-    static constexpr std::string_view kKeyPrefix = "WAKEUP_";
     // Level 999 is more than a century of upgrades; the bound keeps the cost of the next
     // one (2000 x level + 2000) far inside 32 bits for any save.
     static constexpr std::int32_t kMaxLevel = 999;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 
 class Button;
 class DiceManage;
@@ -16,7 +17,7 @@ class UISeter;
 // pressed again. Kept in the save; the caption shows which of the three it is.
 class AutoRoll : public Component {
 public:
-    static constexpr std::string_view kKey = "AUTO_ROLL";
+    static constexpr std::string_view kKey = storekeys::kAutoRoll;
     static constexpr std::string_view kOnCaption = "自动：开";
     static constexpr std::string_view kPausedCaption = "自动：暂停";
     static constexpr std::string_view kOffCaption = "自动：关";

@@ -9,6 +9,7 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "platform/World.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "time/SetTimeOut.h"
 
@@ -29,11 +30,11 @@ std::string Chess::type() const {
 }
 
 std::string Chess::levelKey() const {
-    return object().name() + "level";
+    return storekeys::squareLevel(object().name());
 }
 
 std::string Chess::supportPeopleKey() const {
-    return object().name() + "supportPeople";
+    return storekeys::squareSupporters(object().name());
 }
 
 std::int32_t Chess::level() const {

@@ -8,6 +8,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
+#include "save/StoreKeys.h"
 #include "state/UISeter.h"
 #include "ui/UIContainer.h"
 
@@ -25,7 +26,7 @@ std::string_view HeroMovement::facingTo(std::int32_t index) {
 }
 
 void HeroMovement::start() {
-    tranformToChess(store_.getInt("DAY", 1));
+    tranformToChess(store_.getInt(storekeys::kDay, 1));
 }
 
 void HeroMovement::playerMove() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collections/SlotList.h"
+#include "save/StoreKeys.h"
 
 class Rng;
 
@@ -13,7 +14,7 @@ class Rng;
 // store under "OBJECTS" + slot number. Owning one needs fame.
 class ObjectsData : public SlotList {
 public:
-    static constexpr std::string_view kKey = "OBJECTS";
+    static constexpr std::string_view kKey = storekeys::kArtifactSlots;
 
     explicit ObjectsData(Rng& rng) : SlotList(kKey, rng) {}
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collections/SlotList.h"
+#include "save/StoreKeys.h"
 
 struct SkillRow;
 class Rng;
@@ -14,7 +15,7 @@ class Rng;
 // kept in the store under "TALENTS" + slot number. Learning is free but needs fame.
 class TalentsData : public SlotList {
 public:
-    static constexpr std::string_view kKey = "TALENTS";
+    static constexpr std::string_view kKey = storekeys::kSkillSlots;
 
     explicit TalentsData(Rng& rng) : SlotList(kKey, rng) {}
 

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/TimeSpan.h"
+#include "save/StoreKeys.h"
 #include "ui/MessagePrefab.h"
 
 class Audio;
@@ -25,8 +26,8 @@ class LifePlaneData : public Component {
 public:
     LifePlaneData(Store& store, UISeter& record, Rng& rng);
 
-    static constexpr std::string_view LIFE_LEVEL = "LIFE_LEVEL";
-    static constexpr std::string_view LIFEREWARDTIME = "LIFEREWARDTIME";
+    static constexpr std::string_view LIFE_LEVEL = storekeys::kLifeTreeLevel;
+    static constexpr std::string_view LIFEREWARDTIME = storekeys::kLifeTreeHarvest;
     static constexpr std::int32_t kMinLevel = 1;
     static constexpr std::int32_t kMaxLevel = 10;
     static constexpr double kHarvestSeconds = 8 * 3600;

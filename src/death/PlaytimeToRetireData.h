@@ -1,6 +1,7 @@
 #pragma once
 
 #include "death/PayToRetireData.h"
+#include "save/StoreKeys.h"
 #include "state/UISeter.h"
 
 // The way back from death paid in energy.
@@ -8,7 +9,7 @@ class PlaytimeToRetireData : public PayToRetireData {
 public:
     PlaytimeToRetireData(Store& store, Revival& revival)
         : PayToRetireData(store, revival,
-                          {"PLAYTIMESTORETIRE", 10, "精力不够", "复活消耗精力{0}点",
+                          {storekeys::kReviveByEnergyPrice, 10, "精力不够", "复活消耗精力{0}点",
                            &UISeter::playtimes, &UISeter::setPlaytimes}) {}
 
     std::int32_t playtimesToRetire() const { return price(); }

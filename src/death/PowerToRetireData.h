@@ -1,6 +1,7 @@
 #pragma once
 
 #include "death/PayToRetireData.h"
+#include "save/StoreKeys.h"
 #include "state/UISeter.h"
 
 // The way back from death paid in fame.
@@ -8,8 +9,8 @@ class PowerToRetireData : public PayToRetireData {
 public:
     PowerToRetireData(Store& store, Revival& revival)
         : PayToRetireData(store, revival,
-                          {"POWERTORETIRE", 1, "声望不够", "复活消耗声望{0}点", &UISeter::power,
-                           &UISeter::setPower}) {}
+                          {storekeys::kReviveByFamePrice, 1, "声望不够", "复活消耗声望{0}点",
+                           &UISeter::power, &UISeter::setPower}) {}
 
     std::int32_t powerToRetire() const { return price(); }
     void setPowerToRetire(std::int32_t value) { setPrice(value); }

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/TimeSpan.h"
+#include "save/StoreKeys.h"
 
 class DeviceClock;
 class Label;
@@ -19,8 +20,8 @@ class TimeToRetireData : public Component {
 public:
     TimeToRetireData(Store& store, const DeviceClock& deviceClock, Revival& revival);
 
-    static constexpr std::string_view kDieTimeKey = "DIETIME";
-    static constexpr std::string_view kNeedTimeKey = "NEEDTIMETORETIRE";
+    static constexpr std::string_view kDieTimeKey = storekeys::kDeathTime;
+    static constexpr std::string_view kNeedTimeKey = storekeys::kReviveWait;
     // The wait of a day's first death; every revival by waiting makes the next this much
     // longer.
     static constexpr std::int32_t kWaitStep = 60;

@@ -19,6 +19,7 @@
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "save/StoreKeys.h"
 #include "state/AwakeningBoost.h"
 #include "state/LabelText.h"
 #include "state/SaturatingSum.h"
@@ -152,7 +153,7 @@ void PlayerControl::start() {
         but->onClick.add([this, but] { butClickHandle(*but); });
     }
     if (heroMovement != nullptr) {
-        heroMovement->tranformToChess(store_.getInt("DAY", 1));
+        heroMovement->tranformToChess(store_.getInt(storekeys::kDay, 1));
         chess = heroMovement->chess;
         heroMovement->OnMoveComplete.add([this](Chess& square) { OnMoveComplete(square); });
     }

@@ -11,6 +11,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "save/StoreKeys.h"
 
 struct EventRow;
 class Button;
@@ -38,7 +39,7 @@ public:
     ~PlayerControl() override;
 
     static PlayerControl* instanse;
-    static constexpr std::string_view kProessTextKey = "PROESS_TEXT";
+    static constexpr std::string_view kProessTextKey = storekeys::kStoryText;
     static const std::string kOpeningStory;
     static constexpr std::string_view kRefusal = "所需材料或金钱不够";
 

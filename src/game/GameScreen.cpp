@@ -38,6 +38,7 @@
 #include "rewards/ADSDATA.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
+#include "save/StoreKeys.h"
 #include "state/EnergyTimer.h"
 #include "state/MSGManage.h"
 #include "state/StatusDeltas.h"
@@ -273,7 +274,7 @@ void GameScreen::buildClocks(Object& root) {
     // The daily hook: resets that happen once a day hang on this one.
     OndayCallback& daily =
         UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
-    daily.key = "DAILY";
+    daily.key = storekeys::kDailyResetTimer;
     daily_ = &daily;
 }
 

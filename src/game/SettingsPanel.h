@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 
 class Audio;
 class Button;
@@ -15,8 +16,8 @@ class SettingsPanel : public Component {
 public:
     SettingsPanel(Store& store, Audio& audio, Screens& screens);
 
-    static constexpr const char* kSoundKey = "SETTINGS_SOUND_ON";
-    static constexpr const char* kVolumeKey = "SETTINGS_VOLUME";
+    static constexpr std::string_view kSoundKey = storekeys::kSoundOn;
+    static constexpr std::string_view kVolumeKey = storekeys::kVolume;
 
     Label* sound_txt = nullptr;
     Label* volume_txt = nullptr;

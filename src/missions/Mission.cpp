@@ -9,6 +9,7 @@
 #include "platform/Regex.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/SaturatingSum.h"
@@ -43,7 +44,7 @@ Mission::Mission(Store& store, Rng& rng) : store_(store), rng_(rng) {}
 
 std::string Mission::key() const {
     assert(num_txt != nullptr && "give the mission its number label");
-    return "Mission" + num_txt->text();
+    return storekeys::mission(num_txt->text());
 }
 
 std::int32_t Mission::num() const {
@@ -52,19 +53,19 @@ std::int32_t Mission::num() const {
 }
 
 DateTime Mission::starttime() const {
-    return NetWorkTime::getTime(key() + "createTime");
+    return NetWorkTime::getTime(key() + storekeys::kMissionCreated);
 }
 
 void Mission::setStarttime(const DateTime& time) {
-    NetWorkTime::saveTime(key() + "createTime", time);
+    NetWorkTime::saveTime(key() + storekeys::kMissionCreated, time);
 }
 
 std::int32_t Mission::totaltime() const {
-    return store_.getInt(key() + "TOTALTIME", 0);
+    return store_.getInt(key() + storekeys::kMissionLength, 0);
 }
 
 void Mission::setTotaltime(std::int32_t seconds) {
-    store_.setInt(key() + "TOTALTIME", seconds);
+    store_.setInt(key() + storekeys::kMissionLength, seconds);
 }
 
 std::int32_t Mission::proess_num() const {
@@ -76,7 +77,7 @@ void Mission::setProess_num(std::int32_t n) {
         return;
     }
     LabelText::_setS(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
-    store("content", content_txt);
+    store(storekeys::kMissionObjective, content_txt);
     if (hasProgress() && n >= total_num()) {
         showButton(btn_complete, true);
     }
@@ -129,10 +130,10 @@ std::string Mission::create() {
     content_txt->setText(content);
     showButton(btn_complete, false);
     showButton(btn_cancle, false);
-    store("title", title_txt);
-    store("proess", proess_txt);
-    store("content", content_txt);
-    store("reward", reward_txt);
+    store(storekeys::kMissionTitle, title_txt);
+    store(storekeys::kMissionProgress, proess_txt);
+    store(storekeys::kMissionObjective, content_txt);
+    store(storekeys::kMissionReward, reward_txt);
     const NetWorkTime* clock = NetWorkTime::current();
     assert(clock != nullptr && clock->isinited() && "missions start only on a set clock");
     setStarttime(clock->time);
@@ -175,13 +176,13 @@ void Mission::arriveAt(std::string_view po) {
 
 void Mission::init() {
     const std::string k = key();
-    if (!store_.hasKey(k + "title")) {
+    if (!store_.hasKey(k + storekeys::kMissionTitle)) {
         return;
     }
-    title_txt->setText(store_.getString(k + "title"));
-    proess_txt->setText(store_.getString(k + "proess"));
-    content_txt->setText(store_.getString(k + "content"));
-    reward_txt->setText(store_.getString(k + "reward"));
+    title_txt->setText(store_.getString(k + storekeys::kMissionTitle));
+    proess_txt->setText(store_.getString(k + storekeys::kMissionProgress));
+    content_txt->setText(store_.getString(k + storekeys::kMissionObjective));
+    reward_txt->setText(store_.getString(k + storekeys::kMissionReward));
     if (!hasProgress()) {
         Log::write("Mission: " + k + " objective \"" + content_txt->text() +
                    "\" holds no progress N/M; it can only be given up");
@@ -248,7 +249,7 @@ void Mission::on_btn_cancle() {
 
 void Mission::deleteKey() {
     const std::string k = key();
-    for (const char* field : {"title", "proess", "content", "reward"}) {
+    for (const char* field : storekeys::kMissionLabels) {
         store_.deleteKey(k + field);
     }
 }

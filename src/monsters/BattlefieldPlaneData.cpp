@@ -22,6 +22,7 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "platform/TimedTask.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/ProessBar.h"

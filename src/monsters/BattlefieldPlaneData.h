@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 #include "tables/GreatMonsterTable.h"
 #include "ui/MessagePrefab.h"
 
@@ -76,15 +77,15 @@ public:
     Object* taskHost = nullptr;
     Audio* audio = nullptr;
 
-    static constexpr std::string_view kFarmerKey = "BATTLEFIELDPLANEDATAFARMER";
-    static constexpr std::string_view kMilitiaKey = "BATTLEFIELDPLANEDATAMILITIA";
-    static constexpr std::string_view kSoldierKey = "BATTLEFIELDPLANEDATASOLDIER";
-    static constexpr std::string_view kKnightKey = "BATTLEFIELDPLANEDATAKNIGHT";
-    static constexpr std::string_view kRoyalKnightKey = "BATTLEFIELDPLANEDATAROYALKNIGHT";
-    static constexpr std::string_view kWarLeaderKey = "BATTLEFIELDPLANEDATAWARLEADER";
-    static constexpr std::string_view kMonstyNameKey = "BATTLEFIELDPLANEDATAMONSTYNAME";
-    static constexpr std::string_view kStartTimeKey = "BATTLEFIELDPLANEDATASTARTTIME";
-    static constexpr std::string_view kBloodKey = "BATTLEFIELDPLANEDATAbloodProessBar";
+    static constexpr std::string_view kFarmerKey = storekeys::kFarmers;
+    static constexpr std::string_view kMilitiaKey = storekeys::kMilitia;
+    static constexpr std::string_view kSoldierKey = storekeys::kSoldiers;
+    static constexpr std::string_view kKnightKey = storekeys::kKnights;
+    static constexpr std::string_view kRoyalKnightKey = storekeys::kRoyalKnights;
+    static constexpr std::string_view kWarLeaderKey = storekeys::kWarLeaders;
+    static constexpr std::string_view kMonstyNameKey = storekeys::kBattlefieldMonster;
+    static constexpr std::string_view kStartTimeKey = storekeys::kBattlefieldStart;
+    static constexpr std::string_view kBloodKey = storekeys::kBattlefieldHealthBar;
 
     std::int32_t farmer() const;
     void setFarmer(std::int32_t value);

@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 #include "state/MSGManage.h"
 #include "state/UISeter.h"
@@ -18,11 +19,11 @@
 
 // Offers keep their state under their own object names, so the names must differ.
 std::string BuyarcraftCardItem::cardIndexKey() const {
-    return key + object().name() + "cardIndex";
+    return storekeys::cardShopOfferCard(object().name());
 }
 
 std::string BuyarcraftCardItem::isbuyedKey() const {
-    return key + object().name() + "isbuyed";
+    return storekeys::cardShopOfferBought(object().name());
 }
 
 std::int32_t BuyarcraftCardItem::cost() const {

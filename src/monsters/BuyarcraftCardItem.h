@@ -22,7 +22,6 @@ public:
     explicit BuyarcraftCardItem(Store& store) : store_(store) {}
 
     MonsterRow rowdata;
-    const std::string key = "BuyarcraftCardItem";
     Label* cardName_txt = nullptr;
     Label* cardcost_txt = nullptr;
     Button* buy_btn = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "save/StoreKeys.h"
 #include "time/FixedTimeCallback.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -26,7 +27,7 @@ struct Offer {
 constexpr std::array<Offer, 6> kOffers{{{1, 5}, {7, 8}, {10, 10}, {16, 12}, {23, 15}, {28, 20}}};
 
 FixedTimeCallback& dailyRefresh(Object& holder, Store& store, int hour) {
-    const std::string name = "BuyarcraftCardData" + std::to_string(hour);
+    const std::string name = storekeys::cardShopRefresh(hour);
     FixedTimeCallback& callback =
         UiFactory::makeObject(holder, name, {0, 0, 0, 0}).addComponent<FixedTimeCallback>(store);
     callback.key = name;

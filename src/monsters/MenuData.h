@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 
 class BattlefieldPlaneData;
 class Button;
@@ -11,7 +12,7 @@ class MenuData : public Component {
 public:
     explicit MenuData(Store& store) : store_(store) {}
 
-    static constexpr const char* kShareKey = "MenuDatashare";
+    static constexpr std::string_view kShareKey = storekeys::kMenuShare;
 
     Button* btn_share = nullptr;
     BattlefieldPlaneData* battlefieldPlaneData = nullptr;

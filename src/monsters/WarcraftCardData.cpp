@@ -6,10 +6,11 @@
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
 #include "state/SaturatingSum.h"
 
 std::string WarcraftCardData::keyOf(int index) {
-    return std::string(kKey) + std::to_string(index);
+    return storekeys::monsterCards(index);
 }
 
 bool WarcraftCardData::known(int index) {

@@ -15,7 +15,6 @@ class Store;
 class WarcraftCardData : public Component {
 public:
     static constexpr int kCardCount = 30;
-    static constexpr std::string_view kKey = "WarcraftCardData";
 
     explicit WarcraftCardData(Store& store) : store_(store) {}
 

@@ -9,12 +9,13 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "rewards/AdsSdkBridge.h"
+#include "save/StoreKeys.h"
 #include "time/NetWorkTime.h"
 #include "time/SetTimeOut.h"
 #include "time/StoredTimestamp.h"
 
 std::string ADSManage::startKey() const {
-    return std::string(key) + "starttimeToLoadads";
+    return std::string(storekeys::kVideoLoadStart);
 }
 
 DateTime ADSManage::starttimeToLoadads() const {

@@ -20,7 +20,6 @@ public:
         : store_(store), deviceClock_(deviceClock) {}
 
     static constexpr std::int32_t kCooldownSeconds = 200;
-    static constexpr std::string_view key = "ADSManage";
 
     AdsSdkBridge* ads = nullptr;
     std::int32_t timeToLoadads = kCooldownSeconds;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 
 class ADSManage;
 class Button;
@@ -18,7 +19,7 @@ class VideoPlaneData : public Component {
 public:
     VideoPlaneData(Store& store, Rng& rng) : store_(store), rng_(rng) {}
 
-    static constexpr std::string_view kCountKey = "VIDIEOTIME";
+    static constexpr std::string_view kCountKey = storekeys::kVideosLeft;
     static constexpr std::int32_t kVideosPerDay = 10;
 
     ADSManage* aDSManage = nullptr;

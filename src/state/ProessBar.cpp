@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void ProessBar::setTotal(std::int32_t value) {
     assert(total_txt != nullptr && "the bar's labels are set by the screen layout");
     total_txt->setText(std::to_string(value));
     if (!permanentKey.empty()) {
-        store_.setInt(permanentKey + "total", value);
+        store_.setInt(storekeys::progressTotal(permanentKey), value);
     }
 }
 
@@ -56,7 +57,7 @@ void ProessBar::setCurrent(std::int32_t value) {
     // 0 / 0 would be NaN; an empty bar is what a total of 0 means.
     image->setFillAmount(limit == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(limit));
     if (!permanentKey.empty()) {
-        store_.setInt(permanentKey + "current", value);
+        store_.setInt(storekeys::progressCurrent(permanentKey), value);
     }
 }
 
@@ -66,6 +67,6 @@ void ProessBar::init(std::string key) {
         return;
     }
     // A bar holds no negative total; a damaged save must not show one.
-    setTotal(StoredRange::read(store_, permanentKey + "total", 0, 0, INT32_MAX));
-    setCurrent(StoredRange::read(store_, permanentKey + "current", 0, 0, total()));
+    setTotal(StoredRange::read(store_, storekeys::progressTotal(permanentKey), 0, 0, INT32_MAX));
+    setCurrent(StoredRange::read(store_, storekeys::progressCurrent(permanentKey), 0, 0, total()));
 }

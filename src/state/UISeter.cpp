@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
 #include "state/AwakeningBoost.h"
 #include "state/SaturatingSum.h"
 #include "state/YP.h"
@@ -119,21 +120,21 @@ void UISeter::loadAll() {
                              std::int32_t high) {
         return StoredRange::read(store_, key, fallback, low, high);
     };
-    setPlaytimes(read("PLAYTIMES", 100, 0, energyCap()));
-    setDiamonds(read("DIAMONDS", 0, 0, kMost));
-    setLevel(read("LEVEL", 1, 1, kTopLevel));
-    setNeedEXP(read("NEEDEXP", 10, 0, maxEXP()));
-    setWeaponName(store_.getString("WEAPONNAME", kNone));
-    setShieldName(store_.getString("SHIELDNAME", kNone));
-    setParternName(store_.getString("PARTERNNAME", kNone));
-    setHorseName(store_.getString("HORSENAME", kNone));
-    setNormalAssets(read("NORMALASSETS", 0, 0, kMost));
-    setNiceAssets(read("NICEASSETS", 0, 0, kMost));
-    setMoney(read("MONEY", 0, 0, kMost));
-    setPower(read("POWER", 5, 0, kMost));
-    setYear(read("YEAR", 1, 1, kLastYear));
-    setMonth(read("MONTH", 1, 1, kMonthsPerYear));
-    setDay(read("DAY", 1, 1, kDaysPerMonth));
+    setPlaytimes(read(storekeys::kEnergy, 100, 0, energyCap()));
+    setDiamonds(read(storekeys::kDiamonds, 0, 0, kMost));
+    setLevel(read(storekeys::kLevel, 1, 1, kTopLevel));
+    setNeedEXP(read(storekeys::kExperienceNeeded, 10, 0, maxEXP()));
+    setWeaponName(store_.getString(storekeys::kWeaponName, kNone));
+    setShieldName(store_.getString(storekeys::kArmourName, kNone));
+    setParternName(store_.getString(storekeys::kPartnerName, kNone));
+    setHorseName(store_.getString(storekeys::kMountName, kNone));
+    setNormalAssets(read(storekeys::kCommonMaterials, 0, 0, kMost));
+    setNiceAssets(read(storekeys::kRareMaterials, 0, 0, kMost));
+    setMoney(read(storekeys::kMoney, 0, 0, kMost));
+    setPower(read(storekeys::kFame, 5, 0, kMost));
+    setYear(read(storekeys::kYear, 1, 1, kLastYear));
+    setMonth(read(storekeys::kMonth, 1, 1, kMonthsPerYear));
+    setDay(read(storekeys::kDay, 1, 1, kDaysPerMonth));
     loading_ = false;
 }
 
@@ -170,7 +171,7 @@ void UISeter::setPlaytimes(std::int32_t value) {
     const std::int32_t cap = energyCap();
     value = std::clamp(value, 0, cap);
     playtimes_txt->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
-    store_.setInt("PLAYTIMES", value);
+    store_.setInt(storekeys::kEnergy, value);
 }
 
 std::int32_t UISeter::diamonds() const {
@@ -178,7 +179,7 @@ std::int32_t UISeter::diamonds() const {
 }
 void UISeter::setDiamonds(std::int32_t value) {
     soundIfGained(diamonds(), value);
-    setFirstNumber(diamonds_txt, std::max(value, 0), "DIAMONDS");
+    setFirstNumber(diamonds_txt, std::max(value, 0), storekeys::kDiamonds);
 }
 
 std::int32_t UISeter::level() const {
@@ -190,7 +191,7 @@ void UISeter::setLevel(std::int32_t value) {
     _set(*level_txt, kFirstNumber, 0, value);
     setLifeLimit(10 * value);
     setLife(10 * value);
-    store_.setInt("LEVEL", value);
+    store_.setInt(storekeys::kLevel, value);
     // Players expect the attack and defence they see to follow the level at once.
     refreshAttackAndDefence();
 }
@@ -202,7 +203,7 @@ std::int32_t UISeter::needEXP() const {
 void UISeter::setNeedEXP(std::int32_t value) {
     value = std::max(value, 0);
     _set(*level_txt, kFirstNumber, kNeedExpStart, value);
-    store_.setInt("NEEDEXP", value);
+    store_.setInt(storekeys::kExperienceNeeded, value);
     if (needEXP() <= 0) {
         if (!loading_) {
             UIContainer::playSound("levelup");
@@ -242,7 +243,7 @@ std::int32_t UISeter::normalAssets() const {
 }
 void UISeter::setNormalAssets(std::int32_t value) {
     soundIfGained(normalAssets(), value);
-    setFirstNumber(normalAssets_txt, std::max(value, 0), "NORMALASSETS");
+    setFirstNumber(normalAssets_txt, std::max(value, 0), storekeys::kCommonMaterials);
 }
 
 std::int32_t UISeter::niceAssets() const {
@@ -250,7 +251,7 @@ std::int32_t UISeter::niceAssets() const {
 }
 void UISeter::setNiceAssets(std::int32_t value) {
     soundIfGained(niceAssets(), value);
-    setFirstNumber(niceAssets_txt, std::max(value, 0), "NICEASSETS");
+    setFirstNumber(niceAssets_txt, std::max(value, 0), storekeys::kRareMaterials);
 }
 
 std::int32_t UISeter::money() const {
@@ -258,7 +259,7 @@ std::int32_t UISeter::money() const {
 }
 void UISeter::setMoney(std::int32_t value) {
     soundIfGained(money(), value);
-    setFirstNumber(money_txt, std::max(value, 0), "MONEY");
+    setFirstNumber(money_txt, std::max(value, 0), storekeys::kMoney);
 }
 
 std::int32_t UISeter::power() const {
@@ -266,14 +267,14 @@ std::int32_t UISeter::power() const {
 }
 void UISeter::setPower(std::int32_t value) {
     soundIfGained(power(), value);
-    setFirstNumber(power_txt, std::max(value, 0), "POWER");
+    setFirstNumber(power_txt, std::max(value, 0), storekeys::kFame);
 }
 
 std::int32_t UISeter::year() const {
     return _get3(gametime_txt->text(), "(\\d+)年", 1);
 }
 void UISeter::setYear(std::int32_t value) {
-    setFirstNumber(gametime_txt, std::max(value, 1), "YEAR");
+    setFirstNumber(gametime_txt, std::max(value, 1), storekeys::kYear);
 }
 
 // The calendar stops at the last year a 32-bit number holds instead of wrapping.
@@ -292,7 +293,7 @@ void UISeter::setMonth(std::int32_t value) {
     }
     value = std::max(value, 1);
     _setS(*gametime_txt, "(\\d+)月", 0, std::to_string(value) + "月");
-    store_.setInt("MONTH", value);
+    store_.setInt(storekeys::kMonth, value);
 }
 
 std::int32_t UISeter::day() const {
@@ -305,7 +306,7 @@ void UISeter::setDay(std::int32_t value) {
     }
     value = std::max(value, 1);
     _setS(*gametime_txt, "(\\d+)日", 0, std::to_string(value) + "日");
-    store_.setInt("DAY", value);
+    store_.setInt(storekeys::kDay, value);
 }
 
 void UISeter::nextmonth() {
@@ -368,7 +369,7 @@ void UISeter::setWeaponName(std::string_view value) {
         _setS(*weapon_txt, YP::reChina, kSlotNameStart, value);
     }
     _set(*weapon_txt, kFirstNumber, 0, weapon());
-    store_.setString("WEAPONNAME", value);
+    store_.setString(storekeys::kWeaponName, value);
 }
 
 void UISeter::setShieldName(std::string_view value) {
@@ -376,7 +377,7 @@ void UISeter::setShieldName(std::string_view value) {
         _setS(*shield_txt, YP::reChina, kSlotNameStart, value);
     }
     _set(*shield_txt, kFirstNumber, 0, shield());
-    store_.setString("SHIELDNAME", value);
+    store_.setString(storekeys::kArmourName, value);
 }
 
 void UISeter::setParternName(std::string_view value) {
@@ -384,7 +385,7 @@ void UISeter::setParternName(std::string_view value) {
         return;
     }
     _setS(*partern_txt, YP::reChina, kSlotNameStart, value);
-    store_.setString("PARTERNNAME", value);
+    store_.setString(storekeys::kPartnerName, value);
 }
 
 void UISeter::setHorseName(std::string_view value) {
@@ -392,7 +393,7 @@ void UISeter::setHorseName(std::string_view value) {
     for (std::size_t i = kFirstMount; i <= kLastMount && i < items.size(); ++i) {
         if (items[i].name == value) {
             _setS(*horse_txt, YP::reChina, kSlotNameStart, value);
-            store_.setString("HORSENAME", value);
+            store_.setString(storekeys::kMountName, value);
             return;
         }
     }
@@ -410,15 +411,14 @@ void UISeter::refreshAttackAndDefence() {
 void UISeter::saveDATA(Store& store, std::string_view key, const std::vector<Object*>& objects) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const Label* label = objects[i]->findComponent<Label>();
-        store.setString(std::string(key) + std::to_string(i),
-                        label != nullptr ? label->text() : "");
+        store.setString(storekeys::slot(key, i), label != nullptr ? label->text() : "");
     }
 }
 
 void UISeter::loadDATA(const Store& store, std::string_view key,
                        const std::vector<Object*>& objects) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        std::string text = store.getString(std::string(key) + std::to_string(i), "");
+        std::string text = store.getString(storekeys::slot(key, i), "");
         const bool filled = !text.empty();
         if (Label* label = objects[i]->findComponent<Label>()) {
             label->setText(std::move(text));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "save/StoreKeys.h"
 #include "state/LabelText.h"
 
 class Button;
@@ -54,7 +55,7 @@ public:
     static inline const std::string yellow_3 = "<color=#f9ee39>";
 
     static UISeter* instanse;
-    static constexpr std::string_view PREGAMETTIME = "UISETER_PREGAMETTIME";
+    static constexpr std::string_view PREGAMETTIME = storekeys::kEnergyClock;
     // Energy comes back one point per this many seconds of network-clock time.
     static constexpr double kSecondsPerEnergy = 180;
 

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Hook.h"
+#include "save/StoreKeys.h"
 
 class Store;
 
@@ -17,7 +18,6 @@ class FixedTimeCallback : public Component {
 public:
     explicit FixedTimeCallback(Store& store);
 
-    const std::string _key = "FixedTimeCallback";
     std::string key;
     std::int32_t hour = 0;
     Hook<> oncallback;
@@ -48,8 +48,8 @@ private:
 
     void checkStoredTick(const DateTime& now);
     void logWaiting(const DateTime& now);
-    std::string timeKey() const { return _key + key; }
-    std::string flagKey() const { return _key + key + "isoncallbacked"; }
+    std::string timeKey() const { return storekeys::fixedHourTimer(key); }
+    std::string flagKey() const { return storekeys::fixedHourTimerFired(key); }
 
     Store& store_;
     std::optional<WaitNoted> waitNoted_;

@@ -1,6 +1,7 @@
 #include "time/OndayCallback.h"
 
 #include "platform/Log.h"
+#include "save/StoreKeys.h"
 #include "time/NetWorkTime.h"
 
 void OndayCallback::update() {
@@ -19,7 +20,7 @@ void OndayCallback::update() {
 void OndayCallback::init() {
     const NetWorkTime* clock = NetWorkTime::current();
     const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
-    const std::string storeKey = _key + key;
+    const std::string storeKey = storekeys::dailyTimer(key);
     // Unreadable, it reads as today, as a missing one does, and is written again below.
     if (NetWorkTime::holdsUnreadableTime(storeKey)) {
         Log::write("OndayCallback: " + storeKey +
@@ -41,12 +42,12 @@ void OndayCallback::followDay(const DateTime& now) {
     const NetWorkTime* clock = NetWorkTime::current();
     if (clock->isAhead(checkedAt_)) {
         checkedAt_ = now;
-        saveTime(_key + key, now);
+        saveTime(storekeys::dailyTimer(key), now);
         return;
     }
     if (now.date() > checkedAt_.date()) {
         checkedAt_ = now;
-        saveTime(_key + key, now);
+        saveTime(storekeys::dailyTimer(key), now);
         ondaycallback.raise();
     }
 }

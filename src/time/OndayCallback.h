@@ -12,7 +12,6 @@
 // again whenever the clock passes into a new day while the game runs, at most once a day.
 class OndayCallback : public Component {
 public:
-    const std::string _key = "ONDAYCALLBACK";
     std::string key;
     Hook<> ondaycallback;
     bool isinit = false;

@@ -8,6 +8,7 @@
 #include "platform/DateTime.h"
 #include "platform/Hook.h"
 #include "platform/TimeSpan.h"
+#include "save/StoreKeys.h"
 
 class DeviceClock;
 class Rng;
@@ -29,8 +30,8 @@ public:
     std::int32_t rewardIntervalMinutes = 0;
     std::int32_t rewardIntervalSeconds = 0;
 
-    static inline const std::string PREGAMETTIME = "PREGAMETTIME";
-    static constexpr std::string_view NextRewardTimePPK = "TIMECONTROLLER_DRAGON";
+    static inline const std::string PREGAMETTIME = std::string(storekeys::kLastSeenTime);
+    static constexpr std::string_view NextRewardTimePPK = storekeys::kNextRewardTime;
 
     Hook<> ondayreward;
     Hook<> onAwak;

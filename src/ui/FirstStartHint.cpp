@@ -20,7 +20,7 @@ constexpr float kPadding = 12;
 constexpr float kButtonWidth = 84;
 constexpr float kButtonHeight = 32;
 // Any of these means the game has started on this save before.
-constexpr std::string_view kStartedKey = "LEVEL";
+constexpr std::string_view kStartedKey = storekeys::kLevel;
 
 }  // namespace
 

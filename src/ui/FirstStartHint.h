@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "save/StoreKeys.h"
+
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 
@@ -20,7 +22,7 @@ class Store;
 // save remembers it from the moment it appears, through a new game too.
 class FirstStartHint : public Component {
 public:
-    static constexpr std::string_view kKey = "FIRST_START_HINT_SHOWN";
+    static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
     struct Step {
         std::string_view text;
