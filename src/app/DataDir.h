@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 // Where the game's own files (pictures) are: beside the binary as installed
 // ("<prefix>/bin/herodice" reads "<prefix>/share/herodice"), else the source tree the
@@ -12,4 +13,9 @@ public:
     static std::filesystem::path forExecutable(const std::filesystem::path& executable);
     // The data folder of this very process.
     static std::filesystem::path find();
+    // A folder the build makes (the cut font): in the installed data folder, else beside
+    // the binary in its build tree; empty when neither has it.
+    static std::filesystem::path builtForExecutable(const std::filesystem::path& executable,
+                                                    const std::string& folder);
+    static std::filesystem::path findBuilt(const std::string& folder);
 };

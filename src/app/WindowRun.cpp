@@ -341,6 +341,8 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.height = options.settings.windowHeight;
     windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
                            options.settings.emojiFont};
+    Log::debug("text font: " + (options.settings.cjkFont.empty() ? std::string("through fontconfig")
+                                                                 : options.settings.cjkFont));
     windowOptions.picturesDir = options.settings.picturesDir;
     // Before the save is held: a game no one can see must not keep the next start out.
     std::unique_ptr<SdlWindow> opened;
