@@ -222,12 +222,13 @@ int SdlFonts::face(char32_t codePoint) const {
             break;
         }
     }
-    if (chosen < 0) {
+    // With no font at all that was said once already; else each missing glyph once.
+    if (chosen < 0 && !faces_.empty()) {
         char name[16];
         std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
         Log::write(std::string("no font has ") + name + "; it draws as an empty box");
-        chosen = 0;  // the first font draws its missing-glyph box
     }
+    chosen = std::max(chosen, 0);  // the first font draws its missing-glyph box
     faceOf_.emplace(codePoint, chosen);
     return chosen;
 }
