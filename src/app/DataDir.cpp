@@ -58,3 +58,22 @@ std::filesystem::path DataDir::iconsForExecutable(const std::filesystem::path& e
 std::filesystem::path DataDir::findIcons() {
     return iconsForExecutable(self());
 }
+
+std::filesystem::path DataDir::builtForExecutable(const std::filesystem::path& executable,
+                                                  const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path installed =
+        executable.parent_path() / HERODICE_INSTALLED_DATA_DIR / folder;
+    if (std::filesystem::is_directory(installed, error)) {
+        return installed.lexically_normal();
+    }
+    const std::filesystem::path built = executable.parent_path() / folder;
+    if (!executable.empty() && std::filesystem::is_directory(built, error)) {
+        return built;
+    }
+    return {};
+}
+
+std::filesystem::path DataDir::findBuilt(const std::string& folder) {
+    return builtForExecutable(self(), folder);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 // Where the game's own files (pictures) are: beside the binary as installed
 // ("<prefix>/bin/herodice" reads "<prefix>/share/herodice"), else the folder "assets"
@@ -16,4 +17,9 @@ public:
     // icons/; built, in icons/ beside the binary. Empty when neither has an icon table.
     static std::filesystem::path iconsForExecutable(const std::filesystem::path& executable);
     static std::filesystem::path findIcons();
+    // A folder the build makes (the cut font): in the installed data folder, else beside
+    // the binary in its build tree; empty when neither has it.
+    static std::filesystem::path builtForExecutable(const std::filesystem::path& executable,
+                                                    const std::string& folder);
+    static std::filesystem::path findBuilt(const std::string& folder);
 };

@@ -5,6 +5,21 @@
 
 #include "app/DataDir.h"
 
+namespace {
+
+// The game's own text font, cut at build time; with none there (a build that skipped
+// it), fontconfig finds the family.
+std::string ownTextFont() {
+    const std::filesystem::path fonts = DataDir::findBuilt("fonts");
+    std::error_code error;
+    if (fonts.empty() || !std::filesystem::is_regular_file(fonts / "herodice-sc.otf", error)) {
+        return {};
+    }
+    return (fonts / "herodice-sc.otf").string();
+}
+
+}  // namespace
+
 std::string_view RunOptions::version() {
     return HERODICE_VERSION;
 }
@@ -104,6 +119,9 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     }
     if (into.settings.iconsDir.empty()) {
         into.settings.iconsDir = DataDir::findIcons();
+    }
+    if (into.settings.cjkFont.empty()) {
+        into.settings.cjkFont = ownTextFont();
     }
     if (!timeHost.empty()) {
         if (const std::string problem = Settings::timeHostProblem(timeHost); !problem.empty()) {

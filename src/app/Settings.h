@@ -14,7 +14,9 @@ struct Settings {
     std::string timeHost;                            // empty: the embedded time service
     int windowWidth = 960;
     int windowHeight = 640;
-    std::string cjkFont;  // a font file; empty: found through fontconfig
+    // A font file or a family name for fontconfig; empty: the game's own text font, and
+    // the symbol and emoji families through fontconfig.
+    std::string cjkFont;
     std::string symbolFont;
     std::string emojiFont;
     std::filesystem::path picturesDir;  // empty: the game's own, in its data folder

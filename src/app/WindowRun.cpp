@@ -342,6 +342,8 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
     windowOptions.height = options.settings.windowHeight;
     windowOptions.fonts = {options.settings.cjkFont, options.settings.symbolFont,
                            options.settings.emojiFont};
+    Log::debug("text font: " + (options.settings.cjkFont.empty() ? std::string("through fontconfig")
+                                                                 : options.settings.cjkFont));
     windowOptions.picturesDir = options.settings.picturesDir;
     windowOptions.iconsDir = options.settings.iconsDir;
     windowOptions.applicationId = "io.herodice.HeroDice";

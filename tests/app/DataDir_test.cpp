@@ -64,4 +64,17 @@ TEST_F(DataDirTest, ThisTestBinaryFindsTheGamePictures) {
     EXPECT_TRUE(std::filesystem::exists(DataDir::find() / "pictures" / "herodice_icon.png"));
 }
 
+TEST_F(DataDirTest, ABuiltFolderIsTheInstalledOneElseTheOneBesideTheBinary) {
+    const std::filesystem::path binary = prefix_ / "bin" / "herodice";
+    EXPECT_EQ(DataDir::builtForExecutable(binary, "fonts"), std::filesystem::path());
+
+    std::filesystem::create_directories(prefix_ / "bin" / "fonts");
+    EXPECT_EQ(DataDir::builtForExecutable(binary, "fonts"), prefix_ / "bin" / "fonts");
+
+    std::filesystem::create_directories(prefix_ / "share" / "herodice" / "fonts");
+    EXPECT_EQ(DataDir::builtForExecutable(binary, "fonts"),
+              prefix_ / "share" / "herodice" / "fonts");
+    EXPECT_EQ(DataDir::builtForExecutable(binary, "icons"), std::filesystem::path());
+}
+
 }  // namespace

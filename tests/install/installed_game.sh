@@ -13,6 +13,7 @@ for file in bin/herodice share/herodice/pictures/herodice_icon.png \
     share/herodice/data/events.tsv share/herodice/data/skills.tsv share/herodice/data/items.tsv \
     share/herodice/data/partners.tsv share/herodice/data/monsters.tsv \
     share/herodice/data/escape_stories.tsv share/herodice/data/great_monsters.tsv \
+    share/herodice/fonts/herodice-sc.otf share/herodice/fonts/OFL.txt \
     share/icons/hicolor/16x16/apps/herodice.png share/icons/hicolor/48x48/apps/herodice.png \
     share/icons/hicolor/256x256/apps/herodice.png share/icons/hicolor/scalable/apps/herodice.svg \
     share/applications/io.herodice.HeroDice.desktop \

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -112,12 +113,22 @@ std::optional<Located> locateFamily(FcConfig* config, std::string_view family, b
     return located;
 }
 
-std::optional<Located> locate(FcConfig* config, const std::string& file, std::string_view family) {
-    if (!file.empty()) {
-        if (auto located = locateInFile(file, family)) {
+// A setting names a font file, or else a family for fontconfig to find.
+std::optional<Located> locate(FcConfig* config, const std::string& setting,
+                              std::string_view family) {
+    if (setting.empty()) {
+        return locateFamily(config, family, true);
+    }
+    std::error_code error;
+    if (std::filesystem::is_regular_file(setting, error)) {
+        if (auto located = locateInFile(setting, family)) {
             return located;
         }
-        Log::write("font file " + file + " is not a font; looking up " + std::string(family));
+        Log::write("font file " + setting + " is not a font; looking up " + std::string(family));
+    } else if (auto named = locateFamily(config, setting, true)) {
+        return named;
+    } else {
+        Log::write("no font file or family " + setting + "; looking up " + std::string(family));
     }
     return locateFamily(config, family, true);
 }
@@ -206,19 +217,21 @@ int SdlFonts::face(char32_t codePoint) const {
     if (const auto found = faceOf_.find(codePoint); found != faceOf_.end()) {
         return found->second;
     }
-    int chosen = 0;  // nobody has it: the first font draws its missing-glyph box
+    int chosen = -1;
     for (int f = 0; f < static_cast<int>(faces_.size()); ++f) {
         if (provides(f, codePoint)) {
             chosen = f;
             break;
         }
     }
-    if (chosen == 0 && codePoint >= 0x20 && !provides(0, codePoint)) {
+    // With no font at all that was said once already; else each missing glyph once.
+    if (chosen < 0 && !faces_.empty() && codePoint >= 0x20) {
         ++missingGlyphs_;
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
-        Log::write(std::string("no font has ") + hex + "; it shows as an empty box");
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+        Log::write(std::string("no font has ") + name + "; it draws as an empty box");
     }
+    chosen = std::max(chosen, 0);  // the first font draws its missing-glyph box
     faceOf_.emplace(codePoint, chosen);
     return chosen;
 }

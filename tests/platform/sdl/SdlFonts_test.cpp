@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/DataDir.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -124,6 +125,55 @@ TEST_F(SdlFontsTest, ASizeSwitchedBackToDrawsAsItDidAndSizesScale) {
     }
     EXPECT_EQ(drawn(fonts, 17, false), regular);
     EXPECT_EQ(drawn(fonts, 17, true), bold);
+}
+
+TEST_F(SdlFontsTest, ASettingThatIsNoFileNamesAFamilyForFontconfig) {
+    // DejaVu Sans first: the dice faces come from the first face, the Chinese still from
+    // the CJK font found by its family.
+    const SdlFonts named({"DejaVu Sans", "", ""});
+    EXPECT_EQ(named.face(U'⚀'), 0);
+    EXPECT_EQ(named.face(U'A'), 0);
+
+    std::vector<std::string> lines;
+    Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    const SdlFonts unknown({"No Such Family Anywhere", "", ""});
+    Log::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("No Such Family Anywhere"), std::string::npos) << lines[0];
+    EXPECT_NE(TTF_GlyphIsProvided32(unknown.font(0, 20, false), U'一'), 0);
+}
+
+TEST_F(SdlFontsTest, AGlyphNoFontHasIsLoggedOnceByItsCodePoint) {
+    const SdlFonts fonts;
+    std::vector<std::string> lines;
+    Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    const int face = fonts.face(U'\U0010FFFD');
+    fonts.advance(U'\U0010FFFD', 20, false);
+    fonts.face(U'一');
+    Log::setSink({});
+    EXPECT_EQ(face, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("U+10FFFD"), std::string::npos) << lines[0];
+}
+
+// The build cuts the game's text font beside the binary; opened by file it has the game's
+// own characters and not the rest of the 65,000 of Noto Sans CJK SC.
+TEST_F(SdlFontsTest, TheGamesOwnFontHoldsItsTextAndNothingElse) {
+    const std::filesystem::path fonts = DataDir::builtForExecutable(HERODICE_BINARY, "fonts");
+    const std::filesystem::path own = fonts / "herodice-sc.otf";
+    ASSERT_TRUE(std::filesystem::is_regular_file(own)) << own;
+    const SdlFonts cut({own.string(), "", ""});
+    TTF_Font* text = cut.font(0, 20, false);
+    ASSERT_NE(text, nullptr);
+    for (const char32_t shown : {U'勇', U'者', U'骰', U'子', U'金', U'币', U'，', U'A', U'7'}) {
+        EXPECT_NE(TTF_GlyphIsProvided32(text, shown), 0) << static_cast<unsigned>(shown);
+    }
+    EXPECT_EQ(TTF_GlyphIsProvided32(text, U'龘'), 0);
+    // Cut or whole, a glyph advances the same: layouts do not move.
+    const SdlFonts whole;
+    for (const char32_t shown : {U'勇', U'，', U'A', U'7'}) {
+        EXPECT_FLOAT_EQ(cut.advance(shown, 20, false), whole.advance(shown, 20, false));
+    }
 }
 
 }  // namespace
