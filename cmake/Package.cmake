@@ -1,5 +1,6 @@
 # The Debian package: `cpack -G DEB` in a build folder. Its dependencies are worked out by
-# dpkg-shlibdeps from the binary; the fonts it draws with are named here.
+# dpkg-shlibdeps from the binary. The game ships its own text font and icons; the system
+# fonts only stand in for a character the cut font lacks.
 set(HERODICE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/herodice)
 set(HERODICE_PACKAGING_OUT ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${HERODICE_PACKAGING_OUT})
@@ -33,8 +34,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
+
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-noto-color-emoji")
 # The long text under the summary; CPack indents it and marks the empty line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The hero, fresh from the hero academy, walks a ring of 38 squares. Every
 roll of the dice spends a point of energy, and the square the hero stops on

@@ -30,8 +30,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = herodice ] || { echo "package $(field Package)"; exit 1; }
 [ "$(field Section)" = games ] || { echo "section $(field Section)"; exit 1; }
 depends=$(field Depends)
-for needed in libsdl2-2.0-0 libsqlite3-0 libcurl4 fonts-noto-cjk; do
+for needed in libsdl2-2.0-0 libsqlite3-0 libcurl4; do
     grep -q "\b$needed\b" <<<"$depends" || { echo "no dependency on $needed: $depends"; exit 1; }
+done
+# The game draws with its own font and icons: no system font is a dependency.
+if grep -q 'fonts-' <<<"$depends"; then echo "a font dependency: $depends"; exit 1; fi
+for shipped in usr/share/herodice/fonts/herodice-sc.otf usr/share/herodice/icons/icons.txt; do
+    grep -qx "$shipped" "$work/contents" || { echo "$shipped is not in the package"; exit 1; }
 done
 
 dpkg-deb -x "$deb" "$work/root"
