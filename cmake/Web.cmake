@@ -51,3 +51,7 @@ foreach(folder ${GAME_FOLDERS})
 endforeach()
 add_library(herodice_game STATIC EXCLUDE_FROM_ALL ${GAME_SOURCES})
 target_link_libraries(herodice_game PUBLIC herodice_platform)
+
+# A check of the engine as the browser runs it, under node (scripts/web-check).
+add_executable(herodice_web_check EXCLUDE_FROM_ALL scripts/web-check.cpp)
+target_link_libraries(herodice_web_check PRIVATE herodice_platform)
