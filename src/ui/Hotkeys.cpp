@@ -1,13 +1,14 @@
 #include "ui/Hotkeys.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/Button.h"
 
 void Hotkeys::bind(Key key, Button& button) {
-    for (const Binding& binding : bindings_) {
-        assert(binding.key != key && "one button per key");
-    }
+    assert(std::none_of(bindings_.begin(), bindings_.end(),
+                        [key](const Binding& binding) { return binding.key == key; }) &&
+           "one button per key");
     bindings_.push_back({key, &button});
 }
 
