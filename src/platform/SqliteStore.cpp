@@ -342,8 +342,14 @@ void SqliteStore::loadValues() {
 }
 
 void SqliteStore::configure() {
-    if (!path_.empty() && queryText("PRAGMA journal_mode=WAL") != "wal") {
-        fail("cannot switch it to a write-ahead log");
+    if (!path_.empty()) {
+        // Every commit copies each page it changed into the log, and a save is about a
+        // hundred short values: small pages write a quarter of the bytes. Only a new file
+        // takes the size; an existing one keeps its own.
+        exec("PRAGMA page_size=1024");
+        if (queryText("PRAGMA journal_mode=WAL") != "wal") {
+            fail("cannot switch it to a write-ahead log");
+        }
     }
     // A process crash loses nothing in WAL mode with synchronous=NORMAL; only a power
     // cut may lose the last commits, never half of one. Automatic checkpoints cost
