@@ -282,6 +282,11 @@ void SqliteStore::openDatabase(int flags) {
     db_.reset(db);
     check(rc);
     lock_->holdFile();  // a fresh file exists only now
+    // The save lock already keeps every other copy of the game out, so SQLite may take
+    // its file locks once and keep the log's index in this process's memory: no lock
+    // calls for each commit and no shared-memory file. Set before the first read, or
+    // SQLite has already mapped the shared index.
+    exec("PRAGMA locking_mode=EXCLUSIVE");
     // SQLite quietly falls back to reading a file it may not write.
     if (sqlite3_db_readonly(db_.get(), "main") == 1) {
         fail("the file is read-only");
@@ -337,8 +342,14 @@ void SqliteStore::loadValues() {
 }
 
 void SqliteStore::configure() {
-    if (!path_.empty() && queryText("PRAGMA journal_mode=WAL") != "wal") {
-        fail("cannot switch it to a write-ahead log");
+    if (!path_.empty()) {
+        // Every commit copies each page it changed into the log, and a save is about a
+        // hundred short values: small pages write a quarter of the bytes. Only a new file
+        // takes the size; an existing one keeps its own.
+        exec("PRAGMA page_size=1024");
+        if (queryText("PRAGMA journal_mode=WAL") != "wal") {
+            fail("cannot switch it to a write-ahead log");
+        }
     }
     // A process crash loses nothing in WAL mode with synchronous=NORMAL; only a power
     // cut may lose the last commits, never half of one. Automatic checkpoints cost
@@ -503,6 +514,10 @@ int SqliteStore::check(int rc) {
     std::string reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
     if (isCorruption(rc)) {
         throw NotAStore{std::move(reason)};
+    }
+    // Another program holding the file: the store takes its locks at the first read.
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        fail("cannot write to it (" + reason + ")");
     }
     fail(reason);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "support/SavedCopy.h"
 #include "support/StoreFile.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 std::map<std::string, std::string> onDisk(const std::filesystem::path& file) {
     std::map<std::string, std::string> rows;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(savedCopy(file).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, coalesce(int_value, text_value) FROM kv", -1, &select,
                        nullptr);

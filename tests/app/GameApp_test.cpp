@@ -1,7 +1,6 @@
 #include "app/GameApp.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/headless/NullRenderer.h"
+#include "support/FailingDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +70,7 @@ protected:
         return found;
     }
 
+    FailingDisk disk_;  // under the save, which opens on it
     fs::path dir_;
     EstimateTextMeasurer measurer_;
     NullRenderer renderer_;
@@ -111,18 +112,14 @@ TEST_F(GameOnAFile, ThePlayerIsToldWhileTheSaveCannotBeWritten) {
     const std::string failing = "无法写入存档";
     EXPECT_FALSE(showing(failing));
 
-    // Another program holds the file for writing: every commit fails, as on a full disk.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(save().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    disk_.setFull(true);
     app_->store().setInt("MONEY", 321);
     host_->runFrame(1.0 / 60.0);
     EXPECT_TRUE(app_->store().saveFailing());
     EXPECT_TRUE(showing(failing));
     EXPECT_EQ(app_->store().getInt("MONEY"), 321) << "the progress stays in memory";
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    disk_.setFull(false);
     host_->runFrame(1.0 / 60.0);
     EXPECT_FALSE(app_->store().saveFailing());
     EXPECT_TRUE(showing("存档已恢复写入"));

@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 #include "platform/SaveLock.h"
 #include "platform/Store.h"
+#include "support/FailingDisk.h"
+#include "support/SavedCopy.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -76,6 +78,11 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// The value a kill at this moment would leave on disk.
+std::optional<std::int64_t> storedOnDisk(const fs::path& save, const std::string& key) {
+    return RawDatabase(savedCopy(save)).storedInt(key);
+}
 
 class TempDirTest : public ::testing::Test {
 protected:
@@ -184,43 +191,40 @@ TEST_F(SqliteStoreTest, InMemoryStoreHasNoFile) {
 TEST_F(SqliteStoreTest, OtherConnectionsSeeWritesOnlyAfterCommit) {
     auto store = Store::open(path_);
     store->setInt("MONEY", 500);
-    RawDatabase other(path_);
-    EXPECT_EQ(other.storedInt("MONEY"), std::nullopt);
+    EXPECT_EQ(storedOnDisk(path_, "MONEY"), std::nullopt);
     store->commit();
-    EXPECT_EQ(other.storedInt("MONEY"), 500);
+    EXPECT_EQ(storedOnDisk(path_, "MONEY"), 500);
 }
 
 // A value that grows on its own every second costs no transaction of its own: it waits
 // for a commit with a real change, or for commitAll, and reads back exactly meanwhile.
 TEST_F(SqliteStoreTest, QuietWritesWaitForARealChangeOrCommitAll) {
     auto store = Store::open(path_);
-    RawDatabase other(path_);
     store->setIntQuietly("chess (1)supportPeople", 7);
     EXPECT_EQ(store->getInt("chess (1)supportPeople"), 7);
     store->commit();
-    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), std::nullopt);
+    EXPECT_EQ(storedOnDisk(path_, "chess (1)supportPeople"), std::nullopt);
 
     store->setInt("MONEY", 500);
     store->commit();
-    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), 7);
-    EXPECT_EQ(other.storedInt("MONEY"), 500);
+    EXPECT_EQ(storedOnDisk(path_, "chess (1)supportPeople"), 7);
+    EXPECT_EQ(storedOnDisk(path_, "MONEY"), 500);
 
     store->setIntQuietly("chess (1)supportPeople", 8);
     store->commit();
-    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), 7);
+    EXPECT_EQ(storedOnDisk(path_, "chess (1)supportPeople"), 7);
     store->commitAll();
-    EXPECT_EQ(other.storedInt("chess (1)supportPeople"), 8);
+    EXPECT_EQ(storedOnDisk(path_, "chess (1)supportPeople"), 8);
 }
 
 // A plain write after a quiet one is a real change; quitting writes what is still quiet.
 TEST_F(SqliteStoreTest, QuietWritesReachTheDiskAtExitAndYieldToPlainOnes) {
     {
         auto store = Store::open(path_);
-        RawDatabase other(path_);
         store->setIntQuietly("chess (12)supportPeople", 3);
         store->setInt("chess (12)supportPeople", 0);
         store->commit();
-        EXPECT_EQ(other.storedInt("chess (12)supportPeople"), 0);
+        EXPECT_EQ(storedOnDisk(path_, "chess (12)supportPeople"), 0);
         store->setIntQuietly("chess (20)supportPeople", 41);
     }
     auto store = Store::open(path_);
@@ -311,8 +315,7 @@ TEST_F(SqliteStoreTest, DeleteAllLeavesAnEmptyFile) {
     auto store = Store::open(path_);
     EXPECT_FALSE(store->hasKey("KEY0"));
     EXPECT_FALSE(store->hasKey("KEY49"));
-    RawDatabase other(path_);
-    EXPECT_EQ(other.storedInt("KEY0"), std::nullopt);
+    EXPECT_EQ(storedOnDisk(path_, "KEY0"), std::nullopt);
 }
 
 TEST_F(SqliteStoreTest, CommitWithNothingChangedTouchesNoFile) {
@@ -365,24 +368,24 @@ TEST_F(SqliteStoreTest, CommitsStayInTheLogUntilCheckpoint) {
 }
 
 TEST_F(SqliteStoreTest, FailedCommitKeepsChangesAndLogsOnce) {
+    FailingDisk disk;
     auto store = Store::open(path_);
     store->setInt("MONEY", 1);
     store->commit();
 
-    RawDatabase other(path_);
-    other.exec("BEGIN IMMEDIATE");
+    disk.setFull(true);
     store->setInt("MONEY", 2);
     store->setString("DIETIME", "638000000000000000");
     store->commit();
     store->commit();
     EXPECT_EQ(store->getInt("MONEY"), 2);
-    EXPECT_EQ(other.storedInt("MONEY"), 1);
+    EXPECT_EQ(storedOnDisk(path_, "MONEY"), 1);
     ASSERT_EQ(logLines_.size(), 1u);
     EXPECT_NE(logLines_[0].find(path_.string()), std::string::npos) << logLines_[0];
 
-    other.exec("ROLLBACK");
+    disk.setFull(false);
     store->commit();
-    EXPECT_EQ(other.storedInt("MONEY"), 2);
+    EXPECT_EQ(storedOnDisk(path_, "MONEY"), 2);
     store.reset();
     EXPECT_EQ(Store::open(path_)->getString("DIETIME"), "638000000000000000");
 }
@@ -452,10 +455,12 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreNeverOverwritten) {
         ASSERT_EQ(logLines_.size(), 3u) << "one line for each kept key";
         EXPECT_NE(logLines_[0].find("FLOAT"), std::string::npos) << logLines_[0];
     }
-    RawDatabase after(path_);
-    EXPECT_EQ(after.storedInt("HUGE"), 1099511627776);
-    EXPECT_EQ(after.storedInt("QUIET"), 5);
-    EXPECT_EQ(after.storedInt("LEVEL"), 4);
+    {
+        RawDatabase after(path_);
+        EXPECT_EQ(after.storedInt("HUGE"), 1099511627776);
+        EXPECT_EQ(after.storedInt("QUIET"), 5);
+        EXPECT_EQ(after.storedInt("LEVEL"), 4);
+    }
     EXPECT_EQ(Store::open(path_)->getInt("LEVEL"), 4);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
@@ -809,10 +814,12 @@ TEST_F(SqliteStoreTest, TheHoldOfAKilledCopyVanishesWithIt) {
 
 TEST_F(SqliteStoreTest, ASaveLockedByAnotherProgramIsRefusedAtTheStart) {
     Store::open(path_)->setInt("MONEY", 5);
-    RawDatabase other(path_);
-    other.exec("BEGIN IMMEDIATE");
-    EXPECT_NE(refusalOf(path_).find("cannot write"), std::string::npos);
-    other.exec("ROLLBACK");
+    {
+        RawDatabase other(path_);
+        other.exec("BEGIN IMMEDIATE");
+        EXPECT_NE(refusalOf(path_).find("cannot write"), std::string::npos) << refusalOf(path_);
+        other.exec("ROLLBACK");
+    }
     EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 5);
 }
 
@@ -840,17 +847,17 @@ TEST_F(SqliteStoreTest, AReadOnlySaveIsRefusedAtTheStart) {
 }
 
 TEST_F(SqliteStoreTest, AFailingSaveSaysSoUntilItWorksAgain) {
+    FailingDisk disk;
     auto store = Store::open(path_);
     EXPECT_FALSE(store->saveFailing());
-    RawDatabase other(path_);
-    other.exec("BEGIN IMMEDIATE");
+    disk.setFull(true);
     store->setInt("MONEY", 2);
     store->commit();
     EXPECT_TRUE(store->saveFailing());
-    other.exec("ROLLBACK");
+    disk.setFull(false);
     store->commit();
     EXPECT_FALSE(store->saveFailing());
-    EXPECT_EQ(other.storedInt("MONEY"), 2);
+    EXPECT_EQ(storedOnDisk(path_, "MONEY"), 2);
 }
 
 TEST_F(SqliteStoreTest, TheLogSizeIsKnownAndACheckpointEmptiesIt) {

@@ -15,6 +15,7 @@
 #include "platform/Rng.h"
 #include "platform/Store.h"
 #include "support/Harness.h"
+#include "support/SavedCopy.h"
 #include "time/StoredTimestamp.h"
 
 namespace {
@@ -188,9 +189,10 @@ TEST_F(TimeControllerFileTest, StoreNextRewardTimeReachesTheDiskAtOnce) {
     EXPECT_EQ(controller.GetNextRewardTime(), next);
 
     // No frame has ended since: only the controller's own commit can have written it. The
-    // file is read as another process would, past the store's own lock.
+    // file is read as a kill would leave it, past the store's own lock.
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(savedCopy(file()).c_str(), &other, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(other, "SELECT text_value FROM kv WHERE key = ?1", -1, &select, nullptr);
     const std::string key(TimeController::NextRewardTimePPK);
