@@ -14,10 +14,10 @@
 #include "app/WindowRun.h"
 #include "board/DiceManage.h"
 #include "events/PlayerControl.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void keepWalking(DiceManage& dice) {
 }
 
 void keepAMessageRising() {
-    if (MSGManage::instanse == nullptr || MSGManage::instanse->object().destroyed()) {
-        MSGManage::show1("获得金币<color=#f9ee39>120</color>");
+    if (FloatingMessages::instance == nullptr || FloatingMessages::instance->object().destroyed()) {
+        FloatingMessages::show("获得金币<color=#f9ee39>120</color>");
     }
 }
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     bool ready = false;
     return runWindow(options, [&](GameApp& app) {
         DiceManage* dice = diceOnScreen(app);
-        if (dice == nullptr || UISeter::instanse == nullptr) {
+        if (dice == nullptr || HeroRecord::instance == nullptr) {
             return;
         }
         if (!ready) {

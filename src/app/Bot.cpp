@@ -13,6 +13,7 @@
 #include "board/DiceManage.h"
 #include "death/TimeToRetireData.h"
 #include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/EstimateTextMeasurer.h"
@@ -24,9 +25,8 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/headless/NullRenderer.h"
-#include "state/UISeter.h"
 #include "time/StoredTimestamp.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ struct Bot::Session {
     static DateTime resumeTime(const Store& store, const DeviceClock& start) {
         const DateTime fixed = start.now();
         const auto mark =
-            StoredTimestamp::decode(store.getString(UISeter::PREGAMETTIME, ""), start);
+            StoredTimestamp::decode(store.getString(HeroRecord::kEnergyClockKey, ""), start);
         return mark && *mark > fixed ? mark->addHours(1) : fixed;
     }
 
@@ -161,7 +161,7 @@ struct Bot::Session {
         }
         return board_;
     }
-    UISeter& record() { return *UISeter::instanse; }
+    HeroRecord& record() { return *HeroRecord::instance; }
     void frame(double seconds) {
         host->runFrame(seconds);
         if (++framesPlayed > kWarmUpFrames) {
@@ -199,9 +199,9 @@ private:
 std::string Bot::describe(const Year& year) {
     return "year " + std::to_string(year.year) + ": level " + std::to_string(year.level) +
            ", money " + std::to_string(year.money) + ", materials " +
-           std::to_string(year.normalAssets) + "/" + std::to_string(year.niceAssets) + ", fame " +
-           std::to_string(year.fame) + ", cards " + std::to_string(year.cards) + ", deaths " +
-           std::to_string(year.deaths);
+           std::to_string(year.commonMaterials) + "/" + std::to_string(year.rareMaterials) +
+           ", fame " + std::to_string(year.fame) + ", cards " + std::to_string(year.cards) +
+           ", deaths " + std::to_string(year.deaths);
 }
 
 Bot::Result Bot::run(std::ostream* out) {
@@ -221,15 +221,15 @@ Bot::Result Bot::run(std::ostream* out) {
     std::string lastStory;
 
     auto snapshot = [&]() {
-        UISeter& record = session.record();
+        HeroRecord& record = session.record();
         Year year;
         year.year = record.year();
         year.level = record.level();
         year.money = record.money();
-        year.normalAssets = record.normalAssets();
-        year.niceAssets = record.niceAssets();
-        year.fame = record.power();
-        if (UIContainer* registry = UIContainer::find();
+        year.commonMaterials = record.commonMaterials();
+        year.rareMaterials = record.rareMaterials();
+        year.fame = record.fame();
+        if (ScreenRegistry* registry = ScreenRegistry::find();
             registry != nullptr && registry->warcraftCardData != nullptr) {
             for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
                 year.cards += registry->warcraftCardData->cardOf(i);
@@ -287,7 +287,7 @@ Bot::Result Bot::run(std::ostream* out) {
     };
     // Whether the year asked for is reached.
     auto noteYear = [&]() {
-        UISeter& record = session.record();
+        HeroRecord& record = session.record();
         // A lost fight costs a year, so the calendar can go back: a line marks only a year
         // the hero has not reached before.
         if (record.year() <= lastYear) {
@@ -305,7 +305,7 @@ Bot::Result Bot::run(std::ostream* out) {
     };
 
     while (result.presses < options_.presses) {
-        UISeter& record = session.record();
+        HeroRecord& record = session.record();
         World& world = session.world();
         const Board& board = session.board();
         DiceManage* dice = board.dice;
@@ -383,7 +383,7 @@ Bot::Result Bot::run(std::ostream* out) {
             if (noteYear()) {
                 break;
             }
-            if (record.playtimes() <= 0) {
+            if (record.energy() <= 0) {
                 const int wanted = std::min(kEnergyWanted, record.energyCap());
                 if (session.timeFaults) {
                     result.fault = session.timeFaults->endFault();
@@ -393,11 +393,11 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
                 session.doing("wait");
                 double waited = 0;
-                while (record.playtimes() < wanted && waited < kEnergyGiveUpSeconds) {
+                while (record.energy() < wanted && waited < kEnergyGiveUpSeconds) {
                     session.frame(kEnergyFrame);
                     waited += kEnergyFrame;
                 }
-                if (record.playtimes() <= 0) {
+                if (record.energy() <= 0) {
                     result.fault = "stuck: no energy came back in two days of waiting";
                     break;
                 }

@@ -5,11 +5,11 @@
 
 #include "awakening/WakeUp.h"
 #include "awakening/WakeUpManage.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -46,7 +46,7 @@ constexpr std::array<CardText, 4> kCards = {{
      "等级：LV0\n胜利额外金币\n每级提升+10%\n用时：2小时\n消耗：2000金币"},
 }};
 
-WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, Store& store) {
+WakeUp& buildCard(Object& box, const CardText& text, float x, HeroRecord& record, Store& store) {
     const std::string name = text.name;
     Object& card = UiFactory::makePanel(box, name, {x, kCardTop, kCardWidth, kCardHeight}, kCard);
     WakeUp& boost = card.addComponent<WakeUp>(store, record);
@@ -71,7 +71,7 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
 
 }  // namespace
 
-AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Store& store) {
+AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, Store& store) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "觉醒");
@@ -86,19 +86,18 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Sto
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const float x = kMargin + static_cast<float>(i) * (kCardWidth + kCardGap);
         boosts[i] = &buildCard(box, kCards[i], x, record, store);
-        boosts[i]->wakeUpManage = &manage;
+        boosts[i]->energyBoost = &manage;
     }
-    manage.playtimes = boosts[0];
-    manage.power = boosts[1];
+    manage.energy = boosts[0];
+    manage.fame = boosts[1];
     manage.exp = boosts[2];
     manage.money = boosts[3];
     manage.loadLevels();
 
-    record.wakeUpManage = manage.playtimes;
+    record.energyBoost = manage.energy;
     // The energy label shows the cap: a risen energy level rewrites it.
-    UISeter* recordLink = &record;
-    manage.playtimes->onUpgraded.add(
-        [recordLink] { recordLink->setPlaytimes(recordLink->playtimes()); });
+    HeroRecord* recordLink = &record;
+    manage.energy->onUpgraded.add([recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close",

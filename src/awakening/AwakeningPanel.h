@@ -3,7 +3,7 @@
 class Button;
 class Object;
 class Store;
-class UISeter;
+class HeroRecord;
 class WakeUpManage;
 
 // Builds the awakening panel: a hidden modal box with the four boost cards (energy cap,
@@ -23,5 +23,5 @@ public:
     };
 
     // `panels`, the screen's layer of modal panels, spans the design area (960 x 640).
-    static Built build(Object& panels, UISeter& record, Store& store);
+    static Built build(Object& panels, HeroRecord& record, Store& store);
 };

@@ -5,6 +5,9 @@
 #include <charconv>
 
 #include "awakening/WakeUpManage.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -12,9 +15,6 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "time/CountdownText.h"
 #include "time/NetWorkTime.h"
 
@@ -32,7 +32,7 @@ constexpr std::int32_t kLevelsPerRunningUpgrade = 10;
 
 }  // namespace
 
-WakeUp::WakeUp(Store& store, UISeter& record) : store_(store), record_(record) {}
+WakeUp::WakeUp(Store& store, HeroRecord& record) : store_(store), record_(record) {}
 
 std::string WakeUp::key() const {
     return storekeys::awakening(object().name());
@@ -48,28 +48,29 @@ std::string WakeUp::startTimeKey() const {
 
 int WakeUp::level() const {
     assert(content != nullptr && "wire the card's content label first");
-    return LabelText::_get3(content->text(), kLevel, 1);
+    return LabelValue::readInt(content->text(), kLevel, 1);
 }
 
 void WakeUp::setLevel(std::int32_t value) {
     assert(content != nullptr && "wire the card's content label first");
     const std::int32_t n = std::clamp(value, 0, kMaxLevel);
-    LabelText::_setS(*content, kLevelRun, 0, "LV" + std::to_string(n));
+    LabelValue::writeText(*content, kLevelRun, 0, "LV" + std::to_string(n));
     store_.setInt(levelKey(), n);
-    LabelText::_setS(*content, kHoursRun, 0, std::to_string(2 * n + 2) + "小时");
-    LabelText::_setS(*content, kCostRun, 0, "消耗：" + std::to_string(2000 * n + 2000) + "金币");
+    LabelValue::writeText(*content, kHoursRun, 0, std::to_string(2 * n + 2) + "小时");
+    LabelValue::writeText(*content, kCostRun, 0,
+                          "消耗：" + std::to_string(2000 * n + 2000) + "金币");
 }
 
 std::int32_t WakeUp::money() const {
-    return LabelText::_get3(content->text(), kCost, 1);
+    return LabelValue::readInt(content->text(), kCost, 1);
 }
 
 std::int32_t WakeUp::time() const {
-    return LabelText::_get3(content->text(), kHours, 1);
+    return LabelValue::readInt(content->text(), kHours, 1);
 }
 
 float WakeUp::effect() const {
-    const std::string number = LabelText::_get(*content, kEffect, 1);
+    const std::string number = LabelValue::read(*content, kEffect, 1);
     float value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value;
@@ -88,7 +89,7 @@ void WakeUp::loadLevel() {
 }
 
 void WakeUp::init() {
-    assert(wakeUpManage != nullptr && time_txt != nullptr && btn_start != nullptr &&
+    assert(energyBoost != nullptr && time_txt != nullptr && btn_start != nullptr &&
            "wire the card before play starts");
     loadLevel();
     if (upgrading()) {
@@ -119,16 +120,16 @@ void WakeUp::startUpgrade() {
         return;
     }
     if (level() >= kMaxLevel) {
-        MSGManage::showWarning(std::string(kAtTop));
+        FloatingMessages::showWarning(std::string(kAtTop));
         return;
     }
     if (record_.money() < money()) {
-        MSGManage::showWarning(std::string(kTooPoor));
+        FloatingMessages::showWarning(std::string(kTooPoor));
         return;
     }
-    const std::int32_t running = wakeUpManage->numofWakeUping();
+    const std::int32_t running = energyBoost->numofWakeUping();
     if (record_.level() / kLevelsPerRunningUpgrade < running + 1) {
-        MSGManage::showWarning(
+        FloatingMessages::showWarning(
             "请把等级提升到" +
             std::to_string(running * kLevelsPerRunningUpgrade + kLevelsPerRunningUpgrade) +
             "级以上");

@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "hero/AwakeningBoost.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Hook.h"
-#include "state/AwakeningBoost.h"
 
 class Button;
 class Label;
 class Store;
-class UISeter;
+class HeroRecord;
 class WakeUpManage;
 
 // One awakening boost card. Its level, the duration and cost of the next upgrade and its
@@ -22,7 +22,7 @@ class WakeUpManage;
 // was hidden completes on the first frame it is shown again.
 class WakeUp : public Component, public AwakeningBoost {
 public:
-    WakeUp(Store& store, UISeter& record);
+    WakeUp(Store& store, HeroRecord& record);
 
     // Level 999 is more than a century of upgrades; the bound keeps the cost of the next
     // one (2000 x level + 2000) far inside 32 bits for any save.
@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view kTooPoor = "金币不足";
     static constexpr std::string_view kAtTop = "觉醒已满级";
 
-    WakeUpManage* wakeUpManage = nullptr;
+    WakeUpManage* energyBoost = nullptr;
     Label* content = nullptr;
     Label* time_txt = nullptr;
     Button* btn_start = nullptr;
@@ -66,7 +66,7 @@ private:
     void complete();
 
     Store& store_;
-    UISeter& record_;
+    HeroRecord& record_;
     // The countdown needs the start that init restores; before it nothing counts.
     bool inited_ = false;
 };

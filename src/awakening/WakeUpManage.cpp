@@ -5,9 +5,9 @@
 #include "awakening/WakeUp.h"
 
 std::array<WakeUp*, 4> WakeUpManage::boosts() const {
-    assert(playtimes != nullptr && power != nullptr && exp != nullptr && money != nullptr &&
+    assert(energy != nullptr && fame != nullptr && exp != nullptr && money != nullptr &&
            "wire all four boosts");
-    return {playtimes, power, exp, money};
+    return {energy, fame, exp, money};
 }
 
 std::int32_t WakeUpManage::numofWakeUping() const {

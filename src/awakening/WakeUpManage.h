@@ -10,8 +10,8 @@ class WakeUp;
 // The four awakening boosts and how many upgrades run at once.
 class WakeUpManage : public Component {
 public:
-    WakeUp* playtimes = nullptr;
-    WakeUp* power = nullptr;
+    WakeUp* energy = nullptr;
+    WakeUp* fame = nullptr;
     WakeUp* exp = nullptr;
     WakeUp* money = nullptr;
 

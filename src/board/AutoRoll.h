@@ -9,7 +9,7 @@
 class Button;
 class DiceManage;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // The auto-roll switch beside the dice: while on, it presses the dice whenever the dice
 // can be pressed. A choice, a panel or a death only pauses it; it goes on by itself once
@@ -26,7 +26,7 @@ public:
     explicit AutoRoll(Store& store) : store_(store) {}
 
     DiceManage* dice = nullptr;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     // The event's choice buttons; any of them shown pauses auto-roll.
     std::vector<Button*> choices;
     Button* toggle_btn = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "hero/LabelValue.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/Regex.h"
@@ -10,7 +11,6 @@
 #include "platform/StoredRange.h"
 #include "platform/World.h"
 #include "save/StoreKeys.h"
-#include "state/LabelText.h"
 #include "time/SetTimeOut.h"
 
 std::string Chess::objectName(std::int32_t index) {
@@ -18,7 +18,7 @@ std::string Chess::objectName(std::int32_t index) {
 }
 
 std::int32_t Chess::index() const {
-    return LabelText::_get3(object().name(), "[0-9]+", 0);
+    return LabelValue::readInt(object().name(), "[0-9]+", 0);
 }
 
 std::string Chess::type() const {

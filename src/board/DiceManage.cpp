@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "time/SetTimeOut.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ void DiceManage::start() {
 }
 
 void DiceManage::update() {
-    const UISeter* record = UISeter::instanse;
-    if (record == nullptr || record->playtimes_txt == nullptr ||
-        record->playtimes_txt->version() == energyVersion_) {
+    const HeroRecord* record = HeroRecord::instance;
+    if (record == nullptr || record->energy_txt == nullptr ||
+        record->energy_txt->version() == energyVersion_) {
         return;
     }
-    energyVersion_ = record->playtimes_txt->version();
-    showEnergyLook(record->playtimes() > 0);
+    energyVersion_ = record->energy_txt->version();
+    showEnergyLook(record->energy() > 0);
 }
 
 void DiceManage::showEnergyLook(bool hasEnergy) {
@@ -68,9 +68,9 @@ void DiceManage::setNumDice(std::int32_t n) {
 }
 
 void DiceManage::RamdonDice() {
-    assert(UISeter::instanse != nullptr && "the player record must start before the dice rolls");
-    UISeter::instanse->setPlaytimes(UISeter::instanse->playtimes() - 1);
-    UIContainer::playSound("dice");
+    assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
+    HeroRecord::instance->setEnergy(HeroRecord::instance->energy() - 1);
+    ScreenRegistry::playSound("dice");
     object().startTask(SetTimeOut::CallWithDelayTimes(
         kFaceDelay, kFaceSteps, [this](int) { faceStep(); }, [this] { settle(); }));
 }
@@ -81,9 +81,9 @@ void DiceManage::press() {
     if (dice_btn != nullptr && !dice_btn->interactable()) {
         return;
     }
-    assert(UISeter::instanse != nullptr && "the player record must start before the dice rolls");
-    if (UISeter::instanse->playtimes() <= 0) {
-        MSGManage::showWarning(std::string(kNoEnergy));
+    assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
+    if (HeroRecord::instance->energy() <= 0) {
+        FloatingMessages::showWarning(std::string(kNoEnergy));
         return;
     }
     if (dice_btn != nullptr) {

@@ -5,12 +5,12 @@
 #include "board/Chess.h"
 #include "board/DiceManage.h"
 #include "board/PlayerDisplayManage.h"
+#include "hero/HeroRecord.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "save/StoreKeys.h"
-#include "state/UISeter.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 std::string_view HeroMovement::facingTo(std::int32_t index) {
     if (index <= 12) {
@@ -39,9 +39,9 @@ void HeroMovement::playerMove() {
 }
 
 void HeroMovement::OnPlayerMoveComplete() {
-    assert(UISeter::instanse != nullptr && "the player record keeps the calendar");
-    UISeter::instanse->setDay(UISeter::instanse->day() + 1);
-    UIContainer::playSound("step");
+    assert(HeroRecord::instance != nullptr && "the player record keeps the calendar");
+    HeroRecord::instance->setDay(HeroRecord::instance->day() + 1);
+    ScreenRegistry::playSound("step");
     dice_.steps -= 1;
     if (dice_.steps > 0) {
         playerMove();

@@ -23,7 +23,7 @@ constexpr int kTalentRows = 6;
 
 }  // namespace
 
-CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, UISeter& record,
+CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, HeroRecord& record,
                                                 Rng& rng) {
     List talents = buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能",
                              kTalentSlots, kTalentRows);
@@ -32,10 +32,10 @@ CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, 
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
     TalentsData& talentsData = holder.addComponent<TalentsData>(rng);
-    talentsData.uiseter = &record;
+    talentsData.heroRecord = &record;
     talentsData.container = &talents.slots;
     ObjectsData& objectsData = holder.addComponent<ObjectsData>(rng);
-    objectsData.uiseter = &record;
+    objectsData.heroRecord = &record;
     objectsData.container = &objects.slots;
     return {talents, objects, talentsData, objectsData};
 }

@@ -6,7 +6,7 @@ class Object;
 class ObjectsData;
 class Rng;
 class TalentsData;
-class UISeter;
+class HeroRecord;
 
 // Builds the skill and artifact lists: each a hidden modal panel over the whole design
 // area with a title, its slots, an empty-list hint and a close button, plus the two list
@@ -36,7 +36,7 @@ public:
 
     // The list components go under `parent`; the panels under `panels`, which spans the
     // design area (960 x 640) from its top-left corner.
-    static Built build(Object& parent, Object& panels, UISeter& record, Rng& rng);
+    static Built build(Object& parent, Object& panels, HeroRecord& record, Rng& rng);
     static void toggle(Object& panel);
 
 private:

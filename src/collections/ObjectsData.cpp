@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "hero/HeroRecord.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr std::int32_t kFirstArtifact = 32;
 constexpr std::int32_t kArtifactCount = 5;
 constexpr std::int32_t kArtifactKind = 3;
 
-std::string labelText(const Object& slot) {
+std::string labelValue(const Object& slot) {
     const Label* label = slot.findComponent<Label>();
     return label != nullptr ? label->text() : "";
 }
@@ -30,11 +30,11 @@ std::string ObjectsData::randomName() const {
 std::string ObjectsData::addObject(std::string_view objName) {
     const std::vector<Object*> all = slots();
     const bool owned =
-        std::any_of(all.begin(), all.end(), [&](Object* s) { return labelText(*s) == objName; });
+        std::any_of(all.begin(), all.end(), [&](Object* s) { return labelValue(*s) == objName; });
     if (owned) {
         return "null";
     }
-    if (uiseter->power() < 10 * shownCount() + 10) {
+    if (heroRecord->fame() < 10 * shownCount() + 10) {
         return "，可名望不够";
     }
     return fillFreeSlot(std::string(objName)) ? std::string(objName) : "null";
@@ -47,7 +47,7 @@ std::int32_t ObjectsData::objectsINT() const {
         if (!slot->active()) {
             continue;
         }
-        const std::string text = labelText(*slot);
+        const std::string text = labelValue(*slot);
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const ItemRow& r) {
             return r.kind == kArtifactKind && r.name == text;
         });
@@ -55,5 +55,5 @@ std::int32_t ObjectsData::objectsINT() const {
             sum += static_cast<float>(row->value);
         }
     }
-    return static_cast<std::int32_t>(sum * static_cast<float>(uiseter->weapon()) / 100.0f);
+    return static_cast<std::int32_t>(sum * static_cast<float>(heroRecord->weapon()) / 100.0f);
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "hero/HeroRecord.h"
+#include "hero/TextTools.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Regex.h"
 #include "platform/Rng.h"
-#include "state/UISeter.h"
-#include "state/YP.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr std::string_view kLearnedName = R"(([\u4e00-\u9fa5]+) )";
 constexpr std::string_view kBonusWord = "加成";
 constexpr int kNameColumn = 20;
 
-std::string labelText(const Object& slot) {
+std::string labelValue(const Object& slot) {
     const Label* label = slot.findComponent<Label>();
     return label != nullptr ? label->text() : "";
 }
@@ -39,7 +39,7 @@ const SkillRow* TalentsData::rowDataOfName(std::string_view talName) {
 
 std::string TalentsData::randomName() const {
     const auto& skills = GameTables::instance().skills.rows;
-    const float reach = static_cast<float>(uiseter->level()) * 44.0f / 100.0f;
+    const float reach = static_cast<float>(heroRecord->level()) * 44.0f / 100.0f;
     const auto index = static_cast<std::int64_t>(rng_.range(0.0f, reach));
     const auto last = static_cast<std::int64_t>(skills.size()) - 1;
     return skills[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))].name;
@@ -52,17 +52,17 @@ std::string TalentsData::addTalent(std::string_view talName) {
     }
     const bool attack = row->attackBonus != 0.0f;
     const float bonus = (attack ? row->attackBonus : row->defenceBonus) * 100.0f;
-    const std::string suffix = YP::space(kNameColumn - 2 * Regex::utf16Length(talName), " ") +
-                               (attack ? "加成攻击" : "加成防御") +
-                               std::to_string(static_cast<std::int32_t>(bonus)) + "%";
+    const std::string suffix =
+        TextTools::space(kNameColumn - 2 * Regex::utf16Length(talName), " ") +
+        (attack ? "加成攻击" : "加成防御") + std::to_string(static_cast<std::int32_t>(bonus)) + "%";
 
     const std::vector<Object*> all = slots();
     for (Object* slot : all) {
-        if (YP::get(labelText(*slot), kLearnedName, 1) == talName) {
+        if (TextTools::get(labelValue(*slot), kLearnedName, 1) == talName) {
             return std::string(talName) + "\n可是这个技能你已学会";
         }
     }
-    if (uiseter->power() < 10 * shownCount() + 5) {
+    if (heroRecord->fame() < 10 * shownCount() + 5) {
         return "，可名望不够";
     }
     return fillFreeSlot(std::string(talName) + suffix) ? std::string(talName) : "null";
@@ -74,11 +74,11 @@ std::int32_t TalentsData::talentINT() const {
         if (!slot->active()) {
             continue;
         }
-        const std::string text = labelText(*slot);
+        const std::string text = labelValue(*slot);
         if (const SkillRow* row = rowDataOfName(leadingName(text))) {
             sum += row->bonus;
         }
     }
-    const float base = static_cast<float>(uiseter->weapon() + uiseter->shield());
+    const float base = static_cast<float>(heroRecord->weapon() + heroRecord->shield());
     return static_cast<std::int32_t>(sum * base);
 }

@@ -10,12 +10,12 @@
 #include "death/PowerToRetireData.h"
 #include "death/Revival.h"
 #include "death/TimeToRetireData.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
 #include "ui/Grid.h"
@@ -66,12 +66,12 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
                                             UiFactory::style(36, kCountdown, TextAlign::Center));
 
     const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
-    const Option power = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
+    const Option fame = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
     const Option playtime = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
 
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
-    revival.dieEventplane = &panel;
+    revival.deathPanel = &panel;
     revival.dice_btn = &links.diceButton;
     revival.onRevive.add(links.closeEvent);
     TimeToRetireData& time =
@@ -83,17 +83,17 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     auto& powerData = holder.addComponent<PowerToRetireData>(store, revival);
     auto& playtimeData = holder.addComponent<PlaytimeToRetireData>(store, revival);
     diamondData.price_txt = &diamond.price;
-    powerData.price_txt = &power.price;
+    powerData.price_txt = &fame.price;
     playtimeData.price_txt = &playtime.price;
     const std::array<PayToRetireData*, 3> options = {&diamondData, &powerData, &playtimeData};
     for (PayToRetireData* option : options) {
-        option->uiSeter = &links.record;
+        option->heroRecord = &links.record;
     }
     diamond.button.onClick.add([&diamondData] { diamondData.btn_diamondToRetire(); });
-    power.button.onClick.add([&powerData] { powerData.btn_powerToRetire(); });
+    fame.button.onClick.add([&powerData] { powerData.btn_powerToRetire(); });
     playtime.button.onClick.add([&playtimeData] { playtimeData.btn_playtimeToRetire(); });
     // The dead hero cannot walk away from the panel; escape says so instead.
-    modal.modal.onEscape.add([] { MSGManage::show1(std::string(kStayHint)); });
+    modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
 
     links.clock.onInited.add([&time] { time.init(); });
     links.daily.ondaycallback.add([&time, options] {
@@ -108,6 +108,6 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     data.powerToRetire = &powerData;
     data.playtimeToRetireData = &playtimeData;
     data.timeToRetireData = &time;
-    links.record.dieEventplane = &panel;
+    links.record.deathPanel = &panel;
     return {panel, data, revival, time, diamondData, powerData, playtimeData};
 }

@@ -14,7 +14,7 @@ class PowerToRetireData;
 class Revival;
 class Store;
 class TimeToRetireData;
-class UISeter;
+class HeroRecord;
 
 // Builds the death panel: a hidden modal with the wait's countdown and the three paying
 // ways back, each a button over its price; escape only tells the player how to get back.
@@ -30,14 +30,14 @@ public:
         Revival& revival;
         TimeToRetireData& time;
         DiamondToRetireData& diamond;
-        PowerToRetireData& power;
+        PowerToRetireData& fame;
         PlaytimeToRetireData& playtime;
     };
 
     struct Links {
         Store& store;
         const DeviceClock& deviceClock;
-        UISeter& record;
+        HeroRecord& record;
         // The dice, which a revival gives back.
         Button& diceButton;
         // Closes the event that killed the hero.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -11,10 +15,6 @@
 #include "platform/Rng.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "time/CountdownText.h"
 #include "time/NetWorkTime.h"
 #include "time/SetTimeOut.h"
@@ -25,17 +25,17 @@ constexpr std::string_view kFirstNumber = "\\d+";
 
 std::int32_t firstNumber(const Label* label) {
     assert(label != nullptr && "wire the life tree's labels before it starts");
-    return LabelText::_get3(label->text(), kFirstNumber, 0);
+    return LabelValue::readInt(label->text(), kFirstNumber, 0);
 }
 
 void setFirstNumber(Label* label, std::int32_t value) {
     assert(label != nullptr && "wire the life tree's labels before it starts");
-    LabelText::_set(*label, kFirstNumber, 0, value);
+    LabelValue::write(*label, kFirstNumber, 0, value);
 }
 
 }  // namespace
 
-LifePlaneData::LifePlaneData(Store& store, UISeter& record, Rng& rng)
+LifePlaneData::LifePlaneData(Store& store, HeroRecord& record, Rng& rng)
     : store_(store), record_(record), rng_(rng) {}
 
 std::int32_t LifePlaneData::life_level() const {
@@ -127,7 +127,7 @@ void LifePlaneData::on_Button_lifereward() {
     for (std::int32_t i = 0; i < count; ++i) {
         const bool energy = rng_.value() > kEnergyAbove;
         if (energy) {
-            record_.setPlaytimes(saturatingSum(record_.playtimes(), 1));
+            record_.setEnergy(saturatingSum(record_.energy(), 1));
         } else {
             record_.setDiamonds(saturatingSum(record_.diamonds(), 1));
         }
@@ -138,7 +138,8 @@ void LifePlaneData::on_Button_lifereward() {
 
 void LifePlaneData::announce(bool energy) {
     if (rewardMessage && messageParent != nullptr) {
-        MSGManage::showUsePrefabs(rewardMessage, energy ? "精力+1" : "钻石+1", *messageParent);
+        FloatingMessages::showWithPrefab(rewardMessage, energy ? "精力+1" : "钻石+1",
+                                         *messageParent);
     }
     if (audio != nullptr) {
         audio->play(rewardSound);
@@ -147,17 +148,17 @@ void LifePlaneData::announce(bool energy) {
 
 void LifePlaneData::upgrade_life() {
     if (life_level() > 9) {
-        MSGManage::showWarning("生命树已满级");
+        FloatingMessages::showWarning("生命树已满级");
         return;
     }
-    if (record_.niceAssets() < life_nice() || record_.normalAssets() < life_normal() ||
+    if (record_.rareMaterials() < life_nice() || record_.commonMaterials() < life_normal() ||
         record_.money() < life_money()) {
-        MSGManage::showWarning("材料或金币不足");
+        FloatingMessages::showWarning("材料或金币不足");
         return;
     }
-    record_.setNiceAssets(record_.niceAssets() - life_nice());
-    record_.setNormalAssets(record_.normalAssets() - life_normal());
+    record_.setRareMaterials(record_.rareMaterials() - life_nice());
+    record_.setCommonMaterials(record_.commonMaterials() - life_normal());
     record_.setMoney(record_.money() - life_money());
     setLife_level(life_level() + 1);
-    MSGManage::show1("升级成功");
+    FloatingMessages::show("升级成功");
 }

@@ -16,7 +16,7 @@ class Label;
 class Object;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // The life tree: a level from 1 to 10 bought with materials and money, and a harvest
 // every 8 hours of network time that pays a burst of single rewards, each one energy or
@@ -24,7 +24,7 @@ class UISeter;
 // show everything derived from the level.
 class LifePlaneData : public Component {
 public:
-    LifePlaneData(Store& store, UISeter& record, Rng& rng);
+    LifePlaneData(Store& store, HeroRecord& record, Rng& rng);
 
     static constexpr std::string_view LIFE_LEVEL = storekeys::kLifeTreeLevel;
     static constexpr std::string_view LIFEREWARDTIME = storekeys::kLifeTreeHarvest;
@@ -71,6 +71,6 @@ private:
     void announce(bool energy);
 
     Store& store_;
-    UISeter& record_;
+    HeroRecord& record_;
     Rng& rng_;
 };

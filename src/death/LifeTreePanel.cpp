@@ -23,7 +23,8 @@ constexpr float kButtonHeight = 44;
 
 }  // namespace
 
-LifeTreePanel::Built LifeTreePanel::build(Object& panels, UISeter& record, Store& store, Rng& rng) {
+LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, Store& store,
+                                          Rng& rng) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "生命树");

@@ -5,7 +5,7 @@ class LifePlaneData;
 class Object;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // Builds the life tree panel: a hidden modal box with the tree's level, the rewards per
 // harvest, the price of the next level with its upgrade button, and the countdown to the
@@ -22,5 +22,5 @@ public:
     };
 
     // `panels`, the screen's layer of modal panels, spans the design area (960 x 640).
-    static Built build(Object& panels, UISeter& record, Store& store, Rng& rng);
+    static Built build(Object& panels, HeroRecord& record, Store& store, Rng& rng);
 };

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "death/Revival.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Regex.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 constexpr std::string_view kPriceRead = "(\\d+)点";
@@ -38,19 +38,19 @@ std::int32_t PayToRetireData::price() const {
         }
         return terms_.dailyPrice;
     }
-    return LabelText::_get3(text, kPriceRead, 1);
+    return LabelValue::readInt(text, kPriceRead, 1);
 }
 
 void PayToRetireData::setPrice(std::int32_t value) {
     assert(price_txt != nullptr && "give the option its price label");
-    LabelText::_setS(*price_txt, kPriceWrite, 0, std::to_string(value) + "点");
+    LabelValue::writeText(*price_txt, kPriceWrite, 0, std::to_string(value) + "点");
     store_.setInt(terms_.key, value);
 }
 
 void PayToRetireData::pay() {
-    assert(uiSeter != nullptr && "give the option the hero's record");
+    assert(heroRecord != nullptr && "give the option the hero's record");
     const std::int32_t cost = price();
-    UISeter& hero = *uiSeter;
+    HeroRecord& hero = *heroRecord;
     if ((hero.*terms_.resource)() < cost) {
         showMessage(terms_.shortage);
         return;
@@ -68,10 +68,11 @@ void PayToRetireData::onDayward() {
 }
 
 void PayToRetireData::showMessage(std::string_view text) const {
-    const UIContainer* registry = UIContainer::find();
-    if (registry == nullptr || registry->msg_parent == nullptr || !registry->msg_prefabs2) {
+    const ScreenRegistry* registry = ScreenRegistry::find();
+    if (registry == nullptr || registry->messageParent == nullptr || !registry->secondMessage) {
         Log::write("PayToRetireData: no message place for \"" + std::string(text) + "\"");
         return;
     }
-    MSGManage::showUsePrefabs(registry->msg_prefabs2, std::string(text), *registry->msg_parent);
+    FloatingMessages::showWithPrefab(registry->secondMessage, std::string(text),
+                                     *registry->messageParent);
 }

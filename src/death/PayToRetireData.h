@@ -8,7 +8,7 @@
 class Label;
 class Revival;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // A paying way back from death. The price lives in its label as "<n>点", is mirrored in
 // the store, grows by one with every use and returns to its daily value each new day.
@@ -21,14 +21,14 @@ public:
         std::string_view shortage;
         // "{0}" stands for the price.
         std::string_view payment;
-        std::int32_t (UISeter::*resource)() const;
-        void (UISeter::*setResource)(std::int32_t);
+        std::int32_t (HeroRecord::*resource)() const;
+        void (HeroRecord::*setResource)(std::int32_t);
     };
 
     PayToRetireData(Store& store, Revival& revival, Terms terms);
 
     Label* price_txt = nullptr;
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
 
     std::int32_t price() const;
     void setPrice(std::int32_t value);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "death/PayToRetireData.h"
+#include "hero/HeroRecord.h"
 #include "save/StoreKeys.h"
-#include "state/UISeter.h"
 
 // The way back from death paid in energy.
 class PlaytimeToRetireData : public PayToRetireData {
@@ -10,7 +10,7 @@ public:
     PlaytimeToRetireData(Store& store, Revival& revival)
         : PayToRetireData(store, revival,
                           {storekeys::kReviveByEnergyPrice, 10, "精力不够", "复活消耗精力{0}点",
-                           &UISeter::playtimes, &UISeter::setPlaytimes}) {}
+                           &HeroRecord::energy, &HeroRecord::setEnergy}) {}
 
     std::int32_t playtimesToRetire() const { return price(); }
     void setPlaytimesToRetire(std::int32_t value) { setPrice(value); }

@@ -6,8 +6,8 @@
 #include "platform/Store.h"
 
 void Revival::revive() {
-    if (dieEventplane != nullptr) {
-        dieEventplane->setActive(false);
+    if (deathPanel != nullptr) {
+        deathPanel->setActive(false);
     }
     onRevive.raise();
     store_.deleteKey(TimeToRetireData::kDieTimeKey);

@@ -16,7 +16,7 @@ class Revival : public Component {
 public:
     explicit Revival(Store& store) : store_(store) {}
 
-    Object* dieEventplane = nullptr;
+    Object* deathPanel = nullptr;
     Button* dice_btn = nullptr;
     Hook<> onRevive;
 

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "death/Revival.h"
+#include "hero/FloatingMessages.h"
+#include "hero/SaturatingSum.h"
 #include "platform/DeviceClock.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "state/MSGManage.h"
-#include "state/SaturatingSum.h"
 #include "time/NetWorkTime.h"
 #include "time/StoredTimestamp.h"
 
@@ -60,14 +60,14 @@ void TimeToRetireData::setDieTimeToNow() {
 void TimeToRetireData::die() {
     setDieTimeToNow();
     if (needTimeToRetire() > 0) {
-        if (revival_.dieEventplane != nullptr) {
-            revival_.dieEventplane->setActive(true);
+        if (revival_.deathPanel != nullptr) {
+            revival_.deathPanel->setActive(true);
         }
         return;
     }
     setNeedTimeToRetire(needTimeToRetire() + kWaitStep);
     revival_.revive();
-    MSGManage::show1(std::string(kNoWaitMessage));
+    FloatingMessages::show(std::string(kNoWaitMessage));
 }
 
 TimeSpan TimeToRetireData::remaining() const {
@@ -96,8 +96,8 @@ void TimeToRetireData::init() {
     }
     setDieTime(died.value_or(deviceClock_.now()));
     const bool dead = remaining() > TimeSpan();
-    if (revival_.dieEventplane != nullptr) {
-        revival_.dieEventplane->setActive(dead);
+    if (revival_.deathPanel != nullptr) {
+        revival_.deathPanel->setActive(dead);
     }
     revival_.switchDice(!dead);
 }

@@ -8,14 +8,14 @@
 #include "collections/TalentsData.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "hero/AwakeningBoost.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
 #include "monsters/MonstyData.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
-#include "state/AwakeningBoost.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -66,13 +66,13 @@ BattleEvents::BattleEvents(PlayerControl& control, MonstyData& monsters, Warcraf
 std::int32_t BattleEvents::heroStrength() const {
     assert(control_.objectsData != nullptr && control_.talentsData != nullptr &&
            "give the controller the artifact and skill lists");
-    const UISeter& hero = control_.record();
-    return hero.weapon() + hero.shield() + hero.parternINT() + control_.objectsData->objectsINT() +
-           control_.talentsData->talentINT();
+    const HeroRecord& hero = control_.record();
+    return hero.weapon() + hero.shield() + hero.partnerStrength() +
+           control_.objectsData->objectsINT() + control_.talentsData->talentINT();
 }
 
 std::int32_t BattleEvents::monsetycombatvalues() const {
-    const UISeter& hero = control_.record();
+    const HeroRecord& hero = control_.record();
     const std::int32_t year = hero.year();
     const std::int32_t month = hero.month();
     // In 64 bits: a far year must give the strongest monster, not a wrapped weak one.
@@ -132,7 +132,7 @@ void BattleEvents::eventBattle() {
 void BattleEvents::win(std::string_view kind) {
     forEachShownMission([kind](MissionSlot& mission) { mission.kill(kind); });
     Rng& rng = control_.rng();
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const ExpRange range = expRange(kind);
     const std::int32_t exp = rng.range(range.low, range.high + 1);
     // Every class brings the same haul; their texts show different parts of it.
@@ -140,8 +140,8 @@ void BattleEvents::win(std::string_view kind) {
     const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
     const std::int32_t money = boundedProduct(std::int64_t{common} + rare, kMoneyPerMaterial);
     hero.setNeedEXP(hero.needEXP() - exp);
-    hero.setNormalAssets(saturatingSum(hero.normalAssets(), common));
-    hero.setNiceAssets(saturatingSum(hero.niceAssets(), rare));
+    hero.setCommonMaterials(saturatingSum(hero.commonMaterials(), common));
+    hero.setRareMaterials(saturatingSum(hero.rareMaterials(), rare));
     hero.setMoney(saturatingSum(hero.money(), money));
     control_.replaceText("{获得基础材料}", std::to_string(common));
     control_.replaceText("{获得珍稀材料}", std::to_string(rare));
@@ -166,7 +166,7 @@ void BattleEvents::win(std::string_view kind) {
 }
 
 void BattleEvents::lose(std::string_view kind) {
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     control_.setProessText(control_.data()->alternativeText);
     if (hero.level() <= kLastEscapeLevel && (kind == kElite || kind == kBoss)) {
         const auto& stories = GameTables::instance().escapeStories.rows;

@@ -8,10 +8,10 @@
 #include "collections/TalentsData.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Object.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 
 namespace {
@@ -63,7 +63,7 @@ void EventRewards::loseMoneyAssets() {
     if (!textHas(kLoss)) {
         return;
     }
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const std::int32_t amount = boundedProduct(hero.year(), 1000);
     // The text names the whole sum even when the hero carries less.
     control_.replaceText(kLoss, std::to_string(amount));
@@ -74,7 +74,7 @@ void EventRewards::gaintMoneyAssets() {
     if (!textHas(kGain)) {
         return;
     }
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const std::int32_t amount = boundedProduct(hero.year(), 500);
     control_.replaceText(kGain, std::to_string(amount));
     hero.setMoney(saturatingSum(hero.money(), amount));

@@ -13,6 +13,10 @@
 #include "events/MissionSlot.h"
 #include "events/TownEvents.h"
 #include "events/TradeEvents.h"
+#include "hero/AwakeningBoost.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -20,14 +24,10 @@
 #include "platform/Rng.h"
 #include "platform/Store.h"
 #include "save/StoreKeys.h"
-#include "state/AwakeningBoost.h"
-#include "state/LabelText.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
-PlayerControl* PlayerControl::instanse = nullptr;
+PlayerControl* PlayerControl::instance = nullptr;
 
 const std::string PlayerControl::kOpeningStory =
     "\r新年第一天，你刚刚结束了勇者学院的毕业仪式，即将踏上打倒魔王的冒险之旅。\r\n"
@@ -141,13 +141,13 @@ PlayerControl::PlayerControl(Store& store, Rng& rng)
 }
 
 PlayerControl::~PlayerControl() {
-    if (instanse == this) {
-        instanse = nullptr;
+    if (instance == this) {
+        instance = nullptr;
     }
 }
 
 void PlayerControl::start() {
-    instanse = this;
+    instance = this;
     setProessText(proessText());
     for (Button* but : buts) {
         but->onClick.add([this, but] { butClickHandle(*but); });
@@ -159,9 +159,9 @@ void PlayerControl::start() {
     }
 }
 
-UISeter& PlayerControl::record() const {
-    assert(uiSeter != nullptr && "give the controller the player record");
-    return *uiSeter;
+HeroRecord& PlayerControl::record() const {
+    assert(heroRecord != nullptr && "give the controller the player record");
+    return *heroRecord;
 }
 
 std::string PlayerControl::proessText() const {
@@ -282,7 +282,7 @@ void PlayerControl::initProessEvent() {
     replaceAll(text, kDeathMarker, "");
     if (record().level() >= kDeathLevel) {
         setProessText(std::move(text));
-        Object* panel = record().dieEventplane;
+        Object* panel = record().deathPanel;
         assert(panel != nullptr && "give the record its death panel");
         const auto* death = panel->getComponent<DieEventplaneData>();
         assert(death != nullptr && death->timeToRetireData != nullptr &&
@@ -327,18 +327,18 @@ void PlayerControl::fillPlaceholders() {
         replaceAll(text, "{城镇支持人口}", std::to_string(chess->supportPeople()));
     }
     const std::array<std::pair<std::string_view, const std::string*>, 12> colours = {{
-        {"{红1}", &UISeter::red_1},
-        {"{红2}", &UISeter::red_2},
-        {"{红3}", &UISeter::red_3},
-        {"{蓝1}", &UISeter::blue_1},
-        {"{蓝2}", &UISeter::blue_2},
-        {"{蓝3}", &UISeter::blue_3},
-        {"{绿1}", &UISeter::green_1},
-        {"{绿2}", &UISeter::green_2},
-        {"{绿3}", &UISeter::green_3},
-        {"{黄1}", &UISeter::yellow_1},
-        {"{黄2}", &UISeter::yellow_2},
-        {"{黄3}", &UISeter::yellow_3},
+        {"{红1}", &HeroRecord::red_1},
+        {"{红2}", &HeroRecord::red_2},
+        {"{红3}", &HeroRecord::red_3},
+        {"{蓝1}", &HeroRecord::blue_1},
+        {"{蓝2}", &HeroRecord::blue_2},
+        {"{蓝3}", &HeroRecord::blue_3},
+        {"{绿1}", &HeroRecord::green_1},
+        {"{绿2}", &HeroRecord::green_2},
+        {"{绿3}", &HeroRecord::green_3},
+        {"{黄1}", &HeroRecord::yellow_1},
+        {"{黄2}", &HeroRecord::yellow_2},
+        {"{黄3}", &HeroRecord::yellow_3},
     }};
     for (const auto& [placeholder, tag] : colours) {
         replaceAll(text, placeholder, *tag);
@@ -357,7 +357,7 @@ void PlayerControl::grantFame() {
                              : 0.0f;
     const bool doubled = r < chance;
     replaceText(kFamePlaceholder, doubled ? kDoubleFame : "1");
-    record().setPower(saturatingSum(record().power(), doubled ? 2 : 1));
+    record().setFame(saturatingSum(record().fame(), doubled ? 2 : 1));
 }
 
 void PlayerControl::replacemonnornice(std::int32_t, std::int32_t nor, std::int32_t nice,
@@ -401,9 +401,9 @@ bool PlayerControl::initEventButs() {
 void PlayerControl::butClickHandle(Button& but) {
     const SettleStoryAfter settle(*this);
     const std::string text = proessText();
-    const std::int32_t money = LabelText::_get3(text, kMoneyPrice, 1);
-    const std::int32_t common = LabelText::_get3(text, kCommonPrice, 1);
-    const std::int32_t rare = LabelText::_get3(text, kRarePrice, 1);
+    const std::int32_t money = LabelValue::readInt(text, kMoneyPrice, 1);
+    const std::int32_t common = LabelValue::readInt(text, kCommonPrice, 1);
+    const std::int32_t rare = LabelValue::readInt(text, kRarePrice, 1);
     assert(but.label() != nullptr && "a choice button needs a caption label");
     const std::string label = but.label()->text();
     if (label == kCancel) {
@@ -412,7 +412,7 @@ void PlayerControl::butClickHandle(Button& but) {
     }
     if (!canPay(money, common, rare)) {
         setProessText(std::string(kRefusal));
-        UIContainer::playSound("refusal");
+        ScreenRegistry::playSound("refusal");
         cancle();
         return;
     }
@@ -425,15 +425,16 @@ void PlayerControl::butClickHandle(Button& but) {
 }
 
 bool PlayerControl::canPay(std::int32_t money, std::int32_t common, std::int32_t rare) const {
-    const UISeter& hero = record();
-    return hero.money() >= money && hero.normalAssets() >= common && hero.niceAssets() >= rare;
+    const HeroRecord& hero = record();
+    return hero.money() >= money && hero.commonMaterials() >= common &&
+           hero.rareMaterials() >= rare;
 }
 
 void PlayerControl::pay(std::int32_t money, std::int32_t common, std::int32_t rare) {
-    UISeter& hero = record();
+    HeroRecord& hero = record();
     hero.setMoney(hero.money() - money);
-    hero.setNormalAssets(hero.normalAssets() - common);
-    hero.setNiceAssets(hero.niceAssets() - rare);
+    hero.setCommonMaterials(hero.commonMaterials() - common);
+    hero.setRareMaterials(hero.rareMaterials() - rare);
 }
 
 void PlayerControl::invest() {

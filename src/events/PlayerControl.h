@@ -28,17 +28,17 @@ class Store;
 class TalentsData;
 class TownEvents;
 class TradeEvents;
-class UISeter;
+class HeroRecord;
 
 // The event engine's controller: picks the event row for a square or a choice, runs its
 // handler, offers the choices its text names, fills the text's placeholders and grants
-// the rewards they stand for. It lives on the hero and is reached through `instanse`.
+// the rewards they stand for. It lives on the hero and is reached through `instance`.
 class PlayerControl : public Component {
 public:
     PlayerControl(Store& store, Rng& rng);
     ~PlayerControl() override;
 
-    static PlayerControl* instanse;
+    static PlayerControl* instance;
     static constexpr std::string_view kProessTextKey = storekeys::kStoryText;
     static const std::string kOpeningStory;
     static constexpr std::string_view kRefusal = "所需材料或金钱不够";
@@ -55,7 +55,7 @@ public:
     const AwakeningBoost* fameBoost = nullptr;
     const AwakeningBoost* expBoost = nullptr;
     const AwakeningBoost* moneyBoost = nullptr;
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     DiceManage* dice = nullptr;
     HeroMovement* heroMovement = nullptr;
     TalentsData* talentsData = nullptr;
@@ -98,7 +98,7 @@ public:
 
     Store& store() const { return store_; }
     Rng& rng() const { return rng_; }
-    UISeter& record() const;
+    HeroRecord& record() const;
 
 protected:
     void start() override;

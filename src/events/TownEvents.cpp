@@ -7,8 +7,8 @@
 #include "board/Chess.h"
 #include "board/HeroMovement.h"
 #include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
 #include "platform/Rng.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -32,7 +32,7 @@ void TownEvents::eventBuyWeapon() {
 }
 
 void TownEvents::eventCreateWeapon() {
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     Rng& rng = control_.rng();
     if (rng.value() > 0.5f) {
         control_.setProessText(control_.data()->alternativeText);

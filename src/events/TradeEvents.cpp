@@ -6,10 +6,10 @@
 #include <string>
 
 #include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Rng.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -35,12 +35,12 @@ void TradeEvents::eventBuyHorse() {
 }
 
 void TradeEvents::eventNewHorse() {
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const ItemRow& mount =
         GameTables::instance()
             .items.rows[drawPosition(control_.rng(), hero.level(), kFirstMount, 6.0f, kLastMount)];
     control_.replaceText("{坐骑}", mount.name);
-    if (mount.value > hero.horseINT()) {
+    if (mount.value > hero.mountStrength()) {
         hero.setHorseName(mount.name);
     } else {
         control_.setProessText(control_.proessText() + "\n可是还没你现在的好，放掉");
@@ -48,12 +48,12 @@ void TradeEvents::eventNewHorse() {
 }
 
 void TradeEvents::eventNewPartern() {
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const PartnerRow& partner =
         GameTables::instance()
             .partners.rows[drawPosition(control_.rng(), hero.level(), 0.0f, 20.0f, kLastPartner)];
-    if (partner.strength > hero.parternINT()) {
-        hero.setParternName(partner.name);
+    if (partner.strength > hero.partnerStrength()) {
+        hero.setPartnerName(partner.name);
     }
     control_.replaceText("{得到新同伴}", partner.name);
 }
@@ -64,7 +64,7 @@ void TradeEvents::eventNewFish() {
         control_.setProessText(control_.data()->alternativeText);
         return;
     }
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     // Up to twice a year's thousand: past 32 bits it stops at the edge.
     const float drawn =
         rng.range(1.0f, 2.0f) * static_cast<float>(boundedProduct(hero.year(), 1000));

@@ -21,6 +21,10 @@
 #include "events/PlayerControl.h"
 #include "game/GameMenu.h"
 #include "game/SettingsPanel.h"
+#include "hero/EnergyTimer.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/StatusDeltas.h"
 #include "missions/MissionsPanel.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BuyarcraftCardData.h"
@@ -39,18 +43,14 @@
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
 #include "save/StoreKeys.h"
-#include "state/EnergyTimer.h"
-#include "state/MSGManage.h"
-#include "state/StatusDeltas.h"
-#include "state/UISeter.h"
 #include "testpanel/TestPanel.h"
 #include "testpanel/TestScript.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"
-#include "ui/UIContainer.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -106,8 +106,8 @@ void GameScreen::buildStatusBar(Object& root) {
     root.addComponent<Image>("", Color{18, 22, 34, 255});
     Object& bar = UiFactory::makePanel(root, "status_bar", {0, 0, 960, kStatusBarHeight},
                                        Color{34, 30, 46, 255});
-    record_ = &bar.addComponent<UISeter>(services_.store);
-    UISeter& record = *record_;
+    record_ = &bar.addComponent<HeroRecord>(services_.store);
+    HeroRecord& record = *record_;
     auto status = [&](const char* name, Rect rect, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
@@ -122,16 +122,17 @@ void GameScreen::buildStatusBar(Object& root) {
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
-    record.playtimes_txt = value("playtimes_txt", "energy", 6, 104, "精力100/100", Theme::kReady);
+    record.energy_txt = value("playtimes_txt", "energy", 6, 104, "精力100/100", Theme::kReady);
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {111, 4, 140, 24}, "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
     bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
     record.diamonds_txt = value("diamonds_txt", "diamonds", 252, 99, "钻石0", Theme::kDiamond);
     record.money_txt = value("money_txt", "money", 352, 131, "金币0", Theme::kGold);
-    record.power_txt = value("power_txt", "fame", 484, 99, "名望5", kFame);
-    record.normalAssets_txt =
+    record.fame_txt = value("power_txt", "fame", 484, 99, "名望5", kFame);
+    record.commonMaterials_txt =
         value("normalAssets_txt", "normalAssets", 584, 135, "普通材料0", kMaterial);
-    record.niceAssets_txt = value("niceAssets_txt", "niceAssets", 720, 135, "稀有材料0", kMaterial);
+    record.rareMaterials_txt =
+        value("niceAssets_txt", "niceAssets", 720, 135, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
@@ -150,7 +151,7 @@ void GameScreen::buildEquipment(Object& root) {
     };
     record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
     record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
-    record_->partern_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
+    record_->partner_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
     record_->horse_txt = slot("horse_txt", 660, 132, "坐骑:<b>无</b>");
 }
 
@@ -159,21 +160,22 @@ void GameScreen::buildRegistry(Object& root) {
     Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
     messages.addComponent<MessagePlace>();
     messages_ = &messages;
-    UIContainer& registry = registryObject.addComponent<UIContainer>();
+    ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
-    registry.onShown.add([](UIContainer& shown) {
-        MSGManage::configure(shown.msg_prefabs1, shown.msg_parent, shown.msg_warning);
+    registry.onShown.add([](ScreenRegistry& shown) {
+        FloatingMessages::configure(shown.standardMessage, shown.messageParent,
+                                    shown.warningMessage);
     });
-    registry.onGone.add([] { MSGManage::configure(nullptr, nullptr, nullptr); });
-    registry.uISeter = record_;
+    registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
+    registry.heroRecord = record_;
     registry.playerControl = control_;
     registry.talentsData = control_->talentsData;
     registry.objectsData = control_->objectsData;
-    registry.msg_parent = &messages;
-    registry.msg_prefabs1 = MSGManage::standardPrefab();
-    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, kSecondMessage);
-    registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
-                                                     MSGManage::kWarningText);
+    registry.messageParent = &messages;
+    registry.standardMessage = FloatingMessages::standardPrefab();
+    registry.secondMessage = FloatingMessages::standardPrefab(0.6f, 1.5f, kSecondMessage);
+    registry.warningMessage = FloatingMessages::standardPrefab(
+        0.6f, 1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText);
     registry.audio = &services_.audio;
     registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
     Audio* audio = &services_.audio;
@@ -310,7 +312,7 @@ void GameScreen::buildBoard(Object& root) {
     PlayerControl& control = hero.addComponent<PlayerControl>(services_.store, services_.rng);
     control.Proess_Text = story.Proess_Text;
     control.buts = story.buts;
-    control.uiSeter = record_;
+    control.heroRecord = record_;
     control.dice = &dice;
     control.heroMovement = &walk;
     control_ = &control;
@@ -333,8 +335,8 @@ void GameScreen::buildCollections(Object& root) {
     control_->objectsData = &lists.objectsData;
     Button& talents = menu_->addEntry("talent_but", "技能", Key::J, "技能：已学会的技能");
     Button& artifacts = menu_->addEntry("objects_but", "神器", Key::Q, "神器：找到的神器");
-    record_->talent_but = &talents;
-    record_->objects_but = &artifacts;
+    record_->skillsButton = &talents;
+    record_->artifactsButton = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
     Object* artifactsPanel = &lists.objects.panel;
     talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
@@ -358,7 +360,7 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->fameBoost = boosts.manage.power;
+    control_->fameBoost = boosts.manage.fame;
     control_->expBoost = boosts.manage.exp;
     control_->moneyBoost = boosts.manage.money;
     WakeUpManage* manage = &boosts.manage;
@@ -372,8 +374,8 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.audio = registry_->audio;
     // The second template's look, rising fast enough (48 units in the half second between
     // two rewards) that the messages of one harvest do not cover each other.
-    tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
-    tree.tree.messageParent = registry_->msg_parent;
+    tree.tree.rewardMessage = FloatingMessages::standardPrefab(1.6f, 1.5f, kSecondMessage);
+    tree.tree.messageParent = registry_->messageParent;
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", "生命树", Key::M, "生命树：每8小时收获精力和钻石")
         .onClick.add([treePanel] { treePanel->setActive(true); });

@@ -7,8 +7,8 @@
 #include "platform/ScreenBuilder.h"
 
 class Object;
-class UISeter;
-class UIContainer;
+class HeroRecord;
+class ScreenRegistry;
 class GameMenu;
 class Label;
 class NetWorkTime;
@@ -51,12 +51,12 @@ private:
     void buildRewards(Object& root);
 
     GameServices& services_;
-    UISeter* record_ = nullptr;
+    HeroRecord* record_ = nullptr;
     PlayerControl* control_ = nullptr;
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
     NetWorkTime* clock_ = nullptr;
-    UIContainer* registry_ = nullptr;
+    ScreenRegistry* registry_ = nullptr;
     OndayCallback* daily_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;

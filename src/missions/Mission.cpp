@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -10,10 +14,6 @@
 #include "platform/Rng.h"
 #include "platform/Store.h"
 #include "save/StoreKeys.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 
@@ -49,7 +49,7 @@ std::string Mission::key() const {
 
 std::int32_t Mission::num() const {
     assert(num_txt != nullptr && "give the mission its number label");
-    return LabelText::_get3(num_txt->text(), "\\d+", 0);
+    return LabelValue::readInt(num_txt->text(), "\\d+", 0);
 }
 
 DateTime Mission::starttime() const {
@@ -69,14 +69,14 @@ void Mission::setTotaltime(std::int32_t seconds) {
 }
 
 std::int32_t Mission::proess_num() const {
-    return LabelText::_get3(content_txt->text(), kProgress, 1);
+    return LabelValue::readInt(content_txt->text(), kProgress, 1);
 }
 
 void Mission::setProess_num(std::int32_t n) {
     if (shown(btn_cancle)) {
         return;
     }
-    LabelText::_setS(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
+    LabelValue::writeText(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
     store(storekeys::kMissionObjective, content_txt);
     if (hasProgress() && n >= total_num()) {
         showButton(btn_complete, true);
@@ -84,14 +84,14 @@ void Mission::setProess_num(std::int32_t n) {
 }
 
 std::int32_t Mission::total_num() const {
-    return LabelText::_get3(content_txt->text(), kProgress, 2);
+    return LabelValue::readInt(content_txt->text(), kProgress, 2);
 }
 
 void Mission::setTotal_num(std::int32_t n) {
     // Built up in place: GCC 12 warns falsely about "/" + std::to_string(...).
     std::string total = "/";
     total += std::to_string(n);
-    LabelText::_setS(*content_txt, "/\\d+", 0, total);
+    LabelValue::writeText(*content_txt, "/\\d+", 0, total);
 }
 
 void Mission::setProess_time(std::string_view text) {
@@ -101,11 +101,11 @@ void Mission::setProess_time(std::string_view text) {
 std::int32_t Mission::num_reward() const {
     const std::string_view pattern =
         contains(content_txt->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
-    return LabelText::_get3(reward_txt->text(), pattern, 1);
+    return LabelValue::readInt(reward_txt->text(), pattern, 1);
 }
 
 std::string Mission::create() {
-    assert(uiSeter != nullptr && "give the mission the hero's record");
+    assert(heroRecord != nullptr && "give the mission the hero's record");
     object().setActive(true);
     constexpr auto kKinds = static_cast<std::int32_t>(titles.size());
     constexpr auto kPlaces = static_cast<std::int32_t>(posis.size());
@@ -156,7 +156,7 @@ void Mission::initMissionProess_1() {
 
 void Mission::initMissionProess_3() {
     content_txt->setText("到达<color=#f00808>{地方} 0/30次</color>");
-    const std::int32_t reward = uiSeter->level() % 10 * 5000 + 5000;
+    const std::int32_t reward = heroRecord->level() % 10 * 5000 + 5000;
     reward_txt->setText("<color=#0bc1d7>奖励" + std::to_string(reward) + "金币</color>");
     proess_txt->setText(std::string(kFreshTime));
     setTotaltime(kDaySeconds);
@@ -225,24 +225,24 @@ std::string Mission::format(std::int64_t seconds) {
 }
 
 void Mission::on_btn_complete() {
-    assert(uiSeter != nullptr && "give the mission the hero's record");
+    assert(heroRecord != nullptr && "give the mission the hero's record");
     const std::int32_t reward = num_reward();
     if (contains(content_txt->text(), kArrival)) {
-        uiSeter->setMoney(saturatingSum(uiSeter->money(), reward));
-        MSGManage::show1("金钱+" + std::to_string(reward));
+        heroRecord->setMoney(saturatingSum(heroRecord->money(), reward));
+        FloatingMessages::show("金钱+" + std::to_string(reward));
     } else {
-        uiSeter->setPower(saturatingSum(uiSeter->power(), reward));
-        MSGManage::show1("声望+" + std::to_string(reward));
+        heroRecord->setFame(saturatingSum(heroRecord->fame(), reward));
+        FloatingMessages::show("声望+" + std::to_string(reward));
     }
     object().setActive(false);
     deleteKey();
 }
 
 void Mission::on_btn_cancle() {
-    assert(uiSeter != nullptr && "give the mission the hero's record");
-    const std::int32_t penalty = uiSeter->level() % 10 * 1000 + 1000;
-    uiSeter->setMoney(uiSeter->money() - penalty);
-    MSGManage::show1("金钱-" + std::to_string(penalty));
+    assert(heroRecord != nullptr && "give the mission the hero's record");
+    const std::int32_t penalty = heroRecord->level() % 10 * 1000 + 1000;
+    heroRecord->setMoney(heroRecord->money() - penalty);
+    FloatingMessages::show("金钱-" + std::to_string(penalty));
     object().setActive(false);
     deleteKey();
 }

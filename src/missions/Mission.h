@@ -13,7 +13,7 @@ class Button;
 class Label;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // One mission card. Its whole state is the text of its labels: the objective holds the
 // progress and target as N/M, the reward line the amount. The texts are mirrored in the
@@ -37,7 +37,7 @@ public:
     Label* reward_txt = nullptr;
     Button* btn_complete = nullptr;
     Button* btn_cancle = nullptr;
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
 
     std::string key() const;
     std::int32_t num() const;

@@ -28,7 +28,7 @@ constexpr Color kCard{40, 48, 72, 255};
 constexpr Color kNumber{250, 210, 120, 255};
 constexpr Color kTime{150, 210, 250, 255};
 
-Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& record) {
+Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord& record) {
     const std::string number = std::to_string(index + 1);
     const std::string name = "mission" + number;
     const float y = static_cast<float>(index) * (kCardHeight + kCardGap);
@@ -36,7 +36,7 @@ Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& re
                                         {0, y, kCardWidth, kCardHeight}, kCard);
     card.setActive(false);
     Mission& mission = card.addComponent<Mission>(store, rng);
-    mission.uiSeter = &record;
+    mission.heroRecord = &record;
     TextStyle line = UiFactory::style(17);
     line.wrap = false;
     mission.num_txt = &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
@@ -63,8 +63,8 @@ Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& re
 
 }  // namespace
 
-MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng, UISeter& record,
-                                          NetWorkTime& clock) {
+MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng,
+                                          HeroRecord& record, NetWorkTime& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;

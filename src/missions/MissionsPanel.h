@@ -7,7 +7,7 @@ class NetWorkTime;
 class Object;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // Builds the missions panel: a hidden modal with one card per mission slot (title with
 // its client, objective N/M, reward, remaining time, and the 完成 and 放弃 buttons) and a
@@ -24,5 +24,6 @@ public:
     };
 
     // `panels` is the modal layer.
-    static Built build(Object& panels, Store& store, Rng& rng, UISeter& record, NetWorkTime& clock);
+    static Built build(Object& panels, Store& store, Rng& rng, HeroRecord& record,
+                       NetWorkTime& clock);
 };

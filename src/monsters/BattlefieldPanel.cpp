@@ -1,13 +1,13 @@
 #include "monsters/BattlefieldPanel.h"
 
+#include "hero/FloatingMessages.h"
+#include "hero/ProgressBar.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "state/MSGManage.h"
-#include "state/ProessBar.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -32,14 +32,14 @@ BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links
     Object& panel = modal.panel;
     BattlefieldPlaneData& field =
         panel.addComponent<BattlefieldPlaneData>(links.store, links.deviceClock, links.rng);
-    field.uiSeter = &links.record;
+    field.heroRecord = &links.record;
     field.townData = &links.towns;
     field.objectsData = &links.artifacts;
     field.taskHost = &links.taskHost;
     field.audio = &links.audio;
     // Damage and rewards in a small dark box: readable over the monster while it flashes.
-    field.prefabs_hurt = MSGManage::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
-    field.tiptxtprefab = MSGManage::standardPrefab();
+    field.prefabs_hurt = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
+    field.tiptxtprefab = FloatingMessages::standardPrefab();
 
     Object& box = modal.box;
     buildMonster(box, field, links.store);
@@ -72,7 +72,7 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     Object& bar = UiFactory::makeObject(details, "blood_bar", {20, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
-    ProessBar& health = bar.addComponent<ProessBar>(store);
+    ProgressBar& health = bar.addComponent<ProgressBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
         &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
@@ -80,7 +80,7 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
     health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
                                              UiFactory::style(18));
-    field.bloodProessBar = &health;
+    field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
                          UiFactory::style(20, Theme::kDimText, TextAlign::Right));

@@ -8,7 +8,7 @@ class ObjectsData;
 class Rng;
 class Store;
 class TownData;
-class UISeter;
+class HeroRecord;
 
 // Builds the battlefield panel: the monster with its health bar and timer on the left,
 // the army and its three actions on the right, a help text over both.
@@ -19,7 +19,7 @@ public:
         const DeviceClock& deviceClock;
         Rng& rng;
         Audio& audio;
-        UISeter& record;
+        HeroRecord& record;
         TownData& towns;
         ObjectsData& artifacts;
         // Always shown: the fight goes on there while the panel is closed.

@@ -11,6 +11,11 @@
 
 #include "board/TownData.h"
 #include "collections/ObjectsData.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/ProgressBar.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
@@ -23,11 +28,6 @@
 #include "platform/StoredRange.h"
 #include "platform/TimedTask.h"
 #include "save/StoreKeys.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/ProessBar.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 #include "time/SetTimeOut.h"
@@ -139,7 +139,7 @@ BattlefieldPlaneData::BattlefieldPlaneData(Store& store, const DeviceClock& devi
 
 std::int32_t BattlefieldPlaneData::countOf(const Label* label) const {
     assert(label != nullptr && "wire the battlefield's labels before use");
-    return LabelText::_get3(label->text(), kFirstNumber, 0);
+    return LabelValue::readInt(label->text(), kFirstNumber, 0);
 }
 
 // The labels hold digits only, so a negative count would read back as positive.
@@ -149,7 +149,7 @@ void BattlefieldPlaneData::setCount(Label* label, std::string_view key, std::int
     if (!key.empty()) {
         value = std::min(value, kMostTroops);
     }
-    LabelText::_set(*label, kFirstNumber, 0, value);
+    LabelValue::write(*label, kFirstNumber, 0, value);
     if (!key.empty()) {
         store_.setInt(key, value);
     }
@@ -258,8 +258,8 @@ void BattlefieldPlaneData::setStarttime(const DateTime& value) {
 }
 
 bool BattlefieldPlaneData::isBattleing() const {
-    assert(bloodProessBar != nullptr && "wire the health bar");
-    return !monstyName().empty() && bloodProessBar->current() > 0;
+    assert(healthBar != nullptr && "wire the health bar");
+    return !monstyName().empty() && healthBar->current() > 0;
 }
 
 void BattlefieldPlaneData::start() {
@@ -371,14 +371,14 @@ void BattlefieldPlaneData::loseFight() {
 }
 
 void BattlefieldPlaneData::callMonsty(const GreatMonsterRow& value) {
-    assert(bloodProessBar != nullptr && monsty != nullptr && "wire the monster and its bar");
+    assert(healthBar != nullptr && monsty != nullptr && "wire the monster and its bar");
     monsty->setActive(true);
     rowdata = value;
     lastOutcome_ = Outcome::None;
     clearPopups();
     setMonstyName(rowdata.name);
-    bloodProessBar->setTotal(rowdata.health);
-    bloodProessBar->setCurrent(rowdata.health);
+    healthBar->setTotal(rowdata.health);
+    healthBar->setCurrent(rowdata.health);
     object().setActive(true);
     const NetWorkTime* clock = NetWorkTime::current();
     setStarttime(clock != nullptr ? clock->time : DateTime::epoch1970());
@@ -428,7 +428,7 @@ void BattlefieldPlaneData::init() {
 
 void BattlefieldPlaneData::restoreHealth() {
     // The bar brings the current value into 0..total and stores what it shows.
-    bloodProessBar->init(std::string(kBloodKey));
+    healthBar->init(std::string(kBloodKey));
 }
 
 bool BattlefieldPlaneData::fightGoesOn(std::uint64_t fight) const {
@@ -447,8 +447,8 @@ bool BattlefieldPlaneData::strike() {
         popup(prefabs_hurt, std::move(damage), *hurt_parent, kHurtSeconds);
         flashMonster();
     }
-    bloodProessBar->setCurrent(bloodProessBar->current() - blow);
-    const bool beaten = bloodProessBar->current() <= 0;
+    healthBar->setCurrent(healthBar->current() - blow);
+    const bool beaten = healthBar->current() <= 0;
     if (beaten) {
         lastOutcome_ = Outcome::Won;
     }
@@ -466,11 +466,11 @@ void BattlefieldPlaneData::flashMonster() {
 }
 
 std::string BattlefieldPlaneData::payVictory() {
-    assert(uiSeter != nullptr && objectsData != nullptr && "link the record and the artifacts");
+    assert(heroRecord != nullptr && objectsData != nullptr && "link the record and the artifacts");
     object().setActive(true);
     showReward("声望+" + std::to_string(kVictoryFame));
-    uiSeter->setPower(saturatingSum(uiSeter->power(), kVictoryFame));
-    uiSeter->setNeedEXP(uiSeter->needEXP() - kVictoryExperience);
+    heroRecord->setFame(saturatingSum(heroRecord->fame(), kVictoryFame));
+    heroRecord->setNeedEXP(heroRecord->needEXP() - kVictoryExperience);
     if (audio != nullptr) {
         audio->play("reward");
     }
@@ -501,11 +501,11 @@ void BattlefieldPlaneData::on_help_toggle() {
 
 void BattlefieldPlaneData::hand_normalBtn() {
     const std::int32_t cost = normal();
-    if (uiSeter->normalAssets() < cost) {
+    if (heroRecord->commonMaterials() < cost) {
         refuse();
         return;
     }
-    uiSeter->setNormalAssets(uiSeter->normalAssets() - cost);
+    heroRecord->setCommonMaterials(heroRecord->commonMaterials() - cost);
     setKnight(saturatingSum(knight(), soldier() / 2));
     setSoldier(soldier() % 2);
     setSoldier(saturatingSum(soldier(), militia() / 2));
@@ -518,11 +518,11 @@ void BattlefieldPlaneData::hand_normalBtn() {
 
 void BattlefieldPlaneData::hand_prefectBtn() {
     const std::int32_t cost = prefect();
-    if (uiSeter->niceAssets() < cost) {
+    if (heroRecord->rareMaterials() < cost) {
         refuse();
         return;
     }
-    uiSeter->setNiceAssets(uiSeter->niceAssets() - cost);
+    heroRecord->setRareMaterials(heroRecord->rareMaterials() - cost);
     setWarLeader(saturatingSum(warLeader(), royalknight() / 2));
     setRoyalknight(royalknight() % 2);
     setRoyalknight(saturatingSum(royalknight(), knight() / 2));
@@ -533,12 +533,12 @@ void BattlefieldPlaneData::hand_prefectBtn() {
 
 // The threshold is 500 money whatever the cost; the payment stops at 0.
 void BattlefieldPlaneData::hand_callfarmerBtn() {
-    if (uiSeter->money() < kFarmerMoneyThreshold) {
+    if (heroRecord->money() < kFarmerMoneyThreshold) {
         refuse();
         return;
     }
     const std::int32_t added = suportPeople();
-    uiSeter->setMoney(uiSeter->money() - added * 10);
+    heroRecord->setMoney(heroRecord->money() - added * 10);
     setFarmer(saturatingSum(farmer(), added));
     showTip("召集农民" + std::to_string(added));
     townData->setTtalSupportPeople(0);
@@ -561,7 +561,7 @@ void BattlefieldPlaneData::showTip(std::string text) {
 void BattlefieldPlaneData::clearPopups() {
     assert(hurt_parent != nullptr && "wire the popup place");
     for (const auto& child : hurt_parent->children()) {
-        if (child->getComponent<MSGManage>() != nullptr) {
+        if (child->getComponent<FloatingMessages>() != nullptr) {
             child->destroy();
         }
     }
@@ -571,7 +571,7 @@ Object& BattlefieldPlaneData::popup(const MessagePrefab& prefab, std::string tex
                                     float seconds) {
     std::vector<Object*> shown;
     for (const auto& child : place.children()) {
-        if (!child->destroyed() && child->getComponent<MSGManage>() != nullptr) {
+        if (!child->destroyed() && child->getComponent<FloatingMessages>() != nullptr) {
             shown.push_back(child.get());
         }
     }
@@ -579,7 +579,7 @@ Object& BattlefieldPlaneData::popup(const MessagePrefab& prefab, std::string tex
     for (std::size_t i = 0; i + kMostPopups <= shown.size(); ++i) {
         shown[i]->destroy();
     }
-    Object& message = MSGManage::showUsePrefabs(prefab, std::move(text), place);
+    Object& message = FloatingMessages::showWithPrefab(prefab, std::move(text), place);
     if (auto* countdown = message.getComponent<SetTimeOut>()) {
         countdown->setTimeBeforeDisable(seconds);
     }

@@ -18,12 +18,12 @@ class DeviceClock;
 class Label;
 class Object;
 class ObjectsData;
-class ProessBar;
+class ProgressBar;
 class Rng;
 class Store;
 class TimedTask;
 class TownData;
-class UISeter;
+class HeroRecord;
 
 // The battlefield panel: a summoned great monster, the army that fights it and the
 // ten-minute limit. The troop counts and costs live in the texts of their labels.
@@ -56,7 +56,7 @@ public:
     MessagePrefab prefabs_hurt;
     MessagePrefab tiptxtprefab;
     Object* hurt_parent = nullptr;
-    ProessBar* bloodProessBar = nullptr;
+    ProgressBar* healthBar = nullptr;
     Object* help_gameObject = nullptr;
     // The health bar, shown while a fight is on and after a victory (at 0); the time left
     // and, in its place while no fight is on, how the last one ended.
@@ -71,7 +71,7 @@ public:
     // Links the screen sets: the record pays and is paid, the towns give their
     // supporters, the artifact list takes the rare prize, the registry's object hosts the
     // fight so that it goes on while this panel is hidden.
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     TownData* townData = nullptr;
     ObjectsData* objectsData = nullptr;
     Object* taskHost = nullptr;

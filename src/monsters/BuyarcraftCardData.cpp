@@ -4,12 +4,12 @@
 #include <cassert>
 #include <string>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "monsters/BuyarcraftCardItem.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Rng.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "time/FixedTimeCallback.h"
 #include "time/NetWorkTime.h"
 
@@ -22,12 +22,12 @@ void BuyarcraftCardData::ramdonCard() {
 }
 
 void BuyarcraftCardData::refresh() {
-    assert(uiSeter != nullptr && "link the shop to the record");
-    if (uiSeter->diamonds() < kRefreshPrice) {
-        MSGManage::showWarning("钻石不够");
+    assert(heroRecord != nullptr && "link the shop to the record");
+    if (heroRecord->diamonds() < kRefreshPrice) {
+        FloatingMessages::showWarning("钻石不够");
         return;
     }
-    uiSeter->setDiamonds(uiSeter->diamonds() - kRefreshPrice);
+    heroRecord->setDiamonds(heroRecord->diamonds() - kRefreshPrice);
     ramdonCard();
 }
 

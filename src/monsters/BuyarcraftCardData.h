@@ -10,7 +10,7 @@ class Button;
 class FixedTimeCallback;
 class Label;
 class Rng;
-class UISeter;
+class HeroRecord;
 
 // The card shop panel: its offers, the paid refresh and the countdown to the automatic
 // refresh at 8 and at 20 o'clock.
@@ -25,7 +25,7 @@ public:
     FixedTimeCallback* FixedTimeCallback_8 = nullptr;
     FixedTimeCallback* FixedTimeCallback_20 = nullptr;
     std::vector<BuyarcraftCardItem*> offers;
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
 
     // Every offer gets a monster drawn from 1 to 30 and is for sale again.
     void ramdonCard();

@@ -4,6 +4,9 @@
 #include <cassert>
 #include <cstdint>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -12,9 +15,6 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 // Offers keep their state under their own object names, so the names must differ.
@@ -28,7 +28,7 @@ std::string BuyarcraftCardItem::isbuyedKey() const {
 
 std::int32_t BuyarcraftCardItem::cost() const {
     assert(cardcost_txt != nullptr && "wire the offer's price label");
-    return LabelText::_get3(cardcost_txt->text(), "\\d+", 0);
+    return LabelValue::readInt(cardcost_txt->text(), "\\d+", 0);
 }
 
 std::int32_t BuyarcraftCardItem::cardIndex() const {
@@ -71,15 +71,15 @@ void BuyarcraftCardItem::start() {
 }
 
 void BuyarcraftCardItem::buy() {
-    assert(uiSeter != nullptr && warcraftCardData != nullptr &&
+    assert(heroRecord != nullptr && warcraftCardData != nullptr &&
            "link the offer to the record and the card counts");
     const std::int32_t price = cost();
-    if (uiSeter->diamonds() < price) {
-        MSGManage::showWarning("钻石不够");
+    if (heroRecord->diamonds() < price) {
+        FloatingMessages::showWarning("钻石不够");
         return;
     }
-    uiSeter->setDiamonds(uiSeter->diamonds() - price);
+    heroRecord->setDiamonds(heroRecord->diamonds() - price);
     setIsbuyed(true);
     warcraftCardData->addCard1(cardIndex() - 1);
-    MSGManage::show1("获得" + cardName_txt->text());
+    FloatingMessages::show("获得" + cardName_txt->text());
 }

@@ -9,7 +9,7 @@
 class Button;
 class Label;
 class Store;
-class UISeter;
+class HeroRecord;
 class WarcraftCardData;
 
 // One offer of the card shop: a card of one monster for a price in diamonds, sold once
@@ -27,7 +27,7 @@ public:
     Button* buy_btn = nullptr;
     std::int32_t defaultIndex = 1;
     Label* buyed_txt = nullptr;
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     WarcraftCardData* warcraftCardData = nullptr;
 
     std::int32_t cost() const;

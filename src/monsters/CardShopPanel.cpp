@@ -41,7 +41,7 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
     BuyarcraftCardData& shop = modal.panel.addComponent<BuyarcraftCardData>(links.rng);
-    shop.uiSeter = &links.record;
+    shop.heroRecord = &links.record;
     shop.time_txt = &UiFactory::makeLabel(modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28},
                                           "刷新倒计时：",
                                           UiFactory::style(18, Theme::kDimText, TextAlign::Center));
@@ -54,7 +54,7 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
                                            Color{40, 48, 72, 255});
         BuyarcraftCardItem& offer = box.addComponent<BuyarcraftCardItem>(links.store);
         offer.defaultIndex = kOffers[index].defaultIndex;
-        offer.uiSeter = &links.record;
+        offer.heroRecord = &links.record;
         offer.warcraftCardData = &links.cards;
         offer.cardName_txt =
             &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));

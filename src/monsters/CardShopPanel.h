@@ -4,7 +4,7 @@ class BuyarcraftCardData;
 class Object;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 class WarcraftCardData;
 
 // Builds the card shop panel with its six offers, and the two daily refreshes beside it
@@ -16,7 +16,7 @@ public:
     struct Links {
         Store& store;
         Rng& rng;
-        UISeter& record;
+        HeroRecord& record;
         WarcraftCardData& cards;
     };
 

@@ -2,10 +2,10 @@
 
 #include <cassert>
 
+#include "hero/FloatingMessages.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "state/MSGManage.h"
 
 bool MenuData::iscanshare() const {
     return store_.getInt(kShareKey, 1) > 0;
@@ -25,6 +25,6 @@ void MenuData::on_Button_battlefield() {
     if (battlefieldPlaneData->isBattleing()) {
         battlefieldPlaneData->object().setActive(true);
     } else {
-        MSGManage::showWarning("需要有召唤魔兽后才能进入！");
+        FloatingMessages::showWarning("需要有召唤魔兽后才能进入！");
     }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "hero/SaturatingSum.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
-#include "state/SaturatingSum.h"
 
 std::string WarcraftCardData::keyOf(int index) {
     return storekeys::monsterCards(index);

@@ -4,13 +4,13 @@
 #include <charconv>
 #include <vector>
 
+#include "hero/FloatingMessages.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
 #include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
 
@@ -97,16 +97,16 @@ void WarcraftItem::summon() {
     assert(field != nullptr && "link the card counts to the battlefield");
     if (countOf(id_card_1) < kCardsNeeded || countOf(id_card_2) < kCardsNeeded ||
         countOf(id_card_3) < kCardsNeeded) {
-        MSGManage::showWarning("请准备好卡牌");
+        FloatingMessages::showWarning("请准备好卡牌");
         return;
     }
     if (field->isBattleing()) {
-        MSGManage::showWarning("战场结界已有魔兽存在");
+        FloatingMessages::showWarning("战场结界已有魔兽存在");
         return;
     }
     const NetWorkTime* clock = NetWorkTime::current();
     if (clock == nullptr || !clock->isinited()) {
-        MSGManage::showWarning("请保持网络畅通");
+        FloatingMessages::showWarning("请保持网络畅通");
         return;
     }
     warcraftCardData->subCard5(id_card_1 - 1);
@@ -114,6 +114,6 @@ void WarcraftItem::summon() {
     warcraftCardData->subCard5(id_card_3 - 1);
     field->callMonsty(rowdata);
     object().setActive(false);
-    MSGManage::show1("召唤" + warcraftName() + "成功");
+    FloatingMessages::show("召唤" + warcraftName() + "成功");
     onSummoned.raise();
 }

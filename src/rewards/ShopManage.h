@@ -6,13 +6,13 @@
 #include "platform/Component.h"
 
 class PurchaseService;
-class UISeter;
+class HeroRecord;
 
 // The diamond shop's logic: diamonds for energy or money, and the credit of purchases.
 // It keeps nothing of its own; every amount lives in the hero's record.
 class ShopManage : public Component {
 public:
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     PurchaseService* iapDemo = nullptr;
     std::function<void(std::int32_t)> ontest;
 

@@ -17,7 +17,7 @@ constexpr Rect kBox{250, 150, 460, 340};
 }  // namespace
 
 VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services& services,
-                                    UISeter& record, OndayCallback* daily) {
+                                    HeroRecord& record, OndayCallback* daily) {
     Object& host = UiFactory::makeObject(root, "ads", {0, 0, 0, 0});
     ADSDATA& adsData = host.addChild("ADSDATA").addComponent<ADSDATA>(services.adsSettings);
     AdsSdkBridge& bridge =
@@ -32,7 +32,7 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     Object& box = modal.box;
     VideoPlaneData& video = modal.panel.addComponent<VideoPlaneData>(services.store, services.rng);
     video.aDSManage = &manage;
-    video.uiSeter = &record;
+    video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(19, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(box, "video_hint", {20, 60, 420, 30}, "看完一段视频可获得3~10颗钻石",
                          UiFactory::style(17, Theme::kDimText, TextAlign::Center));

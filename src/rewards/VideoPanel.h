@@ -11,7 +11,7 @@ class Object;
 class OndayCallback;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 class VideoPlaneData;
 
 // Builds the rewarded-video pieces of the game screen: the ad settings, the service
@@ -37,6 +37,6 @@ public:
     };
 
     // `daily` may be null: the day's count then resets only with a new game.
-    static Built build(Object& root, Object& panels, const Services& services, UISeter& record,
+    static Built build(Object& root, Object& panels, const Services& services, HeroRecord& record,
                        OndayCallback* daily);
 };

@@ -4,6 +4,10 @@
 #include <cassert>
 #include <string>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -12,10 +16,6 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "rewards/ADSManage.h"
-#include "state/LabelText.h"
-#include "state/MSGManage.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "time/SetTimeOut.h"
 
 namespace {
@@ -32,7 +32,7 @@ void VideoPlaneData::setVidieoTime(std::int32_t value) {
     const std::int32_t count = std::max(value, 0);
     store_.setInt(kCountKey, count);
     if (videoTimes_txt != nullptr) {
-        LabelText::_set(*videoTimes_txt, "\\d+", 0, count);
+        LabelValue::write(*videoTimes_txt, "\\d+", 0, count);
     }
 }
 
@@ -85,12 +85,12 @@ void VideoPlaneData::onVideoReward() {
         return;
     }
     const std::int32_t diamonds = rng_.range(kLeastDiamonds, kMostDiamonds + 1);
-    if (uiSeter != nullptr) {
-        uiSeter->setDiamonds(saturatingSum(uiSeter->diamonds(), diamonds));
+    if (heroRecord != nullptr) {
+        heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), diamonds));
     }
     const std::string text = "第" + std::to_string(kVideosPerDay + 1 - left) + "次-->获得钻石" +
                              std::to_string(diamonds);
-    if (Object* message = MSGManage::show1(text)) {
+    if (Object* message = FloatingMessages::show(text)) {
         if (SetTimeOut* countdown = message->findComponent<SetTimeOut>()) {
             countdown->setTimeBeforeDisable(kMessageSeconds);
         }

@@ -11,7 +11,7 @@ class Button;
 class Label;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // The watch-video panel: the play button, the cooldown labels, the day's count and the
 // diamonds a watched video pays. Videos stop for the day when the count reaches 0.
@@ -27,7 +27,7 @@ public:
     Label* videoTimes_txt = nullptr;
     Label* timeToLoadads_txt_see = nullptr;
     Label* timeToLoadads_txt_nosee = nullptr;
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
 
     std::int32_t vidieoTime() const;
     // Never below 0: that is where videos stop for the day.

@@ -44,7 +44,7 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
         UiFactory::makeModalPanel(panels, "test_panel", kBox, "开发者测试面板");
     Object& box = modal.box;
     TestScript& script = modal.panel.addComponent<TestScript>();
-    script.uiSeter = &links.record;
+    script.heroRecord = &links.record;
     script.playerControl = &links.control;
     script.warcraftCardData = &links.cards;
     script.aDSManage = &links.ads;
@@ -56,7 +56,7 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     const std::vector<Action> actions = {
         {"test_addMoney_1000", "金币+1000", [](TestScript& s) { s.addMoney(1000); }},
         {"test_addMoney_100000", "金币+100000", [](TestScript& s) { s.addMoney(100000); }},
-        {"test_setPlaytimes", "精力 满/空", [](TestScript& s) { s.setPlaytimes(); }},
+        {"test_setPlaytimes", "精力 满/空", [](TestScript& s) { s.setEnergy(); }},
         {"test_getallCard", "卡片全部30张", [](TestScript& s) { s.getallCard(); }},
         {"test_addTalent", "随机技能", [](TestScript& s) { s.addTalent(); }},
         {"test_moveOfSteps_1", "前进1步", [](TestScript& s) { s.moveOfSteps(1); }},

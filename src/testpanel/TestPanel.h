@@ -6,7 +6,7 @@ class DieEventplaneData;
 class Object;
 class PlayerControl;
 class TestScript;
-class UISeter;
+class HeroRecord;
 class WarcraftCardData;
 
 // Builds the developer panel: a hidden modal under `panels` with one button per action of
@@ -15,7 +15,7 @@ class WarcraftCardData;
 class TestPanel {
 public:
     struct Links {
-        UISeter& record;
+        HeroRecord& record;
         PlayerControl& control;
         WarcraftCardData& cards;
         ADSManage& ads;

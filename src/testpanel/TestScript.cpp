@@ -8,6 +8,10 @@
 #include "death/TimeToRetireData.h"
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/ProgressBar.h"
+#include "hero/SaturatingSum.h"
 #include "missions/Mission.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "monsters/WarcraftCardData.h"
@@ -19,10 +23,6 @@
 #include "platform/Regex.h"
 #include "platform/World.h"
 #include "rewards/ADSManage.h"
-#include "state/MSGManage.h"
-#include "state/ProessBar.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "time/NetWorkTime.h"
 
 namespace {
@@ -47,11 +47,11 @@ void TestScript::update() {
 }
 
 void TestScript::addMoney(std::int32_t value) {
-    uiSeter->setMoney(saturatingSum(uiSeter->money(), value));
+    heroRecord->setMoney(saturatingSum(heroRecord->money(), value));
 }
 
-void TestScript::setPlaytimes() {
-    uiSeter->setPlaytimes(uiSeter->playtimes() <= kEnergyLimitForRefill ? kFullEnergy : 0);
+void TestScript::setEnergy() {
+    heroRecord->setEnergy(heroRecord->energy() <= kEnergyLimitForRefill ? kFullEnergy : 0);
 }
 
 void TestScript::getallCard() {
@@ -63,13 +63,13 @@ void TestScript::getallCard() {
 void TestScript::addTalent() {
     TalentsData& talents = *playerControl->talentsData;
     const std::string added = talents.addTalent(talents.randomName());
-    MSGManage::show1(added == "null" ? "增加技能失败" : "增加技能:" + added);
+    FloatingMessages::show(added == "null" ? "增加技能失败" : "增加技能:" + added);
 }
 
 void TestScript::addMission() {
     // A new mission starts at network time.
     if (!networkTimeReady()) {
-        MSGManage::show1("网络时间未同步，无法添加任务");
+        FloatingMessages::show("网络时间未同步，无法添加任务");
         return;
     }
     for (Object* slot : playerControl->missions) {
@@ -135,7 +135,7 @@ void TestScript::setWarWin() {
     if (warcraftCardData->battlefieldPlaneData == nullptr) {
         return;
     }
-    warcraftCardData->battlefieldPlaneData->bloodProessBar->setCurrent(kWarWinHealth);
+    warcraftCardData->battlefieldPlaneData->healthBar->setCurrent(kWarWinHealth);
 }
 
 void TestScript::speedup() {
@@ -147,7 +147,7 @@ void TestScript::moveOfSteps(std::int32_t step) {
     DiceManage& dice = *playerControl->dice;
     // A roll into a walk or an open event would run two at once.
     if (dice.dice_btn != nullptr && !dice.dice_btn->interactable()) {
-        MSGManage::show1("骰子正忙，等事件结束再试");
+        FloatingMessages::show("骰子正忙，等事件结束再试");
         return;
     }
     dice.fixStep = step;
@@ -163,7 +163,7 @@ void TestScript::seeADS() {
 
 void TestScript::loadADS_G() {
     aDSManage->loadRewardedVideo();
-    MSGManage::show1("下载广告");
+    FloatingMessages::show("下载广告");
 }
 
 void TestScript::adsReward() {

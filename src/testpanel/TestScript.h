@@ -13,7 +13,7 @@ class DieEventplaneData;
 class Label;
 class Mission;
 class PlayerControl;
-class UISeter;
+class HeroRecord;
 class WarcraftCardData;
 
 // The developer panel's actions: each changes the game's stored state directly, as play
@@ -21,7 +21,7 @@ class WarcraftCardData;
 // rewarded video is ready.
 class TestScript : public Component {
 public:
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     PlayerControl* playerControl = nullptr;
     WarcraftCardData* warcraftCardData = nullptr;
     Label* testText = nullptr;
@@ -43,7 +43,7 @@ public:
     static constexpr std::int32_t kDeathSecondsLeft = 3;
 
     void addMoney(std::int32_t value);
-    void setPlaytimes();
+    void setEnergy();
     void getallCard();
     void addTalent();
     void addMission();

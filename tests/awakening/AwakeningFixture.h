@@ -7,13 +7,13 @@
 #include "awakening/AwakeningPanel.h"
 #include "awakening/WakeUp.h"
 #include "awakening/WakeUpManage.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
 #include "time/NetWorkTime.h"
@@ -56,7 +56,7 @@ public:
     bool countdownShown(const WakeUp& boost) const { return boost.time_txt->object().active(); }
     std::string countdown(const WakeUp& boost) const { return boost.time_txt->text(); }
     std::vector<WakeUp*> boosts() const {
-        return {manage->playtimes, manage->power, manage->exp, manage->money};
+        return {manage->energy, manage->fame, manage->exp, manage->money};
     }
 
     Store& store() { return game_.store(); }
@@ -64,7 +64,7 @@ public:
     const MessageLog& messages() const { return messages_; }
 
     NetWorkTime* clock = nullptr;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     Object* panel = nullptr;
     WakeUpManage* manage = nullptr;
     std::vector<std::string> logLines;

@@ -19,7 +19,7 @@ void storeRunning(const WakeUp& boost, DateTime start) {
 
 TEST(WakeUpLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
     AwakeningFixture game;
-    WakeUp& energy = *game.manage->playtimes;
+    WakeUp& energy = *game.manage->energy;
     struct Case {
         int level;
         int hours;
@@ -63,11 +63,11 @@ TEST(WakeUpLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {
         store->setInt("WAKEUP_fame_boostLEVEL", c.stored);
         AwakeningFixture game(std::move(store));
         game.startPlay();
-        EXPECT_EQ(game.manage->power->level(), c.expected) << c.stored;
+        EXPECT_EQ(game.manage->fame->level(), c.expected) << c.stored;
         EXPECT_EQ(game.store().getInt("WAKEUP_fame_boostLEVEL", -1), c.expected);
         ASSERT_EQ(game.logLines.size(), 1u) << "logged once, not again at the restore";
         EXPECT_NE(game.logLines[0].find("WAKEUP_fame_boostLEVEL"), std::string::npos);
-        EXPECT_GT(game.manage->power->money(), 0) << "the cost stays a sane number";
+        EXPECT_GT(game.manage->fame->money(), 0) << "the cost stays a sane number";
     }
 }
 
@@ -95,14 +95,14 @@ TEST(WakeUpStart, RefusalsAndStarts) {
     };
     for (const Case& c : cases) {
         AwakeningFixture game;
-        WakeUp* others[] = {game.manage->power, game.manage->exp, game.manage->money};
+        WakeUp* others[] = {game.manage->fame, game.manage->exp, game.manage->money};
         for (int i = 0; i < c.running; ++i) {
             storeRunning(*others[i], AwakeningFixture::kStart);
         }
         game.startPlay();
         game.record->setLevel(c.heroLevel);
         game.record->setMoney(c.money);
-        WakeUp& energy = *game.manage->playtimes;
+        WakeUp& energy = *game.manage->energy;
         game.open();
         game.harness().frame();
         ASSERT_TRUE(game.startShown(energy)) << c.what;
@@ -135,7 +135,7 @@ TEST(WakeUpStart, ASecondRestoreDoesNotMakeOnePressPayTwice) {
     game.record->setMoney(10000);
     game.open();
     game.harness().frame();
-    game.manage->playtimes->btn_start->press();
+    game.manage->energy->btn_start->press();
     EXPECT_EQ(game.record->money(), 8000);
     EXPECT_EQ(game.manage->numofWakeUping(), 1);
 }
@@ -232,7 +232,7 @@ TEST(WakeUpCountdown, AClockHoursBehindTheStartIsWaitedFor) {
 
 TEST(WakeUpCountdown, AnUpgradeThatRanOutWhileHiddenCompletesWhenShown) {
     AwakeningFixture game;
-    WakeUp& fame = *game.manage->power;
+    WakeUp& fame = *game.manage->fame;
     storeRunning(fame, AwakeningFixture::kStart);
     game.startPlay(AwakeningFixture::kStart.addHours(30));
     game.harness().frames(3);
@@ -284,9 +284,9 @@ TEST(WakeUpCountdown, AnUnreadableStartRunsTheUpgradeOnceMoreFromNow) {
     EXPECT_EQ(NetWorkTime::getTime("WAKEUP_fame_boostSTARTTIME"), now);
     game.open();
     game.frameAt(now.addHours(1));
-    EXPECT_EQ(game.countdown(*game.manage->power), "1:0:0");
+    EXPECT_EQ(game.countdown(*game.manage->fame), "1:0:0");
     game.frameAt(now.addHours(2));
-    EXPECT_EQ(game.manage->power->level(), 1);
+    EXPECT_EQ(game.manage->fame->level(), 1);
 }
 
 TEST(WakeUpCountdown, LongWaitsCountWholeHours) {
@@ -304,7 +304,7 @@ TEST(WakeUpEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
     {
         AwakeningFixture game;
         EXPECT_EQ(game.record->energyCap(), 100);
-        EXPECT_EQ(game.record->playtimes_txt->text(), "精力100/100");
+        EXPECT_EQ(game.record->energy_txt->text(), "精力100/100");
     }
     struct Case {
         int level;
@@ -319,24 +319,24 @@ TEST(WakeUpEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
         store->setInt("WAKEUP_energy_boostLEVEL", c.level);
         store->setInt("PLAYTIMES", c.storedEnergy);
         AwakeningFixture game(std::move(store));
-        EXPECT_EQ(game.record->playtimes_txt->text(), c.label) << c.level;
+        EXPECT_EQ(game.record->energy_txt->text(), c.label) << c.level;
     }
 }
 
 TEST(WakeUpEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     AwakeningFixture game;
-    WakeUp& energy = *game.manage->playtimes;
+    WakeUp& energy = *game.manage->energy;
     storeRunning(energy, AwakeningFixture::kStart);
     game.startPlay();
-    game.record->setPlaytimes(90);
+    game.record->setEnergy(90);
     // No regeneration in between: its mark lies at the completion.
-    NetWorkTime::saveTime(UISeter::PREGAMETTIME, AwakeningFixture::kStart.addHours(2));
+    NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, AwakeningFixture::kStart.addHours(2));
     game.open();
     game.frameAt(AwakeningFixture::kStart.addHours(2));
     EXPECT_EQ(energy.level(), 1);
-    EXPECT_EQ(game.record->playtimes_txt->text(), "精力90/110");
-    game.record->setPlaytimes(500);
-    EXPECT_EQ(game.record->playtimes(), 110);
+    EXPECT_EQ(game.record->energy_txt->text(), "精力90/110");
+    game.record->setEnergy(500);
+    EXPECT_EQ(game.record->energy(), 110);
 }
 
 }  // namespace

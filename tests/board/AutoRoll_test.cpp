@@ -8,10 +8,10 @@
 
 #include "board/DiceManage.h"
 #include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
 
 namespace {
@@ -29,8 +29,8 @@ bool anyChoiceShown(FullGameScreen& game) {
     return false;
 }
 
-UISeter& record(FullGameScreen& game) {
-    return *game.harness.root().findComponent<UISeter>();
+HeroRecord& record(FullGameScreen& game) {
+    return *game.harness.root().findComponent<HeroRecord>();
 }
 
 // Rolls n by hand, as the developer panel's forced roll does, and lets the walk end.
@@ -130,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AutoRoll, StopsAtNoEnergyAndSaysSo) {
     FullGameScreen game;
-    record(game).setPlaytimes(1);
+    record(game).setEnergy(1);
     game.click("auto_roll_btn");
     game.harness.frames(3);
     EXPECT_EQ(game.energy(), "精力0/100") << "the last point was rolled";
     EXPECT_EQ(caption(game), "自动：关");
     EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 0);
-    record(game).setPlaytimes(5);
+    record(game).setEnergy(5);
     game.harness.frames(600);
     EXPECT_EQ(game.energy(), "精力5/100") << "off means off, even once energy is back";
 }

@@ -10,10 +10,10 @@
 #include "board/DiceManage.h"
 #include "board/HeroMovement.h"
 #include "board/PlayerDisplayManage.h"
+#include "hero/HeroRecord.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 
 // The board as the game screen lays it out, with the dice, the hero and the hero's
@@ -83,7 +83,7 @@ public:
     Object* hero = nullptr;
     HeroMovement* movement = nullptr;
     PlayerDisplayManage* display = nullptr;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     // What the hooks saw: rolls settled, the squares walks ended on, the picture then.
     int rolls = 0;
     std::vector<int> walksEndedOn;

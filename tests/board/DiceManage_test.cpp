@@ -6,10 +6,10 @@
 #include <string>
 
 #include "board/BoardFixture.h"
+#include "hero/FloatingMessages.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "state/MSGManage.h"
 
 namespace {
 
@@ -38,11 +38,11 @@ Rolled rollOnce(BoardFixture& f) {
 
 TEST(DiceRoll, UnforcedRollsShowAndWalkOnlyTwoToSix) {
     BoardFixture f({}, 2024);
-    f.record->setPlaytimes(100);
+    f.record->setEnergy(100);
     std::set<int> results;
     for (int i = 0; i < 150; ++i) {
-        if (f.record->playtimes() == 0) {
-            f.record->setPlaytimes(100);
+        if (f.record->energy() == 0) {
+            f.record->setEnergy(100);
         }
         const Rolled rolled = rollOnce(f);
         EXPECT_EQ(rolled.faces.count("dice/1"), 0u) << "roll " << i;
@@ -96,13 +96,13 @@ TEST(DiceRoll, TheStepHookFiresOnceAfterSixtyFaces) {
 
 TEST(DiceRoll, EachRollSpendsOneEnergyEvenTheLastAndAtZeroStillRolls) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 1); });
-    ASSERT_EQ(f.record->playtimes(), 1);
+    ASSERT_EQ(f.record->energy(), 1);
     rollOnce(f);
-    EXPECT_EQ(f.record->playtimes(), 0);
+    EXPECT_EQ(f.record->energy(), 0);
     EXPECT_EQ(f.rolls, 1);
     // The roll itself does not check the energy; the press does.
     rollOnce(f);
-    EXPECT_EQ(f.record->playtimes(), 0);
+    EXPECT_EQ(f.record->energy(), 0);
     EXPECT_EQ(f.store().getInt("PLAYTIMES", -1), 0);
     EXPECT_EQ(f.rolls, 2);
 }
@@ -121,13 +121,13 @@ TEST(DicePress, APressSpendsOneEnergyAndHoldsTheButtonUntilGivenBack) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 5); });
     Button& button = *f.dice->dice_btn;
     ASSERT_TRUE(button.press());
-    EXPECT_EQ(f.record->playtimes(), 4);
+    EXPECT_EQ(f.record->energy(), 4);
     EXPECT_FALSE(button.interactable());
     EXPECT_EQ(f.dice->object().taskCount(), 1u);
     // A second press while the dice is busy, by click or by calling press(), does nothing.
     EXPECT_FALSE(button.press());
     f.dice->press();
-    EXPECT_EQ(f.record->playtimes(), 4);
+    EXPECT_EQ(f.record->energy(), 4);
     f.frames(61);
     EXPECT_EQ(f.rolls, 1);
     f.frames(60 * 4);
@@ -138,12 +138,12 @@ TEST(DicePress, APressSpendsOneEnergyAndHoldsTheButtonUntilGivenBack) {
 TEST(DicePress, WithNoEnergyLeftThePressIsRefusedWithAMessage) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 0); });
     Object& messages = f.game.harness().root().addChild("messages");
-    MSGManage::configure(MSGManage::standardPrefab(), &messages);
+    FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
     Button& button = *f.dice->dice_btn;
 
     EXPECT_TRUE(button.press());
-    MSGManage::configure({}, nullptr);
-    EXPECT_EQ(f.record->playtimes(), 0);
+    FloatingMessages::configure({}, nullptr);
+    EXPECT_EQ(f.record->energy(), 0);
     EXPECT_EQ(f.dice->object().taskCount(), 0u) << "nothing rolls";
     EXPECT_TRUE(button.interactable()) << "the player may press again once rested";
     ASSERT_EQ(messages.children().size(), 1u);
@@ -161,11 +161,11 @@ TEST(DicePress, TheDiceLooksOffWhileThereIsNoEnergyAndOnAgainWithAPoint) {
     BoardFixture f;
     Image& face = *f.dice->object().getComponent<Image>();
     const Color lit = face.tint();
-    f.record->setPlaytimes(0);
+    f.record->setEnergy(0);
     f.frames(1);
     EXPECT_NE(face.tint(), lit);
     EXPECT_LT(face.tint().r, lit.r) << "darker, not another colour";
-    f.record->setPlaytimes(1);
+    f.record->setEnergy(1);
     f.frames(1);
     EXPECT_EQ(face.tint(), lit);
 }

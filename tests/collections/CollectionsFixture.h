@@ -11,11 +11,11 @@
 #include "collections/CollectionPanels.h"
 #include "collections/ObjectsData.h"
 #include "collections/TalentsData.h"
+#include "hero/HeroRecord.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 #include "support/StoreFile.h"
 
@@ -30,7 +30,7 @@ public:
         game_.harness().frame();
     }
 
-    UISeter& record() { return record_; }
+    HeroRecord& record() { return record_; }
     TalentsData& talents() { return built_.talentsData; }
     ObjectsData& objects() { return built_.objectsData; }
     CollectionPanels::Built& built() { return built_; }
@@ -61,6 +61,6 @@ public:
 private:
     GameScreenFixture game_;
     Rng rng_{20240611};
-    UISeter& record_;
+    HeroRecord& record_;
     CollectionPanels::Built built_;
 };

@@ -27,16 +27,16 @@ class ObjectsFame : public ::testing::TestWithParam<ObjectFameCase> {};
 TEST_P(ObjectsFame, NeedsTenMoreFamePerOwnedArtifact) {
     const ObjectFameCase c = GetParam();
     CollectionsFixture lists;
-    lists.record().setPower(1000);
+    lists.record().setFame(1000);
     for (int i = 0; i < c.ownedBefore; ++i) {
         ASSERT_EQ(lists.objects().addObject(kArtifacts[i]), kArtifacts[i]);
     }
-    lists.record().setPower(c.fame);
+    lists.record().setFame(c.fame);
     const std::string result = lists.objects().addObject("死神披风");
     EXPECT_EQ(result, c.adds ? "死神披风" : "，可名望不够");
     EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().objects.slots).size(),
               static_cast<std::size_t>(c.ownedBefore + (c.adds ? 1 : 0)));
-    EXPECT_EQ(lists.record().power(), c.fame);
+    EXPECT_EQ(lists.record().fame(), c.fame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ObjectsFame,
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ObjectsFame,
 
 TEST(ObjectsAdd, SlotHoldsExactlyTheNameAndIsStored) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     ASSERT_EQ(lists.objects().addObject("魔戒"), "魔戒");
     ASSERT_EQ(lists.objects().addObject("英雄号角"), "英雄号角");
     EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().objects.slots),
@@ -64,10 +64,10 @@ TEST(ObjectsAdd, SlotHoldsExactlyTheNameAndIsStored) {
 
 TEST(ObjectsAdd, OwnedArtifactGivesNullEvenWithoutFame) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     ASSERT_EQ(lists.objects().addObject("魔戒"), "魔戒");
     EXPECT_EQ(lists.objects().addObject("魔戒"), "null");
-    lists.record().setPower(0);
+    lists.record().setFame(0);
     EXPECT_EQ(lists.objects().addObject("魔戒"), "null");
     EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().objects.slots),
               std::vector<std::string>{"魔戒"});
@@ -75,7 +75,7 @@ TEST(ObjectsAdd, OwnedArtifactGivesNullEvenWithoutFame) {
 
 TEST(ObjectsAdd, FullListGivesNull) {
     CollectionsFixture lists;
-    lists.record().setPower(1000);
+    lists.record().setFame(1000);
     const auto& slots = lists.built().objects.slots.children();
     ASSERT_EQ(slots.size(), kArtifacts.size());
     for (const std::string& name : kArtifacts) {
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObjectsBonus, FollowsAttack) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     ASSERT_EQ(lists.objects().addObject("魔戒"), "魔戒");
     // Level 1 and no weapon: 10 % of 5.
     EXPECT_EQ(lists.objects().objectsINT(), 0);
@@ -133,7 +133,7 @@ TEST(ObjectsRestart, SlotsComeBackFromTheStore) {
     StoreFile file("objects");
     {
         CollectionsFixture lists(file.open());
-        lists.record().setPower(100);
+        lists.record().setFame(100);
         ASSERT_EQ(lists.objects().addObject("战神贴纸"), "战神贴纸");
         ASSERT_EQ(lists.objects().addObject("魔戒"), "魔戒");
     }

@@ -32,17 +32,17 @@ class TalentsFame : public ::testing::TestWithParam<FameCase> {};
 TEST_P(TalentsFame, NeedsTenMoreFamePerLearnedSkill) {
     const FameCase c = GetParam();
     CollectionsFixture lists;
-    lists.record().setPower(1000);
+    lists.record().setFame(1000);
     for (int i = 0; i < c.learnedBefore; ++i) {
         ASSERT_EQ(lists.talents().addTalent(kTwelveSkills[i]), kTwelveSkills[i]);
     }
-    lists.record().setPower(c.fame);
+    lists.record().setFame(c.fame);
     const std::string result = lists.talents().addTalent("神恩");
     EXPECT_EQ(result, c.learns ? "神恩" : "，可名望不够");
     const auto shown = CollectionsFixture::shownTexts(lists.built().talents.slots);
     EXPECT_EQ(shown.size(), static_cast<std::size_t>(c.learnedBefore + (c.learns ? 1 : 0)));
     // Learning is free: the fame is only a threshold.
-    EXPECT_EQ(lists.record().power(), c.fame);
+    EXPECT_EQ(lists.record().fame(), c.fame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, TalentsFame,
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TalentsAdd, FillsSlotsInOrderAndStoresEveryOne) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     ASSERT_EQ(lists.talents().addTalent("暴击"), "暴击");
     ASSERT_EQ(lists.talents().addTalent("专家防御"), "专家防御");
     const auto& slots = lists.built().talents.slots.children();
@@ -99,26 +99,26 @@ TEST(TalentsAdd, FillsSlotsInOrderAndStoresEveryOne) {
 
 TEST(TalentsAdd, LearningTwiceIsReportedAndChangesNothing) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     ASSERT_EQ(lists.talents().addTalent("专家防御"), "专家防御");
     const auto before = CollectionsFixture::shownTexts(lists.built().talents.slots);
     EXPECT_EQ(lists.talents().addTalent("专家防御"), "专家防御\n可是这个技能你已学会");
     // The duplicate check comes before the fame check.
-    lists.record().setPower(0);
+    lists.record().setFame(0);
     EXPECT_EQ(lists.talents().addTalent("专家防御"), "专家防御\n可是这个技能你已学会");
     EXPECT_EQ(CollectionsFixture::shownTexts(lists.built().talents.slots), before);
 }
 
 TEST(TalentsAdd, ASkillWhoseNameEndsAnotherIsNotADuplicate) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     ASSERT_EQ(lists.talents().addTalent("专家防御"), "专家防御");
     EXPECT_EQ(lists.talents().addTalent("防御"), "防御");
 }
 
 TEST(TalentsAdd, FullListReturnsNull) {
     CollectionsFixture lists;
-    lists.record().setPower(10000);
+    lists.record().setFame(10000);
     const auto& slots = lists.built().talents.slots.children();
     ASSERT_LE(slots.size(), kTwelveSkills.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -131,7 +131,7 @@ TEST(TalentsAdd, FullListReturnsNull) {
 
 TEST(TalentsAdd, UnknownNameReturnsNullAndChangesNothing) {
     CollectionsFixture lists;
-    lists.record().setPower(100);
+    lists.record().setFame(100);
     EXPECT_EQ(lists.talents().addTalent("长剑"), "null");
     EXPECT_EQ(lists.talents().addTalent(""), "null");
     EXPECT_TRUE(CollectionsFixture::shownTexts(lists.built().talents.slots).empty());
@@ -160,7 +160,7 @@ TEST_P(TalentsBonus, SumsTheOwnRowOfEveryShownSlot) {
     const BonusCase c = GetParam();
     CollectionsFixture lists;
     lists.equipAttack114Defence36();
-    lists.record().setPower(1000);
+    lists.record().setFame(1000);
     for (const std::string& skill : c.skills) {
         ASSERT_EQ(lists.talents().addTalent(skill), skill);
     }
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TalentsBonus, FollowsAttackAndDefence) {
     CollectionsFixture lists;
-    lists.record().setPower(1000);
+    lists.record().setFame(1000);
     ASSERT_EQ(lists.talents().addTalent("觉醒"), "觉醒");
     // Level 1 and nothing equipped: 5 + 2.
     EXPECT_EQ(lists.talents().talentINT(), 1);
@@ -206,7 +206,7 @@ TEST(TalentsRestart, SlotsComeBackFromTheStore) {
     std::vector<std::string> learned;
     {
         CollectionsFixture lists(file.open());
-        lists.record().setPower(100);
+        lists.record().setFame(100);
         ASSERT_EQ(lists.talents().addTalent("狂怒"), "狂怒");
         ASSERT_EQ(lists.talents().addTalent("大师防御"), "大师防御");
         learned = CollectionsFixture::shownTexts(lists.built().talents.slots);

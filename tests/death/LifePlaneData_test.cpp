@@ -52,13 +52,13 @@ TEST(LifeTreeUpgrade, TheExactPriceBuysTheNextLevel) {
     LifeTreeFixture game;
     game.open();
     game.harness().frame();
-    game.record->setNiceAssets(500);
-    game.record->setNormalAssets(1000);
+    game.record->setRareMaterials(500);
+    game.record->setCommonMaterials(1000);
     game.record->setMoney(10000);
     game.tree->upgrade_life();
     EXPECT_EQ(game.messages().last(), "升级成功");
-    EXPECT_EQ(game.record->niceAssets(), 0);
-    EXPECT_EQ(game.record->normalAssets(), 0);
+    EXPECT_EQ(game.record->rareMaterials(), 0);
+    EXPECT_EQ(game.record->commonMaterials(), 0);
     EXPECT_EQ(game.record->money(), 0);
     EXPECT_EQ(game.tree->life_level(), 2);
     EXPECT_EQ(game.derived(), (Derived{11, 2000, 1000, 20000}));
@@ -76,13 +76,13 @@ TEST(LifeTreeUpgrade, OneShortOfAnyPartChargesNothing) {
         LifeTreeFixture game;
         game.open();
         game.harness().frame();
-        game.record->setNiceAssets(c.nice);
-        game.record->setNormalAssets(c.normal);
+        game.record->setRareMaterials(c.nice);
+        game.record->setCommonMaterials(c.normal);
         game.record->setMoney(c.money);
         game.tree->upgrade_life();
         EXPECT_EQ(game.messages().last(), "材料或金币不足");
-        EXPECT_EQ(game.record->niceAssets(), c.nice);
-        EXPECT_EQ(game.record->normalAssets(), c.normal);
+        EXPECT_EQ(game.record->rareMaterials(), c.nice);
+        EXPECT_EQ(game.record->commonMaterials(), c.normal);
         EXPECT_EQ(game.record->money(), c.money);
         EXPECT_EQ(game.tree->life_level(), 1);
     }
@@ -95,8 +95,8 @@ TEST(LifeTreeUpgrade, LevelTenIsTheTop) {
     game.open();
     game.harness().frame();
     EXPECT_EQ(game.derived(), (Derived{18, 9000, 4500, 90000}));
-    game.record->setNiceAssets(1000000);
-    game.record->setNormalAssets(1000000);
+    game.record->setRareMaterials(1000000);
+    game.record->setCommonMaterials(1000000);
     game.record->setMoney(1000000);
     game.tree->upgrade_life();
     ASSERT_EQ(game.tree->life_level(), 10);
@@ -105,7 +105,7 @@ TEST(LifeTreeUpgrade, LevelTenIsTheTop) {
     game.tree->upgrade_life();
     EXPECT_EQ(game.messages().last(), "生命树已满级");
     EXPECT_EQ(game.tree->life_level(), 10);
-    EXPECT_EQ(game.record->niceAssets(), 1000000 - 4500);
+    EXPECT_EQ(game.record->rareMaterials(), 1000000 - 4500);
     EXPECT_EQ(game.record->money(), 1000000 - 90000);
 }
 
@@ -167,11 +167,11 @@ void makeDue(LifeTreeFixture& game, DateTime last) {
 TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
     LifeTreeFixture game;
     makeDue(game, LifeTreeFixture::kStart);
-    game.record->setPlaytimes(0);
+    game.record->setEnergy(0);
     const DateTime now = game.clock->time;
     ASSERT_TRUE(game.tree->Button_lifereward->getComponent<Button>()->press());
 
-    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10) << "granted at once";
+    EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10) << "granted at once";
     EXPECT_FALSE(game.harvestShown());
     EXPECT_EQ(NetWorkTime::getTime(LifePlaneData::LIFEREWARDTIME), now);
     EXPECT_TRUE(game.rewardTexts().empty());
@@ -189,7 +189,7 @@ TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
         ASSERT_TRUE(text == "精力+1" || text == "钻石+1") << text;
         energy += text == "精力+1" ? 1 : 0;
     }
-    EXPECT_EQ(energy, game.record->playtimes()) << "each message tells its own reward";
+    EXPECT_EQ(energy, game.record->energy()) << "each message tells its own reward";
     EXPECT_EQ(game.audio.played(), std::vector<std::string>(10, "reward"));
     game.frameAt(now.addSeconds(5));
     EXPECT_EQ(game.countdown(), "7:59:55");
@@ -198,10 +198,10 @@ TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
 TEST(LifeTreeHarvest, DiamondsOnAFullStockStopAtTheLargestValue) {
     LifeTreeFixture game;
     makeDue(game, LifeTreeFixture::kStart);
-    game.record->setPlaytimes(0);
+    game.record->setEnergy(0);
     game.record->setDiamonds(2147483645);
     ASSERT_TRUE(game.tree->Button_lifereward->getComponent<Button>()->press());
-    ASSERT_GT(10 - game.record->playtimes(), 2) << "this seed pays more than two diamonds";
+    ASSERT_GT(10 - game.record->energy(), 2) << "this seed pays more than two diamonds";
     EXPECT_EQ(game.record->diamonds(), 2147483647);
 }
 
@@ -214,11 +214,11 @@ TEST(LifeTreeHarvest, AboutTwoThirdsOfTheRewardsAreEnergy) {
     std::int64_t energy = 0;
     for (int i = 0; i < kHarvests; ++i) {
         makeDue(game, last);
-        game.record->setPlaytimes(0);
+        game.record->setEnergy(0);
         game.record->setDiamonds(0);
         game.tree->on_Button_lifereward();
-        energy += game.record->playtimes();
-        ASSERT_EQ(game.record->playtimes() + game.record->diamonds(), 19);
+        energy += game.record->energy();
+        ASSERT_EQ(game.record->energy() + game.record->diamonds(), 19);
         last = game.clock->time;
         game.close();
     }
@@ -230,33 +230,33 @@ TEST(LifeTreeHarvest, AboutTwoThirdsOfTheRewardsAreEnergy) {
 TEST(LifeTreeHarvest, ClosingThePanelEarlyLosesNoReward) {
     LifeTreeFixture game;
     makeDue(game, LifeTreeFixture::kStart);
-    game.record->setPlaytimes(50);
+    game.record->setEnergy(50);
     game.record->setDiamonds(0);
     game.tree->on_Button_lifereward();
     game.harness().frames(60);
     game.close();
     const std::size_t shown = game.rewardTexts().size();
     EXPECT_EQ(shown, 3u) << "messages at 0, 0.5 and 1 s";
-    EXPECT_EQ(game.record->playtimes() - 50 + game.record->diamonds(), 10);
+    EXPECT_EQ(game.record->energy() - 50 + game.record->diamonds(), 10);
 
     game.open();
     game.harness().frames(600);
     EXPECT_EQ(game.rewardTexts().size(), shown) << "the rest of the messages went with the panel";
-    EXPECT_EQ(game.record->playtimes() - 50 + game.record->diamonds(), 10) << "and nothing more";
+    EXPECT_EQ(game.record->energy() - 50 + game.record->diamonds(), 10) << "and nothing more";
 }
 
 TEST(LifeTreeHarvest, NeverPaysTwice) {
     LifeTreeFixture game;
     makeDue(game, LifeTreeFixture::kStart);
-    game.record->setPlaytimes(0);
+    game.record->setEnergy(0);
     Button& harvest = *game.tree->Button_lifereward->getComponent<Button>();
     harvest.press();
     harvest.press();
     game.tree->on_Button_lifereward();
-    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
     game.frameAt(game.clock->time.addHours(7.9));
     game.tree->on_Button_lifereward();
-    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
 }
 
 // A harvest taken while the time service answered ten years ahead, then the true time
@@ -265,9 +265,9 @@ TEST(LifeTreeHarvest, AHarvestOnAClockFarAheadIsFollowedByAFullWaitFromTheReturn
     LifeTreeFixture game;
     const DateTime back = LifeTreeFixture::kStart.addHours(8);
     makeDue(game, LifeTreeFixture::kStart.addHours(24 * 3650));
-    game.record->setPlaytimes(0);
+    game.record->setEnergy(0);
     game.tree->on_Button_lifereward();
-    ASSERT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    ASSERT_EQ(game.record->energy() + game.record->diamonds(), 10);
 
     game.frameAt(back);
     EXPECT_FALSE(game.harvestShown());
@@ -275,7 +275,7 @@ TEST(LifeTreeHarvest, AHarvestOnAClockFarAheadIsFollowedByAFullWaitFromTheReturn
     game.tree->on_Button_lifereward();
     game.frameAt(back.addSeconds(8 * 3600 - 1));
     EXPECT_FALSE(game.harvestShown());
-    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
     game.frameAt(back.addHours(8));
     EXPECT_TRUE(game.harvestShown()) << "due again after a full wait, not in ten years";
 }
@@ -286,18 +286,18 @@ TEST(LifeTreeHarvest, ARestartInTheMiddleOfABurstNeitherRepeatsNorLosesIt) {
     {
         LifeTreeFixture game(file.open());
         makeDue(game, LifeTreeFixture::kStart);
-        game.record->setPlaytimes(0);
+        game.record->setEnergy(0);
         game.tree->on_Button_lifereward();
         game.harness().frames(30);  // half of the messages' second; the store has committed
     }
     LifeTreeFixture game(file.open());
-    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
     game.open();
     game.frameAt(due.addSeconds(10));
     EXPECT_FALSE(game.harvestShown());
     EXPECT_EQ(game.countdown(), "7:59:50");
     game.tree->on_Button_lifereward();
-    EXPECT_EQ(game.record->playtimes() + game.record->diamonds(), 10);
+    EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
 }
 
 }  // namespace

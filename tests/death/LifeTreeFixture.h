@@ -6,6 +6,8 @@
 
 #include "death/LifePlaneData.h"
 #include "death/LifeTreePanel.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -14,8 +16,6 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
 #include "time/NetWorkTime.h"
@@ -38,7 +38,7 @@ public:
         panel = &built.panel;
         tree = &built.tree;
         rewardPlace = &root.addChild("reward_place");
-        tree->rewardMessage = MSGManage::standardPrefab(0.6f, 1000.0f);
+        tree->rewardMessage = FloatingMessages::standardPrefab(0.6f, 1000.0f);
         tree->messageParent = rewardPlace;
         tree->audio = &audio;
     }
@@ -49,7 +49,7 @@ public:
     void frameAt(DateTime now) {
         clock->time = now;
         // Energy regeneration would blur what a harvest grants: its mark stays on the clock.
-        NetWorkTime::saveTime(UISeter::PREGAMETTIME, now);
+        NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, now);
         game_.harness().frame();
     }
     bool harvestShown() const { return tree->Button_lifereward->active(); }
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> rewardTexts() const {
         std::vector<std::string> texts;
         for (const auto& child : rewardPlace->children()) {
-            texts.push_back(child->getComponent<MSGManage>()->text->text());
+            texts.push_back(child->getComponent<FloatingMessages>()->text->text());
         }
         return texts;
     }
@@ -71,7 +71,7 @@ public:
     const MessageLog& messages() const { return messages_; }
 
     NetWorkTime* clock = nullptr;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     Object* panel = nullptr;
     LifePlaneData* tree = nullptr;
     Object* rewardPlace = nullptr;

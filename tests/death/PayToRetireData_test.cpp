@@ -11,7 +11,7 @@
 #include "death/TimeToRetireData.h"
 #include "support/GameWorld.h"
 #include "time/OndayCallback.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ struct Option {
     std::string button;
     std::string priceLabel;
     std::string key;
-    std::int32_t (UISeter::*resource)() const;
-    void (UISeter::*setResource)(std::int32_t);
+    std::int32_t (HeroRecord::*resource)() const;
+    void (HeroRecord::*setResource)(std::int32_t);
     std::int32_t firstPrice;
     std::string shortage;
     std::string payment;
@@ -29,11 +29,11 @@ struct Option {
 
 const std::vector<Option> kOptions = {
     {"Diamonds", "diamondToRetire_but", "diamondToRetire_txt", "DIAMONDTORETIRE",
-     &UISeter::diamonds, &UISeter::setDiamonds, 1, "钻石不够", "复活消耗钻石1点"},
-    {"Fame", "powerToRetire_but", "powerToRetire_txt", "POWERTORETIRE", &UISeter::power,
-     &UISeter::setPower, 1, "声望不够", "复活消耗声望1点"},
+     &HeroRecord::diamonds, &HeroRecord::setDiamonds, 1, "钻石不够", "复活消耗钻石1点"},
+    {"Fame", "powerToRetire_but", "powerToRetire_txt", "POWERTORETIRE", &HeroRecord::fame,
+     &HeroRecord::setFame, 1, "声望不够", "复活消耗声望1点"},
     {"Energy", "playtimesToRetire_but", "playtimesToRetire_txt", "PLAYTIMESTORETIRE",
-     &UISeter::playtimes, &UISeter::setPlaytimes, 10, "精力不够", "复活消耗精力10点"},
+     &HeroRecord::energy, &HeroRecord::setEnergy, 10, "精力不够", "复活消耗精力10点"},
 };
 
 // A hero who died a moment ago with a long wait ahead.
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Options, PayToRetire, ::testing::ValuesIn(kOptions),
 TEST(PayToRetireData, PricesAndTheWaitComeBackWithANewDay) {
     GameWorld game;
     game.record->setDiamonds(10);
-    game.record->setPower(10);
+    game.record->setFame(10);
     dead(game);
     game.button("diamondToRetire_but").press();
     game.harness.frames(200);
@@ -141,7 +141,7 @@ TEST(PayToRetireData, PricesComeBackFromTheStoreAtStart) {
 
 TEST(PayToRetireData, AnyLabelWithANumberBeforeTheWordReadsItsPrice) {
     GameWorld game;
-    DiamondToRetireData& diamonds = *UIContainer::find()->dieEventplaneData->diamondToRetire;
+    DiamondToRetireData& diamonds = *ScreenRegistry::find()->dieEventplaneData->diamondToRetire;
     diamonds.price_txt->setText("消耗5点");
     EXPECT_EQ(diamonds.diamondToRetire(), 5);
     dead(game);
@@ -154,7 +154,7 @@ TEST(PayToRetireData, AnyLabelWithANumberBeforeTheWordReadsItsPrice) {
 TEST(PayToRetireData, APriceLabelWithoutANumberAsksTheDailyPriceAndSaysSoOnce) {
     GameWorld game;
     game.captureLog();
-    DiamondToRetireData& diamonds = *UIContainer::find()->dieEventplaneData->diamondToRetire;
+    DiamondToRetireData& diamonds = *ScreenRegistry::find()->dieEventplaneData->diamondToRetire;
     diamonds.price_txt->setText("消耗钻石");
     EXPECT_EQ(diamonds.diamondToRetire(), 1);
     EXPECT_EQ(diamonds.diamondToRetire(), 1);

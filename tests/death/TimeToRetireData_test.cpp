@@ -10,12 +10,12 @@
 #include "death/DieEventplaneData.h"
 #include "support/GameWorld.h"
 #include "support/StoreFile.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
 TimeToRetireData& countdown() {
-    return *UIContainer::find()->dieEventplaneData->timeToRetireData;
+    return *ScreenRegistry::find()->dieEventplaneData->timeToRetireData;
 }
 
 // A death `ago` seconds back on the device clock, with the panel up, as the defeat step
@@ -160,8 +160,8 @@ TEST_P(TimeToRetireRestart, ADeathSurvivesARestartAndEveryWayBackGivesTheDiceBac
         game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
         game.record->setLevel(10);
         game.record->setDiamonds(5);
-        game.record->setPower(5);
-        game.record->setPlaytimes(50);
+        game.record->setFame(5);
+        game.record->setEnergy(50);
         game.loseAFight();
         game.pass(30);
         ASSERT_EQ(game.text("needTimeToRetire_txt"), "0:0:30");
@@ -206,7 +206,7 @@ TEST(TimeToRetireData, EscapeKeepsThePanelAndSaysWhy) {
     EXPECT_TRUE(game.shown("die_panel"));
     EXPECT_EQ(game.harness.world().topModal(), game.object("die_panel").getComponent<Modal>());
     EXPECT_EQ(game.messages(), std::vector<std::string>{"复活后才能继续冒险"});
-    EXPECT_EQ(game.record->playtimes(), 100);
+    EXPECT_EQ(game.record->energy(), 100);
 }
 
 }  // namespace

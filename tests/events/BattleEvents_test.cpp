@@ -33,8 +33,8 @@ struct Haul {
     std::int32_t money;
 };
 
-Haul haulOf(const UISeter& hero) {
-    return {hero.normalAssets(), hero.niceAssets(), hero.money()};
+Haul haulOf(const HeroRecord& hero) {
+    return {hero.commonMaterials(), hero.rareMaterials(), hero.money()};
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
 TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheMount) {
     BattleFixture game;
     game.record->setLevel(10);
-    game.record->setPower(100);
+    game.record->setFame(100);
     // Each step equips one more part; the strength after it, worked out by hand from the
     // tables: the weapon is its attack plus 5 a level, the armour its defence plus 2 a
     // level, artifacts add their share of the weapon, skills theirs of weapon and armour.
@@ -91,7 +91,7 @@ TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheM
         {"nothing: level 10 alone, 50 + 20", [] {}, 70},
         {"a 宽剑 of attack 32", [&] { game.record->setWeaponName("宽剑"); }, 82 + 20},
         {"a 胸甲 of defence 16", [&] { game.record->setShieldName("胸甲"); }, 82 + 36},
-        {"a 初级盗贼 of strength 100", [&] { game.record->setParternName("初级盗贼"); },
+        {"a 初级盗贼 of strength 100", [&] { game.record->setPartnerName("初级盗贼"); },
          82 + 36 + 100},
         {"a 骏马, which never fights", [&] { game.record->setHorseName("骏马"); }, 218},
         {"two artifacts of 10 % each: 20 % of 82",
@@ -111,7 +111,7 @@ TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheM
         step.equip();
         EXPECT_EQ(game.battles->heroStrength(), step.strength) << step.what;
     }
-    ASSERT_EQ(game.record->horseINT(), 240) << "the mount has a strength of its own";
+    ASSERT_EQ(game.record->mountStrength(), 240) << "the mount has a strength of its own";
 }
 
 TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
@@ -185,9 +185,10 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
             EXPECT_EQ(game.record->year(), c.year);
             // Each class's text shows one part of the haul, in yellow.
             const std::string amount =
-                row == kSmallRow ? "金钱+" + UISeter::yellow_1 + std::to_string(c.haul.money)
-                : row == kEliteRow ? "基础材料+" + UISeter::yellow_1 + std::to_string(c.haul.common)
-                                   : "珍稀材料+" + UISeter::yellow_1 + std::to_string(c.haul.rare);
+                row == kSmallRow ? "金钱+" + HeroRecord::yellow_1 + std::to_string(c.haul.money)
+                : row == kEliteRow
+                    ? "基础材料+" + HeroRecord::yellow_1 + std::to_string(c.haul.common)
+                    : "珍稀材料+" + HeroRecord::yellow_1 + std::to_string(c.haul.rare);
             const std::string shown = amount + "</color>";
             EXPECT_TRUE(has(game.text(), shown)) << game.text();
             EXPECT_FALSE(has(game.text(), "{")) << game.text();
@@ -206,7 +207,7 @@ TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
     EXPECT_EQ(after.common, INT32_MAX);
     EXPECT_GT(after.rare, 400'000'000);
     EXPECT_EQ(after.money, INT32_MAX);
-    EXPECT_TRUE(has(game.text(), "金钱+" + UISeter::yellow_1 + "2147483647</color>"))
+    EXPECT_TRUE(has(game.text(), "金钱+" + HeroRecord::yellow_1 + "2147483647</color>"))
         << game.text();
 }
 
@@ -253,12 +254,12 @@ TEST(BattleWin, AHaulOnAFullPurseStopsAtTheLargestValue) {
     game.control->moneyBoost = &money;
     for (int i = 0; i < 6; ++i) {
         game.record->setMoney(2147483600);
-        game.record->setNormalAssets(kTop - 5);
-        game.record->setNiceAssets(kTop - 1);
+        game.record->setCommonMaterials(kTop - 5);
+        game.record->setRareMaterials(kTop - 1);
         game.fight(kSmallRow);
         EXPECT_EQ(game.record->money(), kTop) << game.text();
-        EXPECT_EQ(game.record->normalAssets(), kTop);
-        EXPECT_EQ(game.record->niceAssets(), kTop);
+        EXPECT_EQ(game.record->commonMaterials(), kTop);
+        EXPECT_EQ(game.record->rareMaterials(), kTop);
         EXPECT_EQ(game.store().getInt("MONEY", 0), kTop);
     }
 }

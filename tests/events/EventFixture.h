@@ -17,6 +17,7 @@
 #include "events/MissionSlot.h"
 #include "events/PlayerControl.h"
 #include "game/GameScreen.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -25,7 +26,6 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
 #include "time/OndayCallback.h"
@@ -73,7 +73,7 @@ public:
         control = &heroObject.addComponent<PlayerControl>(harness.store(), rng);
         control->Proess_Text = panel.Proess_Text;
         control->buts = panel.buts;
-        control->uiSeter = record;
+        control->heroRecord = record;
         control->dice = dice;
         control->heroMovement = hero;
         control->talentsData = talents;
@@ -144,7 +144,7 @@ public:
     ManualDeviceClock deviceClock;
     SilentAudio audio;
     Harness harness;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     DiceManage* dice = nullptr;
     HeroMovement* hero = nullptr;
     EventPanel::Parts panel;
@@ -164,7 +164,7 @@ private:
         GameScreen screen(services);
         screen.buildStep(0, harness.world());
         screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<UISeter>();
+        record = harness.root().findComponent<HeroRecord>();
     }
 
     template <typename List>
@@ -177,7 +177,7 @@ private:
             slot.setActive(false);
         }
         List& list = holder.addComponent<List>(rng);
-        list.uiseter = record;
+        list.heroRecord = record;
         list.container = &container;
         return list;
     }

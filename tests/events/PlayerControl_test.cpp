@@ -163,7 +163,7 @@ TEST(PlayerControlDispatch, TheHandlersTextDecidesTheChoices) {
                                     "{黄1}马厩关门了{色}{换行}");
     });
     game.landOn(4);
-    EXPECT_EQ(game.text(), UISeter::yellow_1 + "马厩关门了</color>\n");
+    EXPECT_EQ(game.text(), HeroRecord::yellow_1 + "马厩关门了</color>\n");
     EXPECT_TRUE(game.choices().empty());
     EXPECT_TRUE(game.diceInteractable());
 }
@@ -175,10 +175,10 @@ TEST(PlayerControlDispatch, AMissingHandlerIsLoggedAndGrantsNothing) {
     game.landOn(2);  // 平原: the battle rows have no handler yet
     ASSERT_EQ(game.logLines.size(), 1u);
     EXPECT_NE(game.logLines[0].find("eventBattle"), std::string::npos);
-    EXPECT_EQ(game.text().rfind("你来到了" + UISeter::green_1 + "平原</color>\n", 0), 0u)
+    EXPECT_EQ(game.text().rfind("你来到了" + HeroRecord::green_1 + "平原</color>\n", 0), 0u)
         << game.text();
     EXPECT_EQ(game.record->money(), 100);
-    EXPECT_EQ(game.record->power(), 5);
+    EXPECT_EQ(game.record->fame(), 5);
     EXPECT_TRUE(game.diceInteractable());
 }
 
@@ -216,7 +216,7 @@ TEST(PlayerControlDispatch, TheWalksEndStartsTheSquaresEvent) {
 TEST(PlayerControlStory, ANewGameShowsTheOpeningStory) {
     EventFixture game;
     EXPECT_EQ(game.text(), PlayerControl::kOpeningStory);
-    EXPECT_EQ(PlayerControl::instanse, game.control);
+    EXPECT_EQ(PlayerControl::instance, game.control);
 }
 
 TEST(PlayerControlStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
@@ -271,8 +271,9 @@ TEST(PlayerControlPlaceholders, TheSquaresNumbersColoursAndLineBreaksAreFilled) 
         "{绿1}LV{城镇等级}{色}{换行}{地方名}|{城镇人口}|{城镇下一等级}|{城镇下一人口}|"
         "{城镇支持人口}|{事件}{事件}|{红3}{蓝2}{黄1}|{怪物种}");
     game.control->initEventProess();
-    EXPECT_EQ(game.text(), UISeter::green_1 + "LV3</color>\n基地|4000|4|5000|150|学技能学技能|" +
-                               UISeter::red_3 + UISeter::blue_2 + UISeter::yellow_1 + "|{怪物种}");
+    EXPECT_EQ(game.text(), HeroRecord::green_1 + "LV3</color>\n基地|4000|4|5000|150|学技能学技能|" +
+                               HeroRecord::red_3 + HeroRecord::blue_2 + HeroRecord::yellow_1 +
+                               "|{怪物种}");
 }
 
 TEST(PlayerControlPlaceholders, AHandlersTextIsFilledByTheStepsAfterIt) {
@@ -282,7 +283,7 @@ TEST(PlayerControlPlaceholders, AHandlersTextIsFilledByTheStepsAfterIt) {
     game.control->addHandler(
         "event20AND80", [&game] { game.control->setProessText("{黄1}{事件}{色}丢了{需要金钱}"); });
     game.startEvent(1, "大街");
-    EXPECT_EQ(game.text(), UISeter::yellow_1 + "默认</color>丢了2000");
+    EXPECT_EQ(game.text(), HeroRecord::yellow_1 + "默认</color>丢了2000");
     EXPECT_EQ(game.record->money(), 3000);
 }
 
@@ -305,7 +306,7 @@ TEST(PlayerControlPlaceholders, FameIsGrantedOnceHoweverOftenItIsNamed) {
     game.control->setProessText("声望+{得到名声}，再说一遍：{得到名声}");
     game.control->initEventProess();
     EXPECT_EQ(game.text(), "声望+1，再说一遍：1");
-    EXPECT_EQ(game.record->power(), 6);
+    EXPECT_EQ(game.record->fame(), 6);
 }
 
 TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
@@ -315,12 +316,12 @@ TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
     int doubled = 0;
     constexpr int kPasses = 2000;
     for (int pass = 0; pass < kPasses; ++pass) {
-        const std::int32_t before = game.record->power();
+        const std::int32_t before = game.record->fame();
         game.control->setProessText("{得到名声}");
         game.control->initEventProess();
         const bool two = game.text() == "<color=#03cc95>2</color>";
         EXPECT_TRUE(two || game.text() == "1") << game.text();
-        EXPECT_EQ(game.record->power() - before, two ? 2 : 1);
+        EXPECT_EQ(game.record->fame() - before, two ? 2 : 1);
         doubled += two ? 1 : 0;
     }
     // Four standard deviations of a fair coin over 2000 passes is about 89.
@@ -381,7 +382,7 @@ TEST(PlayerControlButtons, TheTownsChoicesComeInTokenOrder) {
         EXPECT_EQ(game.control->buts[i]->object().name(), "eventbut" + std::to_string(i + 1));
     }
     EXPECT_EQ(game.text(),
-              UISeter::green_1 + "等级：1   0支持/2000人口</color>\n少侠，我来到了城镇\n\n");
+              HeroRecord::green_1 + "等级：1   0支持/2000人口</color>\n少侠，我来到了城镇\n\n");
 }
 
 struct InvestCase {
@@ -463,22 +464,22 @@ TEST_P(PlayerControlForgePrices, TheForgeAsksMoneyAndBothMaterials) {
     EventFixture game;
     game.record->setYear(2);
     game.record->setMoney(GetParam().money);
-    game.record->setNormalAssets(GetParam().common);
-    game.record->setNiceAssets(GetParam().rare);
+    game.record->setCommonMaterials(GetParam().common);
+    game.record->setRareMaterials(GetParam().rare);
     game.startEvent(1, "煅造屋");
     EXPECT_NE(game.text().find("需要金钱2000\n需要普通材料200 \n需要珍稀材料20"), std::string::npos)
         << game.text();
     game.choice("铸造")->press();
     if (GetParam().paid) {
         EXPECT_EQ(game.record->money(), GetParam().money - 2000);
-        EXPECT_EQ(game.record->normalAssets(), GetParam().common - 200);
-        EXPECT_EQ(game.record->niceAssets(), GetParam().rare - 20);
+        EXPECT_EQ(game.record->commonMaterials(), GetParam().common - 200);
+        EXPECT_EQ(game.record->rareMaterials(), GetParam().rare - 20);
         EXPECT_EQ(game.text().rfind("铸造", 0), 0u) << game.text();
     } else {
         EXPECT_EQ(game.text(), "所需材料或金钱不够");
         EXPECT_EQ(game.record->money(), GetParam().money);
-        EXPECT_EQ(game.record->normalAssets(), GetParam().common);
-        EXPECT_EQ(game.record->niceAssets(), GetParam().rare);
+        EXPECT_EQ(game.record->commonMaterials(), GetParam().common);
+        EXPECT_EQ(game.record->rareMaterials(), GetParam().rare);
     }
     EXPECT_TRUE(game.diceInteractable());
 }
@@ -506,7 +507,7 @@ TEST(PlayerControlButtons, InvestingAtLevelOneRaisesTheTown) {
     EXPECT_EQ(game.square(1).people(), 3000);
     EXPECT_EQ(game.record->money(), 0);
     EXPECT_EQ(game.text(),
-              "得到你的投资开发，城镇升级为" + UISeter::green_1 + "LV2，3000人口</color>");
+              "得到你的投资开发，城镇升级为" + HeroRecord::green_1 + "LV2，3000人口</color>");
     EXPECT_TRUE(game.choices().empty());
     EXPECT_TRUE(game.diceInteractable());
 }
@@ -582,10 +583,10 @@ TEST(PlayerControlKeys, SpaceAndEnterRollOnlyWhileTheDiceIsGiven) {
         EventFixture game;
         game.dice->dice_btn->setInteractable(false);
         game.control->handleKey(key);
-        EXPECT_EQ(game.record->playtimes(), 100);
+        EXPECT_EQ(game.record->energy(), 100);
         game.dice->dice_btn->setInteractable(true);
         game.control->handleKey(key);
-        EXPECT_EQ(game.record->playtimes(), 99);
+        EXPECT_EQ(game.record->energy(), 99);
         EXPECT_FALSE(game.diceInteractable());
     }
 }

@@ -9,13 +9,13 @@
 #include "board/DiceManage.h"
 #include "death/TimeToRetireData.h"
 #include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/World.h"
-#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
 #include "time/NetWorkTime.h"
 
@@ -190,11 +190,11 @@ protected:
             cards.setCard(index, 5);
         }
         record().setLevel(10);
-        record().setPower(3);
+        record().setFame(3);
         game.harness.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
     }
 
-    UISeter& record() { return *game.harness.root().findComponent<UISeter>(); }
+    HeroRecord& record() { return *game.harness.root().findComponent<HeroRecord>(); }
 
     // A lost fight, ended as the battle handler ends one.
     void loseAFight() {
@@ -257,7 +257,7 @@ TEST_P(DeathOverEveryPanel, TheDeathPanelTakesTheInputAndIsDrawnOverIt) {
     EXPECT_TRUE(open.active());
     game.click("powerToRetire_but");
     EXPECT_FALSE(death.active()) << "the press reached the payment drawn on top";
-    EXPECT_EQ(record().power(), 2);
+    EXPECT_EQ(record().fame(), 2);
 
     EXPECT_TRUE(open.active()) << "the panel it covered is back";
     while (game.harness.world().topModal() != nullptr) {

@@ -5,13 +5,13 @@
 #include "awakening/WakeUp.h"
 #include "events/PlayerControl.h"
 #include "game/GameScreen.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
 #include "time/StoredTimestamp.h"
@@ -54,7 +54,7 @@ TEST_F(GameScreenProgression, TheRecordLoadsItsEnergyAgainstTheBoostedCap) {
 }
 
 TEST_F(GameScreenProgression, EventsReadTheFameExperienceAndMoneyBoosts) {
-    const PlayerControl& control = *PlayerControl::instanse;
+    const PlayerControl& control = *PlayerControl::instance;
     EXPECT_EQ(control.fameBoost, &component<WakeUp>("fame_boost"));
     EXPECT_EQ(control.expBoost, &component<WakeUp>("exp_boost"));
     EXPECT_EQ(control.moneyBoost, &component<WakeUp>("money_boost"));

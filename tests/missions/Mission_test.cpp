@@ -201,17 +201,17 @@ TEST(Mission, OneWinAdvancesEveryShownMissionOfItsKind) {
 TEST(Mission, ProgressCountsPastTheTargetAndPaysOnce) {
     GameWorld game;
     stored(game, 1, "击杀<color=#f00808>BOSS 10/10个</color>", kFame2, 10);
-    game.record->setPower(5);
+    game.record->setFame(5);
     play(game);
     EXPECT_TRUE(game.shown("mission1_complete"));
     slot(game, 1).kill("BOSS");
     slot(game, 1).kill("BOSS");
     EXPECT_EQ(game.text("mission1_content"), "击杀<color=#f00808>BOSS 12/10个</color>");
     game.button("mission1_complete").press();
-    EXPECT_EQ(game.record->power(), 7);
+    EXPECT_EQ(game.record->fame(), 7);
     EXPECT_EQ(game.messages(), std::vector<std::string>{"声望+2"});
     EXPECT_FALSE(game.button("mission1_complete").press());
-    EXPECT_EQ(game.record->power(), 7);
+    EXPECT_EQ(game.record->fame(), 7);
 }
 
 TEST(Mission, RewardsAndProgressStopAtTheLargestValue) {
@@ -221,14 +221,14 @@ TEST(Mission, RewardsAndProgressStopAtTheLargestValue) {
            "<color=#0bc1d7>奖励20000金币</color>", 10, "帮助商人耶梦调查港口情况");
     stored(game, 2, "击杀<color=#f00808>BOSS 2147483647/10个</color>", kFame2, 10);
     game.record->setMoney(2147483600);
-    game.record->setPower(kTop - 1);
+    game.record->setFame(kTop - 1);
     play(game);
     slot(game, 2).kill("BOSS");
     EXPECT_EQ(game.text("mission2_content"), "击杀<color=#f00808>BOSS 2147483647/10个</color>");
     game.button("mission1_complete").press();
     game.button("mission2_complete").press();
     EXPECT_EQ(game.record->money(), kTop);
-    EXPECT_EQ(game.record->power(), kTop);
+    EXPECT_EQ(game.record->fame(), kTop);
 }
 
 TEST(Mission, ClientsComeFromTheFirstTwentyMonsterRowsWithOccupationAndNameOfOneRow) {

@@ -73,12 +73,12 @@ TEST(BattlefieldArmy, NormalArmamentMergesPairsUpwardsFromTheTop) {
     setArmy(*game.field, {3, 5, 1, 0, 0, 0});
     game.frames(1);
     EXPECT_EQ(game.field->normalupgrade_txt->text(), "消耗90普通材料");
-    game.record->setNormalAssets(90);
+    game.record->setCommonMaterials(90);
 
     ASSERT_TRUE(game.field->normalupgrade_btn->press());
     EXPECT_EQ(armyOf(*game.field), (Army{1, 2, 3, 0, 0, 0}));
     EXPECT_EQ(game.field->attack(), 24);
-    EXPECT_EQ(game.record->normalAssets(), 0);
+    EXPECT_EQ(game.record->commonMaterials(), 0);
     EXPECT_TRUE(contains(game.tips(), "普通武装完成"));
     EXPECT_EQ(game.store().getInt(BattlefieldPlaneData::kSoldierKey), 3);
 }
@@ -88,10 +88,10 @@ TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
     game.summonWithAttack(1, 0);
     openPanel(game);
     setArmy(*game.field, {1, 0, 0, 3, 3, 0});
-    game.record->setNiceAssets(65);
+    game.record->setRareMaterials(65);
     ASSERT_TRUE(game.field->prefectupgrade_btn->press());
     EXPECT_EQ(armyOf(*game.field), (Army{1, 0, 0, 1, 2, 1}));
-    EXPECT_EQ(game.record->niceAssets(), 5);
+    EXPECT_EQ(game.record->rareMaterials(), 5);
     EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
 }
 
@@ -104,11 +104,11 @@ TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheMostTroopsATierHolds) {
     game.summonWithAttack(1, 0);
     openPanel(game);
     setArmy(*game.field, {0, 0, 4, kMostTroops - 1, 0, 0});
-    game.record->setNormalAssets(40);
+    game.record->setCommonMaterials(40);
     ASSERT_TRUE(game.field->normalupgrade_btn->press());
     EXPECT_EQ(game.field->knight(), kMostTroops);
     setArmy(*game.field, {0, 0, 0, 0, 2, kMostTroops});
-    game.record->setNiceAssets(20);
+    game.record->setRareMaterials(20);
     ASSERT_TRUE(game.field->prefectupgrade_btn->press());
     EXPECT_EQ(game.field->warLeader(), kMostTroops);
     EXPECT_EQ(game.field->attack(), kTop);
@@ -135,13 +135,13 @@ TEST(BattlefieldArmy, ArmamentsShortOfMaterialsChangeNothing) {
     MonsterFixture game;
     openPanel(game);
     setArmy(*game.field, {3, 5, 1, 2, 0, 0});
-    game.record->setNormalAssets(89);
-    game.record->setNiceAssets(19);
+    game.record->setCommonMaterials(89);
+    game.record->setRareMaterials(19);
     game.field->hand_normalBtn();
     game.field->hand_prefectBtn();
     EXPECT_EQ(armyOf(*game.field), (Army{3, 5, 1, 2, 0, 0}));
-    EXPECT_EQ(game.record->normalAssets(), 89);
-    EXPECT_EQ(game.record->niceAssets(), 19);
+    EXPECT_EQ(game.record->commonMaterials(), 89);
+    EXPECT_EQ(game.record->rareMaterials(), 19);
     EXPECT_EQ(game.tips(), (std::vector<std::string>{"金钱或资源不够", "金钱或资源不够"}));
 }
 
@@ -211,7 +211,7 @@ TEST(BattlefieldFight, SummonPlacesTheMonsterWithFullHealthAndAnEmptyArmy) {
     EXPECT_TRUE(game.field->monsty->active());
     EXPECT_EQ(game.field->monstyName(), "万恶之源");
     EXPECT_EQ(game.store().getString(BattlefieldPlaneData::kMonstyNameKey), "万恶之源");
-    EXPECT_EQ(game.field->bloodProessBar->total(), 1000000);
+    EXPECT_EQ(game.field->healthBar->total(), 1000000);
     EXPECT_EQ(game.health(), 1000000);
     EXPECT_EQ(armyOf(*game.field), Army{});
     EXPECT_EQ(game.field->attack(), 0);
@@ -254,15 +254,15 @@ TEST(BattlefieldFight, StrikesGoOnWhileThePanelIsHiddenAndFlashOnlyWhenShown) {
 TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
     MonsterFixture game;
     game.summonWithAttack(1, 50);
-    game.field->bloodProessBar->setCurrent(40);
-    const std::int32_t fame = game.record->power();
+    game.field->healthBar->setCurrent(40);
+    const std::int32_t fame = game.record->fame();
     const std::int32_t level = game.record->level();
     game.field->object().setActive(false);
     game.frames(180);
 
     EXPECT_FALSE(game.field->isBattleing());
     EXPECT_TRUE(game.panelShown()) << "the victory opens the panel";
-    EXPECT_EQ(game.record->power(), fame + 10);
+    EXPECT_EQ(game.record->fame(), fame + 10);
     EXPECT_GT(game.record->level(), level);
     EXPECT_TRUE(contains(game.popups(), "声望+10"));
     game.frames(60);
@@ -271,7 +271,7 @@ TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
     game.seconds(3);
     EXPECT_EQ(game.field->monstyName(), "");
     EXPECT_FALSE(game.field->monsty->active());
-    EXPECT_EQ(game.record->power(), fame + 10);
+    EXPECT_EQ(game.record->fame(), fame + 10);
     EXPECT_TRUE(game.store().hasKey(BattlefieldPlaneData::kStartTimeKey))
         << "a won fight keeps its start time";
 }
@@ -279,17 +279,17 @@ TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
 TEST(BattlefieldFight, VictoryFameStopsAtTheLargestValue) {
     MonsterFixture game;
     game.summonWithAttack(1, 50);
-    game.field->bloodProessBar->setCurrent(40);
-    game.record->setPower(2147483640);
+    game.field->healthBar->setCurrent(40);
+    game.record->setFame(2147483640);
     game.frames(180);
     EXPECT_FALSE(game.field->isBattleing());
-    EXPECT_EQ(game.record->power(), 2147483647);
+    EXPECT_EQ(game.record->fame(), 2147483647);
 }
 
 TEST(BattlefieldFight, ASummonRightAfterAVictoryIsNotClearedByIt) {
     MonsterFixture game;
     game.summonWithAttack(1, 50);
-    game.field->bloodProessBar->setCurrent(40);
+    game.field->healthBar->setCurrent(40);
     game.frames(180);
     ASSERT_FALSE(game.field->isBattleing());
     ASSERT_EQ(game.field->monstyName(), "三首魔狼") << "the name stays until the clearing";
@@ -371,7 +371,7 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         EXPECT_TRUE(game.field->callFarmer_btn->interactable());
         ASSERT_TRUE(game.field->help_btn->press());
         if (c.won) {
-            game.field->bloodProessBar->setCurrent(10);
+            game.field->healthBar->setCurrent(10);
             game.seconds(3.1);
         } else {
             game.setClock(MonsterFixture::kMorning.addSeconds(600));
@@ -467,19 +467,19 @@ TEST(BattlefieldFight, AVictoryIsPaidOnceAcrossARestartBetweenItsPopups) {
     {
         MonsterFixture game(file.open());
         game.summonWithAttack(1, 50);
-        game.field->bloodProessBar->setCurrent(40);
-        fame = game.record->power();
+        game.field->healthBar->setCurrent(40);
+        fame = game.record->fame();
         level = game.record->level();
         game.frames(181);
-        ASSERT_EQ(game.record->power(), fame + 10);
+        ASSERT_EQ(game.record->fame(), fame + 10);
     }
     MonsterFixture game(file.open());
-    EXPECT_EQ(game.record->power(), fame + 10);
+    EXPECT_EQ(game.record->fame(), fame + 10);
     EXPECT_GT(game.record->level(), level) << "the experience came with the victory";
     EXPECT_FALSE(game.field->isBattleing());
     EXPECT_FALSE(game.panelShown());
     game.seconds(5);
-    EXPECT_EQ(game.record->power(), fame + 10);
+    EXPECT_EQ(game.record->fame(), fame + 10);
 }
 
 TEST(BattlefieldRestore, AnUnknownMonsterNameIsClearedWithOneLogLine) {
@@ -626,7 +626,7 @@ TEST(BattlefieldRestore, TroopsPastTheirRangeAreBroughtIntoItAndTheArmamentCosts
                   1)
             << key;
     }
-    game.record->setNormalAssets(1000);
+    game.record->setCommonMaterials(1000);
     game.field->hand_normalBtn();
-    EXPECT_EQ(game.record->normalAssets(), 1000) << "refused: the price is a billion";
+    EXPECT_EQ(game.record->commonMaterials(), 1000) << "refused: the price is a billion";
 }

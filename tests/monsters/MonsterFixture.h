@@ -7,6 +7,9 @@
 #include "board/BoardLayout.h"
 #include "board/Chess.h"
 #include "game/GameScreen.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/ProgressBar.h"
 #include "monsters/BattlefieldPanel.h"
 #include "monsters/BattlefieldPlaneData.h"
 #include "monsters/BuyarcraftCardData.h"
@@ -22,13 +25,10 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "state/MSGManage.h"
-#include "state/ProessBar.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
 #include "time/NetWorkTime.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 // The whole game screen, built by its own code on a headless harness with a network clock
 // that the test sets by hand. Frames are stepped by hand; log lines are collected.
@@ -51,12 +51,13 @@ public:
         clock = root.findComponent<NetWorkTime>();
         field = root.findComponent<BattlefieldPlaneData>();
         menu = root.findComponent<MenuData>();
-        record = root.findComponent<UISeter>();
+        record = root.findComponent<HeroRecord>();
         cards = root.findComponent<WarcraftCardData>();
         shop = root.findComponent<BuyarcraftCardData>();
         // A running world wakes the registry before the screen code fills it in.
-        const UIContainer* registry = root.findComponent<UIContainer>();
-        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent, registry->msg_warning);
+        const ScreenRegistry* registry = root.findComponent<ScreenRegistry>();
+        FloatingMessages::configure(registry->standardMessage, registry->messageParent,
+                                    registry->warningMessage);
         harness_.frame();
     }
     ~MonsterFixture() { Log::setSink({}); }
@@ -69,7 +70,7 @@ public:
 
     void setClock(DateTime time) { clock->time = time; }
     bool panelShown() const { return field->object().active(); }
-    std::int32_t health() const { return field->bloodProessBar->current(); }
+    std::int32_t health() const { return field->healthBar->current(); }
     static const GreatMonsterRow& greatMonster(int id) {
         return GameTables::instance().greatMonsters.rows.at(static_cast<std::size_t>(id - 1));
     }
@@ -133,7 +134,7 @@ public:
     NetWorkTime* clock = nullptr;
     BattlefieldPlaneData* field = nullptr;
     MenuData* menu = nullptr;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     WarcraftCardData* cards = nullptr;
     BuyarcraftCardData* shop = nullptr;
     std::vector<std::string> logLines;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/GameScreen.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -18,8 +20,6 @@
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoPlaneData.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
 
@@ -38,10 +38,10 @@ public:
         GameScreen screen(services_);
         screen.buildStep(0, harness.world());
         screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<UISeter>();
+        record = harness.root().findComponent<HeroRecord>();
         Object& messages = harness.root().addChild("msg_parent");
         messages.setSize({420, 44});
-        MSGManage::configure(MSGManage::standardPrefab(), &messages);
+        FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
         clock = &harness.root()
                      .addChild("NetWorkTime")
                      .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock_);
@@ -101,7 +101,7 @@ public:
     std::vector<std::string> messages() {
         std::vector<std::string> texts;
         for (const auto& child : harness.root().find("msg_parent")->children()) {
-            if (const MSGManage* message = child->getComponent<MSGManage>()) {
+            if (const FloatingMessages* message = child->getComponent<FloatingMessages>()) {
                 texts.push_back(message->text->text());
             }
         }
@@ -119,7 +119,7 @@ public:
     Harness harness;
     std::vector<std::string> log;
     SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     NetWorkTime* clock = nullptr;
     Object* panel = nullptr;
     Object* testBut = nullptr;

@@ -24,11 +24,11 @@
 #include "death/LifePlaneData.h"
 #include "death/PlaytimeToRetireData.h"
 #include "death/PowerToRetireData.h"
+#include "hero/HeroRecord.h"
 #include "missions/Mission.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Label.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
 #include "support/StoreRows.h"
 #include "time/NetWorkTime.h"
@@ -142,25 +142,25 @@ TEST_P(OldSave, EveryValueReadsBackAfterTheGameStartsOnIt) {
 TEST_P(OldSave, TheRecordShowsTheSavedHero) {
     FullGameScreen game(Store::open(file_), true);
     play(game);
-    const UISeter& record = *game.harness.root().findComponent<UISeter>();
+    const HeroRecord& record = *game.harness.root().findComponent<HeroRecord>();
     const auto saved = [this](std::string_view key) { return shown(before_.at(std::string(key))); };
     const auto number = [](std::int32_t value) { return "int:" + std::to_string(value); };
     const auto text = [](const std::string& value) { return "str:" + value; };
-    EXPECT_EQ(number(record.playtimes()), saved("PLAYTIMES"));
+    EXPECT_EQ(number(record.energy()), saved("PLAYTIMES"));
     EXPECT_EQ(number(record.diamonds()), saved("DIAMONDS"));
     EXPECT_EQ(number(record.level()), saved("LEVEL"));
     EXPECT_EQ(number(record.needEXP()), saved("NEEDEXP"));
-    EXPECT_EQ(number(record.normalAssets()), saved("NORMALASSETS"));
-    EXPECT_EQ(number(record.niceAssets()), saved("NICEASSETS"));
+    EXPECT_EQ(number(record.commonMaterials()), saved("NORMALASSETS"));
+    EXPECT_EQ(number(record.rareMaterials()), saved("NICEASSETS"));
     EXPECT_EQ(number(record.money()), saved("MONEY"));
-    EXPECT_EQ(number(record.power()), saved("POWER"));
+    EXPECT_EQ(number(record.fame()), saved("POWER"));
     EXPECT_EQ(number(record.year()), saved("YEAR"));
     EXPECT_EQ(number(record.month()), saved("MONTH"));
     EXPECT_EQ(number(record.day()), saved("DAY"));
     EXPECT_EQ(text(record.weaponName()), saved("WEAPONNAME"));
     EXPECT_EQ(text(record.shieldName()), saved("SHIELDNAME"));
     if (before_.count("PARTERNNAME")) {
-        EXPECT_EQ(text(record.parternName()), saved("PARTERNNAME"));
+        EXPECT_EQ(text(record.partnerName()), saved("PARTERNNAME"));
     }
     if (before_.count("HORSENAME")) {
         EXPECT_EQ(text(record.horseName()), saved("HORSENAME"));

@@ -10,6 +10,8 @@
 #include "board/DiceManage.h"
 #include "events/PlayerControl.h"
 #include "game/GameScreen.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -20,11 +22,9 @@
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 #include "time/NetWorkTime.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 // The whole game screen, built by its own code on a running headless world, with a
 // device clock and a network clock set by hand. The network clock is unset until
@@ -44,14 +44,14 @@ public:
             screen.buildStep(step, harness.world());
         }
         harness.frames(2);
-        record = harness.root().findComponent<UISeter>();
+        record = harness.root().findComponent<HeroRecord>();
         control = harness.root().findComponent<PlayerControl>();
         clock = harness.root().findComponent<NetWorkTime>();
         dice = harness.root().findComponent<DiceManage>();
         // The registry configures the messages when it wakes, which on a world that is
         // already running happens before the screen code has filled it in.
-        const UIContainer* registry = UIContainer::find();
-        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent);
+        const ScreenRegistry* registry = ScreenRegistry::find();
+        FloatingMessages::configure(registry->standardMessage, registry->messageParent);
     }
     ~GameWorld() { Log::setSink({}); }
 
@@ -104,7 +104,7 @@ public:
     std::vector<std::string> messages() {
         std::vector<std::string> texts;
         for (const auto& message : object("msg_parent").children()) {
-            if (const MSGManage* shownMessage = message->getComponent<MSGManage>()) {
+            if (const FloatingMessages* shownMessage = message->getComponent<FloatingMessages>()) {
                 texts.push_back(shownMessage->text->text());
             }
         }
@@ -117,7 +117,7 @@ public:
     Rng rng;
     ManualDeviceClock deviceClock;
     Harness harness;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     PlayerControl* control = nullptr;
     NetWorkTime* clock = nullptr;
     DiceManage* dice = nullptr;

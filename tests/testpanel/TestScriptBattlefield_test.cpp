@@ -10,7 +10,7 @@ class TestScriptBattlefield : public ::testing::Test {
 protected:
     void SetUp() override {
         script = &game.root().addChild("developer").addComponent<TestScript>();
-        script->uiSeter = game.record;
+        script->heroRecord = game.record;
         script->warcraftCardData = game.cards;
     }
 
@@ -43,10 +43,10 @@ TEST_F(TestScriptBattlefield, TheWinSetterLeavesTheMonsterOneBlowFromDefeat) {
     game.summonWithAttack(2, 100);
     script->setWarWin();
     EXPECT_EQ(game.health(), 100);
-    const int fame = game.record->power();
+    const int fame = game.record->fame();
     game.seconds(3.5);
     EXPECT_EQ(game.health(), 0);
-    EXPECT_GT(game.record->power(), fame) << "the victory is paid";
+    EXPECT_GT(game.record->fame(), fame) << "the victory is paid";
 }
 
 }  // namespace

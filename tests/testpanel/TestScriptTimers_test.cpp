@@ -15,10 +15,10 @@ protected:
     void SetUp() override {
         control = game.root().findComponent<PlayerControl>();
         script = &game.root().addChild("developer").addComponent<TestScript>();
-        script->uiSeter = game.record;
+        script->heroRecord = game.record;
         script->playerControl = control;
         script->warcraftCardData = game.cards;
-        script->dieEventplaneData = game.root().findComponent<UIContainer>()->dieEventplaneData;
+        script->dieEventplaneData = game.root().findComponent<ScreenRegistry>()->dieEventplaneData;
         script->deviceClock = &device;
     }
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "events/EventFixture.h"
+#include "hero/FloatingMessages.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/SimulatedAdsService.h"
 #include "rewards/ADSDATA.h"
 #include "rewards/ADSManage.h"
 #include "rewards/AdsSdkBridge.h"
-#include "state/MSGManage.h"
 #include "testpanel/TestScript.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Object& root = game.harness.root();
         Object& messages = root.addChild("msg_parent");
-        MSGManage::configure(MSGManage::standardPrefab(), &messages);
+        FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
         cards = &root.addChild("cards").addComponent<WarcraftCardData>(game.store());
         adsData = &root.addChild("ADSDATA").addComponent<ADSDATA>(
             AdsSettings{"app", "video", "", "device", false});
@@ -32,7 +32,7 @@ protected:
         manage->ads = bridge;
         Object& panel = root.addChild("test_panel");
         script = &panel.addComponent<TestScript>();
-        script->uiSeter = game.record;
+        script->heroRecord = game.record;
         script->playerControl = game.control;
         script->warcraftCardData = cards;
         script->aDSManage = manage;
@@ -46,7 +46,7 @@ protected:
         const Object* place = game.harness.root().find("msg_parent");
         return place->children().empty()
                    ? ""
-                   : place->children().back()->getComponent<MSGManage>()->text->text();
+                   : place->children().back()->getComponent<FloatingMessages>()->text->text();
     }
 
     EventFixture game;
@@ -64,9 +64,9 @@ TEST_F(TestScriptTest, SetPlaytimesFillsAtFiftyAndEmptiesAbove) {
         int expected;
     };
     for (const Case c : {Case{50, 100}, Case{51, 0}, Case{0, 100}, Case{100, 0}}) {
-        game.record->setPlaytimes(c.energy);
-        script->setPlaytimes();
-        EXPECT_EQ(game.record->playtimes(), c.expected) << c.energy;
+        game.record->setEnergy(c.energy);
+        script->setEnergy();
+        EXPECT_EQ(game.record->energy(), c.expected) << c.energy;
     }
 }
 
@@ -105,10 +105,10 @@ TEST_F(TestScriptTest, MoveOfTwelveWalksTwelveSquaresShowingSix) {
 
 TEST_F(TestScriptTest, AForcedRollWaitsForTheDice) {
     game.dice->dice_btn->setInteractable(false);  // a walk or an event is on
-    const int energy = game.record->playtimes();
+    const int energy = game.record->energy();
     script->moveOfSteps(3);
     game.harness.frame();
-    EXPECT_EQ(game.record->playtimes(), energy) << "no second roll";
+    EXPECT_EQ(game.record->energy(), energy) << "no second roll";
     EXPECT_EQ(lastMessage(), "骰子正忙，等事件结束再试");
 }
 
