@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         panel->setActive(false);
     }
     mission.on_btn_complete();
-    mission.on_btn_cancle();
+    mission.onCancel();
     // The next input starts from an empty slot.
     mission.deleteKey();
     mission.object().setActive(false);

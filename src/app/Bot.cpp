@@ -10,9 +10,9 @@
 #include "app/BotTimeFaults.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
@@ -85,7 +85,7 @@ double cpuSeconds() {
 // What the bot reads on the game screen every step, found once per screen.
 struct Board {
     World* world = nullptr;
-    DiceManage* dice = nullptr;
+    Dice* dice = nullptr;
     std::vector<Button*> choices;
     Label* story = nullptr;
     Object* menu = nullptr;
@@ -145,10 +145,10 @@ struct Bot::Session {
             Object& root = shown.root();
             // A developer setting lives on the screen's event engine, so a new game
             // needs it again.
-            if (PlayerControl* control = root.findComponent<PlayerControl>()) {
+            if (EventEngine* control = root.findComponent<EventEngine>()) {
                 control->autowin = autowin;
             }
-            board_.dice = root.findComponent<DiceManage>();
+            board_.dice = root.findComponent<Dice>();
             for (int i = 1; i <= 6; ++i) {
                 if (Object* choice = root.find("eventbut" + std::to_string(i))) {
                     board_.choices.push_back(choice->getComponent<Button>());
@@ -308,7 +308,7 @@ Bot::Result Bot::run(std::ostream* out) {
         HeroRecord& record = session.record();
         World& world = session.world();
         const Board& board = session.board();
-        DiceManage* dice = board.dice;
+        Dice* dice = board.dice;
 
         if (Modal* modal = world.topModal()) {
             session.doing("revive");

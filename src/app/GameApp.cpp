@@ -14,7 +14,7 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 #include "time/TimeController.h"
 #include "ui/ScreenRegistry.h"
 
@@ -123,8 +123,7 @@ void GameApp::tellAboutSaving() {
     Object* message = FloatingMessages::show(
         saveFailingTold_ ? "无法写入存档（磁盘已满？），进度暂存内存，正在重试"
                          : "存档已恢复写入，进度已保存");
-    if (SetTimeOut* countdown =
-            message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
+    if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
 }
@@ -138,8 +137,7 @@ void GameApp::tellAboutMovedSave() {
     Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
     Object* message =
         FloatingMessages::show("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
-    if (SetTimeOut* countdown =
-            message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
+    if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
 }

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <map>
 
-#include "board/DiceManage.h"
-#include "events/PlayerControl.h"
+#include "board/Dice.h"
+#include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
@@ -101,7 +101,7 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
 
 std::string GameDriverHost::roll(int steps) {
     World* shown = app_.screens().current();
-    DiceManage* dice = shown != nullptr ? shown->root().findComponent<DiceManage>() : nullptr;
+    Dice* dice = shown != nullptr ? shown->root().findComponent<Dice>() : nullptr;
     if (dice == nullptr || dice->dice_btn == nullptr ||
         !dice->dice_btn->object().activeInHierarchy()) {
         return "there is no dice on the shown screen";
@@ -117,7 +117,7 @@ std::string GameDriverHost::roll(int steps) {
     // As the developer panel's forced roll: it rolls whatever the energy.
     dice->fixStep = steps;
     dice->dice_btn->setInteractable(false);
-    dice->RamdonDice();
+    dice->roll();
     return "";
 }
 
@@ -155,7 +155,7 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
 }
 
 std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value) {
-    PlayerControl* control = PlayerControl::instance;
+    EventEngine* control = EventEngine::instance;
     if (control == nullptr) {
         return "the event engine is not on screen";
     }

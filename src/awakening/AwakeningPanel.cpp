@@ -10,7 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -62,7 +62,7 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, HeroRecord& record
     // As wide as the card allows: the wait for the clock is the longest text it shows.
     const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
     boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", countdown,
-                                           std::string(NetWorkTime::kWaitingText),
+                                           std::string(NetworkClock::kWaitingText),
                                            UiFactory::style(18, Theme::kReady, TextAlign::Center));
     boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
     boost.btn_start->object().setActive(false);

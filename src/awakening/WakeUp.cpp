@@ -16,7 +16,7 @@
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
 #include "time/CountdownText.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -95,12 +95,12 @@ void WakeUp::init() {
     if (upgrading()) {
         // An unreadable start would read as "now" after every restart, so the upgrade
         // could never end: it restarts once, from now, and is stored again.
-        if (NetWorkTime::current() != nullptr && !NetWorkTime::hasTime(startTimeKey())) {
+        if (NetworkClock::current() != nullptr && !NetworkClock::hasTime(startTimeKey())) {
             Log::write("WakeUp: " + startTimeKey() +
                        " is not a readable time; the upgrade runs again from now");
-            NetWorkTime::saveTime(startTimeKey(), NetWorkTime::getTime(startTimeKey()));
+            NetworkClock::saveTime(startTimeKey(), NetworkClock::getTime(startTimeKey()));
         }
-        starttime = NetWorkTime::getTime(startTimeKey());
+        starttime = NetworkClock::getTime(startTimeKey());
         btn_start->object().setActive(false);
     } else {
         btn_start->object().setActive(true);
@@ -114,9 +114,9 @@ void WakeUp::init() {
 }
 
 void WakeUp::startUpgrade() {
-    const NetWorkTime* clock = NetWorkTime::current();
+    const NetworkClock* clock = NetworkClock::current();
     // A start on the unset clock would be stored as 1970 and complete at once.
-    if (clock == nullptr || !clock->isinited()) {
+    if (clock == nullptr || !clock->ready()) {
         return;
     }
     if (level() >= kMaxLevel) {
@@ -137,7 +137,7 @@ void WakeUp::startUpgrade() {
     }
     record_.setMoney(record_.money() - money());
     starttime = clock->time;
-    NetWorkTime::saveTime(startTimeKey(), starttime);
+    NetworkClock::saveTime(startTimeKey(), starttime);
     btn_start->object().setActive(false);
 }
 
@@ -145,15 +145,15 @@ void WakeUp::update() {
     if (!inited_ || btn_start->object().active()) {
         return;
     }
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         return;
     }
     // Started while the clock ran ahead: the paid upgrade runs its hours from now, rather
     // than for the years the clock was ahead.
     if (clock->isAhead(starttime)) {
         starttime = clock->time;
-        NetWorkTime::saveTime(startTimeKey(), starttime);
+        NetworkClock::saveTime(startTimeKey(), starttime);
     }
     const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - starttime);
     if (remaining.ticks() <= 0) {

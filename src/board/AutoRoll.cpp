@@ -1,6 +1,6 @@
 #include "board/AutoRoll.h"
 
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "platform/Button.h"

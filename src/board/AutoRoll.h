@@ -7,7 +7,7 @@
 #include "save/StoreKeys.h"
 
 class Button;
-class DiceManage;
+class Dice;
 class Store;
 class HeroRecord;
 
@@ -25,7 +25,7 @@ public:
 
     explicit AutoRoll(Store& store) : store_(store) {}
 
-    DiceManage* dice = nullptr;
+    Dice* dice = nullptr;
     HeroRecord* record = nullptr;
     // The event's choice buttons; any of them shown pauses auto-roll.
     std::vector<Button*> choices;

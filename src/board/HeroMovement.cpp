@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/PlayerDisplayManage.h"
+#include "board/Square.h"
 #include "hero/HeroRecord.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
@@ -26,15 +26,15 @@ std::string_view HeroMovement::facingTo(std::int32_t index) {
 }
 
 void HeroMovement::start() {
-    tranformToChess(store_.getInt(storekeys::kDay, 1));
+    placeOn(store_.getInt(storekeys::kDay, 1));
 }
 
 void HeroMovement::playerMove() {
-    assert(chess != nullptr && chess->nextchess != nullptr &&
+    assert(currentSquare != nullptr && currentSquare->next != nullptr &&
            "the hero walks only on a started board");
-    chess = chess->nextchess;
-    display_.setAnimationState(facingTo(chess->index()));
-    object().world()->moveTo(object(), placeOn(*chess), kMoveSeconds,
+    currentSquare = currentSquare->next;
+    display_.setAnimationState(facingTo(currentSquare->index()));
+    object().world()->moveTo(object(), positionOf(*currentSquare), kMoveSeconds,
                              [this] { OnPlayerMoveComplete(); });
 }
 
@@ -48,19 +48,19 @@ void HeroMovement::OnPlayerMoveComplete() {
         return;
     }
     display_.setAnimationState("");
-    OnMoveComplete.raise(*chess);
+    onArrival.raise(*currentSquare);
 }
 
-void HeroMovement::tranformToChess(std::int32_t indexchess) {
+void HeroMovement::placeOn(std::int32_t index) {
     const std::int32_t onRing =
-        ((indexchess - 1) % Chess::kSquareCount + Chess::kSquareCount) % Chess::kSquareCount + 1;
-    Object* square = object().world()->root().find(Chess::objectName(onRing));
-    chess = square != nullptr ? square->getComponent<Chess>() : nullptr;
-    assert(chess != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
-    object().setPosition(placeOn(*chess));
+        ((index - 1) % Square::kSquareCount + Square::kSquareCount) % Square::kSquareCount + 1;
+    Object* square = object().world()->root().find(Square::objectName(onRing));
+    currentSquare = square != nullptr ? square->getComponent<Square>() : nullptr;
+    assert(currentSquare != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
+    object().setPosition(positionOf(*currentSquare));
 }
 
-Vec2 HeroMovement::placeOn(const Chess& square) const {
+Vec2 HeroMovement::positionOf(const Square& square) const {
     const Rect tile = square.object().worldRect();
     const Object& hero = object();
     const Vec2 heroScale = hero.worldScale();

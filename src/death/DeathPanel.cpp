@@ -16,8 +16,8 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "time/NetWorkTime.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
+#include "time/NetworkClock.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -95,8 +95,8 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     // The dead hero cannot walk away from the panel; escape says so instead.
     modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
 
-    links.clock.onInited.add([&time] { time.init(); });
-    links.daily.ondaycallback.add([&time, options] {
+    links.clock.onReady.add([&time] { time.init(); });
+    links.daily.onNewDay.add([&time, options] {
         time.onDayward();
         for (PayToRetireData* option : options) {
             option->onDayward();

@@ -6,9 +6,9 @@ class Button;
 class DeviceClock;
 class DiamondToRetireData;
 class DieEventplaneData;
-class NetWorkTime;
+class NetworkClock;
 class Object;
-class OndayCallback;
+class DailyTimer;
 class PlaytimeToRetireData;
 class PowerToRetireData;
 class Revival;
@@ -42,8 +42,8 @@ public:
         Button& diceButton;
         // Closes the event that killed the hero.
         std::function<void()> closeEvent;
-        NetWorkTime& clock;
-        OndayCallback& daily;
+        NetworkClock& clock;
+        DailyTimer& daily;
     };
 
     // `panels` is the modal layer; `parent` holds what must stay shown.

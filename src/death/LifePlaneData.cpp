@@ -15,9 +15,9 @@
 #include "platform/Rng.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
+#include "time/Countdown.h"
 #include "time/CountdownText.h"
-#include "time/NetWorkTime.h"
-#include "time/SetTimeOut.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -73,24 +73,24 @@ void LifePlaneData::start() {
 }
 
 std::optional<TimeSpan> LifePlaneData::remaining() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         return std::nullopt;
     }
     // An unreadable time would read as "now" on every frame and never come due: it is
     // replaced, as a missing one is, and the wait starts over.
-    if (!NetWorkTime::hasTime(LIFEREWARDTIME)) {
+    if (!NetworkClock::hasTime(LIFEREWARDTIME)) {
         if (store_.hasKey(LIFEREWARDTIME)) {
             Log::write("LifePlaneData: " + std::string(LIFEREWARDTIME) +
                        " is not a readable time; the next harvest is 8 hours from now");
         }
-        NetWorkTime::saveTime(LIFEREWARDTIME, clock->time);
+        NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
     }
-    const DateTime last = NetWorkTime::getTime(LIFEREWARDTIME);
+    const DateTime last = NetworkClock::getTime(LIFEREWARDTIME);
     // A harvest taken while the clock ran ahead: the next one is a full wait from now,
     // not years away and not at once.
     if (clock->isAhead(last)) {
-        NetWorkTime::saveTime(LIFEREWARDTIME, clock->time);
+        NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
         return TimeSpan::fromSeconds(kHarvestSeconds);
     }
     return TimeSpan::fromSeconds(kHarvestSeconds) - (clock->time - last);
@@ -116,7 +116,7 @@ void LifePlaneData::on_Button_lifereward() {
     if (!left || left->ticks() > 0) {
         return;
     }
-    NetWorkTime::saveTime(LIFEREWARDTIME, NetWorkTime::current()->time);
+    NetworkClock::saveTime(LIFEREWARDTIME, NetworkClock::current()->time);
     Button_lifereward->setActive(false);
     life_time_txt->setText(countdownText(TimeSpan::fromSeconds(kHarvestSeconds)));
     // Every single reward is granted now, in the frame that stores the harvest time, so
@@ -131,8 +131,8 @@ void LifePlaneData::on_Button_lifereward() {
         } else {
             record_.setDiamonds(saturatingSum(record_.diamonds(), 1));
         }
-        object().startTask(SetTimeOut::CallWithDelay(static_cast<float>(i * kRewardStepSeconds),
-                                                     [this, energy] { announce(energy); }));
+        object().startTask(Countdown::callAfter(static_cast<float>(i * kRewardStepSeconds),
+                                                [this, energy] { announce(energy); }));
     }
 }
 

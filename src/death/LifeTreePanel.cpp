@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -53,7 +53,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
                          UiFactory::style(19, Theme::kDimText));
     tree.life_time_txt = &UiFactory::makeLabel(
         box, "life_time_txt", {kMargin + 100, bottom - 44, 200, 36},
-        std::string(NetWorkTime::kWaitingText), UiFactory::style(21, Theme::kReady));
+        std::string(NetworkClock::kWaitingText), UiFactory::style(21, Theme::kReady));
     Button& harvest = UiFactory::makeButton(box, "Button_lifereward",
                                             {kMargin, bottom, 150, kButtonHeight}, "收获");
     harvest.object().setActive(false);

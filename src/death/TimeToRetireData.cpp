@@ -11,19 +11,19 @@
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
 namespace {
 
 DateTime networkNow() {
-    const NetWorkTime* clock = NetWorkTime::current();
+    const NetworkClock* clock = NetworkClock::current();
     return clock != nullptr ? clock->time : DateTime::epoch1970();
 }
 
 bool networkReady() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    return clock != nullptr && clock->isinited();
+    const NetworkClock* clock = NetworkClock::current();
+    return clock != nullptr && clock->ready();
 }
 
 constexpr std::string_view kNoWaitMessage = "你倒下了，第一次无需等待，已立即复活";

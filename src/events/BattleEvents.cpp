@@ -3,11 +3,11 @@
 #include <cassert>
 #include <string>
 
-#include "board/Chess.h"
+#include "board/Square.h"
 #include "collections/ObjectsData.h"
 #include "collections/TalentsData.h"
+#include "events/EventEngine.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
 #include "hero/AwakeningBoost.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
@@ -57,7 +57,7 @@ float boostShare(const AwakeningBoost* boost) {
 
 }  // namespace
 
-BattleEvents::BattleEvents(PlayerControl& control, MonstyData& monsters, WarcraftCardData& cards)
+BattleEvents::BattleEvents(EventEngine& control, MonstyData& monsters, WarcraftCardData& cards)
     : control_(control), monsters_(monsters), cards_(cards) {
     control_.addHandler("eventBattle", [this] { eventBattle(); });
     control_.addHandler("eventBigBoss", [this] { eventBigBoss(); });
@@ -111,8 +111,8 @@ void BattleEvents::eventBattle() {
         challengeDemonKing();
         return;
     }
-    if (control_.chess != nullptr) {
-        const std::string place = control_.chess->type();
+    if (control_.currentSquare != nullptr) {
+        const std::string place = control_.currentSquare->type();
         forEachShownMission([&place](MissionSlot& mission) { mission.arriveAt(place); });
     }
     const bool won = iswin();
@@ -167,11 +167,11 @@ void BattleEvents::win(std::string_view kind) {
 
 void BattleEvents::lose(std::string_view kind) {
     HeroRecord& hero = control_.record();
-    control_.setProessText(control_.data()->alternativeText);
+    control_.setStoryText(control_.data()->alternativeText);
     if (hero.level() <= kLastEscapeLevel && (kind == kElite || kind == kBoss)) {
         const auto& stories = GameTables::instance().escapeStories.rows;
         const std::int32_t first = kind == kElite ? 0 : 4;
-        control_.setProessText(
+        control_.setStoryText(
             stories[static_cast<std::size_t>(control_.rng().range(first, first + 4))].text);
     }
     hero.setYear(hero.year() - 1);
@@ -191,13 +191,13 @@ void BattleEvents::dropCard(std::string_view kind, std::int32_t species) {
     }
     if (control_.rng().range(1, 100) < threshold) {
         cards_.addCard1(species);
-        control_.setProessText(control_.proessText() + "\n获得：" + row.species + "卡X1");
+        control_.setStoryText(control_.storyText() + "\n获得：" + row.species + "卡X1");
     }
 }
 
 void BattleEvents::eventBigBoss() {
     if (control_.record().level() < kCastleLevel) {
-        control_.setProessText(std::string(kCastleRetreat));
+        control_.setStoryText(std::string(kCastleRetreat));
     }
     // From level 50 the castle's own text stands: it offers the challenge.
 }
@@ -205,10 +205,10 @@ void BattleEvents::eventBigBoss() {
 void BattleEvents::challengeDemonKing() {
     const EventRow& row = *control_.data();
     if (!iswin()) {
-        control_.setProessText(row.thirdText);
+        control_.setStoryText(row.thirdText);
         return;
     }
-    control_.setProessText(control_.rng().value() > kEmptyCastle ? row.text : row.alternativeText);
+    control_.setStoryText(control_.rng().value() > kEmptyCastle ? row.text : row.alternativeText);
 }
 
 void BattleEvents::forEachShownMission(const std::function<void(MissionSlot&)>& call) const {

@@ -8,7 +8,7 @@
 
 class MissionSlot;
 class MonstyData;
-class PlayerControl;
+class EventEngine;
 class WarcraftCardData;
 
 // The fights: the monster areas' battles and the demon king's castle with its challenge.
@@ -16,7 +16,7 @@ class WarcraftCardData;
 // only dispatches.
 class BattleEvents : public Component {
 public:
-    BattleEvents(PlayerControl& control, MonstyData& monsters, WarcraftCardData& cards);
+    BattleEvents(EventEngine& control, MonstyData& monsters, WarcraftCardData& cards);
 
     static constexpr std::string_view kCastleRetreat =
         "你来到了恶魔城{换行}附近飘着腥臭腐烂的气息，数不尽的白骨散落在通往城堡的路边上。{换行}"
@@ -41,7 +41,7 @@ private:
     void dropCard(std::string_view kind, std::int32_t species);
     void forEachShownMission(const std::function<void(MissionSlot&)>& call) const;
 
-    PlayerControl& control_;
+    EventEngine& control_;
     MonstyData& monsters_;
     WarcraftCardData& cards_;
 };

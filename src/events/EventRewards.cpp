@@ -6,13 +6,13 @@
 
 #include "collections/ObjectsData.h"
 #include "collections/TalentsData.h"
+#include "events/EventEngine.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Object.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void EventRewards::run() {
 }
 
 bool EventRewards::textHas(std::string_view placeholder) const {
-    return control_.proessText().find(placeholder) != std::string::npos;
+    return control_.storyText().find(placeholder) != std::string::npos;
 }
 
 void EventRewards::gaintObject() {
@@ -85,8 +85,8 @@ void EventRewards::gaintMission() {
         return;
     }
     // A mission's day is counted on the network clock; without it none can start.
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         control_.replaceText(kMission, "");
         return;
     }

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-class PlayerControl;
+class EventEngine;
 
 // The rewards a story text names by its placeholders, granted as the placeholder is
 // filled: an artifact, a skill, a money loss, a money gain, a mission.
 class EventRewards {
 public:
-    explicit EventRewards(PlayerControl& control) : control_(control) {}
+    explicit EventRewards(EventEngine& control) : control_(control) {}
 
     static constexpr std::string_view kNoFreeMissionSlot = "呵呵，少侠任务在身，不便打扰";
 
@@ -24,5 +24,5 @@ public:
 private:
     bool textHas(std::string_view placeholder) const;
 
-    PlayerControl& control_;
+    EventEngine& control_;
 };

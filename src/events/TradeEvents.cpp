@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
 #include "platform/BoundedProduct.h"
@@ -31,7 +31,7 @@ std::size_t drawPosition(Rng& rng, std::int32_t level, float from, float perLeve
 }  // namespace
 
 void TradeEvents::eventBuyHorse() {
-    control_.replacemonnornice(0, 0, 0, boundedProduct(control_.record().year(), 1000));
+    control_.fillPrices(0, 0, 0, boundedProduct(control_.record().year(), 1000));
 }
 
 void TradeEvents::eventNewHorse() {
@@ -43,7 +43,7 @@ void TradeEvents::eventNewHorse() {
     if (mount.value > hero.mountStrength()) {
         hero.setHorseName(mount.name);
     } else {
-        control_.setProessText(control_.proessText() + "\n可是还没你现在的好，放掉");
+        control_.setStoryText(control_.storyText() + "\n可是还没你现在的好，放掉");
     }
 }
 
@@ -61,7 +61,7 @@ void TradeEvents::eventNewPartern() {
 void TradeEvents::eventNewFish() {
     Rng& rng = control_.rng();
     if (!(rng.value() > 0.5f)) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
         return;
     }
     HeroRecord& hero = control_.record();
@@ -77,6 +77,6 @@ void TradeEvents::eventNewFish() {
 
 void TradeEvents::eventNewSkill() {
     if (control_.rng().value() > 0.5f) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
     }
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-class PlayerControl;
+class EventEngine;
 
 // The paid offers outside the towns and what the price buys: a mount at the post station,
 // a partner at the mercenary camp, a fishing trip at the port, a lesson at the training
 // place. The offers all ask year x 1000 money.
 class TradeEvents {
 public:
-    explicit TradeEvents(PlayerControl& control) : control_(control) {}
+    explicit TradeEvents(EventEngine& control) : control_(control) {}
 
     // The price of every offer; the partner, fishing and lesson offers share it.
     void eventBuyHorse();
@@ -17,5 +17,5 @@ public:
     void eventNewSkill();
 
 private:
-    PlayerControl& control_;
+    EventEngine& control_;
 };

@@ -8,7 +8,7 @@
 #include "awakening/WakeUpManage.h"
 #include "board/AutoRoll.h"
 #include "board/BoardLayout.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/TownData.h"
 #include "collections/CollectionPanels.h"
@@ -17,8 +17,8 @@
 #include "death/LifePlaneData.h"
 #include "death/LifeTreePanel.h"
 #include "events/BattleEvents.h"
+#include "events/EventEngine.h"
 #include "events/EventPanel.h"
-#include "events/PlayerControl.h"
 #include "game/GameMenu.h"
 #include "game/SettingsPanel.h"
 #include "hero/EnergyTimer.h"
@@ -45,8 +45,8 @@
 #include "save/StoreKeys.h"
 #include "testpanel/TestPanel.h"
 #include "testpanel/TestScript.h"
-#include "time/NetWorkTime.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
+#include "time/NetworkClock.h"
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
 #include "ui/ScreenRegistry.h"
@@ -168,7 +168,7 @@ void GameScreen::buildRegistry(Object& root) {
     });
     registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
     registry.heroRecord = record_;
-    registry.playerControl = control_;
+    registry.eventEngine = control_;
     registry.talentsData = control_->talentsData;
     registry.objectsData = control_->objectsData;
     registry.messageParent = &messages;
@@ -269,24 +269,24 @@ void GameScreen::buildMonsterPanels(Object& root) {
 
 void GameScreen::buildClocks(Object& root) {
     Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
-    NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
+    NetworkClock& clock = clockObject.addComponent<NetworkClock>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
     clock.show_Text = clockLabel_;
     clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
-    OndayCallback& daily =
-        UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
+    DailyTimer& daily =
+        UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<DailyTimer>();
     daily.key = storekeys::kDailyResetTimer;
     daily_ = &daily;
 }
 
 void GameScreen::buildDeath(Object& root) {
-    PlayerControl& control = *control_;
+    EventEngine& control = *control_;
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
                                   *control.dice->dice_btn,
-                                  [&control] { control.cancle(); },
+                                  [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_};
     registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
@@ -303,15 +303,15 @@ void GameScreen::buildMissions(Object&) {
 
 void GameScreen::buildBoard(Object& root) {
     BoardLayout::build(root, services_.store);
-    DiceManage& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
+    Dice& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
     Object& hero = BoardLayout::buildHero(root, services_.store, dice);
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
 
-    PlayerControl& control = hero.addComponent<PlayerControl>(services_.store, services_.rng);
-    control.Proess_Text = story.Proess_Text;
-    control.buts = story.buts;
+    EventEngine& control = hero.addComponent<EventEngine>(services_.store, services_.rng);
+    control.storyLabel = story.storyLabel;
+    control.choiceButtons = story.choiceButtons;
     control.heroRecord = record_;
     control.dice = &dice;
     control.heroMovement = &walk;
@@ -323,7 +323,7 @@ void GameScreen::buildBoard(Object& root) {
     AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
     autoRoll.dice = &dice;
     autoRoll.record = record_;
-    autoRoll.choices = story.buts;
+    autoRoll.choices = story.choiceButtons;
     autoRoll.toggle_btn = &toggle;
     toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
@@ -364,7 +364,7 @@ void GameScreen::buildProgression(Object&) {
     control_->expBoost = boosts.manage.exp;
     control_->moneyBoost = boosts.manage.money;
     WakeUpManage* manage = &boosts.manage;
-    clock_->onInited.add([manage] { manage->ongamesstart(); });
+    clock_->onReady.add([manage] { manage->ongamesstart(); });
     Object* boostPanel = &boosts.panel;
     menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
@@ -417,7 +417,7 @@ void GameScreen::buildRewards(Object& root) {
         VideoPanel::build(root, *panels_,
                           {services_.store, services_.rng, services_.deviceClock, *services_.ads,
                            services_.adsSettings},
-                          *record_, root.find("daily_callback")->getComponent<OndayCallback>());
+                          *record_, root.find("daily_callback")->getComponent<DailyTimer>());
     toggles(menu_->addEntry("video_but", "看视频", Key::V, "看视频：看完领3到10颗钻石"),
             video.panel);
     Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");

@@ -11,9 +11,9 @@ class HeroRecord;
 class ScreenRegistry;
 class GameMenu;
 class Label;
-class NetWorkTime;
-class OndayCallback;
-class PlayerControl;
+class NetworkClock;
+class DailyTimer;
+class EventEngine;
 class WarcraftCardData;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
@@ -52,12 +52,12 @@ private:
 
     GameServices& services_;
     HeroRecord* record_ = nullptr;
-    PlayerControl* control_ = nullptr;
+    EventEngine* control_ = nullptr;
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
     ScreenRegistry* registry_ = nullptr;
-    OndayCallback* daily_ = nullptr;
+    DailyTimer* daily_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;

@@ -6,7 +6,7 @@
 
 #include "hero/HeroRecord.h"
 #include "platform/Label.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 std::string EnergyTimer::duration(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
@@ -43,7 +43,7 @@ void EnergyTimer::update() {
     if (timer_txt == nullptr) {
         return;
     }
-    const NetWorkTime* clock = NetWorkTime::current();
+    const NetworkClock* clock = NetworkClock::current();
     const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
     const std::uint64_t energyVersion =
         record_.energy_txt != nullptr ? record_.energy_txt->version() : 0;
@@ -53,11 +53,11 @@ void EnergyTimer::update() {
     shownFor_ = now;
     energyVersion_ = energyVersion;
     std::string shown;
-    if (clock != nullptr && clock->isinited()) {
+    if (clock != nullptr && clock->ready()) {
         // The mark is set on the first frame the clock is; until then the wait is a whole one.
         double elapsed = 0;
-        if (NetWorkTime::hasTime(HeroRecord::kEnergyClockKey)) {
-            const DateTime mark = NetWorkTime::getTime(HeroRecord::kEnergyClockKey);
+        if (NetworkClock::hasTime(HeroRecord::kEnergyClockKey)) {
+            const DateTime mark = NetworkClock::getTime(HeroRecord::kEnergyClockKey);
             elapsed = clock->isAhead(mark) ? 0 : (clock->time - mark).totalSeconds();
         }
         shown =

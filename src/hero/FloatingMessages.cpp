@@ -7,7 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 
 FloatingMessages* FloatingMessages::instance = nullptr;
@@ -104,13 +104,13 @@ MessagePrefab FloatingMessages::standardPrefab(float riseSpeed, float displaySec
 
         FloatingMessages& manage = message->addComponent<FloatingMessages>();
         manage.text = &label;
-        SetTimeOut& countdown = message->addComponent<SetTimeOut>();
+        Countdown& countdown = message->addComponent<Countdown>();
         countdown.setEnabled(false);
         countdown.setTimeBeforeDisable(displaySeconds);
         // The hooks live on the message itself, so the pointer is valid whenever they run.
         FloatingMessages* self = &manage;
-        countdown.onupdate.add([self, riseSpeed] { self->moveUp(riseSpeed); });
-        countdown.ontimeout.add([self] { self->destroyMessage(); });
+        countdown.onUpdate.add([self, riseSpeed] { self->moveUp(riseSpeed); });
+        countdown.onTimeout.add([self] { self->destroyMessage(); });
         return message;
     };
 }
@@ -120,7 +120,7 @@ void FloatingMessages::setContent(std::string content) {
     if (text != nullptr) {
         text->setText(std::move(content));
     }
-    if (auto* countdown = object().getComponent<SetTimeOut>()) {
+    if (auto* countdown = object().getComponent<Countdown>()) {
         countdown->setEnabled(true);
     }
 }

@@ -15,7 +15,7 @@
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
 
 HeroRecord* HeroRecord::instance = nullptr;
@@ -76,25 +76,25 @@ void HeroRecord::start() {
 }
 
 void HeroRecord::update() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         return;
     }
     const DateTime now = clock->time;
     // An unreadable mark would read as "now" in every frame, and energy would never come
     // back: it is replaced once, as a missing one is.
-    if (NetWorkTime::holdsUnreadableTime(kEnergyClockKey)) {
+    if (NetworkClock::holdsUnreadableTime(kEnergyClockKey)) {
         Log::write("HeroRecord: " + std::string(kEnergyClockKey) +
                    " is not a readable time; energy counts from now");
-        NetWorkTime::saveTime(kEnergyClockKey, now);
+        NetworkClock::saveTime(kEnergyClockKey, now);
     } else if (!store_.hasKey(kEnergyClockKey)) {
-        NetWorkTime::saveTime(kEnergyClockKey, now);
+        NetworkClock::saveTime(kEnergyClockKey, now);
     }
-    const DateTime mark = NetWorkTime::getTime(kEnergyClockKey);
+    const DateTime mark = NetworkClock::getTime(kEnergyClockKey);
     // The clock came back from running ahead: energy counts from now, and what the jump
     // granted stays granted, once.
     if (clock->isAhead(mark)) {
-        NetWorkTime::saveTime(kEnergyClockKey, now);
+        NetworkClock::saveTime(kEnergyClockKey, now);
         return;
     }
     const double elapsed = (now - mark).totalSeconds();
@@ -104,7 +104,7 @@ void HeroRecord::update() {
     const double n = elapsed / kSecondsPerEnergy;
     // Rounded to whole ticks, so the mark lands exactly on the clock and not a tick short.
     const auto advance = std::llround(n * kSecondsPerEnergy * TimeSpan::kTicksPerSecond);
-    NetWorkTime::saveTime(kEnergyClockKey, mark + TimeSpan(advance));
+    NetworkClock::saveTime(kEnergyClockKey, mark + TimeSpan(advance));
     // Points past the cap are lost anyway; the bound keeps a far jump of the clock in range.
     const double granted = std::min(std::trunc(n), static_cast<double>(energyCap()));
     setEnergy(saturatingSum(energy(), static_cast<std::int64_t>(granted)));

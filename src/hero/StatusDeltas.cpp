@@ -9,7 +9,7 @@
 #include "platform/Object.h"
 #include "platform/TextMeasurer.h"
 #include "platform/World.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 
 namespace {
 
@@ -138,12 +138,12 @@ void StatusDeltas::floatDelta(const Label& from, std::int32_t delta, std::string
     textObject.setSize({textWidth, kHeight});
     textObject.addComponent<Label>(std::move(text), style);
 
-    SetTimeOut& countdown = shown.addComponent<SetTimeOut>();
+    Countdown& countdown = shown.addComponent<Countdown>();
     countdown.setTimeBeforeDisable(kDisplaySeconds);
     Object* self = &shown;
-    countdown.onupdate.add([self] {
+    countdown.onUpdate.add([self] {
         const Vec2 at = self->position();
         self->setPosition({at.x, at.y + kDriftSpeed});
     });
-    countdown.ontimeout.add([self] { self->destroy(); });
+    countdown.onTimeout.add([self] { self->destroy(); });
 }

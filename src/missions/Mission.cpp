@@ -15,7 +15,7 @@
 #include "platform/Store.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -53,11 +53,11 @@ std::int32_t Mission::num() const {
 }
 
 DateTime Mission::starttime() const {
-    return NetWorkTime::getTime(key() + storekeys::kMissionCreated);
+    return NetworkClock::getTime(key() + storekeys::kMissionCreated);
 }
 
 void Mission::setStarttime(const DateTime& time) {
-    NetWorkTime::saveTime(key() + storekeys::kMissionCreated, time);
+    NetworkClock::saveTime(key() + storekeys::kMissionCreated, time);
 }
 
 std::int32_t Mission::totaltime() const {
@@ -73,7 +73,7 @@ std::int32_t Mission::proess_num() const {
 }
 
 void Mission::setProess_num(std::int32_t n) {
-    if (shown(btn_cancle)) {
+    if (shown(cancelButton)) {
         return;
     }
     LabelValue::writeText(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
@@ -129,13 +129,13 @@ std::string Mission::create() {
     replaceAll(content, "{地方}", place);
     content_txt->setText(content);
     showButton(btn_complete, false);
-    showButton(btn_cancle, false);
+    showButton(cancelButton, false);
     store(storekeys::kMissionTitle, title_txt);
     store(storekeys::kMissionProgress, proess_txt);
     store(storekeys::kMissionObjective, content_txt);
     store(storekeys::kMissionReward, reward_txt);
-    const NetWorkTime* clock = NetWorkTime::current();
-    assert(clock != nullptr && clock->isinited() && "missions start only on a set clock");
+    const NetworkClock* clock = NetworkClock::current();
+    assert(clock != nullptr && clock->ready() && "missions start only on a set clock");
     setStarttime(clock->time);
     return title_txt->text();
 }
@@ -189,18 +189,18 @@ void Mission::init() {
     }
     // An unreadable start reads as now, as a missing one does: the mission gets a fresh day
     // from here, written back so that it does not start over at every restart.
-    if (NetWorkTime::holdsUnreadableTime(k + "createTime")) {
+    if (NetworkClock::holdsUnreadableTime(k + "createTime")) {
         Log::write("Mission: " + k + "createTime is not a readable time; the day runs from now");
     }
     setStarttime(starttime());
     showButton(btn_complete, false);
-    showButton(btn_cancle, false);
+    showButton(cancelButton, false);
     object().setActive(true);
 }
 
 void Mission::update() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         return;
     }
     // Taken while the clock ran ahead: the mission gets its day from now, rather than
@@ -211,12 +211,12 @@ void Mission::update() {
     const TimeSpan left = TimeSpan::fromSeconds(totaltime()) - (clock->time - starttime());
     if (left <= TimeSpan()) {
         setProess_time(kTimeOver);
-        showButton(btn_cancle, true);
+        showButton(cancelButton, true);
     } else {
-        showButton(btn_cancle, false);
+        showButton(cancelButton, false);
         setProess_time(format(static_cast<std::int64_t>(left.totalSeconds())));
     }
-    showButton(btn_complete, !shown(btn_cancle) && hasProgress() && proess_num() >= total_num());
+    showButton(btn_complete, !shown(cancelButton) && hasProgress() && proess_num() >= total_num());
 }
 
 std::string Mission::format(std::int64_t seconds) {
@@ -238,7 +238,7 @@ void Mission::on_btn_complete() {
     deleteKey();
 }
 
-void Mission::on_btn_cancle() {
+void Mission::onCancel() {
     assert(heroRecord != nullptr && "give the mission the hero's record");
     const std::int32_t penalty = heroRecord->level() % 10 * 1000 + 1000;
     heroRecord->setMoney(heroRecord->money() - penalty);

@@ -36,7 +36,7 @@ public:
     Label* content_txt = nullptr;
     Label* reward_txt = nullptr;
     Button* btn_complete = nullptr;
-    Button* btn_cancle = nullptr;
+    Button* cancelButton = nullptr;
     HeroRecord* heroRecord = nullptr;
 
     std::string key() const;
@@ -60,7 +60,7 @@ public:
     // Brings the card back from the store at the start of play.
     void init();
     void on_btn_complete();
-    void on_btn_cancle();
+    void onCancel();
     // The start time and duration stay: they are rewritten by the next create.
     void deleteKey();
 

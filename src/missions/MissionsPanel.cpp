@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -53,18 +53,18 @@ Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord&
     mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", {44, 72, 420, 26}, "", line);
     const Rect buttonRect{kButtonX, 48, 100, 44};
     mission.btn_complete = &UiFactory::makeButton(card, name + "_complete", buttonRect, "完成", 20);
-    mission.btn_cancle = &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", 20);
+    mission.cancelButton = &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", 20);
     mission.btn_complete->object().setActive(false);
-    mission.btn_cancle->object().setActive(false);
+    mission.cancelButton->object().setActive(false);
     mission.btn_complete->onClick.add([&mission] { mission.on_btn_complete(); });
-    mission.btn_cancle->onClick.add([&mission] { mission.on_btn_cancle(); });
+    mission.cancelButton->onClick.add([&mission] { mission.onCancel(); });
     return mission;
 }
 
 }  // namespace
 
 MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng,
-                                          HeroRecord& record, NetWorkTime& clock) {
+                                          HeroRecord& record, NetworkClock& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;
@@ -88,6 +88,6 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
          Theme::kButtonWidth, Theme::kButtonHeight},
         modal.panel);
-    clock.onInited.add([&manage] { manage.ongamesstart(); });
+    clock.onReady.add([&manage] { manage.ongamesstart(); });
     return {modal.panel, cards, manage};
 }

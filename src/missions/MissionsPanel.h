@@ -3,7 +3,7 @@
 #include <vector>
 
 class MissionManage;
-class NetWorkTime;
+class NetworkClock;
 class Object;
 class Rng;
 class Store;
@@ -25,5 +25,5 @@ public:
 
     // `panels` is the modal layer.
     static Built build(Object& panels, Store& store, Rng& rng, HeroRecord& record,
-                       NetWorkTime& clock);
+                       NetworkClock& clock);
 };

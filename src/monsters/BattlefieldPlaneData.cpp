@@ -29,8 +29,8 @@
 #include "platform/TimedTask.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
-#include "time/NetWorkTime.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
+#include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
 namespace {
@@ -333,8 +333,8 @@ void BattlefieldPlaneData::showFightState() {
 }
 
 void BattlefieldPlaneData::checkTimeLimit() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (!isBattleing() || clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (!isBattleing() || clock == nullptr || !clock->ready()) {
         return;
     }
     // A fight without a readable start would read as "now" in every frame and never end,
@@ -380,7 +380,7 @@ void BattlefieldPlaneData::callMonsty(const GreatMonsterRow& value) {
     healthBar->setTotal(rowdata.health);
     healthBar->setCurrent(rowdata.health);
     object().setActive(true);
-    const NetWorkTime* clock = NetWorkTime::current();
+    const NetworkClock* clock = NetworkClock::current();
     setStarttime(clock != nullptr ? clock->time : DateTime::epoch1970());
     startFight();
     setFarmer(0);
@@ -396,10 +396,10 @@ void BattlefieldPlaneData::startFight() {
     assert(taskHost != nullptr && "link the battlefield to the registry's object");
     fightNumber_ += 1;
     activeFight_ = fightNumber_;
-    taskHost->startTask(CallWithDelayEver());
+    taskHost->startTask(callEvery());
 }
 
-std::unique_ptr<TimedTask> BattlefieldPlaneData::CallWithDelayEver() {
+std::unique_ptr<TimedTask> BattlefieldPlaneData::callEvery() {
     return std::make_unique<FightTask>(*this, activeFight_);
 }
 
@@ -460,7 +460,7 @@ void BattlefieldPlaneData::flashMonster() {
     if (picture == nullptr) {
         return;
     }
-    object().startTask(SetTimeOut::CallWithDelayTimes(
+    object().startTask(Countdown::callRepeatedly(
         0.1f, 5, [picture](int) { picture->setTint(picture->tint() == kWhite ? kRed : kWhite); },
         [picture] { picture->setTint(kWhite); }));
 }
@@ -485,7 +485,7 @@ void BattlefieldPlaneData::showReward(std::string text) {
 }
 
 void BattlefieldPlaneData::clearAfterVictory(std::uint64_t fight) {
-    object().startTask(SetTimeOut::CallWithDelay(1, [this, fight] {
+    object().startTask(Countdown::callAfter(1, [this, fight] {
         if (fight != fightNumber_ || isBattleing()) {
             return;
         }
@@ -580,7 +580,7 @@ Object& BattlefieldPlaneData::popup(const MessagePrefab& prefab, std::string tex
         shown[i]->destroy();
     }
     Object& message = FloatingMessages::showWithPrefab(prefab, std::move(text), place);
-    if (auto* countdown = message.getComponent<SetTimeOut>()) {
+    if (auto* countdown = message.getComponent<Countdown>()) {
         countdown->setTimeBeforeDisable(seconds);
     }
     return message;

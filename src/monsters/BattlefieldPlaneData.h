@@ -123,7 +123,7 @@ public:
     // Restores the field at the start of play.
     void init();
     // The fight's timed task: a strike every three seconds while the monster lives.
-    std::unique_ptr<TimedTask> CallWithDelayEver();
+    std::unique_ptr<TimedTask> callEvery();
     void on_help_toggle();
     void hand_normalBtn();
     void hand_prefectBtn();

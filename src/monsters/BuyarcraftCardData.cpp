@@ -10,8 +10,8 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Rng.h"
-#include "time/FixedTimeCallback.h"
-#include "time/NetWorkTime.h"
+#include "time/FixedHourTimer.h"
+#include "time/NetworkClock.h"
 
 void BuyarcraftCardData::ramdonCard() {
     for (BuyarcraftCardItem* offer : offers) {
@@ -37,16 +37,16 @@ void BuyarcraftCardData::start() {
 }
 
 void BuyarcraftCardData::update() {
-    assert(time_txt != nullptr && FixedTimeCallback_8 != nullptr &&
-           FixedTimeCallback_20 != nullptr && "wire the shop's countdown and its two refreshes");
-    const NetWorkTime* clock = NetWorkTime::current();
+    assert(time_txt != nullptr && morningRefresh != nullptr && eveningRefresh != nullptr &&
+           "wire the shop's countdown and its two refreshes");
+    const NetworkClock* clock = NetworkClock::current();
     // Without the network time there is nothing to count down from.
-    if (clock == nullptr || !clock->isinited()) {
+    if (clock == nullptr || !clock->ready()) {
         time_txt->setText("刷新倒计时：等待网络时间");
         return;
     }
     const std::uint32_t seconds =
-        std::min(FixedTimeCallback_8->needTimetoRefesh(), FixedTimeCallback_20->needTimetoRefesh());
+        std::min(morningRefresh->secondsToNextFiring(), eveningRefresh->secondsToNextFiring());
     time_txt->setText("刷新倒计时：" + std::to_string(seconds / 3600) + "时" +
                       std::to_string(seconds / 60 % 60) + "分" + std::to_string(seconds % 60) +
                       "秒");

@@ -7,7 +7,7 @@
 
 class BuyarcraftCardItem;
 class Button;
-class FixedTimeCallback;
+class FixedHourTimer;
 class Label;
 class Rng;
 class HeroRecord;
@@ -22,8 +22,8 @@ public:
 
     Label* time_txt = nullptr;
     Button* refesh_btn = nullptr;
-    FixedTimeCallback* FixedTimeCallback_8 = nullptr;
-    FixedTimeCallback* FixedTimeCallback_20 = nullptr;
+    FixedHourTimer* morningRefresh = nullptr;
+    FixedHourTimer* eveningRefresh = nullptr;
     std::vector<BuyarcraftCardItem*> offers;
     HeroRecord* heroRecord = nullptr;
 

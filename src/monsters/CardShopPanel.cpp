@@ -9,7 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "save/StoreKeys.h"
-#include "time/FixedTimeCallback.h"
+#include "time/FixedHourTimer.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -26,10 +26,10 @@ struct Offer {
 // Prices in diamonds; the defaults show a spread of the table before the first refresh.
 constexpr std::array<Offer, 6> kOffers{{{1, 5}, {7, 8}, {10, 10}, {16, 12}, {23, 15}, {28, 20}}};
 
-FixedTimeCallback& dailyRefresh(Object& holder, Store& store, int hour) {
+FixedHourTimer& dailyRefresh(Object& holder, Store& store, int hour) {
     const std::string name = storekeys::cardShopRefresh(hour);
-    FixedTimeCallback& callback =
-        UiFactory::makeObject(holder, name, {0, 0, 0, 0}).addComponent<FixedTimeCallback>(store);
+    FixedHourTimer& callback =
+        UiFactory::makeObject(holder, name, {0, 0, 0, 0}).addComponent<FixedHourTimer>(store);
     callback.key = name;
     callback.hour = hour;
     return callback;
@@ -77,9 +77,9 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
                                {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
 
     Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
-    shop.FixedTimeCallback_8 = &dailyRefresh(holder, links.store, 8);
-    shop.FixedTimeCallback_20 = &dailyRefresh(holder, links.store, 20);
-    shop.FixedTimeCallback_8->oncallback.add([&shop] { shop.ramdonCard(); });
-    shop.FixedTimeCallback_20->oncallback.add([&shop] { shop.ramdonCard(); });
+    shop.morningRefresh = &dailyRefresh(holder, links.store, 8);
+    shop.eveningRefresh = &dailyRefresh(holder, links.store, 20);
+    shop.morningRefresh->onFired.add([&shop] { shop.ramdonCard(); });
+    shop.eveningRefresh->onFired.add([&shop] { shop.ramdonCard(); });
     return shop;
 }

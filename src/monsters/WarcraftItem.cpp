@@ -12,7 +12,7 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "tables/GameTables.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ void WarcraftItem::summon() {
         FloatingMessages::showWarning("战场结界已有魔兽存在");
         return;
     }
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         FloatingMessages::showWarning("请保持网络畅通");
         return;
     }

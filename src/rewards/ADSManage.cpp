@@ -10,8 +10,8 @@
 #include "platform/Store.h"
 #include "rewards/AdsSdkBridge.h"
 #include "save/StoreKeys.h"
-#include "time/NetWorkTime.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
+#include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
 std::string ADSManage::startKey() const {
@@ -38,7 +38,7 @@ bool ADSManage::isnull() const {
 void ADSManage::start() {
     init();
     onStarted.raise();
-    object().startTask(SetTimeOut::CallWithDelayEver(1, [this] { tick(); }));
+    object().startTask(Countdown::callEvery(1, [this] { tick(); }));
 }
 
 void ADSManage::init() {
@@ -58,8 +58,8 @@ void ADSManage::update() {
 }
 
 void ADSManage::tick() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         return;
     }
     const std::optional<DateTime> start =
@@ -99,7 +99,7 @@ void ADSManage::ShowRewardedVideo() {
 
 void ADSManage::hand_VideoComplete() {
     onVideoComplete.raise();
-    if (const NetWorkTime* clock = NetWorkTime::current()) {
+    if (const NetworkClock* clock = NetworkClock::current()) {
         setStarttimeToLoadads(clock->time);
     }
 }

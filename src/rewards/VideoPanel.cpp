@@ -6,7 +6,7 @@
 #include "rewards/ADSManage.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/VideoPlaneData.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -17,7 +17,7 @@ constexpr Rect kBox{250, 150, 460, 340};
 }  // namespace
 
 VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services& services,
-                                    HeroRecord& record, OndayCallback* daily) {
+                                    HeroRecord& record, DailyTimer* daily) {
     Object& host = UiFactory::makeObject(root, "ads", {0, 0, 0, 0});
     ADSDATA& adsData = host.addChild("ADSDATA").addComponent<ADSDATA>(services.adsSettings);
     AdsSdkBridge& bridge =
@@ -68,7 +68,7 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
                                                       : "今天的视频已看完，明天再来");
     });
     if (daily != nullptr) {
-        daily->ondaycallback.add([videoRef] { videoRef->onDayward(); });
+        daily->onNewDay.add([videoRef] { videoRef->onDayward(); });
     }
     return {modal.panel, adsData, bridge, manage, video};
 }

@@ -8,7 +8,7 @@ class AdsSdkBridge;
 class ADSDATA;
 class DeviceClock;
 class Object;
-class OndayCallback;
+class DailyTimer;
 class Rng;
 class Store;
 class HeroRecord;
@@ -38,5 +38,5 @@ public:
 
     // `daily` may be null: the day's count then resets only with a new game.
     static Built build(Object& root, Object& panels, const Services& services, HeroRecord& record,
-                       OndayCallback* daily);
+                       DailyTimer* daily);
 };

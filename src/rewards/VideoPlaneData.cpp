@@ -16,7 +16,7 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "rewards/ADSManage.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 
 namespace {
 constexpr std::int32_t kLeastDiamonds = 3;
@@ -91,7 +91,7 @@ void VideoPlaneData::onVideoReward() {
     const std::string text = "第" + std::to_string(kVideosPerDay + 1 - left) + "次-->获得钻石" +
                              std::to_string(diamonds);
     if (Object* message = FloatingMessages::show(text)) {
-        if (SetTimeOut* countdown = message->findComponent<SetTimeOut>()) {
+        if (Countdown* countdown = message->findComponent<Countdown>()) {
             countdown->setTimeBeforeDisable(kMessageSeconds);
         }
     }

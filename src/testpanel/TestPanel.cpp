@@ -45,7 +45,7 @@ TestScript& TestPanel::build(Object& panels, const Links& links) {
     Object& box = modal.box;
     TestScript& script = modal.panel.addComponent<TestScript>();
     script.heroRecord = &links.record;
-    script.playerControl = &links.control;
+    script.eventEngine = &links.control;
     script.warcraftCardData = &links.cards;
     script.aDSManage = &links.ads;
     script.dieEventplaneData = links.death;

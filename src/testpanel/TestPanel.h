@@ -4,7 +4,7 @@ class ADSManage;
 class DeviceClock;
 class DieEventplaneData;
 class Object;
-class PlayerControl;
+class EventEngine;
 class TestScript;
 class HeroRecord;
 class WarcraftCardData;
@@ -16,7 +16,7 @@ class TestPanel {
 public:
     struct Links {
         HeroRecord& record;
-        PlayerControl& control;
+        EventEngine& control;
         WarcraftCardData& cards;
         ADSManage& ads;
         DieEventplaneData* death;  // null where the screen has no death panel

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "collections/TalentsData.h"
 #include "death/DieEventplaneData.h"
 #include "death/TimeToRetireData.h"
+#include "events/EventEngine.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/ProgressBar.h"
@@ -23,7 +23,7 @@
 #include "platform/Regex.h"
 #include "platform/World.h"
 #include "rewards/ADSManage.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ constexpr std::int32_t kCardsEach = 30;
 constexpr std::size_t kShownLogLines = 5;
 
 bool networkTimeReady() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    return clock != nullptr && clock->isinited();
+    const NetworkClock* clock = NetworkClock::current();
+    return clock != nullptr && clock->ready();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void TestScript::getallCard() {
 }
 
 void TestScript::addTalent() {
-    TalentsData& talents = *playerControl->talentsData;
+    TalentsData& talents = *eventEngine->talentsData;
     const std::string added = talents.addTalent(talents.randomName());
     FloatingMessages::show(added == "null" ? "增加技能失败" : "增加技能:" + added);
 }
@@ -72,7 +72,7 @@ void TestScript::addMission() {
         FloatingMessages::show("网络时间未同步，无法添加任务");
         return;
     }
-    for (Object* slot : playerControl->missions) {
+    for (Object* slot : eventEngine->missions) {
         if (slot->active()) {
             continue;
         }
@@ -84,7 +84,7 @@ void TestScript::addMission() {
 }
 
 Mission* TestScript::firstShownMission() const {
-    for (Object* slot : playerControl->missions) {
+    for (Object* slot : eventEngine->missions) {
         if (slot->active()) {
             return slot->getComponent<Mission>();
         }
@@ -110,7 +110,7 @@ void TestScript::setMissiontime() {
     if (mission == nullptr || !networkTimeReady()) {
         return;
     }
-    mission->setStarttime(NetWorkTime::current()->time.addSeconds(-kMissionSecondsBack));
+    mission->setStarttime(NetworkClock::current()->time.addSeconds(-kMissionSecondsBack));
 }
 
 void TestScript::setDieTime() {
@@ -123,9 +123,8 @@ void TestScript::setDieTime() {
 }
 
 void TestScript::setWarStartime() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited() ||
-        warcraftCardData->battlefieldPlaneData == nullptr) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready() || warcraftCardData->battlefieldPlaneData == nullptr) {
         return;
     }
     warcraftCardData->battlefieldPlaneData->setStarttime(clock->time.addSeconds(-kWarSecondsBack));
@@ -144,14 +143,14 @@ void TestScript::speedup() {
 }
 
 void TestScript::moveOfSteps(std::int32_t step) {
-    DiceManage& dice = *playerControl->dice;
+    Dice& dice = *eventEngine->dice;
     // A roll into a walk or an open event would run two at once.
     if (dice.dice_btn != nullptr && !dice.dice_btn->interactable()) {
         FloatingMessages::show("骰子正忙，等事件结束再试");
         return;
     }
     dice.fixStep = step;
-    dice.RamdonDice();
+    dice.roll();
     if (dice.dice_btn != nullptr) {
         dice.dice_btn->setInteractable(false);
     }

@@ -12,7 +12,7 @@ class DeviceClock;
 class DieEventplaneData;
 class Label;
 class Mission;
-class PlayerControl;
+class EventEngine;
 class HeroRecord;
 class WarcraftCardData;
 
@@ -22,7 +22,7 @@ class WarcraftCardData;
 class TestScript : public Component {
 public:
     HeroRecord* heroRecord = nullptr;
-    PlayerControl* playerControl = nullptr;
+    EventEngine* eventEngine = nullptr;
     WarcraftCardData* warcraftCardData = nullptr;
     Label* testText = nullptr;
     std::string pattern;

@@ -10,7 +10,7 @@ class Audio;
 class DieEventplaneData;
 class Object;
 class ObjectsData;
-class PlayerControl;
+class EventEngine;
 class TalentsData;
 class HeroRecord;
 class WarcraftCardData;
@@ -23,7 +23,7 @@ public:
     ~ScreenRegistry() override;
 
     HeroRecord* heroRecord = nullptr;
-    PlayerControl* playerControl = nullptr;
+    EventEngine* eventEngine = nullptr;
     ObjectsData* objectsData = nullptr;
     TalentsData* talentsData = nullptr;
     WarcraftCardData* warcraftCardData = nullptr;

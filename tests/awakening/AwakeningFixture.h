@@ -16,7 +16,7 @@
 #include "platform/Store.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 // The awakening panel built by the game screen's code beside the hero record, as on the
 // game screen: the panel is built before the record loads. The network clock is set by
@@ -30,7 +30,7 @@ public:
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", game_.store(), device_);
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
         record = &game_.buildRecord();
         AwakeningPanel::Built built = AwakeningPanel::build(root, *record, game_.store());
         panel = &built.panel;
@@ -63,7 +63,7 @@ public:
     Harness& harness() { return game_.harness(); }
     const MessageLog& messages() const { return messages_; }
 
-    NetWorkTime* clock = nullptr;
+    NetworkClock* clock = nullptr;
     HeroRecord* record = nullptr;
     Object* panel = nullptr;
     WakeUpManage* manage = nullptr;

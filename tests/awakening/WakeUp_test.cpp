@@ -14,7 +14,7 @@ namespace {
 
 // A start time as the store keeps it, for upgrades that run before the test begins.
 void storeRunning(const WakeUp& boost, DateTime start) {
-    NetWorkTime::saveTime(boost.key() + "STARTTIME", start);
+    NetworkClock::saveTime(boost.key() + "STARTTIME", start);
 }
 
 TEST(WakeUpLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
@@ -114,7 +114,7 @@ TEST(WakeUpStart, RefusalsAndStarts) {
         EXPECT_EQ(game.record->money(), c.starts ? c.money - 2000 : c.money) << c.what;
         EXPECT_EQ(game.manage->numofWakeUping(), c.running + (c.starts ? 1 : 0)) << c.what;
         if (c.starts) {
-            EXPECT_EQ(NetWorkTime::getTime("WAKEUP_energy_boostSTARTTIME"), game.clock->time);
+            EXPECT_EQ(NetworkClock::getTime("WAKEUP_energy_boostSTARTTIME"), game.clock->time);
         }
     }
 }
@@ -146,7 +146,7 @@ TEST(WakeUpStart, BeforeTheClockIsSetTheCardWaits) {
     game.harness().frames(3, 100.0);
     for (WakeUp* boost : game.boosts()) {
         EXPECT_FALSE(game.startShown(*boost)) << boost->key();
-        EXPECT_EQ(game.countdown(*boost), NetWorkTime::kWaitingText);
+        EXPECT_EQ(game.countdown(*boost), NetworkClock::kWaitingText);
     }
 }
 
@@ -280,8 +280,8 @@ TEST(WakeUpCountdown, AnUnreadableStartRunsTheUpgradeOnceMoreFromNow) {
     game.startPlay(now);
     ASSERT_EQ(game.logLines.size(), 1u);
     EXPECT_NE(game.logLines[0].find("WAKEUP_fame_boostSTARTTIME"), std::string::npos);
-    EXPECT_TRUE(NetWorkTime::hasTime("WAKEUP_fame_boostSTARTTIME"));
-    EXPECT_EQ(NetWorkTime::getTime("WAKEUP_fame_boostSTARTTIME"), now);
+    EXPECT_TRUE(NetworkClock::hasTime("WAKEUP_fame_boostSTARTTIME"));
+    EXPECT_EQ(NetworkClock::getTime("WAKEUP_fame_boostSTARTTIME"), now);
     game.open();
     game.frameAt(now.addHours(1));
     EXPECT_EQ(game.countdown(*game.manage->fame), "1:0:0");
@@ -330,7 +330,7 @@ TEST(WakeUpEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     game.startPlay();
     game.record->setEnergy(90);
     // No regeneration in between: its mark lies at the completion.
-    NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, AwakeningFixture::kStart.addHours(2));
+    NetworkClock::saveTime(HeroRecord::kEnergyClockKey, AwakeningFixture::kStart.addHours(2));
     game.open();
     game.frameAt(AwakeningFixture::kStart.addHours(2));
     EXPECT_EQ(energy.level(), 1);

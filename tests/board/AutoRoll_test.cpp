@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "board/DiceManage.h"
-#include "events/PlayerControl.h"
+#include "board/Dice.h"
+#include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -35,7 +35,7 @@ HeroRecord& record(FullGameScreen& game) {
 
 // Rolls n by hand, as the developer panel's forced roll does, and lets the walk end.
 void roll(FullGameScreen& game, int n) {
-    game.harness.root().findComponent<DiceManage>()->fixStep = n;
+    game.harness.root().findComponent<Dice>()->fixStep = n;
     game.click("dice_btn");
     game.harness.frames(60 * 4);
 }
@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"Death",
                                 [](FullGameScreen& game) {
                                     record(game).setLevel(10);
-                                    game.harness.root().findComponent<PlayerControl>()->autowin = 1;
+                                    game.harness.root().findComponent<EventEngine>()->autowin = 1;
                                     // The first death of a save ends at once; the second waits.
                                     roll(game, 1);
                                     roll(game, 1);
                                     ASSERT_TRUE(game.object("die_panel").active());
-                                    game.harness.root().findComponent<PlayerControl>()->autowin = 2;
+                                    game.harness.root().findComponent<EventEngine>()->autowin = 2;
                                 },
                                 [](FullGameScreen& game) {
                                     record(game).setDiamonds(1);

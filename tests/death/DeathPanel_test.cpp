@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "support/GameWorld.h"
@@ -20,8 +20,8 @@ TEST(DeathPanel, ARevivalClosesTheEventThatKilledTheHero) {
     game.loseAFight();
     game.harness.frame();
     ASSERT_TRUE(game.shown("die_panel"));
-    ASSERT_FALSE(game.control->buts.empty());
-    Object& choice = game.control->buts.front()->object();
+    ASSERT_FALSE(game.control->choiceButtons.empty());
+    Object& choice = game.control->choiceButtons.front()->object();
     choice.setActive(true);
     game.record->setDiamonds(1);
 

@@ -114,7 +114,7 @@ TEST(LifeTreeCountdown, TheFirstWaitStartsWhenThePanelIsShownWithTheClockSet) {
     game.open();
     game.harness().frames(3, 100.0);
     EXPECT_FALSE(game.store().hasKey(LifePlaneData::LIFEREWARDTIME)) << "the clock is unset";
-    EXPECT_EQ(game.countdown(), NetWorkTime::kWaitingText);
+    EXPECT_EQ(game.countdown(), NetworkClock::kWaitingText);
     EXPECT_FALSE(game.harvestShown());
 
     const DateTime start = LifeTreeFixture::kStart;
@@ -132,7 +132,7 @@ TEST(LifeTreeCountdown, TheFirstWaitStartsWhenThePanelIsShownWithTheClockSet) {
         EXPECT_EQ(game.countdown(), s.shown) << s.secondsIn;
         EXPECT_EQ(game.harvestShown(), s.due) << s.secondsIn;
     }
-    EXPECT_EQ(NetWorkTime::getTime(LifePlaneData::LIFEREWARDTIME), start);
+    EXPECT_EQ(NetworkClock::getTime(LifePlaneData::LIFEREWARDTIME), start);
 }
 
 TEST(LifeTreeCountdown, AnUnreadableHarvestTimeStartsTheWaitOver) {
@@ -158,7 +158,7 @@ TEST(LifeTreeCountdown, AHiddenPanelStartsNoWait) {
 
 // A tree whose harvest is due, shown.
 void makeDue(LifeTreeFixture& game, DateTime last) {
-    NetWorkTime::saveTime(LifePlaneData::LIFEREWARDTIME, last);
+    NetworkClock::saveTime(LifePlaneData::LIFEREWARDTIME, last);
     game.open();
     game.frameAt(last.addHours(8));
     ASSERT_TRUE(game.harvestShown());
@@ -173,7 +173,7 @@ TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
 
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10) << "granted at once";
     EXPECT_FALSE(game.harvestShown());
-    EXPECT_EQ(NetWorkTime::getTime(LifePlaneData::LIFEREWARDTIME), now);
+    EXPECT_EQ(NetworkClock::getTime(LifePlaneData::LIFEREWARDTIME), now);
     EXPECT_TRUE(game.rewardTexts().empty());
 
     // Frames of 0.1 s: the n-th message shows at (n - 1) x 0.5 s after the first frame.

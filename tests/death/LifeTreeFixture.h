@@ -18,7 +18,7 @@
 #include "platform/Store.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 // The life tree panel built by the game screen's code beside the hero record, with a
 // network clock set by hand. Reward messages stay on screen so a test can count them.
@@ -32,7 +32,7 @@ public:
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", game_.store(), device_);
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
         record = &game_.startRecord();
         LifeTreePanel::Built built = LifeTreePanel::build(root, *record, game_.store(), rng_);
         panel = &built.panel;
@@ -49,7 +49,7 @@ public:
     void frameAt(DateTime now) {
         clock->time = now;
         // Energy regeneration would blur what a harvest grants: its mark stays on the clock.
-        NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, now);
+        NetworkClock::saveTime(HeroRecord::kEnergyClockKey, now);
         game_.harness().frame();
     }
     bool harvestShown() const { return tree->Button_lifereward->active(); }
@@ -70,7 +70,7 @@ public:
     Harness& harness() { return game_.harness(); }
     const MessageLog& messages() const { return messages_; }
 
-    NetWorkTime* clock = nullptr;
+    NetworkClock* clock = nullptr;
     HeroRecord* record = nullptr;
     Object* panel = nullptr;
     LifePlaneData* tree = nullptr;

@@ -10,7 +10,7 @@
 #include "death/DieEventplaneData.h"
 #include "death/TimeToRetireData.h"
 #include "support/GameWorld.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -102,8 +102,8 @@ TEST(PayToRetireData, PricesAndTheWaitComeBackWithANewDay) {
     EXPECT_EQ(game.store().getInt("POWERTORETIRE"), 2);
 
     // The next start comes a calendar day later.
-    OndayCallback::saveTime("ONDAYCALLBACKDAILY", GameWorld::start().addDays(-1));
-    game.object("daily_callback").getComponent<OndayCallback>()->init();
+    DailyTimer::saveTime("ONDAYCALLBACKDAILY", GameWorld::start().addDays(-1));
+    game.object("daily_callback").getComponent<DailyTimer>()->init();
     EXPECT_EQ(game.store().getInt("DIAMONDTORETIRE"), 1);
     EXPECT_EQ(game.store().getInt("POWERTORETIRE"), 1);
     EXPECT_EQ(game.store().getInt("PLAYTIMESTORETIRE"), 10);

@@ -44,7 +44,7 @@ TEST(TimeToRetireData, AFreshInstallsFirstDeathIsOverWithoutShowingThePanel) {
     EXPECT_TRUE(game.dice->dice_btn->interactable());
     EXPECT_EQ(game.messages(), std::vector<std::string>{"你倒下了，第一次无需等待，已立即复活"});
 
-    game.control->cancle();
+    game.control->closeEvent();
     game.loseAFight();
     EXPECT_TRUE(game.shown("die_panel")) << "the next death waits its 60 seconds";
     game.pass(1);

@@ -44,7 +44,7 @@ Haul haulOf(const HeroRecord& hero) {
 TEST(BattleDraw, AutowinOneLosesAndTwoOrMoreWinWithoutDrawing) {
     BattleFixture game;
     game.control->testevent = kSmallRow + 1;
-    game.control->setChessEvent("平原");
+    game.control->startEvent("平原");
     for (const auto& [autowin, expected] :
          std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}}) {
         game.control->autowin = autowin;
@@ -62,7 +62,7 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
     game.record->setWeaponName("精良长剑");
     ASSERT_EQ(game.battles->heroStrength(), 30);
     game.control->testevent = kSmallRow + 1;
-    game.control->setChessEvent("平原");
+    game.control->startEvent("平原");
     ASSERT_EQ(game.record->year(), 1);
     ASSERT_EQ(game.record->month(), 1);
     ASSERT_EQ(game.battles->monsetycombatvalues(), 6);
@@ -128,7 +128,7 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
         game.record->setMonth(4);
         game.control->autowin = 2;
         game.control->testevent = c.row + 1;
-        game.control->setChessEvent("平原");
+        game.control->startEvent("平原");
         EXPECT_EQ(game.battles->monsetycombatvalues(), c.strength) << "row " << c.row;
     }
 }
@@ -139,7 +139,7 @@ TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
         game.record->setYear(INT32_MAX);
         game.control->autowin = 2;
         game.control->testevent = row + 1;
-        game.control->setChessEvent("平原");
+        game.control->startEvent("平原");
         EXPECT_EQ(game.battles->monsetycombatvalues(), INT32_MAX) << "row " << row;
     }
 }
@@ -395,8 +395,8 @@ TEST(BattleDefeat, CostsAYearButNeverTheFirst) {
         EXPECT_EQ(game.record->needEXP(), needEXP);
         EXPECT_EQ(haulOf(*game.record).money, before.money);
         EXPECT_EQ(haulOf(*game.record).common, before.common);
-        EXPECT_TRUE(has(game.control->proessText(), "最终还是被打败了"))
-            << game.control->proessText();
+        EXPECT_TRUE(has(game.control->storyText(), "最终还是被打败了"))
+            << game.control->storyText();
     }
 }
 
@@ -413,7 +413,7 @@ TEST(BattleDefeat, TheDefeatTextKeepsTheDeathMarkerForTheDefeatStep) {
         const std::int32_t cards = game.cardTotal();
         game.control->autowin = 1;
         game.battles->eventBattle();
-        const std::string text = game.control->proessText();
+        const std::string text = game.control->storyText();
         EXPECT_TRUE(text.ends_with("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}")) << text;
         EXPECT_FALSE(has(text, "{怪物种}")) << text;
         EXPECT_EQ(game.cardTotal(), cards);
@@ -543,7 +543,7 @@ TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
     game.control->autowin = 1;
     // The row's handler name is the battles' own; it must judge the challenge.
     game.battles->eventBattle();
-    EXPECT_EQ(game.control->proessText(),
+    EXPECT_EQ(game.control->storyText(),
               "你与魔王的差距太大{换行}你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
     EXPECT_EQ(game.record->year(), 4);
     EXPECT_EQ(haulOf(*game.record).money, before.money);
@@ -554,7 +554,7 @@ TEST(BattleCastle, TheChallengeIsJudgedAgainstTheDemonKingsStrength) {
     BattleFixture game(13);
     game.record->setLevel(50);
     game.control->testevent = kChallengeRow + 1;
-    game.control->setChessEvent("挑战魔王");
+    game.control->startEvent("挑战魔王");
     game.control->testevent = 0;
     // Level 50 alone is 350 against 51 in year 1, month 1.
     const double h = game.battles->heroStrength();

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
+#include "board/Square.h"
 #include "collections/ObjectsData.h"
 #include "collections/TalentsData.h"
 #include "death/DeathPanel.h"
 #include "death/DieEventplaneData.h"
+#include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
 #include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
 #include "platform/Button.h"
@@ -27,8 +27,8 @@
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
+#include "time/NetworkClock.h"
 
 // A mission card that hands out numbered titles, so a test sees which slot was filled.
 class FakeMission : public Component, public MissionSlot {
@@ -68,21 +68,21 @@ public:
         talents = &addList<TalentsData>(root, "talents");
         objects = &addList<ObjectsData>(root, "objects");
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock);
+                     .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock);
 
-        control = &heroObject.addComponent<PlayerControl>(harness.store(), rng);
-        control->Proess_Text = panel.Proess_Text;
-        control->buts = panel.buts;
+        control = &heroObject.addComponent<EventEngine>(harness.store(), rng);
+        control->storyLabel = panel.storyLabel;
+        control->choiceButtons = panel.choiceButtons;
         control->heroRecord = record;
         control->dice = dice;
         control->heroMovement = hero;
         control->talentsData = talents;
         control->objectsData = objects;
-        OndayCallback& daily = root.addChild("daily_callback").addComponent<OndayCallback>();
-        PlayerControl* events = control;
+        DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
+        EventEngine* events = control;
         death = &DeathPanel::build(root, root,
                                    {harness.store(), deviceClock, *record, *dice->dice_btn,
-                                    [events] { events->cancle(); }, *clock, daily})
+                                    [events] { events->closeEvent(); }, *clock, daily})
                      .data;
         harness.frame();
     }
@@ -90,14 +90,14 @@ public:
     ~EventFixture() { Log::setSink({}); }
 
     Store& store() { return harness.store(); }
-    std::string text() const { return control->Proess_Text->text(); }
-    Chess& square(int index) {
-        return *harness.root().find(Chess::objectName(index))->getComponent<Chess>();
+    std::string text() const { return control->storyLabel->text(); }
+    Square& square(int index) {
+        return *harness.root().find(Square::objectName(index))->getComponent<Square>();
     }
     // The captions of the shown choice buttons, in button order.
     std::vector<std::string> choices() const {
         std::vector<std::string> shown;
-        for (const Button* but : control->buts) {
+        for (const Button* but : control->choiceButtons) {
             if (but->object().active()) {
                 shown.push_back(but->label()->text());
             }
@@ -105,7 +105,7 @@ public:
         return shown;
     }
     Button* choice(const std::string& caption) const {
-        for (Button* but : control->buts) {
+        for (Button* but : control->choiceButtons) {
             if (but->object().active() && but->label()->text() == caption) {
                 return but;
             }
@@ -116,12 +116,12 @@ public:
     // The state in which the hero arrives on a square: the dice was taken by the press.
     void landOn(int index) {
         dice->dice_btn->setInteractable(false);
-        control->OnMoveComplete(square(index));
+        control->onArrival(square(index));
     }
     void startEvent(int index, const std::string& key) {
         dice->dice_btn->setInteractable(false);
-        control->chess = &square(index);
-        control->setChessEvent(key);
+        control->currentSquare = &square(index);
+        control->startEvent(key);
     }
     void setClockReady() { clock->time = DateTime(2027, 1, 5, 8, 0, 0); }
     std::vector<Object*> addMissionSlots(int count) {
@@ -145,15 +145,15 @@ public:
     SilentAudio audio;
     Harness harness;
     HeroRecord* record = nullptr;
-    DiceManage* dice = nullptr;
+    Dice* dice = nullptr;
     HeroMovement* hero = nullptr;
     EventPanel::Parts panel;
     TalentsData* talents = nullptr;
     ObjectsData* objects = nullptr;
-    NetWorkTime* clock = nullptr;
+    NetworkClock* clock = nullptr;
     // The death panel "die_panel": a lost fight from level 10 opens it.
     DieEventplaneData* death = nullptr;
-    PlayerControl* control = nullptr;
+    EventEngine* control = nullptr;
     std::vector<std::string> logLines;
 
 private:

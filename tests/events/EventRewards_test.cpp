@@ -13,8 +13,8 @@ using ::testing::Values;
 
 // Runs the placeholder pass over a text of the test's own.
 std::string pass(EventFixture& game, const std::string& text) {
-    game.control->setProessText(text);
-    game.control->initEventProess();
+    game.control->setStoryText(text);
+    game.control->grantRewards();
     return game.text();
 }
 

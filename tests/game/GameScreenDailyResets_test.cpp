@@ -3,7 +3,7 @@
 #include "death/TimeToRetireData.h"
 #include "rewards/VideoPlaneData.h"
 #include "support/FullGameScreen.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 class GameScreenDailyResetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock_ = game_.harness.root().findComponent<NetWorkTime>();
+        clock_ = game_.harness.root().findComponent<NetworkClock>();
         ASSERT_NE(clock_, nullptr);
     }
 
@@ -27,7 +27,7 @@ protected:
 
     void firstAnswer(const DateTime& time) {
         clock_->time = time;
-        clock_->onInited.raise();
+        clock_->onReady.raise();
         game_.harness.frame();
     }
     void answersFor(int seconds) {
@@ -38,7 +38,7 @@ protected:
     }
 
     FullGameScreen game_{Store::inMemory(), true};
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
 };
 
 TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
+#include "board/Square.h"
 #include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "monsters/WarcraftCardData.h"
 #include "platform/Button.h"
@@ -17,7 +17,7 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/World.h"
 #include "support/FullGameScreen.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ namespace {
 // The battlefield opens only on a summoned monster, so it gets its own walk to the panel.
 TEST(GameScreenPanelsBattlefield, TheFieldTakesTheKeysAndEscapeGivesTheBoardBack) {
     FullGameScreen game;
-    game.harness.root().findComponent<NetWorkTime>()->time = DateTime(2027, 1, 5, 8, 0, 0);
+    game.harness.root().findComponent<NetworkClock>()->time = DateTime(2027, 1, 5, 8, 0, 0);
     WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
     for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
         cards.setCard(index, 5);
@@ -184,7 +184,7 @@ protected:
         // Both clocks on one scale, as the countdown compares them.
         const DateTime morning(2027, 1, 5, 8, 0, 0);
         game.deviceClock().set(morning.withKind(DateTimeKind::Local), 8 * 3600);
-        game.harness.root().findComponent<NetWorkTime>()->time = morning;
+        game.harness.root().findComponent<NetworkClock>()->time = morning;
         WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
         for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
             cards.setCard(index, 5);
@@ -198,22 +198,22 @@ protected:
 
     // A lost fight, ended as the battle handler ends one.
     void loseAFight() {
-        PlayerControl& control = *game.harness.root().findComponent<PlayerControl>();
+        EventEngine& control = *game.harness.root().findComponent<EventEngine>();
         control.addHandler("eventBattle", [&control] {
-            control.setProessText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
+            control.setStoryText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
         });
         control.testevent = 1;
-        game.harness.root().findComponent<DiceManage>()->dice_btn->setInteractable(false);
-        control.OnMoveComplete(monsterSquare());
+        game.harness.root().findComponent<Dice>()->dice_btn->setInteractable(false);
+        control.onArrival(monsterSquare());
         control.testevent = 0;
         game.harness.frame();
     }
-    Chess& monsterSquare() {
-        for (int i = 0; i <= Chess::kSquareCount; ++i) {
-            Object* found = game.harness.root().find(Chess::objectName(i));
-            Chess* chess = found != nullptr ? found->getComponent<Chess>() : nullptr;
-            if (chess != nullptr && chess->type() == "副本") {
-                return *chess;
+    Square& monsterSquare() {
+        for (int i = 0; i <= Square::kSquareCount; ++i) {
+            Object* found = game.harness.root().find(Square::objectName(i));
+            Square* currentSquare = found != nullptr ? found->getComponent<Square>() : nullptr;
+            if (currentSquare != nullptr && currentSquare->type() == "副本") {
+                return *currentSquare;
             }
         }
         throw std::runtime_error("no monster square");

@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
 #include "support/GameScreenFixture.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class EnergyTimerOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         Object& clockHost = game_.harness().root().addChild("network_time");
-        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", game_.store(), device_);
+        clock_ = &clockHost.addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
         record_ = &game_.startRecord();
         timer_ = game_.harness().root().find("energy_timer_txt")->getComponent<Label>();
     }
@@ -55,7 +55,7 @@ protected:
 
     GameScreenFixture game_;
     ManualDeviceClock device_;
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
     HeroRecord* record_ = nullptr;
     Label* timer_ = nullptr;
 };
@@ -63,7 +63,7 @@ protected:
 TEST_F(EnergyTimerOnScreen, CountsDownToTheNextPointAndEmptiesAtTheCap) {
     EXPECT_EQ(timer_->text(), "") << "nothing is known before the network clock is set";
     record_->setEnergy(98);
-    NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, kMark);
+    NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark);
     at(10);
     EXPECT_EQ(timer_->text(), "下一点2:50 回满5:50");
     at(170);
@@ -83,7 +83,7 @@ TEST_F(EnergyTimerOnScreen, CountsDownToTheNextPointAndEmptiesAtTheCap) {
 
 TEST_F(EnergyTimerOnScreen, AMarkFarAheadCountsAsAFreshWait) {
     record_->setEnergy(99);
-    NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, kMark.addSeconds(10.0 * 365 * 24 * 3600));
+    NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark.addSeconds(10.0 * 365 * 24 * 3600));
     clock_->time = kMark;
     game_.harness().frame();
     EXPECT_EQ(timer_->text(), "下一点3:00") << "not ten years";

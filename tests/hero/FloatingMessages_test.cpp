@@ -11,7 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "support/Harness.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     static std::string textOf(Object& message) {
         return message.getComponent<FloatingMessages>()->text->text();
     }
-    static SetTimeOut& countdownOf(Object& message) { return *message.getComponent<SetTimeOut>(); }
+    static Countdown& countdownOf(Object& message) { return *message.getComponent<Countdown>(); }
 
     Harness h;
     Object& parent;
@@ -77,7 +77,7 @@ TEST_F(FloatingMessagesTest, ShownMessageIsLiveWithItsTextCentredOnTheParentAtSc
 TEST_F(FloatingMessagesTest, TemplateStaysHiddenUntilShown) {
     auto made = FloatingMessages::standardPrefab()();
     EXPECT_FALSE(made->active());
-    EXPECT_FALSE(made->getComponent<SetTimeOut>()->enabled());
+    EXPECT_FALSE(made->getComponent<Countdown>()->enabled());
     ASSERT_NE(made->getComponent<FloatingMessages>()->text, nullptr);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "support/GameScreenFixture.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class EnergyRegenerationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Object& clockHost = h().root().addChild("network_time");
-        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h().store(), device_);
+        clock_ = &clockHost.addComponent<NetworkClock>(nullptr, "", h().store(), device_);
         record_ = &game_.startRecord();
     }
 
@@ -30,13 +30,13 @@ protected:
         if (!h().store().hasKey(HeroRecord::kEnergyClockKey)) {
             return std::nullopt;
         }
-        return NetWorkTime::getTime(HeroRecord::kEnergyClockKey);
+        return NetworkClock::getTime(HeroRecord::kEnergyClockKey);
     }
 
     // The energy and the mark, then one frame with the network clock at `elapsed` seconds
     // past the mark.
     void frameAfter(double elapsed, int energy) {
-        NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, kMark);
+        NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark);
         record_->setEnergy(energy);
         clock_->time = kMark.addSeconds(elapsed);
         h().frame();
@@ -44,7 +44,7 @@ protected:
 
     GameScreenFixture game_;
     ManualDeviceClock device_;
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
     HeroRecord* record_ = nullptr;
 };
 
@@ -140,13 +140,13 @@ TEST_F(EnergyRegenerationTest, FirstFrameWithTheClockSetPlacesTheMarkAndGrantsNo
 }
 
 TEST_F(EnergyRegenerationTest, WithoutANetworkClockNothingHappens) {
-    NetWorkTime::saveTime(HeroRecord::kEnergyClockKey, kMark);
+    NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark);
     const std::string stored = h().store().getString(HeroRecord::kEnergyClockKey);
     record_->setEnergy(10);
     clock_->object().destroy();
     h().frame();
     h().frames(3, 1000.0);
-    ASSERT_EQ(NetWorkTime::current(), nullptr);
+    ASSERT_EQ(NetworkClock::current(), nullptr);
     EXPECT_EQ(record_->energy(), 10);
     EXPECT_EQ(h().store().getString(HeroRecord::kEnergyClockKey), stored);
 }

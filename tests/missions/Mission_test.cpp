@@ -33,7 +33,7 @@ void stored(GameWorld& game, int number, const std::string& content, const std::
     game.store().setString(key + "content", content);
     game.store().setString(key + "reward", reward);
     game.store().setInt(key + "TOTALTIME", Mission::kDaySeconds);
-    NetWorkTime::saveTime(key + "createTime", GameWorld::start().addSeconds(-ago));
+    NetworkClock::saveTime(key + "createTime", GameWorld::start().addSeconds(-ago));
 }
 
 // A ready clock and the missions panel open, so the cards' timers run.
@@ -369,7 +369,7 @@ TEST(Mission, AStoredStartFarAheadOrUnreadableGetsAFullDayFromNow) {
         game.store().setString("Mission1createTime", c.stored);
         play(game);
         EXPECT_EQ(game.text("mission1_time"), c.shown) << c.name;
-        EXPECT_TRUE(NetWorkTime::hasTime("Mission1createTime")) << c.name;
+        EXPECT_TRUE(NetworkClock::hasTime("Mission1createTime")) << c.name;
         EXPECT_EQ(std::count(game.logLines.begin(), game.logLines.end(), kLine), c.lines) << c.name;
         game.pass(86400);
         EXPECT_EQ(game.shown("mission1_cancle"), c.overInADay) << c.name;
@@ -402,11 +402,11 @@ TEST(Mission, LandingOnThePortCountsForEveryShownArrivalMission) {
     play(game);
     game.object("missions_panel").setActive(false);
     game.dice->dice_btn->setInteractable(false);
-    game.control->OnMoveComplete(game.square("港口"));
+    game.control->onArrival(game.square("港口"));
     EXPECT_EQ(slot(game, 1).proess_num(), 1);
     EXPECT_EQ(slot(game, 2).proess_num(), 0);
     EXPECT_EQ(slot(game, 3).proess_num(), 4);
-    game.control->OnMoveComplete(game.square("海边"));
+    game.control->onArrival(game.square("海边"));
     EXPECT_EQ(slot(game, 1).proess_num(), 1) << "only the port counts its landing";
 }
 
@@ -414,8 +414,8 @@ TEST(Mission, AStoryMissionFillsTheFirstFreeCard) {
     GameWorld game;
     stored(game, 1, kElite, kFame1, 10);
     play(game);
-    game.control->setProessText("你接到了新任务：{增加任务}");
-    game.control->initEventProess();
+    game.control->setStoryText("你接到了新任务：{增加任务}");
+    game.control->grantRewards();
     EXPECT_TRUE(game.shown("mission_slot_2"));
     EXPECT_EQ(game.story(), "你接到了新任务：" + game.text("mission2_title"));
     EXPECT_FALSE(game.shown("mission_slot_3"));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/Chess.h"
+#include "board/Square.h"
 #include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
@@ -27,7 +27,7 @@
 #include "platform/Store.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
 
 // The whole game screen, built by its own code on a headless harness with a network clock
@@ -48,7 +48,7 @@ public:
             screen.buildStep(step, harness_.world());
         }
         Object& root = harness_.root();
-        clock = root.findComponent<NetWorkTime>();
+        clock = root.findComponent<NetworkClock>();
         field = root.findComponent<BattlefieldPlaneData>();
         menu = root.findComponent<MenuData>();
         record = root.findComponent<HeroRecord>();
@@ -109,10 +109,10 @@ public:
         }
         return counts;
     }
-    Chess& town(std::size_t which) {
+    Square& town(std::size_t which) {
         return *root()
-                    .find(Chess::objectName(BoardLayout::kTowns.at(which)))
-                    ->getComponent<Chess>();
+                    .find(Square::objectName(BoardLayout::kTowns.at(which)))
+                    ->getComponent<Square>();
     }
 
     // The texts of the floating messages shown under `place` (direct children), oldest first.
@@ -131,7 +131,7 @@ public:
         return messagesUnder(*harness_.root().find("msg_parent"));
     }
 
-    NetWorkTime* clock = nullptr;
+    NetworkClock* clock = nullptr;
     BattlefieldPlaneData* field = nullptr;
     MenuData* menu = nullptr;
     HeroRecord* record = nullptr;

@@ -21,7 +21,7 @@
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoPlaneData.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 // The video pieces as the game screen builds them, on a headless world with the hero's
 // record, a network clock set by hand and the simulated service holding its loads back
@@ -44,7 +44,7 @@ public:
         FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
         clock = &harness.root()
                      .addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock_);
+                     .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock_);
         service.setLoadMode(SimulatedAdsService::LoadMode::Held);
         Object& panels = harness.root().addChild("panels");
         const VideoPanel::Built built = VideoPanel::build(
@@ -71,7 +71,7 @@ public:
     void play(double seconds) {
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         for (int i = 0; i < frames; ++i) {
-            if (clock->isinited()) {
+            if (clock->ready()) {
                 clock->time = clock->time.addSeconds(1.0 / 60);
             }
             harness.frame();
@@ -120,7 +120,7 @@ public:
     std::vector<std::string> log;
     SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
     HeroRecord* record = nullptr;
-    NetWorkTime* clock = nullptr;
+    NetworkClock* clock = nullptr;
     Object* panel = nullptr;
     Object* testBut = nullptr;
     ADSDATA* adsData = nullptr;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "awakening/WakeUp.h"
-#include "board/Chess.h"
+#include "board/Square.h"
 #include "death/DiamondToRetireData.h"
 #include "death/LifePlaneData.h"
 #include "death/PlaytimeToRetireData.h"
@@ -31,7 +31,7 @@
 #include "platform/Store.h"
 #include "support/FullGameScreen.h"
 #include "support/StoreRows.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
 namespace {
@@ -107,14 +107,14 @@ protected:
 
     // The game on the save, its network clock answering just after the last played second.
     void play(FullGameScreen& game) {
-        NetWorkTime* clock = game.harness.root().findComponent<NetWorkTime>();
+        NetworkClock* clock = game.harness.root().findComponent<NetworkClock>();
         ASSERT_NE(clock, nullptr);
         const std::optional<DateTime> lastTick = StoredTimestamp::decode(
             std::get<std::string>(before_.at("FixedTimeCallbackBuyarcraftCardData8")),
             game.deviceClock());
         ASSERT_TRUE(lastTick.has_value());
         clock->time = lastTick->addSeconds(2);
-        clock->onInited.raise();
+        clock->onReady.raise();
         for (int second = 0; second < 3; ++second) {
             clock->time = clock->time.addSeconds(1);
             game.harness.frames(60);
@@ -197,7 +197,7 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
     }
     for (const char* square : {"chess (1)", "chess (12)", "chess (20)", "chess (31)"}) {
         owners[std::string(square) + "level"] = [&root, number, square] {
-            return number(root.find(square)->getComponent<Chess>()->level());
+            return number(root.find(square)->getComponent<Square>()->level());
         };
     }
     for (const char* slot : {"1", "2", "3"}) {

@@ -2,7 +2,7 @@
 
 #include "death/DieEventplaneData.h"
 #include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 #include "missions/Mission.h"
 #include "monsters/MonsterFixture.h"
 #include "testpanel/TestScript.h"
@@ -13,10 +13,10 @@ namespace {
 class TestScriptTimers : public ::testing::Test {
 protected:
     void SetUp() override {
-        control = game.root().findComponent<PlayerControl>();
+        control = game.root().findComponent<EventEngine>();
         script = &game.root().addChild("developer").addComponent<TestScript>();
         script->heroRecord = game.record;
-        script->playerControl = control;
+        script->eventEngine = control;
         script->warcraftCardData = game.cards;
         script->dieEventplaneData = game.root().findComponent<ScreenRegistry>()->dieEventplaneData;
         script->deviceClock = &device;
@@ -35,7 +35,7 @@ protected:
 
     MonsterFixture game;
     ManualDeviceClock device{DateTime(2027, 3, 1, 12, 0, 0, 0, DateTimeKind::Local), 0};
-    PlayerControl* control = nullptr;
+    EventEngine* control = nullptr;
     TestScript* script = nullptr;
 };
 

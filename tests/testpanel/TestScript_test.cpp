@@ -33,7 +33,7 @@ protected:
         Object& panel = root.addChild("test_panel");
         script = &panel.addComponent<TestScript>();
         script->heroRecord = game.record;
-        script->playerControl = game.control;
+        script->eventEngine = game.control;
         script->warcraftCardData = cards;
         script->aDSManage = manage;
         script->testText = &panel.addChild("test_text").addComponent<Label>(kText);
@@ -95,12 +95,12 @@ TEST_F(TestScriptTest, AddTalentTellsWhatWasLearned) {
 
 TEST_F(TestScriptTest, MoveOfTwelveWalksTwelveSquaresShowingSix) {
     game.setClockReady();
-    const int before = game.hero->chess->index();
+    const int before = game.hero->currentSquare->index();
     script->moveOfSteps(12);
     EXPECT_FALSE(game.diceInteractable());
     game.harness.frames(60 * 8);
     EXPECT_EQ(game.dice->numDice(), 6);
-    EXPECT_EQ(game.hero->chess->index(), (before + 12 - 1) % 38 + 1);
+    EXPECT_EQ(game.hero->currentSquare->index(), (before + 12 - 1) % 38 + 1);
 }
 
 TEST_F(TestScriptTest, AForcedRollWaitsForTheDice) {

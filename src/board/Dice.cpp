@@ -1,4 +1,4 @@
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 
 #include <algorithm>
 #include <cassert>
@@ -10,7 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -19,14 +19,14 @@ constexpr std::int32_t kHighestFace = 6;
 
 }  // namespace
 
-void DiceManage::start() {
+void Dice::start() {
     image = object().getComponent<Image>();
     if (image != nullptr) {
         faceTint_ = image->tint();
     }
 }
 
-void DiceManage::update() {
+void Dice::update() {
     const HeroRecord* record = HeroRecord::instance;
     if (record == nullptr || record->energy_txt == nullptr ||
         record->energy_txt->version() == energyVersion_) {
@@ -36,7 +36,7 @@ void DiceManage::update() {
     showEnergyLook(record->energy() > 0);
 }
 
-void DiceManage::showEnergyLook(bool hasEnergy) {
+void Dice::showEnergyLook(bool hasEnergy) {
     if (lookedOff_ == !hasEnergy) {
         return;
     }
@@ -50,7 +50,7 @@ void DiceManage::showEnergyLook(bool hasEnergy) {
     }
 }
 
-std::int32_t DiceManage::numDice() const {
+std::int32_t Dice::numDice() const {
     if (image == nullptr) {
         return 0;
     }
@@ -58,7 +58,7 @@ std::int32_t DiceManage::numDice() const {
     return found == sprites.end() ? 0 : static_cast<std::int32_t>(found - sprites.begin()) + 1;
 }
 
-void DiceManage::setNumDice(std::int32_t n) {
+void Dice::setNumDice(std::int32_t n) {
     assert(!sprites.empty() && "give the dice its face pictures");
     const auto count = static_cast<std::int32_t>(sprites.size());
     const std::int32_t position = (n % count + count) % count;
@@ -67,15 +67,15 @@ void DiceManage::setNumDice(std::int32_t n) {
     }
 }
 
-void DiceManage::RamdonDice() {
+void Dice::roll() {
     assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
     HeroRecord::instance->setEnergy(HeroRecord::instance->energy() - 1);
     ScreenRegistry::playSound("dice");
-    object().startTask(SetTimeOut::CallWithDelayTimes(
+    object().startTask(Countdown::callRepeatedly(
         kFaceDelay, kFaceSteps, [this](int) { faceStep(); }, [this] { settle(); }));
 }
 
-void DiceManage::press() {
+void Dice::press() {
     // Keys may call this directly; the button's flag is still the one guard against a
     // second roll during a walk or an event.
     if (dice_btn != nullptr && !dice_btn->interactable()) {
@@ -89,15 +89,15 @@ void DiceManage::press() {
     if (dice_btn != nullptr) {
         dice_btn->setInteractable(false);
     }
-    RamdonDice();
+    roll();
 }
 
 // The draw starts at 1: the face at position 0 never comes up unforced.
-void DiceManage::faceStep() {
+void Dice::faceStep() {
     setNumDice(rng_.range(1, static_cast<std::int32_t>(sprites.size())));
 }
 
-void DiceManage::settle() {
+void Dice::settle() {
     if (fixStep >= 1) {
         setNumDice(fixStep - 1);
     }

@@ -15,8 +15,8 @@
 
 struct EventRow;
 class Button;
-class Chess;
-class DiceManage;
+class Square;
+class Dice;
 class EventRewards;
 class AwakeningBoost;
 class HeroMovement;
@@ -33,20 +33,20 @@ class HeroRecord;
 // The event engine's controller: picks the event row for a square or a choice, runs its
 // handler, offers the choices its text names, fills the text's placeholders and grants
 // the rewards they stand for. It lives on the hero and is reached through `instance`.
-class PlayerControl : public Component {
+class EventEngine : public Component {
 public:
-    PlayerControl(Store& store, Rng& rng);
-    ~PlayerControl() override;
+    EventEngine(Store& store, Rng& rng);
+    ~EventEngine() override;
 
-    static PlayerControl* instance;
-    static constexpr std::string_view kProessTextKey = storekeys::kStoryText;
+    static EventEngine* instance;
+    static constexpr std::string_view kStoryTextKey = storekeys::kStoryText;
     static const std::string kOpeningStory;
     static constexpr std::string_view kRefusal = "所需材料或金钱不够";
 
     // The square the current event happens on.
-    Chess* chess = nullptr;
-    Label* Proess_Text = nullptr;
-    std::vector<Button*> buts;
+    Square* currentSquare = nullptr;
+    Label* storyLabel = nullptr;
+    std::vector<Button*> choiceButtons;
     // The mission cards, each carrying a MissionSlot; the mission step fills the first
     // hidden one.
     std::vector<Object*> missions;
@@ -56,7 +56,7 @@ public:
     const AwakeningBoost* expBoost = nullptr;
     const AwakeningBoost* moneyBoost = nullptr;
     HeroRecord* heroRecord = nullptr;
-    DiceManage* dice = nullptr;
+    Dice* dice = nullptr;
     HeroMovement* heroMovement = nullptr;
     TalentsData* talentsData = nullptr;
     ObjectsData* objectsData = nullptr;
@@ -66,30 +66,30 @@ public:
     std::int32_t testevent = 0;
 
     // The last story text shown; the opening story before the first event.
-    std::string proessText() const;
-    void setProessText(std::string value);
+    std::string storyText() const;
+    void setStoryText(std::string value);
     // Replaces every occurrence in the story text.
     void replaceText(std::string_view placeholder, std::string_view value);
 
     // The row for a square type or a choice's label; null when no row has that key.
-    const EventRow* findEventInExcel(std::string_view target);
-    void setChessEvent(std::string_view custom_type);
-    void ChessEventHandle();
+    const EventRow* pickEventRow(std::string_view target);
+    void startEvent(std::string_view custom_type);
+    void runEvent();
     const EventRow* data() const { return data_; }
 
     // Shows a button for every choice token in the text; true while a choice is open.
-    bool initEventButs();
-    void butClickHandle(Button& but);
+    bool showChoices();
+    void onChoice(Button& but);
     // Closes the event: hides the choices and gives the dice back.
-    void cancle();
+    void closeEvent();
     // The defeat step: from level 10 a lost fight opens the death panel and the event
     // stays open until a revival; below that a rescue ends it at once.
-    void initProessEvent();
+    void handleDefeat();
     // The placeholder pass: fills the text, then grants the rewards it names.
-    void initEventProess();
-    void replacemonnornice(std::int32_t exp, std::int32_t nor, std::int32_t nice, std::int32_t mon);
+    void grantRewards();
+    void fillPrices(std::int32_t exp, std::int32_t nor, std::int32_t nice, std::int32_t mon);
 
-    void OnMoveComplete(Chess& square);
+    void onArrival(Square& square);
     // Space and enter roll, digits press the shown choices in order, escape cancels.
     void handleKey(Key key);
 
@@ -116,13 +116,13 @@ private:
     // the label (which measures and draws it) take only the settled text, once.
     class SettleStoryAfter {
     public:
-        explicit SettleStoryAfter(PlayerControl& control);
+        explicit SettleStoryAfter(EventEngine& control);
         ~SettleStoryAfter();
         SettleStoryAfter(const SettleStoryAfter&) = delete;
         SettleStoryAfter& operator=(const SettleStoryAfter&) = delete;
 
     private:
-        PlayerControl& control_;
+        EventEngine& control_;
     };
     void writeStory(std::string value);
 

@@ -1,4 +1,4 @@
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 #include <optional>
 #include <string>
@@ -9,13 +9,13 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"
 
 namespace {
 
-NetWorkTime* live = nullptr;
+NetworkClock* live = nullptr;
 
 // A bad reply is logged with its start only, printable ASCII, so a large or binary body
 // cannot flood or garble the log.
@@ -75,26 +75,26 @@ private:
 
 }  // namespace
 
-NetWorkTime::NetWorkTime(HttpGetter* http, std::string url, Store& store,
-                         const DeviceClock& deviceClock)
+NetworkClock::NetworkClock(HttpGetter* http, std::string url, Store& store,
+                           const DeviceClock& deviceClock)
     : http_(http), url_(std::move(url)), store_(store), deviceClock_(deviceClock) {}
 
-NetWorkTime::~NetWorkTime() {
+NetworkClock::~NetworkClock() {
     if (live == this) {
         live = nullptr;
     }
 }
 
-NetWorkTime* NetWorkTime::current() {
+NetworkClock* NetworkClock::current() {
     return live;
 }
 
-void NetWorkTime::start() {
+void NetworkClock::start() {
     live = this;
-    object().startTask(SetTimeOut::CallWithDelayEver(1, [this] { fetch(); }));
+    object().startTask(Countdown::callEvery(1, [this] { fetch(); }));
 }
 
-void NetWorkTime::update() {
+void NetworkClock::update() {
     if (show_Text == nullptr) {
         return;
     }
@@ -102,7 +102,7 @@ void NetWorkTime::update() {
     // second (or the label) changes, not in every frame.
     constexpr std::int64_t kWaiting = -1;
     constexpr std::int64_t kRefused = -3;
-    const std::int64_t second = isinited()         ? time.ticks() / TimeSpan::kTicksPerSecond
+    const std::int64_t second = ready()            ? time.ticks() / TimeSpan::kTicksPerSecond
                                 : refusingAnswers_ ? kRefused
                                                    : kWaiting;
     if (second == shownSecond_ && show_Text == shownOn_) {
@@ -110,26 +110,26 @@ void NetWorkTime::update() {
     }
     shownSecond_ = second;
     shownOn_ = show_Text;
-    if (isinited()) {
+    if (ready()) {
         show_Text->setText(std::string(kShownPrefix) + time.toString());
     } else {
         show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
     }
 }
 
-std::unique_ptr<TimedTask> NetWorkTime::GetTime() {
+std::unique_ptr<TimedTask> NetworkClock::GetTime() {
     return std::make_unique<TimeRequest>(
         [this](TimeRequest::Completion onDone) { return send(std::move(onDone)); },
         [this](const HttpResponse& response) { apply(response); });
 }
 
-void NetWorkTime::fetch() {
+void NetworkClock::fetch() {
     if (http_ != nullptr) {
         object().startTask(GetTime());
     }
 }
 
-bool NetWorkTime::send(std::function<void(const HttpResponse&)> onDone) {
+bool NetworkClock::send(std::function<void(const HttpResponse&)> onDone) {
     if (http_ == nullptr) {
         return false;
     }
@@ -145,7 +145,7 @@ bool NetWorkTime::send(std::function<void(const HttpResponse&)> onDone) {
     return true;
 }
 
-void NetWorkTime::apply(const HttpResponse& response) {
+void NetworkClock::apply(const HttpResponse& response) {
     if (!response.ok) {
         Log::write("NetWorkTime: " +
                    (response.error.empty() ? std::string("request failed") : response.error));
@@ -171,21 +171,21 @@ void NetWorkTime::apply(const HttpResponse& response) {
         return;
     }
     refusingAnswers_ = false;
-    const bool wasInited = isinited();
+    const bool wasInited = ready();
     time = *answer;
-    if (!wasInited && isinited()) {
-        onInited.raise();
+    if (!wasInited && ready()) {
+        onReady.raise();
     }
 }
 
-void NetWorkTime::saveTime(std::string_view key, const DateTime& time) {
+void NetworkClock::saveTime(std::string_view key, const DateTime& time) {
     if (live == nullptr) {
         return;
     }
     live->store_.setString(key, StoredTimestamp::encode(time, live->deviceClock_));
 }
 
-DateTime NetWorkTime::getTime(std::string_view key) {
+DateTime NetworkClock::getTime(std::string_view key) {
     if (live == nullptr) {
         return DateTime::epoch1970();
     }
@@ -193,13 +193,13 @@ DateTime NetWorkTime::getTime(std::string_view key) {
     return StoredTimestamp::decode(text, live->deviceClock_).value_or(live->time);
 }
 
-bool NetWorkTime::hasTime(std::string_view key) {
+bool NetworkClock::hasTime(std::string_view key) {
     if (live == nullptr) {
         return false;
     }
     return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
 }
 
-bool NetWorkTime::holdsUnreadableTime(std::string_view key) {
+bool NetworkClock::holdsUnreadableTime(std::string_view key) {
     return live != nullptr && live->store_.hasKey(key) && !hasTime(key);
 }

@@ -1,4 +1,4 @@
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 
 #include <cmath>
 #include <string>
@@ -91,42 +91,42 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TimedTask> SetTimeOut::CallWithDelay(float delay, std::function<void()> call) {
+std::unique_ptr<TimedTask> Countdown::callAfter(float delay, std::function<void()> call) {
     return std::make_unique<DelayedCall>(delay, std::move(call));
 }
 
-std::unique_ptr<TimedTask> SetTimeOut::CallWithDelayEver(float delay, std::function<void()> call) {
+std::unique_ptr<TimedTask> Countdown::callEvery(float delay, std::function<void()> call) {
     return std::make_unique<RepeatedCall>(delay, std::move(call));
 }
 
-std::unique_ptr<TimedTask> SetTimeOut::CallWithDelayTimes(float delay, int times,
-                                                          std::function<void(int)> call,
-                                                          std::function<void()> callback) {
+std::unique_ptr<TimedTask> Countdown::callRepeatedly(float delay, int times,
+                                                     std::function<void(int)> call,
+                                                     std::function<void()> callback) {
     return std::make_unique<CountedCall>(delay, times, std::move(call), std::move(callback));
 }
 
-void SetTimeOut::setTimeBeforeDisable(float seconds) {
+void Countdown::setTimeBeforeDisable(float seconds) {
     timeBeforeDisable_ = seconds;
     if (isLive()) {
         m_Timer = seconds;
     }
 }
 
-void SetTimeOut::onEnable() {
+void Countdown::onEnable() {
     m_Timer = timeBeforeDisable_;
-    onenable.raise();
+    onEnabled.raise();
 }
 
-void SetTimeOut::update() {
+void Countdown::update() {
     m_Timer -= object().world()->deltaTime();
-    onupdate.raise();
+    onUpdate.raise();
     if (m_Timer < 0) {
         setEnabled(false);
-        ontimeout.raise();
+        onTimeout.raise();
     }
 }
 
-void SetTimeOut::setText(Label& label) {
+void Countdown::setText(Label& label) {
     text = &label;
     if (label.text() == "End") {
         return;

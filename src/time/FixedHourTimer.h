@@ -14,20 +14,20 @@ class Store;
 
 // Raises its hook once a day, on the first tick at or after a fixed hour of the network
 // clock. A fresh install counts as done for today, so the first day never fires.
-class FixedTimeCallback : public Component {
+class FixedHourTimer : public Component {
 public:
-    explicit FixedTimeCallback(Store& store);
+    explicit FixedHourTimer(Store& store);
 
     std::string key;
     std::int32_t hour = 0;
-    Hook<> oncallback;
+    Hook<> onFired;
 
-    bool isoncallbacked() const;
-    void setIsoncallbacked(bool value);
+    bool firedToday() const;
+    void setFiredToday(bool value);
     // The network clock shows the same calendar date as this object's last tick.
     bool isSameDay() const;
     // Seconds until the hook may next fire.
-    std::uint32_t needTimetoRefesh() const;
+    std::uint32_t secondsToNextFiring() const;
 
     static void saveTime(std::string_view key, const DateTime& time);
     static DateTime getTime(std::string_view key);

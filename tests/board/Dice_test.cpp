@@ -1,4 +1,4 @@
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Rolled {
 Rolled rollOnce(BoardFixture& f) {
     Rolled rolled;
     const int before = f.rolls;
-    f.dice->RamdonDice();
+    f.dice->roll();
     const Image& image = *f.dice->object().getComponent<Image>();
     for (int frame = 0; frame < 70 && f.rolls == before; ++frame) {
         f.frame();
@@ -78,7 +78,7 @@ TEST(DiceRoll, TheStepHookFiresOnceAfterSixtyFaces) {
     int faceChangesBefore = 0;
     std::string shown = f.dice->object().getComponent<Image>()->picture();
     f.dice->onStep.add([&] { ++raised; });
-    f.dice->RamdonDice();
+    f.dice->roll();
     for (int frame = 0; frame < 60; ++frame) {
         f.frame();
         const std::string now = f.dice->object().getComponent<Image>()->picture();

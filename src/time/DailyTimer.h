@@ -10,11 +10,11 @@
 // Raises its hook when the network clock shows a later calendar date than the one stored
 // at the previous check: once as soon as the clock is set at the start of the game, and
 // again whenever the clock passes into a new day while the game runs, at most once a day.
-class OndayCallback : public Component {
+class DailyTimer : public Component {
 public:
     std::string key;
-    Hook<> ondaycallback;
-    bool isinit = false;
+    Hook<> onNewDay;
+    bool started = false;
 
     // The check at the start of the game.
     void init();

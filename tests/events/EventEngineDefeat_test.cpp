@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kDefeat =
     "你遭遇了小怪恶狼，战斗开始{换行}你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}";
 
-TEST(PlayerControlDefeat, BelowLevelTenAStrangerSavesTheHeroAndTheEventEnds) {
+TEST(EventEngineDefeat, BelowLevelTenAStrangerSavesTheHeroAndTheEventEnds) {
     GameWorld game;
     game.setClock(GameWorld::start());
     game.record->setLevel(9);
@@ -23,7 +23,7 @@ TEST(PlayerControlDefeat, BelowLevelTenAStrangerSavesTheHeroAndTheEventEnds) {
     EXPECT_FALSE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
 }
 
-TEST(PlayerControlDefeat, FromLevelTenTheHeroDiesAndTheEventStaysOpen) {
+TEST(EventEngineDefeat, FromLevelTenTheHeroDiesAndTheEventStaysOpen) {
     GameWorld game;
     game.setClock(GameWorld::start());
     game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
@@ -38,7 +38,7 @@ TEST(PlayerControlDefeat, FromLevelTenTheHeroDiesAndTheEventStaysOpen) {
     EXPECT_EQ(game.harness.world().topModal(), game.object("die_panel").getComponent<Modal>());
 }
 
-TEST(PlayerControlDefeat, ARescueWithoutTheDefeatWordsStillEndsTheEvent) {
+TEST(EventEngineDefeat, ARescueWithoutTheDefeatWordsStillEndsTheEvent) {
     GameWorld game;
     game.record->setLevel(9);
     game.loseAFight("你被打晕了{处理死亡}");
@@ -46,11 +46,11 @@ TEST(PlayerControlDefeat, ARescueWithoutTheDefeatWordsStillEndsTheEvent) {
     EXPECT_TRUE(game.dice->dice_btn->interactable());
 }
 
-TEST(PlayerControlDefeat, ATextWithoutTheMarkerIsLeftAlone) {
+TEST(EventEngineDefeat, ATextWithoutTheMarkerIsLeftAlone) {
     GameWorld game;
     game.record->setLevel(30);
-    game.control->setProessText("最终还是被打败了{处理}");
-    game.control->initProessEvent();
+    game.control->setStoryText("最终还是被打败了{处理}");
+    game.control->handleDefeat();
     EXPECT_EQ(game.story(), "最终还是被打败了{处理}");
     EXPECT_FALSE(game.shown("die_panel"));
 }

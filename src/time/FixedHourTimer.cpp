@@ -1,78 +1,78 @@
-#include "time/FixedTimeCallback.h"
+#include "time/FixedHourTimer.h"
 
 #include <algorithm>
 
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "time/NetWorkTime.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
 // The network clock, or its unset value when there is no clock on the screen.
 DateTime networkNow() {
-    const NetWorkTime* clock = NetWorkTime::current();
+    const NetworkClock* clock = NetworkClock::current();
     return clock != nullptr ? clock->time : DateTime::epoch1970();
 }
 
 bool networkClockSet() {
-    const NetWorkTime* clock = NetWorkTime::current();
-    return clock != nullptr && clock->isinited();
+    const NetworkClock* clock = NetworkClock::current();
+    return clock != nullptr && clock->ready();
 }
 
 }  // namespace
 
-FixedTimeCallback::FixedTimeCallback(Store& store) : store_(store) {}
+FixedHourTimer::FixedHourTimer(Store& store) : store_(store) {}
 
-void FixedTimeCallback::start() {
-    object().startTask(SetTimeOut::CallWithDelayEver(1, [this] { tick(); }));
+void FixedHourTimer::start() {
+    object().startTask(Countdown::callEvery(1, [this] { tick(); }));
 }
 
-bool FixedTimeCallback::isoncallbacked() const {
+bool FixedHourTimer::firedToday() const {
     return store_.getInt(flagKey(), 1) > 0;
 }
 
-void FixedTimeCallback::setIsoncallbacked(bool value) {
+void FixedHourTimer::setFiredToday(bool value) {
     store_.setInt(flagKey(), value ? 1 : 0);
 }
 
 // Whole calendar dates, not day-of-month numbers: the 5th of one month and the 5th of the
 // next are different days.
-bool FixedTimeCallback::isSameDay() const {
+bool FixedHourTimer::isSameDay() const {
     return networkNow().date() == getTime(timeKey()).date();
 }
 
-std::uint32_t FixedTimeCallback::needTimetoRefesh() const {
+std::uint32_t FixedHourTimer::secondsToNextFiring() const {
     const DateTime now = networkNow();
     const TimeSpan hourOfDay = TimeSpan::fromHours(hour);
     const TimeSpan wait =
-        isoncallbacked() ? now.date().addDays(1) + hourOfDay - now : now.date() + hourOfDay - now;
+        firedToday() ? now.date().addDays(1) + hourOfDay - now : now.date() + hourOfDay - now;
     return static_cast<std::uint32_t>(std::max(wait.totalSeconds(), 0.0));
 }
 
-void FixedTimeCallback::saveTime(std::string_view key, const DateTime& time) {
-    NetWorkTime::saveTime(key, time);
+void FixedHourTimer::saveTime(std::string_view key, const DateTime& time) {
+    NetworkClock::saveTime(key, time);
 }
 
-DateTime FixedTimeCallback::getTime(std::string_view key) {
-    return NetWorkTime::getTime(key);
+DateTime FixedHourTimer::getTime(std::string_view key) {
+    return NetworkClock::getTime(key);
 }
 
-void FixedTimeCallback::tick() {
+void FixedHourTimer::tick() {
     if (!networkClockSet()) {
         return;
     }
     const DateTime now = networkNow();
     checkStoredTick(now);
     if (!isSameDay()) {
-        setIsoncallbacked(false);
+        setFiredToday(false);
     }
-    if (now.hour() < hour || isoncallbacked()) {
+    if (now.hour() < hour || firedToday()) {
         logWaiting(now);
     } else {
-        oncallback.raise();
-        setIsoncallbacked(true);
+        onFired.raise();
+        setFiredToday(true);
     }
     saveTime(timeKey(), now);
 }
@@ -80,20 +80,20 @@ void FixedTimeCallback::tick() {
 // The last tick's time decides whether today is a new day. One that cannot be read, or
 // that was taken while the clock ran far ahead, says nothing about today: today keeps its
 // state, so the clock's return pays no second refresh and skips none.
-void FixedTimeCallback::checkStoredTick(const DateTime& now) {
-    if (NetWorkTime::holdsUnreadableTime(timeKey())) {
+void FixedHourTimer::checkStoredTick(const DateTime& now) {
+    if (NetworkClock::holdsUnreadableTime(timeKey())) {
         Log::write("FixedTimeCallback: " + timeKey() +
                    " is not a readable time; today counts as its day");
         saveTime(timeKey(), now);
-    } else if (NetWorkTime::current()->isAhead(getTime(timeKey()))) {
+    } else if (NetworkClock::current()->isAhead(getTime(timeKey()))) {
         saveTime(timeKey(), now);
     }
 }
 
 // Twice a second for a whole day would push every useful line out of the log: the wait
 // is noted when it begins and when it changes (a new day, or the hook fired).
-void FixedTimeCallback::logWaiting(const DateTime& now) {
-    const WaitNoted noted{now.date(), isoncallbacked()};
+void FixedHourTimer::logWaiting(const DateTime& now) {
+    const WaitNoted noted{now.date(), firedToday()};
     if (waitNoted_ == noted) {
         return;
     }

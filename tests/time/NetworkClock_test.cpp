@@ -1,4 +1,4 @@
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ bool startsWith(const std::string& line, std::string_view prefix) {
 
 // A real time service on 127.0.0.1 answering from a manual device clock, and a running
 // screen whose frames poll a real HTTP client.
-class NetWorkTimeLiveTest : public ::testing::Test {
+class NetworkClockLiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Only the clock's own lines: the screens say when they change, too.
@@ -58,9 +58,9 @@ protected:
         const std::string url =
             "http://127.0.0.1:" + std::to_string(port_) + std::string(TimeService::kPath) + "?a=1";
         Object& host = harness_->root().addChild("network_time");
-        clock_ = &host.addComponent<NetWorkTime>(http_.get(), url, harness_->store(), device_);
+        clock_ = &host.addComponent<NetworkClock>(http_.get(), url, harness_->store(), device_);
         clock_->show_Text = &harness_->root().addChild("time_txt").addComponent<Label>("");
-        clock_->onInited.add([this] { ++inits_; });
+        clock_->onReady.add([this] { ++inits_; });
     }
 
     // One frame of `seconds` game time; the device clock, which the service answers from,
@@ -119,7 +119,7 @@ protected:
     std::uint16_t port_ = 0;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Harness> harness_;
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
     int inits_ = 0;
     std::vector<std::string> lines_;
     SteadyClock::duration longestFrame_{};
@@ -129,14 +129,14 @@ protected:
     DateTime lastSeen_ = DateTime::epoch1970();
 };
 
-TEST_F(NetWorkTimeLiveTest, SetWithinAboutASecondOfStartAndShown) {
+TEST_F(NetworkClockLiveTest, SetWithinAboutASecondOfStartAndShown) {
     build(shortTimeouts());
     step();
-    EXPECT_EQ(clock_->show_Text->text(), NetWorkTime::kWaitingText);
-    EXPECT_FALSE(clock_->isinited());
+    EXPECT_EQ(clock_->show_Text->text(), NetworkClock::kWaitingText);
+    EXPECT_FALSE(clock_->ready());
 
-    const auto took = runUntil([&] { return clock_->isinited(); });
-    ASSERT_TRUE(clock_->isinited());
+    const auto took = runUntil([&] { return clock_->ready(); });
+    ASSERT_TRUE(clock_->ready());
     EXPECT_LT(took, 1500ms) << "the first request goes out one second after start";
     EXPECT_EQ(inits_, 1);
     // The service counts in the device's wall-clock scale: the answer is a local time.
@@ -149,10 +149,10 @@ TEST_F(NetWorkTimeLiveTest, SetWithinAboutASecondOfStartAndShown) {
     EXPECT_FALSE(showedUnsetTime_);
 }
 
-TEST_F(NetWorkTimeLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnInitedAgain) {
+TEST_F(NetworkClockLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnInitedAgain) {
     build(shortTimeouts());
-    runUntil([&] { return clock_->isinited(); });
-    ASSERT_TRUE(clock_->isinited());
+    runUntil([&] { return clock_->ready(); });
+    ASSERT_TRUE(clock_->ready());
     const DateTime first = clock_->time;
 
     run(3.0);
@@ -162,13 +162,13 @@ TEST_F(NetWorkTimeLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnInitedAgain)
     EXPECT_TRUE(lines_.empty()) << lines_.front();
 }
 
-class NetWorkTimeOutageTest : public NetWorkTimeLiveTest,
-                              public ::testing::WithParamInterface<TimeServiceMode> {};
+class NetworkClockOutageTest : public NetworkClockLiveTest,
+                               public ::testing::WithParamInterface<TimeServiceMode> {};
 
-TEST_P(NetWorkTimeOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
+TEST_P(NetworkClockOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
     build(shortTimeouts());
-    runUntil([&] { return clock_->isinited(); });
-    ASSERT_TRUE(clock_->isinited());
+    runUntil([&] { return clock_->ready(); });
+    ASSERT_TRUE(clock_->ready());
     drain();
     const DateTime before = clock_->time;
     lines_.clear();
@@ -179,7 +179,7 @@ TEST_P(NetWorkTimeOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
     drain();
 
     EXPECT_EQ(clock_->time, before) << "the device clock moved on; a good answer would show";
-    EXPECT_TRUE(clock_->isinited());
+    EXPECT_TRUE(clock_->ready());
     EXPECT_LT(longestFrame_, 100ms) << "no frame waits for the network";
     EXPECT_LE(mostInFlight_, kBound);
     // Two seconds of outage: two requests, each failing with one line of its own.
@@ -195,7 +195,7 @@ TEST_P(NetWorkTimeOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
     EXPECT_EQ(clock_->show_Text->text(), "网络时间 " + clock_->time.toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(NetWorkTime, NetWorkTimeOutageTest,
+INSTANTIATE_TEST_SUITE_P(NetworkClock, NetworkClockOutageTest,
                          ::testing::Values(TimeServiceMode::Down, TimeServiceMode::Hang,
                                            TimeServiceMode::Garbage),
                          [](const auto& info) {
@@ -209,12 +209,12 @@ INSTANTIATE_TEST_SUITE_P(NetWorkTime, NetWorkTimeOutageTest,
                              }
                          });
 
-TEST_F(NetWorkTimeLiveTest, GarbageReplyIsLoggedAsNoTime) {
+TEST_F(NetworkClockLiveTest, GarbageReplyIsLoggedAsNoTime) {
     build(shortTimeouts());
     ASSERT_TRUE(service_.setMode(TimeServiceMode::Garbage));
     run(1.5);
     drain();
-    EXPECT_FALSE(clock_->isinited());
+    EXPECT_FALSE(clock_->ready());
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_EQ(lines_[0], "NetWorkTime: reply is not a time: \"" +
                              std::string(TimeService::kGarbageBody) + "\"");
@@ -222,7 +222,7 @@ TEST_F(NetWorkTimeLiveTest, GarbageReplyIsLoggedAsNoTime) {
 
 // Requests that hang past a second pile up to the bound; the seconds after that are
 // skipped with one line per outage, and the held answers still set the clock once.
-TEST_F(NetWorkTimeLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
+TEST_F(NetworkClockLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
     build({.timeout = 20s, .connectTimeout = 2s, .maxInFlight = kBound});
     ASSERT_TRUE(service_.setMode(TimeServiceMode::Hang));
     run(5.0);
@@ -230,14 +230,14 @@ TEST_F(NetWorkTimeLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
     EXPECT_EQ(http_->inFlight(), kBound);
     EXPECT_LE(mostInFlight_, kBound);
     EXPECT_LT(longestFrame_, 100ms);
-    EXPECT_FALSE(clock_->isinited());
-    EXPECT_EQ(clock_->show_Text->text(), NetWorkTime::kWaitingText);
+    EXPECT_FALSE(clock_->ready());
+    EXPECT_EQ(clock_->show_Text->text(), NetworkClock::kWaitingText);
     ASSERT_EQ(lines_.size(), 1u) << "two skipped seconds, one outage";
     EXPECT_EQ(lines_[0], "NetWorkTime: too many requests in flight, skipping until one ends");
 
     ASSERT_TRUE(service_.setMode(TimeServiceMode::Up));
-    const auto took = runUntil([&] { return clock_->isinited(); });
-    EXPECT_TRUE(clock_->isinited());
+    const auto took = runUntil([&] { return clock_->ready(); });
+    EXPECT_TRUE(clock_->ready());
     EXPECT_LT(took, 2s);
     run(1.0);
     EXPECT_EQ(inits_, 1) << "both held answers arrived; only the first sets the clock";
@@ -250,27 +250,28 @@ TEST_F(NetWorkTimeLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
 }
 
 // Without a network the clock never sets, and the rest of the game runs on.
-TEST(NetWorkTimeOffline, NoHttpClientStaysUnsetAndShowsTheWaitingText) {
+TEST(NetworkClockOffline, NoHttpClientStaysUnsetAndShowsTheWaitingText) {
     Harness h;
     ManualDeviceClock device;
     Object& host = h.root().addChild("network_time");
-    NetWorkTime& clock = host.addComponent<NetWorkTime>(nullptr, "", h.store(), device);
+    NetworkClock& clock = host.addComponent<NetworkClock>(nullptr, "", h.store(), device);
     clock.show_Text = &h.root().addChild("time_txt").addComponent<Label>("");
     int inits = 0;
-    clock.onInited.add([&] { ++inits; });
+    clock.onReady.add([&] { ++inits; });
     h.frames(5, 1.0);
-    EXPECT_FALSE(clock.isinited());
+    EXPECT_FALSE(clock.ready());
     EXPECT_EQ(inits, 0);
-    EXPECT_EQ(clock.show_Text->text(), NetWorkTime::kWaitingText);
+    EXPECT_EQ(clock.show_Text->text(), NetworkClock::kWaitingText);
 }
 
 // The label is written when the shown second changes: within a second it keeps its text
 // (and its texture), and the next second shows at once.
-TEST(NetWorkTimeOffline, TheLabelFollowsTheClockBySecond) {
+TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
     Harness h;
     ManualDeviceClock device;
-    NetWorkTime& clock =
-        h.root().addChild("network_time").addComponent<NetWorkTime>(nullptr, "", h.store(), device);
+    NetworkClock& clock = h.root()
+                              .addChild("network_time")
+                              .addComponent<NetworkClock>(nullptr, "", h.store(), device);
     Label& shown = h.root().addChild("time_txt").addComponent<Label>("");
     clock.show_Text = &shown;
     const DateTime start(2027, 1, 5, 7, 59, 30, 0);
@@ -316,7 +317,7 @@ HttpResponse answer(long status, std::string body) {
 // The line a refused time gets; the window opens on the build's date.
 std::string refusedLine(const std::string& shown) {
     return "NetWorkTime: reply " + shown + " lies outside " +
-           NetWorkTime::earliestAnswer().toString().substr(0, 10) +
+           NetworkClock::earliestAnswer().toString().substr(0, 10) +
            " to 2100, this build's window; such replies are ignored";
 }
 
@@ -328,14 +329,14 @@ std::string bodyAt(const DateTime& time) {
 // Only a success reply is a time, and only a time inside the build's window: a redirect's
 // page, a time before the build was made or past 2100 leave the clock as it was, with a
 // line. The device clock, which a player may set as they like, is not consulted.
-class NetWorkTimeRepliesTest : public ::testing::Test {
+class NetworkClockRepliesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
         clock_ = &h_.root()
                       .addChild("network_time")
-                      .addComponent<NetWorkTime>(&http_, "url", h_.store(), device_);
-        clock_->onInited.add([this] { ++inits_; });
+                      .addComponent<NetworkClock>(&http_, "url", h_.store(), device_);
+        clock_->onReady.add([this] { ++inits_; });
         h_.frame(0);
     }
     void TearDown() override { Log::setSink({}); }
@@ -353,12 +354,12 @@ protected:
     Harness h_{Store::inMemory(), &http_};
     // Far ahead on purpose: the device is not the judge.
     ManualDeviceClock device_{DateTime(2090, 1, 1, 0, 0, 0, 0, DateTimeKind::Local)};
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
     std::vector<std::string> lines_;
     int inits_ = 0;
 };
 
-TEST_F(NetWorkTimeRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
+TEST_F(NetworkClockRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
     const DateTime good(2027, 1, 5, 8, 0, 0);
     struct Case {
         const char* name;
@@ -378,16 +379,16 @@ TEST_F(NetWorkTimeRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
         {"2100-12-31", answer(200, bodyAt(DateTime(2100, 12, 31, 23, 59, 59))), true, ""},
         {"2101-01-01", answer(200, bodyAt(DateTime(2101, 1, 1))), false,
          refusedLine("2101-01-01 00:00:00")},
-        {"the build's date", answer(200, bodyAt(NetWorkTime::earliestAnswer())), true, ""},
-        {"before the build", answer(200, bodyAt(NetWorkTime::earliestAnswer().addSeconds(-1))),
-         false, refusedLine(NetWorkTime::earliestAnswer().addSeconds(-1).toString())},
+        {"the build's date", answer(200, bodyAt(NetworkClock::earliestAnswer())), true, ""},
+        {"before the build", answer(200, bodyAt(NetworkClock::earliestAnswer().addSeconds(-1))),
+         false, refusedLine(NetworkClock::earliestAnswer().addSeconds(-1).toString())},
     };
     for (const Case& c : cases) {
         lines_.clear();
         inits_ = 0;
         clock_->time = DateTime::epoch1970();
         answerWith(c.reply);
-        EXPECT_EQ(clock_->isinited(), c.sets) << c.name;
+        EXPECT_EQ(clock_->ready(), c.sets) << c.name;
         EXPECT_EQ(inits_, c.sets ? 1 : 0) << c.name;
         EXPECT_EQ(lines_,
                   c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line})
@@ -395,7 +396,7 @@ TEST_F(NetWorkTimeRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
     }
 }
 
-TEST_F(NetWorkTimeRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndTheTrueTimeReturns) {
+TEST_F(NetworkClockRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndTheTrueTimeReturns) {
     const DateTime good(2027, 1, 5, 8, 0, 0);
     answerWith(answer(200, bodyAt(good)));
     ASSERT_EQ(clock_->time, good);
@@ -413,22 +414,22 @@ TEST_F(NetWorkTimeRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndTheT
 }
 
 // A clock that has only been told wrong times says so, rather than that it is still asking.
-TEST_F(NetWorkTimeRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
+TEST_F(NetworkClockRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
     Label& shown = h_.root().addChild("time_txt").addComponent<Label>("");
     clock_->show_Text = &shown;
     h_.frame(0);
-    EXPECT_EQ(shown.text(), NetWorkTime::kWaitingText);
+    EXPECT_EQ(shown.text(), NetworkClock::kWaitingText);
     answerWith(answer(200, bodyAt(DateTime(2200, 1, 1))));
-    EXPECT_EQ(shown.text(), NetWorkTime::kRefusedText);
+    EXPECT_EQ(shown.text(), NetworkClock::kRefusedText);
     answerWith(answer(200, bodyAt(DateTime(2027, 1, 5, 8, 0, 0))));
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 08:00:00");
 }
 
-class NetWorkTimeStoredTimeTest : public ::testing::Test {
+class NetworkClockStoredTimeTest : public ::testing::Test {
 protected:
-    NetWorkTime& startClock() {
+    NetworkClock& startClock() {
         Object& host = h_.root().addChild("network_time");
-        NetWorkTime& clock = host.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
+        NetworkClock& clock = host.addComponent<NetworkClock>(nullptr, "", h_.store(), device_);
         h_.frame();
         return clock;
     }
@@ -437,42 +438,42 @@ protected:
     ManualDeviceClock device_{DateTime(2027, 1, 5, 7, 0, 0, 0, DateTimeKind::Local), kUtcPlus8};
 };
 
-TEST_F(NetWorkTimeStoredTimeTest, RoundTripsThroughTheLiveClocksStore) {
+TEST_F(NetworkClockStoredTimeTest, RoundTripsThroughTheLiveClocksStore) {
     startClock();
-    NetWorkTime::saveTime("K", DateTime(2020, 1, 1));
+    NetworkClock::saveTime("K", DateTime(2020, 1, 1));
     EXPECT_EQ(h_.store().getString("K"), "637134336000000000");
-    const DateTime back = NetWorkTime::getTime("K");
+    const DateTime back = NetworkClock::getTime("K");
     EXPECT_EQ(back, DateTime(2020, 1, 1));
     EXPECT_EQ(back.kind(), DateTimeKind::Unspecified);
 }
 
-TEST_F(NetWorkTimeStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
-    NetWorkTime& clock = startClock();
+TEST_F(NetworkClockStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
+    NetworkClock& clock = startClock();
     clock.time = DateTime(2027, 3, 1, 12, 30, 0);
     h_.store().setString("EMPTY", "");
     h_.store().setString("JUNK", "12ab");
     for (const char* key : {"ABSENT", "EMPTY", "JUNK"}) {
-        EXPECT_EQ(NetWorkTime::getTime(key), clock.time) << key;
-        EXPECT_FALSE(NetWorkTime::hasTime(key)) << key;
+        EXPECT_EQ(NetworkClock::getTime(key), clock.time) << key;
+        EXPECT_FALSE(NetworkClock::hasTime(key)) << key;
     }
-    NetWorkTime::saveTime("GOOD", DateTime(2020, 1, 1));
-    EXPECT_TRUE(NetWorkTime::hasTime("GOOD"));
+    NetworkClock::saveTime("GOOD", DateTime(2020, 1, 1));
+    EXPECT_TRUE(NetworkClock::hasTime("GOOD"));
 }
 
-TEST_F(NetWorkTimeStoredTimeTest, WithoutALiveClockReadsTheUnsetValue) {
-    EXPECT_EQ(NetWorkTime::current(), nullptr);
-    EXPECT_EQ(NetWorkTime::getTime("K"), DateTime::epoch1970());
+TEST_F(NetworkClockStoredTimeTest, WithoutALiveClockReadsTheUnsetValue) {
+    EXPECT_EQ(NetworkClock::current(), nullptr);
+    EXPECT_EQ(NetworkClock::getTime("K"), DateTime::epoch1970());
 
-    NetWorkTime& clock = startClock();
-    EXPECT_EQ(NetWorkTime::current(), &clock);
+    NetworkClock& clock = startClock();
+    EXPECT_EQ(NetworkClock::current(), &clock);
     clock.time = DateTime(2027, 3, 1);
-    NetWorkTime::saveTime("K", DateTime(2020, 1, 1));
+    NetworkClock::saveTime("K", DateTime(2020, 1, 1));
 
     clock.object().destroy();
     h_.frame();
-    EXPECT_EQ(NetWorkTime::current(), nullptr);
-    EXPECT_EQ(NetWorkTime::getTime("K"), DateTime::epoch1970());
-    NetWorkTime::saveTime("OTHER", DateTime(2020, 1, 1));
+    EXPECT_EQ(NetworkClock::current(), nullptr);
+    EXPECT_EQ(NetworkClock::getTime("K"), DateTime::epoch1970());
+    NetworkClock::saveTime("OTHER", DateTime(2020, 1, 1));
     EXPECT_FALSE(h_.store().hasKey("OTHER"));
 }
 

@@ -12,9 +12,9 @@ class Store;
 // One square of the board's ring. Its number comes from its object's name, its type from
 // the picture its image shows; a town ("基地") also keeps a level and its supporters in
 // the store, and gains one supporter a second while the board runs.
-class Chess : public Component {
+class Square : public Component {
 public:
-    explicit Chess(Store& store) : store_(store) {}
+    explicit Square(Store& store) : store_(store) {}
 
     static constexpr std::int32_t kSquareCount = 38;
     static constexpr std::string_view kTown = "基地";
@@ -24,8 +24,8 @@ public:
     // The object name of square `index`: "chess (7)".
     static std::string objectName(std::int32_t index);
 
-    Chess* prechess = nullptr;
-    Chess* nextchess = nullptr;
+    Square* previous = nullptr;
+    Square* next = nullptr;
     Hook<> onActive;
 
     std::int32_t index() const;
@@ -45,7 +45,7 @@ protected:
     void start() override;
 
 private:
-    Chess& square(std::int32_t index) const;
+    Square& square(std::int32_t index) const;
     std::string levelKey() const;
     std::string supportPeopleKey() const;
     std::int32_t withinPeople(std::int32_t value) const;

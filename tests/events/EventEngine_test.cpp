@@ -1,4 +1,4 @@
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -48,19 +48,19 @@ struct KeyRow {
     std::size_t row;
 };
 
-class PlayerControlRowChoice : public TestWithParam<KeyRow> {};
+class EventEngineRowChoice : public TestWithParam<KeyRow> {};
 
-TEST_P(PlayerControlRowChoice, EveryKeyOutsideTheMonsterAreasLeadsToOneRow) {
+TEST_P(EventEngineRowChoice, EveryKeyOutsideTheMonsterAreasLeadsToOneRow) {
     EventFixture game;
     for (int draw = 0; draw < 40; ++draw) {
-        const auto* row = game.control->findEventInExcel(GetParam().key);
+        const auto* row = game.control->pickEventRow(GetParam().key);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(rowIndex(row), GetParam().row) << GetParam().key;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SquaresAndChoices, PlayerControlRowChoice,
+    SquaresAndChoices, EventEngineRowChoice,
     Values(KeyRow{"DemonCastle", "魔王城堡", 3}, KeyRow{"ChallengeTheDemonKing", "挑战魔王", 4},
            KeyRow{"PostStation", "驿站", 5}, KeyRow{"BuyAMount", "购买坐骑", 6},
            KeyRow{"Buy", "购买", 6}, KeyRow{"Mercenary", "雇佣兵同伴", 7},
@@ -72,12 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
            KeyRow{"HurryThere", "速去", 21}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlayerControlRowChoiceMonsters, EveryMonsterAreaMeetsAllThreeClasses) {
+TEST(EventEngineRowChoiceMonsters, EveryMonsterAreaMeetsAllThreeClasses) {
     EventFixture game;
     for (const char* area : {"副本", "平原", "草原", "海边", "树林"}) {
         std::array<int, 3> seen{};
         for (int draw = 0; draw < 400; ++draw) {
-            const std::size_t row = rowIndex(game.control->findEventInExcel(area));
+            const std::size_t row = rowIndex(game.control->pickEventRow(area));
             ASSERT_LT(row, 3u) << area;
             ++seen[row];
         }
@@ -93,14 +93,14 @@ struct LevelWeights {
     double elite;
 };
 
-class PlayerControlMonsterWeights : public TestWithParam<LevelWeights> {};
+class EventEngineMonsterWeights : public TestWithParam<LevelWeights> {};
 
-TEST_P(PlayerControlMonsterWeights, TheClassFollowsTheHeroLevel) {
+TEST_P(EventEngineMonsterWeights, TheClassFollowsTheHeroLevel) {
     EventFixture game(77);
     game.record->setLevel(GetParam().level);
     std::vector<int> counts(3, 0);
     for (int draw = 0; draw < 20000; ++draw) {
-        ++counts[rowIndex(game.control->findEventInExcel("平原"))];
+        ++counts[rowIndex(game.control->pickEventRow("平原"))];
     }
     const double boss = 1.0 - GetParam().small - GetParam().elite;
     // 13.8 is the 0.1 % tail of chi-squared with two degrees of freedom.
@@ -108,7 +108,7 @@ TEST_P(PlayerControlMonsterWeights, TheClassFollowsTheHeroLevel) {
         << counts[0] << " " << counts[1] << " " << counts[2];
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlMonsterWeights,
+INSTANTIATE_TEST_SUITE_P(Levels, EventEngineMonsterWeights,
                          Values(LevelWeights{1, 0.80, 0.15}, LevelWeights{10, 0.80, 0.15},
                                 LevelWeights{11, 0.60, 0.30}, LevelWeights{20, 0.60, 0.30},
                                 LevelWeights{21, 0.50, 0.35}, LevelWeights{30, 0.50, 0.35},
@@ -117,38 +117,38 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlMonsterWeights,
                              return "Level" + std::to_string(info.param.level);
                          });
 
-TEST(PlayerControlRowChoiceForced, TestEventForcesOneRowForEveryKey) {
+TEST(EventEngineRowChoiceForced, TestEventForcesOneRowForEveryKey) {
     EventFixture game;
     game.control->testevent = 3;
     for (const char* key : {"驿站", "基地", "铸造", "平原", "复活卡"}) {
-        EXPECT_EQ(rowIndex(game.control->findEventInExcel(key)), 2u) << key;
+        EXPECT_EQ(rowIndex(game.control->pickEventRow(key)), 2u) << key;
     }
     // A setting past the table forces nothing.
     game.control->testevent = 23;
-    EXPECT_EQ(rowIndex(game.control->findEventInExcel("驿站")), 5u);
+    EXPECT_EQ(rowIndex(game.control->pickEventRow("驿站")), 5u);
 }
 
-TEST(PlayerControlRowChoiceMissing, KeysWithoutARowFindNone) {
+TEST(EventEngineRowChoiceMissing, KeysWithoutARowFindNone) {
     EventFixture game;
     for (const char* key : {"复活卡", "看广告", "免费", "进去", "", "城堡魔王"}) {
-        EXPECT_EQ(game.control->findEventInExcel(key), nullptr) << key;
+        EXPECT_EQ(game.control->pickEventRow(key), nullptr) << key;
     }
 }
 
 // Dispatch.
 
-TEST(PlayerControlDispatch, AnOfferKeepsTheEventOpenWithItsChoices) {
+TEST(EventEngineDispatch, AnOfferKeepsTheEventOpenWithItsChoices) {
     EventFixture game;
     game.record->setYear(3);
     game.landOn(4);  // 驿站
     EXPECT_EQ(game.text(), "少侠，这里你可以购坐骑。\n\n需要金币3000\n");
     EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
     EXPECT_FALSE(game.diceInteractable());
-    EXPECT_EQ(game.control->chess, &game.square(4));
+    EXPECT_EQ(game.control->currentSquare, &game.square(4));
     EXPECT_EQ(game.store().getString("PROESS_TEXT"), game.text());
 }
 
-TEST(PlayerControlDispatch, AnEventWithoutChoicesEndsAtOnce) {
+TEST(EventEngineDispatch, AnEventWithoutChoicesEndsAtOnce) {
     EventFixture game;
     game.startEvent(1, "公会");
     EXPECT_EQ(game.text(), "你在公会接到了新任务！\n\n\n");
@@ -156,11 +156,11 @@ TEST(PlayerControlDispatch, AnEventWithoutChoicesEndsAtOnce) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlDispatch, TheHandlersTextDecidesTheChoices) {
+TEST(EventEngineDispatch, TheHandlersTextDecidesTheChoices) {
     EventFixture game;
     game.control->addHandler("eventBuyHorse", [&game] {
-        game.control->setProessText(game.control->data()->alternativeText +
-                                    "{黄1}马厩关门了{色}{换行}");
+        game.control->setStoryText(game.control->data()->alternativeText +
+                                   "{黄1}马厩关门了{色}{换行}");
     });
     game.landOn(4);
     EXPECT_EQ(game.text(), HeroRecord::yellow_1 + "马厩关门了</color>\n");
@@ -168,7 +168,7 @@ TEST(PlayerControlDispatch, TheHandlersTextDecidesTheChoices) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlDispatch, AMissingHandlerIsLoggedAndGrantsNothing) {
+TEST(EventEngineDispatch, AMissingHandlerIsLoggedAndGrantsNothing) {
     EventFixture game;
     game.captureLog();
     game.record->setMoney(100);
@@ -182,7 +182,7 @@ TEST(PlayerControlDispatch, AMissingHandlerIsLoggedAndGrantsNothing) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlDispatch, TheCastleOffersTheChallengeBesideItsCancel) {
+TEST(EventEngineDispatch, TheCastleOffersTheChallengeBesideItsCancel) {
     EventFixture game;
     game.captureLog();
     game.landOn(19);  // 魔王城堡
@@ -191,7 +191,7 @@ TEST(PlayerControlDispatch, TheCastleOffersTheChallengeBesideItsCancel) {
     EXPECT_FALSE(game.diceInteractable());
 }
 
-TEST(PlayerControlDispatch, AKeyWithoutARowEndsTheEventAndLogs) {
+TEST(EventEngineDispatch, AKeyWithoutARowEndsTheEventAndLogs) {
     EventFixture game;
     game.captureLog();
     const std::string before = game.text();
@@ -201,25 +201,25 @@ TEST(PlayerControlDispatch, AKeyWithoutARowEndsTheEventAndLogs) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlDispatch, TheWalksEndStartsTheSquaresEvent) {
+TEST(EventEngineDispatch, TheWalksEndStartsTheSquaresEvent) {
     EventFixture game;
-    ASSERT_EQ(game.control->chess, &game.square(1));
+    ASSERT_EQ(game.control->currentSquare, &game.square(1));
     game.dice->fixStep = 3;  // from square 1 to square 4, the post station
     ASSERT_TRUE(game.dice->dice_btn->press());
     game.harness.frames(400);
-    EXPECT_EQ(game.control->chess, &game.square(4));
+    EXPECT_EQ(game.control->currentSquare, &game.square(4));
     EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
 }
 
 // The stored story text.
 
-TEST(PlayerControlStory, ANewGameShowsTheOpeningStory) {
+TEST(EventEngineStory, ANewGameShowsTheOpeningStory) {
     EventFixture game;
-    EXPECT_EQ(game.text(), PlayerControl::kOpeningStory);
-    EXPECT_EQ(PlayerControl::instance, game.control);
+    EXPECT_EQ(game.text(), EventEngine::kOpeningStory);
+    EXPECT_EQ(EventEngine::instance, game.control);
 }
 
-TEST(PlayerControlStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
+TEST(EventEngineStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("herodice-events-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -243,7 +243,7 @@ TEST(PlayerControlStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
 
 // An event's text passes through its handler, the choices and the placeholders; the label
 // measures it and the store keeps it only once it has settled.
-TEST(PlayerControlStory, TheStoryIsMeasuredOnceAnEventSettles) {
+TEST(EventEngineStory, TheStoryIsMeasuredOnceAnEventSettles) {
     EventFixture f;
     const auto measuredDuring = [&f](const std::function<void()>& step) {
         const std::size_t before = f.harness.measurer().calls;
@@ -261,33 +261,33 @@ TEST(PlayerControlStory, TheStoryIsMeasuredOnceAnEventSettles) {
     EXPECT_EQ(f.text().find('{'), std::string::npos) << f.text();
 }
 
-TEST(PlayerControlPlaceholders, TheSquaresNumbersColoursAndLineBreaksAreFilled) {
+TEST(EventEnginePlaceholders, TheSquaresNumbersColoursAndLineBreaksAreFilled) {
     EventFixture game;
     game.startEvent(1, "修行");
-    Chess& town = game.square(1);
+    Square& town = game.square(1);
     town.setLevel(3);
     town.setSupportPeople(150);
-    game.control->setProessText(
+    game.control->setStoryText(
         "{绿1}LV{城镇等级}{色}{换行}{地方名}|{城镇人口}|{城镇下一等级}|{城镇下一人口}|"
         "{城镇支持人口}|{事件}{事件}|{红3}{蓝2}{黄1}|{怪物种}");
-    game.control->initEventProess();
+    game.control->grantRewards();
     EXPECT_EQ(game.text(), HeroRecord::green_1 + "LV3</color>\n基地|4000|4|5000|150|学技能学技能|" +
                                HeroRecord::red_3 + HeroRecord::blue_2 + HeroRecord::yellow_1 +
                                "|{怪物种}");
 }
 
-TEST(PlayerControlPlaceholders, AHandlersTextIsFilledByTheStepsAfterIt) {
+TEST(EventEnginePlaceholders, AHandlersTextIsFilledByTheStepsAfterIt) {
     EventFixture game;
     game.record->setYear(2);
     game.record->setMoney(5000);
     game.control->addHandler(
-        "event20AND80", [&game] { game.control->setProessText("{黄1}{事件}{色}丢了{需要金钱}"); });
+        "event20AND80", [&game] { game.control->setStoryText("{黄1}{事件}{色}丢了{需要金钱}"); });
     game.startEvent(1, "大街");
     EXPECT_EQ(game.text(), HeroRecord::yellow_1 + "默认</color>丢了2000");
     EXPECT_EQ(game.record->money(), 3000);
 }
 
-TEST(PlayerControlPlaceholders, TheMoneyPlaceholderIsAPriceOnceAnOfferFilledIt) {
+TEST(EventEnginePlaceholders, TheMoneyPlaceholderIsAPriceOnceAnOfferFilledIt) {
     EventFixture game;
     game.record->setYear(2);
     game.record->setMoney(1500);
@@ -295,21 +295,21 @@ TEST(PlayerControlPlaceholders, TheMoneyPlaceholderIsAPriceOnceAnOfferFilledIt) 
     EXPECT_NE(game.text().find("需要金币2000"), std::string::npos);
     EXPECT_EQ(game.record->money(), 1500);
 
-    game.control->setProessText("身上的金币少了-{需要金钱}");
-    game.control->initEventProess();
+    game.control->setStoryText("身上的金币少了-{需要金钱}");
+    game.control->grantRewards();
     EXPECT_EQ(game.text(), "身上的金币少了-2000");
     EXPECT_EQ(game.record->money(), 0);
 }
 
-TEST(PlayerControlPlaceholders, FameIsGrantedOnceHoweverOftenItIsNamed) {
+TEST(EventEnginePlaceholders, FameIsGrantedOnceHoweverOftenItIsNamed) {
     EventFixture game;
-    game.control->setProessText("声望+{得到名声}，再说一遍：{得到名声}");
-    game.control->initEventProess();
+    game.control->setStoryText("声望+{得到名声}，再说一遍：{得到名声}");
+    game.control->grantRewards();
     EXPECT_EQ(game.text(), "声望+1，再说一遍：1");
     EXPECT_EQ(game.record->fame(), 6);
 }
 
-TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
+TEST(EventEnginePlaceholders, TheFameBoostDoublesFameByItsChance) {
     EventFixture game(5);
     FixedBoost half(50, 1);
     game.control->fameBoost = &half;
@@ -317,8 +317,8 @@ TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
     constexpr int kPasses = 2000;
     for (int pass = 0; pass < kPasses; ++pass) {
         const std::int32_t before = game.record->fame();
-        game.control->setProessText("{得到名声}");
-        game.control->initEventProess();
+        game.control->setStoryText("{得到名声}");
+        game.control->grantRewards();
         const bool two = game.text() == "<color=#03cc95>2</color>";
         EXPECT_TRUE(two || game.text() == "1") << game.text();
         EXPECT_EQ(game.record->fame() - before, two ? 2 : 1);
@@ -328,16 +328,16 @@ TEST(PlayerControlPlaceholders, TheFameBoostDoublesFameByItsChance) {
     EXPECT_NEAR(doubled, kPasses / 2, 90);
 }
 
-TEST(PlayerControlPlaceholders, AnEmptyTextNamesTheRowsKind) {
+TEST(EventEnginePlaceholders, AnEmptyTextNamesTheRowsKind) {
     EventFixture game;
     game.captureLog();
-    game.control->addHandler("eventBigBoss", [&game] { game.control->setProessText(""); });
+    game.control->addHandler("eventBigBoss", [&game] { game.control->setStoryText(""); });
     game.landOn(19);
     EXPECT_EQ(game.text(), "魔王 事件完善中");
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlPlaceholders, RandomNamesAreDrawnAfreshAndEvenly) {
+TEST(EventEnginePlaceholders, RandomNamesAreDrawnAfreshAndEvenly) {
     EventFixture game(9);
     const std::vector<std::string> rescuers = {"牧师", "战士", "法师", "刺客",
                                                "骑士", "剑士", "游侠", "猎人"};
@@ -346,8 +346,8 @@ TEST(PlayerControlPlaceholders, RandomNamesAreDrawnAfreshAndEvenly) {
     std::map<std::string, int> rescued;
     std::map<std::string, int> taught;
     for (int pass = 0; pass < 3600; ++pass) {
-        game.control->setProessText("{随机救星}|{随机技能}|{随机救星}");
-        game.control->initEventProess();
+        game.control->setStoryText("{随机救星}|{随机技能}|{随机救星}");
+        game.control->grantRewards();
         const std::string text = game.text();
         const std::size_t bar = text.find('|');
         const std::size_t last = text.rfind('|');
@@ -373,13 +373,14 @@ TEST(PlayerControlPlaceholders, RandomNamesAreDrawnAfreshAndEvenly) {
 
 // Choice buttons.
 
-TEST(PlayerControlButtons, TheTownsChoicesComeInTokenOrder) {
+TEST(EventEngineButtons, TheTownsChoicesComeInTokenOrder) {
     EventFixture game;
     game.landOn(1);
     EXPECT_EQ(game.choices(),
               (std::vector<std::string>{"煅造屋", "酒吧", "大街", "公会", "投资", "取消"}));
-    for (std::size_t i = 0; i < game.control->buts.size(); ++i) {
-        EXPECT_EQ(game.control->buts[i]->object().name(), "eventbut" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < game.control->choiceButtons.size(); ++i) {
+        EXPECT_EQ(game.control->choiceButtons[i]->object().name(),
+                  "eventbut" + std::to_string(i + 1));
     }
     EXPECT_EQ(game.text(),
               HeroRecord::green_1 + "等级：1   0支持/2000人口</color>\n少侠，我来到了城镇\n\n");
@@ -390,9 +391,9 @@ struct InvestCase {
     bool offered;
 };
 
-class PlayerControlInvestRule : public TestWithParam<InvestCase> {};
+class EventEngineInvestRule : public TestWithParam<InvestCase> {};
 
-TEST_P(PlayerControlInvestRule, InvestmentIsOfferedBelowLevelTen) {
+TEST_P(EventEngineInvestRule, InvestmentIsOfferedBelowLevelTen) {
     EventFixture game;
     game.square(12).setLevel(GetParam().level);
     game.landOn(12);
@@ -402,33 +403,33 @@ TEST_P(PlayerControlInvestRule, InvestmentIsOfferedBelowLevelTen) {
     EXPECT_EQ(game.text().find("{按钮"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayerControlInvestRule,
+INSTANTIATE_TEST_SUITE_P(Levels, EventEngineInvestRule,
                          Values(InvestCase{1, true}, InvestCase{9, true}, InvestCase{10, false},
                                 InvestCase{14, false}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level);
                          });
 
-TEST(PlayerControlButtons, TokensBeyondTheButtonsStayInTheText) {
+TEST(EventEngineButtons, TokensBeyondTheButtonsStayInTheText) {
     EventFixture game;
-    game.control->setProessText(
+    game.control->setStoryText(
         "{按钮取消}{按钮大街}{按钮酒吧}{按钮铸造}{按钮煅造屋}{按钮招募}{按钮购买坐骑}");
-    EXPECT_TRUE(game.control->initEventButs());
+    EXPECT_TRUE(game.control->showChoices());
     EXPECT_EQ(game.choices(),
               (std::vector<std::string>{"购买坐骑", "招募", "煅造屋", "铸造", "酒吧", "大街"}));
     EXPECT_EQ(game.text(), "{按钮取消}");
 }
 
-TEST(PlayerControlButtons, APendingDefeatKeepsTheEventOpen) {
+TEST(EventEngineButtons, APendingDefeatKeepsTheEventOpen) {
     EventFixture game;
-    game.control->setProessText("被打败了{处理死亡}");
-    EXPECT_TRUE(game.control->initEventButs());
-    game.control->setProessText("平安无事");
-    EXPECT_FALSE(game.control->initEventButs());
+    game.control->setStoryText("被打败了{处理死亡}");
+    EXPECT_TRUE(game.control->showChoices());
+    game.control->setStoryText("平安无事");
+    EXPECT_FALSE(game.control->showChoices());
     EXPECT_TRUE(game.choices().empty());
 }
 
-TEST(PlayerControlButtons, TheMountIsPaidAtTheShownPrice) {
+TEST(EventEngineButtons, TheMountIsPaidAtTheShownPrice) {
     EventFixture game;
     game.record->setYear(3);
     game.record->setMoney(5000);
@@ -439,7 +440,7 @@ TEST(PlayerControlButtons, TheMountIsPaidAtTheShownPrice) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlButtons, TooLittleMoneyIsRefusedAndEndsTheEvent) {
+TEST(EventEngineButtons, TooLittleMoneyIsRefusedAndEndsTheEvent) {
     EventFixture game;
     game.record->setYear(3);
     game.record->setMoney(2000);
@@ -458,9 +459,9 @@ struct ForgePurse {
     bool paid;
 };
 
-class PlayerControlForgePrices : public TestWithParam<ForgePurse> {};
+class EventEngineForgePrices : public TestWithParam<ForgePurse> {};
 
-TEST_P(PlayerControlForgePrices, TheForgeAsksMoneyAndBothMaterials) {
+TEST_P(EventEngineForgePrices, TheForgeAsksMoneyAndBothMaterials) {
     EventFixture game;
     game.record->setYear(2);
     game.record->setMoney(GetParam().money);
@@ -484,7 +485,7 @@ TEST_P(PlayerControlForgePrices, TheForgeAsksMoneyAndBothMaterials) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-INSTANTIATE_TEST_SUITE_P(Purses, PlayerControlForgePrices,
+INSTANTIATE_TEST_SUITE_P(Purses, EventEngineForgePrices,
                          Values(ForgePurse{2000, 200, 20, true}, ForgePurse{9000, 900, 90, true},
                                 ForgePurse{2000, 200, 19, false}, ForgePurse{2000, 199, 20, false},
                                 ForgePurse{1999, 200, 20, false}),
@@ -494,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(Purses, PlayerControlForgePrices,
                                     std::to_string(info.param.rare);
                          });
 
-TEST(PlayerControlButtons, InvestingAtLevelOneRaisesTheTown) {
+TEST(EventEngineButtons, InvestingAtLevelOneRaisesTheTown) {
     EventFixture game;
     game.record->setMoney(200000);
     game.landOn(1);
@@ -512,7 +513,7 @@ TEST(PlayerControlButtons, InvestingAtLevelOneRaisesTheTown) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlButtons, InvestingWithoutTheMoneyLeavesTheTown) {
+TEST(EventEngineButtons, InvestingWithoutTheMoneyLeavesTheTown) {
     EventFixture game;
     game.record->setMoney(199999);
     game.landOn(1);
@@ -524,7 +525,7 @@ TEST(PlayerControlButtons, InvestingWithoutTheMoneyLeavesTheTown) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlButtons, CancelKeepsTheTextAndGivesTheDiceBack) {
+TEST(EventEngineButtons, CancelKeepsTheTextAndGivesTheDiceBack) {
     EventFixture game;
     game.landOn(1);
     const std::string shown = game.text();
@@ -534,7 +535,7 @@ TEST(PlayerControlButtons, CancelKeepsTheTextAndGivesTheDiceBack) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlButtons, TheTownsPlacesAreFree) {
+TEST(EventEngineButtons, TheTownsPlacesAreFree) {
     EventFixture game;
     game.landOn(1);
     game.choice("公会")->press();
@@ -542,11 +543,11 @@ TEST(PlayerControlButtons, TheTownsPlacesAreFree) {
     EXPECT_EQ(game.record->money(), 0);
 }
 
-TEST(PlayerControlButtons, AChoiceWithoutARowEndsTheEvent) {
+TEST(EventEngineButtons, AChoiceWithoutARowEndsTheEvent) {
     EventFixture game;
     game.captureLog();
-    game.control->setProessText("{按钮看广告}");
-    game.control->initEventButs();
+    game.control->setStoryText("{按钮看广告}");
+    game.control->showChoices();
     game.choice("看广告")->press();
     EXPECT_EQ(game.logLines.size(), 1u);
     EXPECT_TRUE(game.choices().empty());
@@ -555,7 +556,7 @@ TEST(PlayerControlButtons, AChoiceWithoutARowEndsTheEvent) {
 
 // Keys.
 
-TEST(PlayerControlKeys, DigitsPressTheShownChoicesInOrder) {
+TEST(EventEngineKeys, DigitsPressTheShownChoicesInOrder) {
     EventFixture game;
     game.landOn(1);
     game.control->handleKey(Key::Digit7);
@@ -565,20 +566,20 @@ TEST(PlayerControlKeys, DigitsPressTheShownChoicesInOrder) {
     EXPECT_TRUE(game.diceInteractable());
 }
 
-TEST(PlayerControlKeys, EscapeCancelsOnlyWhenCancelIsShown) {
+TEST(EventEngineKeys, EscapeCancelsOnlyWhenCancelIsShown) {
     EventFixture game;
     game.landOn(4);
     game.control->handleKey(Key::Escape);
     EXPECT_TRUE(game.choices().empty());
     EXPECT_TRUE(game.diceInteractable());
 
-    game.control->setProessText("{按钮公会}");
-    game.control->initEventButs();
+    game.control->setStoryText("{按钮公会}");
+    game.control->showChoices();
     game.control->handleKey(Key::Escape);
     EXPECT_EQ(game.choices(), (std::vector<std::string>{"公会"}));
 }
 
-TEST(PlayerControlKeys, SpaceAndEnterRollOnlyWhileTheDiceIsGiven) {
+TEST(EventEngineKeys, SpaceAndEnterRollOnlyWhileTheDiceIsGiven) {
     for (const Key key : {Key::Space, Key::Enter}) {
         EventFixture game;
         game.dice->dice_btn->setInteractable(false);

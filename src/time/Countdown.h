@@ -13,16 +13,16 @@ class Label;
 // Timed tasks that call back after a delay, for ever, or a number of times; and, as a
 // component, a countdown that raises hooks while it runs and switches itself off when
 // its time is up.
-class SetTimeOut : public Component {
+class Countdown : public Component {
 public:
-    static std::unique_ptr<TimedTask> CallWithDelay(float delay, std::function<void()> call);
+    static std::unique_ptr<TimedTask> callAfter(float delay, std::function<void()> call);
     template <typename T>
-    static std::unique_ptr<TimedTask> CallWithDelay(float delay, std::function<void(T)> call,
-                                                    T parameter);
-    static std::unique_ptr<TimedTask> CallWithDelayEver(float delay, std::function<void()> call);
-    static std::unique_ptr<TimedTask> CallWithDelayTimes(float delay, int times,
-                                                         std::function<void(int)> call,
-                                                         std::function<void()> callback);
+    static std::unique_ptr<TimedTask> callAfter(float delay, std::function<void(T)> call,
+                                                T parameter);
+    static std::unique_ptr<TimedTask> callEvery(float delay, std::function<void()> call);
+    static std::unique_ptr<TimedTask> callRepeatedly(float delay, int times,
+                                                     std::function<void(int)> call,
+                                                     std::function<void()> callback);
 
     float timeBeforeDisable() const { return timeBeforeDisable_; }
     // On a running countdown this starts it over with the new length.
@@ -34,24 +34,24 @@ public:
     float m_Timer = 0;
     Label* text = nullptr;
 
-    Hook<> ontimeout;
-    Hook<> onupdate;
-    Hook<> onenable;
-    Hook<> ondisable;
+    Hook<> onTimeout;
+    Hook<> onUpdate;
+    Hook<> onEnabled;
+    Hook<> onDisabled;
     Hook<> onAwake;
 
 protected:
     void awake() override { onAwake.raise(); }
-    void start() override { onenable.raise(); }
+    void start() override { onEnabled.raise(); }
     void onEnable() override;
-    void onDisable() override { ondisable.raise(); }
+    void onDisable() override { onDisabled.raise(); }
     void update() override;
 
 private:
     float timeBeforeDisable_ = 1.0f;
 };
 
-namespace settimeout_detail {
+namespace countdown_detail {
 
 template <typename T>
 class DelayedCallWithParameter : public TimedTask {
@@ -74,11 +74,11 @@ private:
     T parameter_;
 };
 
-}  // namespace settimeout_detail
+}  // namespace countdown_detail
 
 template <typename T>
-std::unique_ptr<TimedTask> SetTimeOut::CallWithDelay(float delay, std::function<void(T)> call,
-                                                     T parameter) {
-    return std::make_unique<settimeout_detail::DelayedCallWithParameter<T>>(delay, std::move(call),
-                                                                            std::move(parameter));
+std::unique_ptr<TimedTask> Countdown::callAfter(float delay, std::function<void(T)> call,
+                                                T parameter) {
+    return std::make_unique<countdown_detail::DelayedCallWithParameter<T>>(delay, std::move(call),
+                                                                           std::move(parameter));
 }

@@ -1,4 +1,4 @@
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +9,33 @@
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
-class OndayCallbackTest : public ::testing::Test {
+class DailyTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Object& clockHost = h_.root().addChild("network_time");
-        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
+        clock_ = &clockHost.addComponent<NetworkClock>(nullptr, "", h_.store(), device_);
         h_.frame();
     }
 
     // A new object, as at the next start of the game.
-    OndayCallback& addCallback() {
-        OndayCallback& callback = h_.root().addChild("daily").addComponent<OndayCallback>();
+    DailyTimer& addCallback() {
+        DailyTimer& callback = h_.root().addChild("daily").addComponent<DailyTimer>();
         callback.key = "reset";
-        callback.ondaycallback.add([this] { ++fired_; });
+        callback.onNewDay.add([this] { ++fired_; });
         return callback;
     }
 
     Harness h_;
     ManualDeviceClock device_;
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
     int fired_ = 0;
 };
 
-TEST_F(OndayCallbackTest, FiresOnALaterCalendarDate) {
+TEST_F(DailyTimerTest, FiresOnALaterCalendarDate) {
     struct Case {
         std::optional<DateTime> stored;
         DateTime now;
@@ -53,29 +53,29 @@ TEST_F(OndayCallbackTest, FiresOnALaterCalendarDate) {
         h_.store().deleteAll();
         fired_ = 0;
         if (c.stored) {
-            OndayCallback::saveTime("ONDAYCALLBACKreset", *c.stored);
+            DailyTimer::saveTime("ONDAYCALLBACKreset", *c.stored);
         }
         clock_->time = c.now;
-        OndayCallback& callback = addCallback();
+        DailyTimer& callback = addCallback();
         h_.frame();
         EXPECT_EQ(fired_, c.fires ? 1 : 0) << c.now;
-        EXPECT_TRUE(callback.isinit);
-        EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), c.now);
+        EXPECT_TRUE(callback.started);
+        EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), c.now);
         callback.object().destroy();
         h_.frame();
     }
 }
 
-TEST_F(OndayCallbackTest, ChecksAtStartAsSoonAsTheClockIsSet) {
-    OndayCallback::saveTime("ONDAYCALLBACKreset", DateTime(2027, 1, 4));
-    OndayCallback& callback = addCallback();
+TEST_F(DailyTimerTest, ChecksAtStartAsSoonAsTheClockIsSet) {
+    DailyTimer::saveTime("ONDAYCALLBACKreset", DateTime(2027, 1, 4));
+    DailyTimer& callback = addCallback();
     h_.frames(10);
-    EXPECT_FALSE(callback.isinit) << "waits for the network clock";
-    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 4));
+    EXPECT_FALSE(callback.started) << "waits for the network clock";
+    EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 4));
 
     clock_->time = DateTime(2027, 1, 5, 7, 0, 0);
     h_.frame();
-    EXPECT_TRUE(callback.isinit);
+    EXPECT_TRUE(callback.started);
     EXPECT_EQ(fired_, 1);
     h_.frames(10);
     EXPECT_EQ(fired_, 1) << "the same day, checked again in every frame";
@@ -93,9 +93,9 @@ TEST_F(OndayCallbackTest, ChecksAtStartAsSoonAsTheClockIsSet) {
 
 // A game left open across midnight: the reset comes once as the clock passes into the new
 // day, not again on later frames of that day, nor at a restart on that day.
-TEST_F(OndayCallbackTest, ARunAcrossMidnightResetsOnceADay) {
+TEST_F(DailyTimerTest, ARunAcrossMidnightResetsOnceADay) {
     clock_->time = DateTime(2027, 1, 5, 23, 59, 58);
-    OndayCallback& callback = addCallback();
+    DailyTimer& callback = addCallback();
     h_.frame();
     ASSERT_EQ(fired_, 0) << "a fresh install reads as today";
     for (int second = 0; second < 4; ++second) {
@@ -104,7 +104,7 @@ TEST_F(OndayCallbackTest, ARunAcrossMidnightResetsOnceADay) {
     }
     EXPECT_EQ(clock_->time, DateTime(2027, 1, 6, 0, 0, 2));
     EXPECT_EQ(fired_, 1);
-    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 6, 0, 0, 0));
+    EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 6, 0, 0, 0));
 
     clock_->time = DateTime(2027, 1, 6, 23, 0, 0);
     h_.frames(10);
@@ -122,7 +122,7 @@ TEST_F(OndayCallbackTest, ARunAcrossMidnightResetsOnceADay) {
 
 // The clock jumps ten years ahead in a run and back: the false day may pay, as it does at
 // a start, but the true day does not pay again, and the true next day does.
-TEST_F(OndayCallbackTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
+TEST_F(DailyTimerTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
     clock_->time = DateTime(2027, 1, 5, 8, 0, 0);
     addCallback();
     h_.frame();
@@ -132,7 +132,7 @@ TEST_F(OndayCallbackTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
     clock_->time = DateTime(2027, 1, 5, 8, 0, 5);
     h_.frames(5);
     EXPECT_EQ(fired_, 1);
-    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 8, 0, 5));
+    EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 8, 0, 5));
     clock_->time = DateTime(2027, 1, 6, 0, 0, 1);
     h_.frames(5);
     EXPECT_EQ(fired_, 2);
@@ -140,7 +140,7 @@ TEST_F(OndayCallbackTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
 
 // A clock set back less than a day (a zone or summer-time change) is waited for: the day
 // it showed already paid.
-TEST_F(OndayCallbackTest, AClockSetBackAnHourPaysTheDayOnce) {
+TEST_F(DailyTimerTest, AClockSetBackAnHourPaysTheDayOnce) {
     clock_->time = DateTime(2027, 1, 5, 23, 30, 0);
     addCallback();
     h_.frame();
@@ -154,7 +154,7 @@ TEST_F(OndayCallbackTest, AClockSetBackAnHourPaysTheDayOnce) {
     EXPECT_EQ(fired_, 1);
 }
 
-TEST_F(OndayCallbackTest, AnUnreadableDayIsReplacedOnceWithALine) {
+TEST_F(DailyTimerTest, AnUnreadableDayIsReplacedOnceWithALine) {
     std::vector<std::string> lines;
     Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
     for (const char* stored : {"", "garbage", "12ab"}) {
@@ -162,11 +162,11 @@ TEST_F(OndayCallbackTest, AnUnreadableDayIsReplacedOnceWithALine) {
         fired_ = 0;
         h_.store().setString("ONDAYCALLBACKreset", stored);
         clock_->time = DateTime(2027, 1, 5, 8, 0, 0);
-        OndayCallback& callback = addCallback();
+        DailyTimer& callback = addCallback();
         h_.frames(3);
         EXPECT_EQ(fired_, 0) << stored;
-        EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), clock_->time) << stored;
-        EXPECT_TRUE(NetWorkTime::hasTime("ONDAYCALLBACKreset")) << stored;
+        EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), clock_->time) << stored;
+        EXPECT_TRUE(NetworkClock::hasTime("ONDAYCALLBACKreset")) << stored;
         ASSERT_EQ(lines.size(), 1u) << stored;
         EXPECT_EQ(lines[0],
                   "OndayCallback: ONDAYCALLBACKreset is not a readable time; today counts as "
@@ -182,26 +182,26 @@ TEST_F(OndayCallbackTest, AnUnreadableDayIsReplacedOnceWithALine) {
 
 // Checked while the time service answered ten years ahead: the true day does not pay again,
 // and the day after it does, instead of ten years later.
-TEST_F(OndayCallbackTest, ACheckOnAClockFarAheadLeavesTheNextDayToPay) {
-    OndayCallback::saveTime("ONDAYCALLBACKreset", DateTime(2037, 1, 2, 7, 0, 0));
+TEST_F(DailyTimerTest, ACheckOnAClockFarAheadLeavesTheNextDayToPay) {
+    DailyTimer::saveTime("ONDAYCALLBACKreset", DateTime(2037, 1, 2, 7, 0, 0));
     clock_->time = DateTime(2027, 1, 5, 7, 0, 0);
     addCallback();
     h_.frame();
     EXPECT_EQ(fired_, 0);
-    EXPECT_EQ(OndayCallback::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 7, 0, 0));
+    EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 7, 0, 0));
     clock_->time = DateTime(2027, 1, 6, 7, 0, 0);
     addCallback();
     h_.frame();
     EXPECT_EQ(fired_, 1);
 }
 
-TEST(OndayCallbackWithoutClock, NeverChecks) {
+TEST(DailyTimerWithoutClock, NeverChecks) {
     Harness h;
-    OndayCallback& callback = h.root().addChild("daily").addComponent<OndayCallback>();
+    DailyTimer& callback = h.root().addChild("daily").addComponent<DailyTimer>();
     int fired = 0;
-    callback.ondaycallback.add([&] { ++fired; });
+    callback.onNewDay.add([&] { ++fired; });
     h.frames(10);
-    EXPECT_FALSE(callback.isinit);
+    EXPECT_FALSE(callback.started);
     EXPECT_EQ(fired, 0);
 }
 

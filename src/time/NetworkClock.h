@@ -19,22 +19,22 @@ struct HttpResponse;
 
 // The game's clock: asks the time service once a second and holds the last answer. It
 // does not run between answers, and reads 1970-01-01 00:00:00 until the first one.
-class NetWorkTime : public Component {
+class NetworkClock : public Component {
 public:
     // http may be null: the clock then never gets set.
-    NetWorkTime(HttpGetter* http, std::string url, Store& store, const DeviceClock& deviceClock);
-    ~NetWorkTime() override;
+    NetworkClock(HttpGetter* http, std::string url, Store& store, const DeviceClock& deviceClock);
+    ~NetworkClock() override;
 
     static constexpr std::string_view kWaitingText = "网络时间同步中…";
     // Shown instead while every answer so far lay outside the window.
     static constexpr std::string_view kRefusedText = "网络时间有误，等待正确时间…";
     static constexpr std::string_view kShownPrefix = "网络时间 ";
 
-    Hook<> onInited;
+    Hook<> onReady;
     DateTime time = DateTime::epoch1970();
     Label* show_Text = nullptr;
 
-    bool isinited() const { return time != DateTime::epoch1970(); }
+    bool ready() const { return time != DateTime::epoch1970(); }
     // Whether a stored mark lies ahead of the clock by more than a day: it was taken while
     // the time service answered far in the future, and waiting for it would hold back what
     // it times (energy, a harvest, an upgrade) for as long as that service was ahead. A mark
@@ -57,7 +57,7 @@ public:
     std::unique_ptr<TimedTask> GetTime();
 
     // The live clock, registered when it starts; null when there is none.
-    static NetWorkTime* current();
+    static NetworkClock* current();
 
     // The stored timestamp under key, through the live clock's store. With no live clock
     // nothing is saved, and getTime reads the unset clock value.

@@ -1,12 +1,12 @@
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
+#include "board/Square.h"
 #include "death/DieEventplaneData.h"
 #include "death/TimeToRetireData.h"
 #include "events/EventRewards.h"
@@ -27,9 +27,9 @@
 #include "tables/GameTables.h"
 #include "ui/ScreenRegistry.h"
 
-PlayerControl* PlayerControl::instance = nullptr;
+EventEngine* EventEngine::instance = nullptr;
 
-const std::string PlayerControl::kOpeningStory =
+const std::string EventEngine::kOpeningStory =
     "\r新年第一天，你刚刚结束了勇者学院的毕业仪式，即将踏上打倒魔王的冒险之旅。\r\n"
     "校长除了给你派发了毕业证书外，还有一本冒险手册，上面记载着：\r\n\r<color=#f9ee39>\n"
     "点击骰子角色会移动，每次移动到不一样的区域，发现的事件也不一样哦。\r"
@@ -64,7 +64,7 @@ constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
 // A town this developed takes no more investment.
-constexpr std::int32_t kTopTownLevel = Chess::kTopLevel;
+constexpr std::int32_t kTopTownLevel = Square::kTopLevel;
 
 // The money price of the mount offer is worded "需要金币", of every other offer "需要金钱".
 constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";
@@ -113,7 +113,7 @@ std::size_t monsterRow(std::int32_t level, float r) {
 
 }  // namespace
 
-PlayerControl::PlayerControl(Store& store, Rng& rng)
+EventEngine::EventEngine(Store& store, Rng& rng)
     : store_(store),
       rng_(rng),
       townEvents_(std::make_unique<TownEvents>(*this)),
@@ -140,35 +140,35 @@ PlayerControl::PlayerControl(Store& store, Rng& rng)
     addHandler("eventNewSkill", [&trade] { trade.eventNewSkill(); });
 }
 
-PlayerControl::~PlayerControl() {
+EventEngine::~EventEngine() {
     if (instance == this) {
         instance = nullptr;
     }
 }
 
-void PlayerControl::start() {
+void EventEngine::start() {
     instance = this;
-    setProessText(proessText());
-    for (Button* but : buts) {
-        but->onClick.add([this, but] { butClickHandle(*but); });
+    setStoryText(storyText());
+    for (Button* but : choiceButtons) {
+        but->onClick.add([this, but] { onChoice(*but); });
     }
     if (heroMovement != nullptr) {
-        heroMovement->tranformToChess(store_.getInt(storekeys::kDay, 1));
-        chess = heroMovement->chess;
-        heroMovement->OnMoveComplete.add([this](Chess& square) { OnMoveComplete(square); });
+        heroMovement->placeOn(store_.getInt(storekeys::kDay, 1));
+        currentSquare = heroMovement->currentSquare;
+        heroMovement->onArrival.add([this](Square& square) { onArrival(square); });
     }
 }
 
-HeroRecord& PlayerControl::record() const {
+HeroRecord& EventEngine::record() const {
     assert(heroRecord != nullptr && "give the controller the player record");
     return *heroRecord;
 }
 
-std::string PlayerControl::proessText() const {
-    return unsettledText_ ? *unsettledText_ : store_.getString(kProessTextKey, kOpeningStory);
+std::string EventEngine::storyText() const {
+    return unsettledText_ ? *unsettledText_ : store_.getString(kStoryTextKey, kOpeningStory);
 }
 
-void PlayerControl::setProessText(std::string value) {
+void EventEngine::setStoryText(std::string value) {
     if (settling_ > 0) {
         unsettledText_ = std::move(value);
         return;
@@ -176,17 +176,17 @@ void PlayerControl::setProessText(std::string value) {
     writeStory(std::move(value));
 }
 
-void PlayerControl::writeStory(std::string value) {
-    assert(Proess_Text != nullptr && "give the controller its story label");
-    store_.setString(kProessTextKey, value);
-    Proess_Text->setText(std::move(value));
+void EventEngine::writeStory(std::string value) {
+    assert(storyLabel != nullptr && "give the controller its story label");
+    store_.setString(kStoryTextKey, value);
+    storyLabel->setText(std::move(value));
 }
 
-PlayerControl::SettleStoryAfter::SettleStoryAfter(PlayerControl& control) : control_(control) {
+EventEngine::SettleStoryAfter::SettleStoryAfter(EventEngine& control) : control_(control) {
     ++control_.settling_;
 }
 
-PlayerControl::SettleStoryAfter::~SettleStoryAfter() {
+EventEngine::SettleStoryAfter::~SettleStoryAfter() {
     if (--control_.settling_ == 0 && control_.unsettledText_) {
         std::string text = std::move(*control_.unsettledText_);
         control_.unsettledText_.reset();
@@ -194,20 +194,20 @@ PlayerControl::SettleStoryAfter::~SettleStoryAfter() {
     }
 }
 
-void PlayerControl::replaceText(std::string_view placeholder, std::string_view value) {
-    std::string text = proessText();
+void EventEngine::replaceText(std::string_view placeholder, std::string_view value) {
+    std::string text = storyText();
     if (!contains(text, placeholder)) {
         return;
     }
     replaceAll(text, placeholder, value);
-    setProessText(std::move(text));
+    setStoryText(std::move(text));
 }
 
-void PlayerControl::addHandler(std::string name, std::function<void()> handler) {
+void EventEngine::addHandler(std::string name, std::function<void()> handler) {
     handlers_[std::move(name)] = std::move(handler);
 }
 
-const EventRow* PlayerControl::findEventInExcel(std::string_view target) {
+const EventRow* EventEngine::pickEventRow(std::string_view target) {
     const std::vector<Row>& rows = GameTables::instance().events.rows;
     if (testevent >= 1 && static_cast<std::size_t>(testevent) <= rows.size()) {
         return &rows[static_cast<std::size_t>(testevent - 1)];
@@ -233,38 +233,38 @@ const EventRow* PlayerControl::findEventInExcel(std::string_view target) {
     return picked;
 }
 
-void PlayerControl::setChessEvent(std::string_view custom_type) {
+void EventEngine::startEvent(std::string_view custom_type) {
     const SettleStoryAfter settle(*this);
-    const Row* row = findEventInExcel(custom_type);
+    const Row* row = pickEventRow(custom_type);
     if (row == nullptr) {
         Log::write("PlayerControl: no event for \"" + std::string(custom_type) + "\"");
-        cancle();
+        closeEvent();
         return;
     }
     data_ = row;
-    setProessText(row->text);
-    ChessEventHandle();
+    setStoryText(row->text);
+    runEvent();
 }
 
-void PlayerControl::ChessEventHandle() {
+void EventEngine::runEvent() {
     assert(data_ != nullptr && "start an event with setChessEvent");
     const bool handled = runHandler(data_->handler);
-    if (!initEventButs()) {
+    if (!showChoices()) {
         assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
         dice->dice_btn->setInteractable(true);
     }
-    initProessEvent();
+    handleDefeat();
     // A row whose handler is missing grants nothing: working out its rewards is the
     // handler's part.
     if (handled) {
-        initEventProess();
+        grantRewards();
     } else {
         fillPlaceholders();
     }
-    setProessText(proessText());
+    setStoryText(storyText());
 }
 
-bool PlayerControl::runHandler(const std::string& name) {
+bool EventEngine::runHandler(const std::string& name) {
     const auto handler = handlers_.find(name);
     if (handler == handlers_.end()) {
         Log::write("PlayerControl: no handler \"" + name + "\"");
@@ -274,14 +274,14 @@ bool PlayerControl::runHandler(const std::string& name) {
     return true;
 }
 
-void PlayerControl::initProessEvent() {
-    std::string text = proessText();
+void EventEngine::handleDefeat() {
+    std::string text = storyText();
     if (!contains(text, kDeathMarker)) {
         return;
     }
     replaceAll(text, kDeathMarker, "");
     if (record().level() >= kDeathLevel) {
-        setProessText(std::move(text));
+        setStoryText(std::move(text));
         Object* panel = record().deathPanel;
         assert(panel != nullptr && "give the record its death panel");
         const auto* death = panel->getComponent<DieEventplaneData>();
@@ -291,18 +291,18 @@ void PlayerControl::initProessEvent() {
         return;
     }
     replaceAll(text, kDefeatWords, kRescueSentence);
-    setProessText(std::move(text));
-    cancle();
+    setStoryText(std::move(text));
+    closeEvent();
 }
 
-void PlayerControl::initEventProess() {
+void EventEngine::grantRewards() {
     fillPlaceholders();
     grantFame();
     rewards_->run();
 }
 
-void PlayerControl::fillPlaceholders() {
-    std::string text = proessText();
+void EventEngine::fillPlaceholders() {
+    std::string text = storyText();
     if (text.empty()) {
         text = (data_ != nullptr ? data_->kind : std::string()) + " 事件完善中";
     }
@@ -311,20 +311,20 @@ void PlayerControl::fillPlaceholders() {
     const std::string_view skill =
         kSkills[static_cast<std::size_t>(rng_.range(0, static_cast<std::int32_t>(kSkills.size())))];
     replaceAll(text, "{换行}", "\n");
-    if (chess != nullptr) {
-        replaceAll(text, "{地方名}", chess->type());
+    if (currentSquare != nullptr) {
+        replaceAll(text, "{地方名}", currentSquare->type());
     }
     replaceAll(text, "{随机技能}", skill);
     replaceAll(text, "{随机救星}", rescuer);
     if (data_ != nullptr) {
         replaceAll(text, "{事件}", data_->kind);
     }
-    if (chess != nullptr) {
-        replaceAll(text, "{城镇等级}", std::to_string(chess->level()));
-        replaceAll(text, "{城镇人口}", std::to_string(chess->people()));
-        replaceAll(text, "{城镇下一等级}", std::to_string(chess->level() + 1));
-        replaceAll(text, "{城镇下一人口}", std::to_string(chess->nextLevelPeople()));
-        replaceAll(text, "{城镇支持人口}", std::to_string(chess->supportPeople()));
+    if (currentSquare != nullptr) {
+        replaceAll(text, "{城镇等级}", std::to_string(currentSquare->level()));
+        replaceAll(text, "{城镇人口}", std::to_string(currentSquare->people()));
+        replaceAll(text, "{城镇下一等级}", std::to_string(currentSquare->level() + 1));
+        replaceAll(text, "{城镇下一人口}", std::to_string(currentSquare->nextLevelPeople()));
+        replaceAll(text, "{城镇支持人口}", std::to_string(currentSquare->supportPeople()));
     }
     const std::array<std::pair<std::string_view, const std::string*>, 12> colours = {{
         {"{红1}", &HeroRecord::red_1},
@@ -344,11 +344,11 @@ void PlayerControl::fillPlaceholders() {
         replaceAll(text, placeholder, *tag);
     }
     replaceAll(text, "{色}", "</color>");
-    setProessText(std::move(text));
+    setStoryText(std::move(text));
 }
 
-void PlayerControl::grantFame() {
-    if (!contains(proessText(), kFamePlaceholder)) {
+void EventEngine::grantFame() {
+    if (!contains(storyText(), kFamePlaceholder)) {
         return;
     }
     const float r = rng_.value();
@@ -360,31 +360,31 @@ void PlayerControl::grantFame() {
     record().setFame(saturatingSum(record().fame(), doubled ? 2 : 1));
 }
 
-void PlayerControl::replacemonnornice(std::int32_t, std::int32_t nor, std::int32_t nice,
-                                      std::int32_t mon) {
-    std::string text = proessText();
+void EventEngine::fillPrices(std::int32_t, std::int32_t nor, std::int32_t nice, std::int32_t mon) {
+    std::string text = storyText();
     replaceAll(text, "{需要金钱}", std::to_string(mon));
     replaceAll(text, "{需要基础材料}", std::to_string(nor));
     replaceAll(text, "{需要珍稀材料}", std::to_string(nice));
-    setProessText(std::move(text));
+    setStoryText(std::move(text));
 }
 
-bool PlayerControl::initEventButs() {
-    for (Button* but : buts) {
+bool EventEngine::showChoices() {
+    for (Button* but : choiceButtons) {
         but->object().setActive(false);
     }
-    std::string text = proessText();
+    std::string text = storyText();
     for (const std::string_view token : kTokens) {
-        if (token == kInvestToken && chess != nullptr && chess->level() >= kTopTownLevel) {
+        if (token == kInvestToken && currentSquare != nullptr &&
+            currentSquare->level() >= kTopTownLevel) {
             replaceAll(text, token, "");
             continue;
         }
         if (!contains(text, token)) {
             continue;
         }
-        const auto free = std::find_if(buts.begin(), buts.end(),
+        const auto free = std::find_if(choiceButtons.begin(), choiceButtons.end(),
                                        [](const Button* but) { return !but->object().active(); });
-        if (free == buts.end()) {
+        if (free == choiceButtons.end()) {
             continue;
         }
         replaceAll(text, token, "");
@@ -394,26 +394,27 @@ bool PlayerControl::initEventButs() {
             std::string(token.substr(kTokenPrefix.size(), token.size() - kTokenPrefix.size() - 1)));
         (*free)->object().setActive(true);
     }
-    setProessText(text);
-    return contains(text, kPending) || (!buts.empty() && buts.front()->object().active());
+    setStoryText(text);
+    return contains(text, kPending) ||
+           (!choiceButtons.empty() && choiceButtons.front()->object().active());
 }
 
-void PlayerControl::butClickHandle(Button& but) {
+void EventEngine::onChoice(Button& but) {
     const SettleStoryAfter settle(*this);
-    const std::string text = proessText();
+    const std::string text = storyText();
     const std::int32_t money = LabelValue::readInt(text, kMoneyPrice, 1);
     const std::int32_t common = LabelValue::readInt(text, kCommonPrice, 1);
     const std::int32_t rare = LabelValue::readInt(text, kRarePrice, 1);
     assert(but.label() != nullptr && "a choice button needs a caption label");
     const std::string label = but.label()->text();
     if (label == kCancel) {
-        cancle();
+        closeEvent();
         return;
     }
     if (!canPay(money, common, rare)) {
-        setProessText(std::string(kRefusal));
+        setStoryText(std::string(kRefusal));
         ScreenRegistry::playSound("refusal");
-        cancle();
+        closeEvent();
         return;
     }
     pay(money, common, rare);
@@ -421,40 +422,40 @@ void PlayerControl::butClickHandle(Button& but) {
         invest();
         return;
     }
-    setChessEvent(label);
+    startEvent(label);
 }
 
-bool PlayerControl::canPay(std::int32_t money, std::int32_t common, std::int32_t rare) const {
+bool EventEngine::canPay(std::int32_t money, std::int32_t common, std::int32_t rare) const {
     const HeroRecord& hero = record();
     return hero.money() >= money && hero.commonMaterials() >= common &&
            hero.rareMaterials() >= rare;
 }
 
-void PlayerControl::pay(std::int32_t money, std::int32_t common, std::int32_t rare) {
+void EventEngine::pay(std::int32_t money, std::int32_t common, std::int32_t rare) {
     HeroRecord& hero = record();
     hero.setMoney(hero.money() - money);
     hero.setCommonMaterials(hero.commonMaterials() - common);
     hero.setRareMaterials(hero.rareMaterials() - rare);
 }
 
-void PlayerControl::invest() {
-    assert(chess != nullptr && "an investment happens on a town");
-    chess->setLevel(chess->level() + 1);
-    setProessText(std::string(kInvestSentence));
-    initEventProess();
-    cancle();
+void EventEngine::invest() {
+    assert(currentSquare != nullptr && "an investment happens on a town");
+    currentSquare->setLevel(currentSquare->level() + 1);
+    setStoryText(std::string(kInvestSentence));
+    grantRewards();
+    closeEvent();
 }
 
-void PlayerControl::cancle() {
-    for (Button* but : buts) {
+void EventEngine::closeEvent() {
+    for (Button* but : choiceButtons) {
         but->object().setActive(false);
     }
     assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
     dice->dice_btn->setInteractable(true);
 }
 
-void PlayerControl::OnMoveComplete(Chess& square) {
-    chess = &square;
+void EventEngine::onArrival(Square& square) {
+    currentSquare = &square;
     // Nothing is fought on the port, where arrivals are otherwise counted: landing there
     // is the arrival.
     if (square.type() == kPort) {
@@ -466,11 +467,11 @@ void PlayerControl::OnMoveComplete(Chess& square) {
             }
         }
     }
-    setChessEvent(square.type());
+    startEvent(square.type());
 }
 
-Button* PlayerControl::shownButton(std::size_t position) const {
-    for (Button* but : buts) {
+Button* EventEngine::shownButton(std::size_t position) const {
+    for (Button* but : choiceButtons) {
         if (!but->object().active()) {
             continue;
         }
@@ -482,7 +483,7 @@ Button* PlayerControl::shownButton(std::size_t position) const {
     return nullptr;
 }
 
-void PlayerControl::handleKey(Key key) {
+void EventEngine::handleKey(Key key) {
     if (key == Key::Space || key == Key::Enter) {
         if (dice != nullptr && dice->dice_btn != nullptr) {
             dice->dice_btn->press();
@@ -490,7 +491,7 @@ void PlayerControl::handleKey(Key key) {
         return;
     }
     if (key == Key::Escape) {
-        for (Button* but : buts) {
+        for (Button* but : choiceButtons) {
             if (but->object().active() && but->label() != nullptr &&
                 but->label()->text() == kCancel) {
                 but->press();

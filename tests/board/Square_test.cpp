@@ -1,4 +1,4 @@
-#include "board/Chess.h"
+#include "board/Square.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "support/Harness.h"
 
-TEST(ChessRing, LinksFollowTheSquareNumbersRoundTheRing) {
+TEST(SquareRing, LinksFollowTheSquareNumbersRoundTheRing) {
     BoardFixture f;
     struct Case {
         int index;
@@ -14,23 +14,23 @@ TEST(ChessRing, LinksFollowTheSquareNumbersRoundTheRing) {
         int next;
     };
     for (const Case& c : {Case{1, 38, 2}, Case{7, 6, 8}, Case{37, 36, 38}, Case{38, 37, 1}}) {
-        Chess& square = f.square(c.index);
+        Square& square = f.square(c.index);
         EXPECT_EQ(square.index(), c.index);
-        ASSERT_NE(square.prechess, nullptr);
-        ASSERT_NE(square.nextchess, nullptr);
-        EXPECT_EQ(square.prechess->index(), c.previous) << "square " << c.index;
-        EXPECT_EQ(square.nextchess->index(), c.next) << "square " << c.index;
+        ASSERT_NE(square.previous, nullptr);
+        ASSERT_NE(square.next, nullptr);
+        EXPECT_EQ(square.previous->index(), c.previous) << "square " << c.index;
+        EXPECT_EQ(square.next->index(), c.next) << "square " << c.index;
     }
-    // Walking next 38 times from anywhere comes back, each step undone by prechess.
-    Chess* walker = &f.square(1);
-    for (int step = 0; step < Chess::kSquareCount; ++step) {
-        EXPECT_EQ(walker->nextchess->prechess, walker);
-        walker = walker->nextchess;
+    // Walking next 38 times from anywhere comes back, each step undone by previous.
+    Square* walker = &f.square(1);
+    for (int step = 0; step < Square::kSquareCount; ++step) {
+        EXPECT_EQ(walker->next->previous, walker);
+        walker = walker->next;
     }
     EXPECT_EQ(walker, &f.square(1));
 }
 
-TEST(ChessIdentity, IndexFromTheObjectNameTypeFromTheFirstIdeographRun) {
+TEST(SquareIdentity, IndexFromTheObjectNameTypeFromTheFirstIdeographRun) {
     struct Case {
         const char* object;
         const char* picture;
@@ -44,15 +44,15 @@ TEST(ChessIdentity, IndexFromTheObjectNameTypeFromTheFirstIdeographRun) {
         Harness h;
         Object& square = h.root().addChild(c.object);
         square.addComponent<Image>(c.picture);
-        const Chess& chess = square.addComponent<Chess>(h.store());
-        EXPECT_EQ(chess.index(), c.index) << c.object;
-        EXPECT_EQ(chess.type(), c.type) << c.picture;
+        const Square& currentSquare = square.addComponent<Square>(h.store());
+        EXPECT_EQ(currentSquare.index(), c.index) << c.object;
+        EXPECT_EQ(currentSquare.type(), c.type) << c.picture;
     }
 }
 
-TEST(ChessTown, LevelAndPeopleFollowTheStoredLevel) {
+TEST(SquareTown, LevelAndPeopleFollowTheStoredLevel) {
     BoardFixture f;
-    Chess& town = f.square(12);
+    Square& town = f.square(12);
     EXPECT_EQ(town.level(), 1);
     EXPECT_EQ(town.people(), 2000);
     EXPECT_EQ(town.nextLevelPeople(), 3000);
@@ -64,9 +64,9 @@ TEST(ChessTown, LevelAndPeopleFollowTheStoredLevel) {
     EXPECT_EQ(town.nextLevelPeople(), 5000);
 }
 
-TEST(ChessTown, SupportersAreKeptWithinZeroAndTheCap) {
+TEST(SquareTown, SupportersAreKeptWithinZeroAndTheCap) {
     BoardFixture f;
-    Chess& town = f.square(20);
+    Square& town = f.square(20);
     struct Case {
         int level;
         int written;
@@ -82,7 +82,7 @@ TEST(ChessTown, SupportersAreKeptWithinZeroAndTheCap) {
     }
 }
 
-TEST(ChessTown, TownsGainOneSupporterASecondOthersNothing) {
+TEST(SquareTown, TownsGainOneSupporterASecondOthersNothing) {
     BoardFixture f;
     f.frames(60 * 60);
     for (const int index : BoardLayout::kTowns) {
@@ -92,18 +92,18 @@ TEST(ChessTown, TownsGainOneSupporterASecondOthersNothing) {
     EXPECT_FALSE(f.store().hasKey("chess (19)supportPeople"));
 }
 
-TEST(ChessTown, GrowthStopsAtTheCap) {
+TEST(SquareTown, GrowthStopsAtTheCap) {
     BoardFixture f([](Store& store) { store.setInt("chess (1)supportPeople", 1995); });
     f.frames(60 * 20);
     EXPECT_EQ(f.square(1).supportPeople(), 2000);
 }
 
-TEST(ChessTown, StoredValuesAreWhereTheTownPicksUp) {
+TEST(SquareTown, StoredValuesAreWhereTheTownPicksUp) {
     BoardFixture f([](Store& store) {
         store.setInt("chess (31)level", 2);
         store.setInt("chess (31)supportPeople", 2995);
     });
-    Chess& town = f.square(31);
+    Square& town = f.square(31);
     EXPECT_EQ(town.level(), 2);
     EXPECT_EQ(town.people(), 3000);
     EXPECT_EQ(town.supportPeople(), 2995);
@@ -111,7 +111,7 @@ TEST(ChessTown, StoredValuesAreWhereTheTownPicksUp) {
     EXPECT_EQ(town.supportPeople(), 2997);
 }
 
-TEST(ChessTown, AbsurdStoredValuesAreBroughtIntoRangeAtTheStart) {
+TEST(SquareTown, AbsurdStoredValuesAreBroughtIntoRangeAtTheStart) {
     BoardFixture f([](Store& store) {
         store.setInt("chess (31)level", -3);
         store.setInt("chess (31)supportPeople", -50);
@@ -122,6 +122,6 @@ TEST(ChessTown, AbsurdStoredValuesAreBroughtIntoRangeAtTheStart) {
     EXPECT_EQ(f.store().getInt("chess (31)level", 0), 1);
     EXPECT_EQ(f.square(31).people(), 2000);
     EXPECT_EQ(f.store().getInt("chess (31)supportPeople", -1), 0);
-    EXPECT_EQ(f.store().getInt("chess (1)level", 0), Chess::kTopLevel);
+    EXPECT_EQ(f.store().getInt("chess (1)level", 0), Square::kTopLevel);
     EXPECT_EQ(f.square(1).supportPeople(), f.square(1).people());
 }

@@ -1,4 +1,4 @@
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,24 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct Recorder {
     std::vector<std::string> events;
-    void attach(SetTimeOut& countdown) {
+    void attach(Countdown& countdown) {
         countdown.onAwake.add([this] { events.push_back("awake"); });
-        countdown.onenable.add([this] { events.push_back("enable"); });
-        countdown.onupdate.add([this] { events.push_back("update"); });
-        countdown.ondisable.add([this] { events.push_back("disable"); });
-        countdown.ontimeout.add([this] { events.push_back("timeout"); });
+        countdown.onEnabled.add([this] { events.push_back("enable"); });
+        countdown.onUpdate.add([this] { events.push_back("update"); });
+        countdown.onDisabled.add([this] { events.push_back("disable"); });
+        countdown.onTimeout.add([this] { events.push_back("timeout"); });
     }
 };
 
 }  // namespace
 
-TEST(CallWithDelayTimes, CountsDownAndClosesOnTheFrameAfterTheLastCall) {
+TEST(callRepeatedly, CountsDownAndClosesOnTheFrameAfterTheLastCall) {
     Harness h;
     Object& host = h.root().addChild("host");
     std::vector<int> calls;
     std::vector<std::uint64_t> callFrames;
     std::uint64_t closedAt = 0;
-    host.startTask(SetTimeOut::CallWithDelayTimes(
+    host.startTask(Countdown::callRepeatedly(
         0.01f, 60,
         [&](int n) {
             calls.push_back(n);
@@ -48,7 +48,7 @@ TEST(CallWithDelayTimes, CountsDownAndClosesOnTheFrameAfterTheLastCall) {
     EXPECT_EQ(closedAt, callFrames.back() + 1);
 }
 
-TEST(CallWithDelayTimes, TableOfSmallCounts) {
+TEST(callRepeatedly, TableOfSmallCounts) {
     struct Case {
         int times;
         std::size_t expectedCalls;
@@ -60,7 +60,7 @@ TEST(CallWithDelayTimes, TableOfSmallCounts) {
         std::vector<int> calls;
         std::uint64_t closedAt = 0;
         const std::uint64_t started = h.time().frame;
-        host.startTask(SetTimeOut::CallWithDelayTimes(
+        host.startTask(Countdown::callRepeatedly(
             0.01f, c.times, [&](int n) { calls.push_back(n); },
             [&] { closedAt = h.time().frame; }));
         h.frames(10);
@@ -69,22 +69,22 @@ TEST(CallWithDelayTimes, TableOfSmallCounts) {
     }
 }
 
-TEST(CallWithDelayTimes, WithoutClosingCallbackJustEnds) {
+TEST(callRepeatedly, WithoutClosingCallbackJustEnds) {
     Harness h;
     Object& host = h.root().addChild("host");
     int calls = 0;
-    host.startTask(SetTimeOut::CallWithDelayTimes(
+    host.startTask(Countdown::callRepeatedly(
         0.01f, 2, [&](int) { ++calls; }, nullptr));
     h.frames(5);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(host.taskCount(), 0u);
 }
 
-TEST(CallWithDelay, ZeroDelayRunsOnTheNextFrame) {
+TEST(callAfter, ZeroDelayRunsOnTheNextFrame) {
     Harness h;
     Object& host = h.root().addChild("host");
     int calls = 0;
-    host.startTask(SetTimeOut::CallWithDelay(0, [&] { ++calls; }));
+    host.startTask(Countdown::callAfter(0, [&] { ++calls; }));
     EXPECT_EQ(calls, 0);
     h.frame();
     EXPECT_EQ(calls, 1);
@@ -92,11 +92,11 @@ TEST(CallWithDelay, ZeroDelayRunsOnTheNextFrame) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(CallWithDelay, PassesItsParameter) {
+TEST(callAfter, PassesItsParameter) {
     Harness h;
     Object& host = h.root().addChild("host");
     std::string got;
-    host.startTask(SetTimeOut::CallWithDelay<std::string>(
+    host.startTask(Countdown::callAfter<std::string>(
         0.5f, [&](std::string value) { got = value; }, "宝箱"));
     h.frames(29);
     EXPECT_EQ(got, "");
@@ -104,11 +104,11 @@ TEST(CallWithDelay, PassesItsParameter) {
     EXPECT_EQ(got, "宝箱");
 }
 
-TEST(CallWithDelayEver, FirstCallAfterOneDelayThenEveryDelayUntilHidden) {
+TEST(callEvery, FirstCallAfterOneDelayThenEveryDelayUntilHidden) {
     Harness h;
     Object& host = h.root().addChild("host");
     int calls = 0;
-    host.startTask(SetTimeOut::CallWithDelayEver(1, [&] { ++calls; }));
+    host.startTask(Countdown::callEvery(1, [&] { ++calls; }));
     h.frames(59);
     EXPECT_EQ(calls, 0);
     h.frame();
@@ -122,11 +122,11 @@ TEST(CallWithDelayEver, FirstCallAfterOneDelayThenEveryDelayUntilHidden) {
     EXPECT_EQ(calls, 3);
 }
 
-TEST(CallWithDelay, StopsWhenItsHostIsDestroyed) {
+TEST(callAfter, StopsWhenItsHostIsDestroyed) {
     Harness h;
     Object& host = h.root().addChild("host");
     int calls = 0;
-    host.startTask(SetTimeOut::CallWithDelay(0.1f, [&] { ++calls; }));
+    host.startTask(Countdown::callAfter(0.1f, [&] { ++calls; }));
     host.destroy();
     h.frames(20);
     EXPECT_EQ(calls, 0);
@@ -137,7 +137,7 @@ TEST(Countdown, FirstActivationRaisesEnableTwiceAndExpiresInOrder) {
     Harness h;
     Object& object = h.root().addChild("countdown");
     object.setActive(false);
-    SetTimeOut& countdown = object.addComponent<SetTimeOut>();
+    Countdown& countdown = object.addComponent<Countdown>();
     recorder.attach(countdown);
     countdown.setTimeBeforeDisable(0.5f);
     object.setActive(true);
@@ -156,7 +156,7 @@ TEST(Countdown, ZeroLengthExpiresOnTheFirstUpdate) {
     Recorder recorder;  // outlives the screen, which disables the countdown last
     Harness h;
     Object& object = h.root().addChild("countdown");
-    SetTimeOut& countdown = object.addComponent<SetTimeOut>();
+    Countdown& countdown = object.addComponent<Countdown>();
     countdown.setTimeBeforeDisable(0);
     countdown.setEnabled(false);
     recorder.attach(countdown);
@@ -169,9 +169,9 @@ TEST(Countdown, ZeroLengthExpiresOnTheFirstUpdate) {
 TEST(Countdown, NewLengthRestartsARunningCountdown) {
     Harness h;
     Object& object = h.root().addChild("message");
-    SetTimeOut& countdown = object.addComponent<SetTimeOut>();  // 1 s
+    Countdown& countdown = object.addComponent<Countdown>();  // 1 s
     int timeouts = 0;
-    countdown.ontimeout.add([&] { ++timeouts; });
+    countdown.onTimeout.add([&] { ++timeouts; });
     h.frame(0.5);
     countdown.setTimeBeforeDisable(2);
     h.frames(7, 0.25);  // 1.75 s since the restart
@@ -183,7 +183,7 @@ TEST(Countdown, NewLengthRestartsARunningCountdown) {
 TEST(Countdown, ReenablingHalfwayStartsFromTheFullLength) {
     Harness h;
     Object& object = h.root().addChild("c");
-    SetTimeOut& countdown = object.addComponent<SetTimeOut>();
+    Countdown& countdown = object.addComponent<Countdown>();
     h.frame(0.5);
     countdown.setEnabled(false);
     countdown.setEnabled(true);
@@ -193,7 +193,7 @@ TEST(Countdown, ReenablingHalfwayStartsFromTheFullLength) {
 TEST(Countdown, SetTextWritesWholeSecondsUnlessTheLabelReadsEnd) {
     Harness h;
     Object& object = h.root().addChild("c");
-    SetTimeOut& countdown = object.addComponent<SetTimeOut>();
+    Countdown& countdown = object.addComponent<Countdown>();
     Label& label = h.root().addChild("seconds").addComponent<Label>();
     struct Case {
         float timer;

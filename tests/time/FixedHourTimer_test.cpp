@@ -1,4 +1,4 @@
-#include "time/FixedTimeCallback.h"
+#include "time/FixedHourTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -17,19 +17,19 @@ std::string storedText(const DateTime& time) {
 }
 
 // A card-shop style timer at 08:00 on a screen whose network clock is set by hand.
-class FixedTimeCallbackTest : public ::testing::Test {
+class FixedHourTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The waiting line is a progress note, seen only when verbose.
         Log::setVerbose(true);
         Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
         Object& clockHost = h_.root().addChild("network_time");
-        clock_ = &clockHost.addComponent<NetWorkTime>(nullptr, "", h_.store(), device_);
+        clock_ = &clockHost.addComponent<NetworkClock>(nullptr, "", h_.store(), device_);
         Object& host = h_.root().addChild("shop_refresh");
-        timer_ = &host.addComponent<FixedTimeCallback>(h_.store());
+        timer_ = &host.addComponent<FixedHourTimer>(h_.store());
         timer_->key = "shop";
         timer_->hour = 8;
-        timer_->oncallback.add([this] { ++fired_; });
+        timer_->onFired.add([this] { ++fired_; });
         h_.frame();
     }
     void TearDown() override {
@@ -45,20 +45,20 @@ protected:
 
     Harness h_;
     ManualDeviceClock device_;
-    NetWorkTime* clock_ = nullptr;
-    FixedTimeCallback* timer_ = nullptr;
+    NetworkClock* clock_ = nullptr;
+    FixedHourTimer* timer_ = nullptr;
     int fired_ = 0;
     std::vector<std::string> lines_;
 };
 
-TEST_F(FixedTimeCallbackTest, WaitsWhileTheNetworkClockIsUnset) {
+TEST_F(FixedHourTimerTest, WaitsWhileTheNetworkClockIsUnset) {
     h_.frames(3, 1.0);
     EXPECT_EQ(fired_, 0);
     EXPECT_TRUE(lines_.empty());
     EXPECT_FALSE(h_.store().hasKey("FixedTimeCallbackshop"));
 }
 
-TEST_F(FixedTimeCallbackTest, FirstDayNeverFiresNextDayFiresOnceFromTheHour) {
+TEST_F(FixedHourTimerTest, FirstDayNeverFiresNextDayFiresOnceFromTheHour) {
     for (int hour : {7, 9, 23}) {
         tickAt(DateTime(2027, 1, 5, hour, 0, 0));
     }
@@ -68,11 +68,11 @@ TEST_F(FixedTimeCallbackTest, FirstDayNeverFiresNextDayFiresOnceFromTheHour) {
 
     tickAt(DateTime(2027, 1, 6, 7, 59, 59));
     EXPECT_EQ(fired_, 0);
-    EXPECT_FALSE(timer_->isoncallbacked()) << "a new day makes it pending";
+    EXPECT_FALSE(timer_->firedToday()) << "a new day makes it pending";
 
     tickAt(DateTime(2027, 1, 6, 8, 0, 0));
     EXPECT_EQ(fired_, 1);
-    EXPECT_TRUE(timer_->isoncallbacked());
+    EXPECT_TRUE(timer_->firedToday());
     EXPECT_EQ(h_.store().getInt("FixedTimeCallbackshopisoncallbacked", -1), 1);
 
     lines_.clear();
@@ -81,10 +81,10 @@ TEST_F(FixedTimeCallbackTest, FirstDayNeverFiresNextDayFiresOnceFromTheHour) {
     EXPECT_EQ(fired_, 1);
     ASSERT_EQ(lines_.size(), 1u) << "fired: the wait for tomorrow is noted once";
     EXPECT_EQ(lines_[0], "shop still need waitfor time:2027-01-06 08:00:01");
-    EXPECT_EQ(FixedTimeCallback::getTime("FixedTimeCallbackshop"), DateTime(2027, 1, 6, 12, 0, 0));
+    EXPECT_EQ(FixedHourTimer::getTime("FixedTimeCallbackshop"), DateTime(2027, 1, 6, 12, 0, 0));
 }
 
-TEST_F(FixedTimeCallbackTest, ANewDayIsADifferentCalendarDate) {
+TEST_F(FixedHourTimerTest, ANewDayIsADifferentCalendarDate) {
     struct Case {
         DateTime last;
         DateTime next;
@@ -108,7 +108,7 @@ TEST_F(FixedTimeCallbackTest, ANewDayIsADifferentCalendarDate) {
     }
 }
 
-TEST_F(FixedTimeCallbackTest, NeedTimetoRefeshCountsToTheNextChance) {
+TEST_F(FixedHourTimerTest, NeedTimetoRefeshCountsToTheNextChance) {
     struct Case {
         DateTime now;
         bool done;
@@ -126,13 +126,13 @@ TEST_F(FixedTimeCallbackTest, NeedTimetoRefeshCountsToTheNextChance) {
     };
     for (const Case& c : cases) {
         clock_->time = c.now;
-        timer_->setIsoncallbacked(c.done);
-        EXPECT_EQ(timer_->needTimetoRefesh(), c.seconds) << c.now << (c.done ? " done" : "");
+        timer_->setFiredToday(c.done);
+        EXPECT_EQ(timer_->secondsToNextFiring(), c.seconds) << c.now << (c.done ? " done" : "");
     }
 }
 
 // An hour of ticks on a day that has fired: one line, not one a second.
-TEST_F(FixedTimeCallbackTest, AnHourOfWaitingWritesOneLine) {
+TEST_F(FixedHourTimerTest, AnHourOfWaitingWritesOneLine) {
     const DateTime start(2027, 1, 5, 12, 0, 0);
     for (int second = 0; second < 3600; ++second) {
         tickAt(start + TimeSpan::fromSeconds(second));
@@ -144,7 +144,7 @@ TEST_F(FixedTimeCallbackTest, AnHourOfWaitingWritesOneLine) {
 // The last tick's stored time as the save holds it when the true time returns at 09:00 of
 // a day whose refresh has already fired (or not yet). Only a readable time on another day,
 // not far ahead, makes the day new; nothing pays a second refresh for the false day.
-TEST_F(FixedTimeCallbackTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
+TEST_F(FixedHourTimerTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
     const DateTime now(2027, 1, 5, 9, 0, 0);
     struct Case {
         const char* name;
@@ -166,12 +166,11 @@ TEST_F(FixedTimeCallbackTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
         lines_.clear();
         fired_ = 0;
         h_.store().setString("FixedTimeCallbackshop", c.stored);
-        timer_->setIsoncallbacked(c.firedToday);
+        timer_->setFiredToday(c.firedToday);
         tickAt(now);
         tickAt(now + TimeSpan::fromSeconds(1));
         EXPECT_EQ(fired_, c.fires) << c.name;
-        EXPECT_EQ(FixedTimeCallback::getTime("FixedTimeCallbackshop"),
-                  now + TimeSpan::fromSeconds(1))
+        EXPECT_EQ(FixedHourTimer::getTime("FixedTimeCallbackshop"), now + TimeSpan::fromSeconds(1))
             << c.name;
         const bool logged =
             !lines_.empty() && lines_[0] ==
@@ -184,13 +183,13 @@ TEST_F(FixedTimeCallbackTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
     }
 }
 
-TEST(FixedTimeCallbackUnset, CountsFromTheUnsetClockValue) {
+TEST(FixedHourTimerUnset, CountsFromTheUnsetClockValue) {
     Harness h;
-    FixedTimeCallback& timer = h.root().addChild("t").addComponent<FixedTimeCallback>(h.store());
+    FixedHourTimer& timer = h.root().addChild("t").addComponent<FixedHourTimer>(h.store());
     timer.hour = 8;
-    EXPECT_EQ(timer.needTimetoRefesh(), 32u * 3600) << "1970-01-01 00:00 to 1970-01-02 08:00";
-    timer.setIsoncallbacked(false);
-    EXPECT_EQ(timer.needTimetoRefesh(), 8u * 3600);
+    EXPECT_EQ(timer.secondsToNextFiring(), 32u * 3600) << "1970-01-01 00:00 to 1970-01-02 08:00";
+    timer.setFiredToday(false);
+    EXPECT_EQ(timer.secondsToNextFiring(), 8u * 3600);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ class Rng;
 
 // The dice on its button. The face the image shows is the roll's state: the number is
 // the face picture's position in `sprites`, plus one.
-class DiceManage : public Component {
+class Dice : public Component {
 public:
-    explicit DiceManage(Rng& rng) : rng_(rng) {}
+    explicit Dice(Rng& rng) : rng_(rng) {}
 
     static constexpr int kFaceSteps = 60;
     static constexpr float kFaceDelay = 0.01f;
@@ -33,7 +33,7 @@ public:
     void setNumDice(std::int32_t n);
 
     // Spends one energy and rolls, whatever the energy.
-    void RamdonDice();
+    void roll();
     // The dice button's click: with no energy left it is refused; otherwise the button
     // stays non-interactive until the event engine gives it back.
     void press();
