@@ -11,7 +11,7 @@ class Object;
 class Rng;
 class Store;
 
-// Builds the board: the ring of 38 squares under "SquareBoard", the dice and the hero.
+// Builds the board: the ring of 38 squares under "ChessBoard", the dice and the hero.
 // The ring runs round a 13 x 8 grid of tiles; the hero walks it clockwise from the top
 // left, with the corners at squares 12, 19, 31 and 38.
 class BoardLayout {
@@ -31,7 +31,7 @@ public:
     static Cell cellOf(std::int32_t index);
     static std::string_view typeOf(std::int32_t index);
 
-    // "SquareBoard" with its squares and the towns' TownData.
+    // "ChessBoard" with its squares and the towns' TownData.
     static Object& build(Object& parent, Store& store);
     // The dice button "dice_btn", showing its face as the icon pictures "dice/1".."dice/6".
     static Dice& buildDice(Object& parent, Rect rect, Rng& rng);
