@@ -11,10 +11,10 @@
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
 #include "board/Dice.h"
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/Label.h"
@@ -209,7 +209,7 @@ Bot::Result Bot::run(std::ostream* out) {
     Session session(options_);
     Result result;
     int deaths = 0;
-    std::string lastDeath = session.app->store().getString(TimeToRetireData::kDieTimeKey);
+    std::string lastDeath = session.app->store().getString(ReviveByWaiting::kDieTimeKey);
     // The death whose ways to pay were last tried.
     std::string deathPaidAt;
     int lastYear = 0;
@@ -230,9 +230,9 @@ Bot::Result Bot::run(std::ostream* out) {
         year.rareMaterials = record.rareMaterials();
         year.fame = record.fame();
         if (ScreenRegistry* registry = ScreenRegistry::find();
-            registry != nullptr && registry->warcraftCardData != nullptr) {
-            for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
-                year.cards += registry->warcraftCardData->cardOf(i);
+            registry != nullptr && registry->monsterCards != nullptr) {
+            for (int i = 0; i < MonsterCards::kCardCount; ++i) {
+                year.cards += registry->monsterCards->cardOf(i);
             }
         }
         year.deaths = deaths;
@@ -279,7 +279,7 @@ Bot::Result Bot::run(std::ostream* out) {
     // Looked at once a press and while the death panel is up, not every frame: the record's
     // values are parsed from its labels, which costs more than a frame.
     auto noteDeath = [&]() {
-        const std::string death = session.app->store().getString(TimeToRetireData::kDieTimeKey);
+        const std::string death = session.app->store().getString(ReviveByWaiting::kDieTimeKey);
         if (death != lastDeath) {
             deaths += death.empty() ? 0 : 1;
             lastDeath = death;
@@ -338,7 +338,7 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
                 // Nothing happens while dead but the countdown: a long wait is crossed in
                 // longer frames, at least forty of them, never longer than a quarter hour.
-                const double wait = session.app->store().getInt(TimeToRetireData::kNeedTimeKey);
+                const double wait = session.app->store().getInt(ReviveByWaiting::kNeedTimeKey);
                 const double step = std::clamp(wait / 40, kDeathFrame, kLongestDeathFrame);
                 session.frame(step);
                 panelSeconds += step;

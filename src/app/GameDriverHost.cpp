@@ -9,7 +9,7 @@
 #include "board/Dice.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/HttpGetter.h"
 #include "platform/ManualDeviceClock.h"
@@ -165,11 +165,11 @@ std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value
 
 std::string GameDriverHost::setCards(int count) {
     const ScreenRegistry* registry = ScreenRegistry::find();
-    if (registry == nullptr || registry->warcraftCardData == nullptr) {
+    if (registry == nullptr || registry->monsterCards == nullptr) {
         return "the card counts are not on screen";
     }
-    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
-        registry->warcraftCardData->setCard(index, count);
+    for (int index = 0; index < MonsterCards::kCardCount; ++index) {
+        registry->monsterCards->setCard(index, count);
     }
     return "";
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "awakening/WakeUp.h"
-#include "awakening/WakeUpManage.h"
+#include "awakening/AwakeningCard.h"
+#include "awakening/Awakenings.h"
 #include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -46,10 +46,11 @@ constexpr std::array<CardText, 4> kCards = {{
      "等级：LV0\n胜利额外金币\n每级提升+10%\n用时：2小时\n消耗：2000金币"},
 }};
 
-WakeUp& buildCard(Object& box, const CardText& text, float x, HeroRecord& record, Store& store) {
+AwakeningCard& buildCard(Object& box, const CardText& text, float x, HeroRecord& record,
+                         Store& store) {
     const std::string name = text.name;
     Object& card = UiFactory::makePanel(box, name, {x, kCardTop, kCardWidth, kCardHeight}, kCard);
-    WakeUp& boost = card.addComponent<WakeUp>(store, record);
+    AwakeningCard& boost = card.addComponent<AwakeningCard>(store, record);
     UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, text.title,
                          UiFactory::style(21, Theme::kText, TextAlign::Center));
     TextStyle contentStyle = UiFactory::style(16, Theme::kText, TextAlign::Center);
@@ -81,8 +82,8 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
                          UiFactory::style(16, Theme::kDimText, TextAlign::Center));
 
-    WakeUpManage& manage = panel.addComponent<WakeUpManage>();
-    std::array<WakeUp*, 4> boosts{};
+    Awakenings& manage = panel.addComponent<Awakenings>();
+    std::array<AwakeningCard*, 4> boosts{};
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const float x = kMargin + static_cast<float>(i) * (kCardWidth + kCardGap);
         boosts[i] = &buildCard(box, kCards[i], x, record, store);

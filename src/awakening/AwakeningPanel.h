@@ -4,21 +4,21 @@ class Button;
 class Object;
 class Store;
 class HeroRecord;
-class WakeUpManage;
+class Awakenings;
 
 // Builds the awakening panel: a hidden modal box with the four boost cards (energy cap,
 // double fame, double experience, bonus money), each with its level, effect per level,
 // duration and cost, and a start button or the running countdown. The energy boost
 // becomes the record's cap term, and the levels are read at once, so the record loads
 // its energy against the right cap. The caller opens the panel and calls
-// `WakeUpManage::ongamesstart` once the network clock is set.
+// `Awakenings::onGameStart` once the network clock is set.
 class AwakeningPanel {
 public:
     static constexpr const char* kPanelName = "wakeup_panel";
 
     struct Built {
         Object& panel;
-        WakeUpManage& manage;
+        Awakenings& manage;
         Button& close;
     };
 

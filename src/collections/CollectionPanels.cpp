@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Label.h"
@@ -31,13 +31,13 @@ CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, 
                              kObjectSlots, kObjectSlots);
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
-    TalentsData& talentsData = holder.addComponent<TalentsData>(rng);
-    talentsData.heroRecord = &record;
-    talentsData.container = &talents.slots;
-    ObjectsData& objectsData = holder.addComponent<ObjectsData>(rng);
-    objectsData.heroRecord = &record;
-    objectsData.container = &objects.slots;
-    return {talents, objects, talentsData, objectsData};
+    Skills& skills = holder.addComponent<Skills>(rng);
+    skills.heroRecord = &record;
+    skills.container = &talents.slots;
+    Artifacts& artifacts = holder.addComponent<Artifacts>(rng);
+    artifacts.heroRecord = &record;
+    artifacts.container = &objects.slots;
+    return {talents, objects, skills, artifacts};
 }
 
 void CollectionPanels::toggle(Object& panel) {

@@ -3,9 +3,9 @@
 class Button;
 class Label;
 class Object;
-class ObjectsData;
+class Artifacts;
 class Rng;
-class TalentsData;
+class Skills;
 class HeroRecord;
 
 // Builds the skill and artifact lists: each a hidden modal panel over the whole design
@@ -30,8 +30,8 @@ public:
     struct Built {
         List talents;
         List objects;
-        TalentsData& talentsData;
-        ObjectsData& objectsData;
+        Skills& skills;
+        Artifacts& artifacts;
     };
 
     // The list components go under `parent`; the panels under `panels`, which spans the

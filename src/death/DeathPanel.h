@@ -4,16 +4,16 @@
 
 class Button;
 class DeviceClock;
-class DiamondToRetireData;
-class DieEventplaneData;
+class ReviveWithDiamonds;
+class Death;
 class NetworkClock;
 class Object;
 class DailyTimer;
-class PlaytimeToRetireData;
-class PowerToRetireData;
+class ReviveWithEnergy;
+class ReviveWithFame;
 class Revival;
 class Store;
-class TimeToRetireData;
+class ReviveByWaiting;
 class HeroRecord;
 
 // Builds the death panel: a hidden modal with the wait's countdown and the three paying
@@ -26,12 +26,12 @@ class DeathPanel {
 public:
     struct Built {
         Object& panel;
-        DieEventplaneData& data;
+        Death& data;
         Revival& revival;
-        TimeToRetireData& time;
-        DiamondToRetireData& diamond;
-        PowerToRetireData& fame;
-        PlaytimeToRetireData& playtime;
+        ReviveByWaiting& time;
+        ReviveWithDiamonds& diamond;
+        ReviveWithFame& fame;
+        ReviveWithEnergy& playtime;
     };
 
     struct Links {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "death/LifePlaneData.h"
+#include "death/LifeTree.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
@@ -33,7 +33,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     UiFactory::makeObject(box, "life_tree_icon", {kMargin, 80, 120, 120})
         .addComponent<Image>("reward/life_tree", Color{150, 214, 120, 255});
 
-    LifePlaneData& tree = panel.addComponent<LifePlaneData>(store, record, rng);
+    LifeTree& tree = panel.addComponent<LifeTree>(store, record, rng);
     const TextStyle text = UiFactory::style(19);
     auto line = [&](const char* labelName, float row, const char* initial, TextStyle style) {
         return &UiFactory::makeLabel(box, labelName, {kTextLeft, 64 + row * kLine, kTextWidth, 30},
@@ -63,7 +63,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close", {kBoxWidth - kMargin - 120, bottom, 120, kButtonHeight}, panel);
 
-    LifePlaneData* treeLink = &tree;
+    LifeTree* treeLink = &tree;
     harvest.onClick.add([treeLink] { treeLink->on_Button_lifereward(); });
     tree.upgrade_btn->onClick.add([treeLink] { treeLink->upgrade_life(); });
     return {panel, tree, close};

@@ -1,7 +1,7 @@
 #pragma once
 
 class Button;
-class LifePlaneData;
+class LifeTree;
 class Object;
 class Rng;
 class Store;
@@ -17,7 +17,7 @@ public:
 
     struct Built {
         Object& panel;
-        LifePlaneData& tree;
+        LifeTree& tree;
         Button& close;
     };
 

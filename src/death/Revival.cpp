@@ -1,6 +1,6 @@
 #include "death/Revival.h"
 
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
@@ -10,7 +10,7 @@ void Revival::revive() {
         deathPanel->setActive(false);
     }
     onRevive.raise();
-    store_.deleteKey(TimeToRetireData::kDieTimeKey);
+    store_.deleteKey(ReviveByWaiting::kDieTimeKey);
     switchDice(true);
 }
 

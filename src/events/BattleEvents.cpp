@@ -4,15 +4,15 @@
 #include <string>
 
 #include "board/Square.h"
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
 #include "events/EventEngine.h"
 #include "events/MissionSlot.h"
 #include "hero/AwakeningBoost.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "monsters/MonstyData.h"
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/MonsterPicker.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
@@ -57,21 +57,21 @@ float boostShare(const AwakeningBoost* boost) {
 
 }  // namespace
 
-BattleEvents::BattleEvents(EventEngine& control, MonstyData& monsters, WarcraftCardData& cards)
+BattleEvents::BattleEvents(EventEngine& control, MonsterPicker& monsters, MonsterCards& cards)
     : control_(control), monsters_(monsters), cards_(cards) {
     control_.addHandler("eventBattle", [this] { eventBattle(); });
     control_.addHandler("eventBigBoss", [this] { eventBigBoss(); });
 }
 
 std::int32_t BattleEvents::heroStrength() const {
-    assert(control_.objectsData != nullptr && control_.talentsData != nullptr &&
+    assert(control_.artifacts != nullptr && control_.skills != nullptr &&
            "give the controller the artifact and skill lists");
     const HeroRecord& hero = control_.record();
     return hero.weapon() + hero.shield() + hero.partnerStrength() +
-           control_.objectsData->objectsINT() + control_.talentsData->talentINT();
+           control_.artifacts->artifactStrength() + control_.skills->skillStrength();
 }
 
-std::int32_t BattleEvents::monsetycombatvalues() const {
+std::int32_t BattleEvents::monsterStrength() const {
     const HeroRecord& hero = control_.record();
     const std::int32_t year = hero.year();
     const std::int32_t month = hero.month();
@@ -95,12 +95,12 @@ std::int32_t BattleEvents::monsetycombatvalues() const {
     return strength(10, 0);
 }
 
-bool BattleEvents::iswin() {
+bool BattleEvents::heroWins() {
     if (control_.autowin >= 1) {
         return control_.autowin != 1;
     }
     const auto hero = static_cast<float>(heroStrength());
-    const auto monster = static_cast<float>(monsetycombatvalues());
+    const auto monster = static_cast<float>(monsterStrength());
     return control_.rng().value() * (hero + monster) < hero;
 }
 
@@ -115,7 +115,7 @@ void BattleEvents::eventBattle() {
         const std::string place = control_.currentSquare->type();
         forEachShownMission([&place](MissionSlot& mission) { mission.arriveAt(place); });
     }
-    const bool won = iswin();
+    const bool won = heroWins();
     if (won) {
         win(kind);
     } else {
@@ -204,7 +204,7 @@ void BattleEvents::eventBigBoss() {
 
 void BattleEvents::challengeDemonKing() {
     const EventRow& row = *control_.data();
-    if (!iswin()) {
+    if (!heroWins()) {
         control_.setStoryText(row.thirdText);
         return;
     }

@@ -7,8 +7,8 @@
 #include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/Square.h"
-#include "death/DieEventplaneData.h"
-#include "death/TimeToRetireData.h"
+#include "death/Death.h"
+#include "death/ReviveByWaiting.h"
 #include "events/EventRewards.h"
 #include "events/MissionSlot.h"
 #include "events/TownEvents.h"
@@ -284,10 +284,10 @@ void EventEngine::handleDefeat() {
         setStoryText(std::move(text));
         Object* panel = record().deathPanel;
         assert(panel != nullptr && "give the record its death panel");
-        const auto* death = panel->getComponent<DieEventplaneData>();
-        assert(death != nullptr && death->timeToRetireData != nullptr &&
+        const auto* death = panel->getComponent<Death>();
+        assert(death != nullptr && death->waiting != nullptr &&
                "the death panel carries its countdown");
-        death->timeToRetireData->die();
+        death->waiting->die();
         return;
     }
     replaceAll(text, kDefeatWords, kRescueSentence);

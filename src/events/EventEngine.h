@@ -22,10 +22,10 @@ class AwakeningBoost;
 class HeroMovement;
 class Label;
 class Object;
-class ObjectsData;
+class Artifacts;
 class Rng;
 class Store;
-class TalentsData;
+class Skills;
 class TownEvents;
 class TradeEvents;
 class HeroRecord;
@@ -58,8 +58,8 @@ public:
     HeroRecord* heroRecord = nullptr;
     Dice* dice = nullptr;
     HeroMovement* heroMovement = nullptr;
-    TalentsData* talentsData = nullptr;
-    ObjectsData* objectsData = nullptr;
+    Skills* skills = nullptr;
+    Artifacts* artifacts = nullptr;
     // Developer settings: 1 loses every battle, 2 or more wins it; 1 or more forces the
     // event row testevent - 1. Both 0 in normal play.
     std::int32_t autowin = 0;

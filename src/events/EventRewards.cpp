@@ -4,8 +4,8 @@
 #include <cassert>
 #include <string>
 
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
 #include "events/EventEngine.h"
 #include "events/MissionSlot.h"
 #include "hero/HeroRecord.h"
@@ -30,33 +30,33 @@ std::string shownResult(std::string added) {
 }  // namespace
 
 void EventRewards::run() {
-    gaintObject();
-    gaintTalents();
+    grantArtifact();
+    grantSkill();
     loseMoneyAssets();
     gaintMoneyAssets();
-    gaintMission();
+    grantMission();
 }
 
 bool EventRewards::textHas(std::string_view placeholder) const {
     return control_.storyText().find(placeholder) != std::string::npos;
 }
 
-void EventRewards::gaintObject() {
+void EventRewards::grantArtifact() {
     if (!textHas(kArtifact)) {
         return;
     }
-    ObjectsData* artifacts = control_.objectsData;
+    Artifacts* artifacts = control_.artifacts;
     assert(artifacts != nullptr && "give the controller the artifact list");
-    control_.replaceText(kArtifact, shownResult(artifacts->addObject(artifacts->randomName())));
+    control_.replaceText(kArtifact, shownResult(artifacts->addArtifact(artifacts->randomName())));
 }
 
-void EventRewards::gaintTalents() {
+void EventRewards::grantSkill() {
     if (!textHas(kSkill)) {
         return;
     }
-    TalentsData* skills = control_.talentsData;
+    Skills* skills = control_.skills;
     assert(skills != nullptr && "give the controller the skill list");
-    control_.replaceText(kSkill, shownResult(skills->addTalent(skills->randomName())));
+    control_.replaceText(kSkill, shownResult(skills->addSkill(skills->randomName())));
 }
 
 void EventRewards::loseMoneyAssets() {
@@ -80,7 +80,7 @@ void EventRewards::gaintMoneyAssets() {
     hero.setMoney(saturatingSum(hero.money(), amount));
 }
 
-void EventRewards::gaintMission() {
+void EventRewards::grantMission() {
     if (!textHas(kMission)) {
         return;
     }

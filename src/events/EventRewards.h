@@ -15,11 +15,11 @@ public:
     // The five steps, in the order every placeholder pass closes with.
     void run();
 
-    void gaintObject();
-    void gaintTalents();
+    void grantArtifact();
+    void grantSkill();
     void loseMoneyAssets();
     void gaintMoneyAssets();
-    void gaintMission();
+    void grantMission();
 
 private:
     bool textHas(std::string_view placeholder) const;

@@ -3,18 +3,18 @@
 #include <array>
 #include <functional>
 
+#include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
-#include "awakening/WakeUp.h"
-#include "awakening/WakeUpManage.h"
+#include "awakening/Awakenings.h"
 #include "board/AutoRoll.h"
 #include "board/BoardLayout.h"
 #include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/TownData.h"
 #include "collections/CollectionPanels.h"
+#include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "death/DieEventplaneData.h"
-#include "death/LifePlaneData.h"
+#include "death/LifeTree.h"
 #include "death/LifeTreePanel.h"
 #include "events/BattleEvents.h"
 #include "events/EventEngine.h"
@@ -26,25 +26,25 @@
 #include "hero/HeroRecord.h"
 #include "hero/StatusDeltas.h"
 #include "missions/MissionsPanel.h"
+#include "monsters/BattlefieldMenu.h"
 #include "monsters/BattlefieldPanel.h"
-#include "monsters/BuyarcraftCardData.h"
 #include "monsters/CardListPanel.h"
+#include "monsters/CardShop.h"
 #include "monsters/CardShopPanel.h"
-#include "monsters/MenuData.h"
-#include "monsters/MonstyData.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/MonsterPicker.h"
 #include "monsters/SummonPanel.h"
-#include "monsters/WarcraftCardData.h"
 #include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/World.h"
-#include "rewards/ADSDATA.h"
+#include "rewards/AdConfig.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
 #include "save/StoreKeys.h"
+#include "testpanel/DeveloperActions.h"
 #include "testpanel/TestPanel.h"
-#include "testpanel/TestScript.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 #include "ui/FirstStartHint.h"
@@ -169,15 +169,15 @@ void GameScreen::buildRegistry(Object& root) {
     registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
     registry.heroRecord = record_;
     registry.eventEngine = control_;
-    registry.talentsData = control_->talentsData;
-    registry.objectsData = control_->objectsData;
+    registry.skills = control_->skills;
+    registry.artifacts = control_->artifacts;
     registry.messageParent = &messages;
     registry.standardMessage = FloatingMessages::standardPrefab();
     registry.secondMessage = FloatingMessages::standardPrefab(0.6f, 1.5f, kSecondMessage);
     registry.warningMessage = FloatingMessages::standardPrefab(
         0.6f, 1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText);
     registry.audio = &services_.audio;
-    registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    registry.monsterCards = &registryObject.addComponent<MonsterCards>(services_.store);
     Audio* audio = &services_.audio;
     world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
@@ -245,20 +245,20 @@ void GameScreen::buildSettings(Object& root) {
 }
 
 void GameScreen::buildMonsterPanels(Object& root) {
-    WarcraftCardData& cards = *registry_->warcraftCardData;
+    MonsterCards& cards = *registry_->monsterCards;
     buildMonsters(root, cards);
     Object* summon = &SummonPanel::build(*panels_, cards).panel;
     Object* shop =
         &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
              .object();
     TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
-    BattlefieldPlaneData& field = BattlefieldPanel::build(
+    Battlefield& field = BattlefieldPanel::build(
         *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
-                   towns, *control_->objectsData, registry_->object()});
-    cards.battlefieldPlaneData = &field;
-    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
-                         .addComponent<MenuData>(services_.store);
-    menu.battlefieldPlaneData = &field;
+                   towns, *control_->artifacts, registry_->object()});
+    cards.battlefield = &field;
+    BattlefieldMenu& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                                .addComponent<BattlefieldMenu>(services_.store);
+    menu.battlefield = &field;
     menu_->addEntry("summon_but", "召唤", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
         .onClick.add([summon] { summon->setActive(true); });
     menu_->addEntry("cardshop_but", "卡牌商店", Key::D, "卡牌商店：用钻石买魔兽卡牌")
@@ -289,7 +289,7 @@ void GameScreen::buildDeath(Object& root) {
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_};
-    registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
+    registry_->death = &DeathPanel::build(root, *panels_, links).data;
 }
 
 void GameScreen::buildMissions(Object&) {
@@ -331,8 +331,8 @@ void GameScreen::buildBoard(Object& root) {
 void GameScreen::buildCollections(Object& root) {
     const CollectionPanels::Built lists =
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
-    control_->talentsData = &lists.talentsData;
-    control_->objectsData = &lists.objectsData;
+    control_->skills = &lists.skills;
+    control_->artifacts = &lists.artifacts;
     Button& talents = menu_->addEntry("talent_but", "技能", Key::J, "技能：已学会的技能");
     Button& artifacts = menu_->addEntry("objects_but", "神器", Key::Q, "神器：找到的神器");
     record_->skillsButton = &talents;
@@ -363,8 +363,8 @@ void GameScreen::buildProgression(Object&) {
     control_->fameBoost = boosts.manage.fame;
     control_->expBoost = boosts.manage.exp;
     control_->moneyBoost = boosts.manage.money;
-    WakeUpManage* manage = &boosts.manage;
-    clock_->onReady.add([manage] { manage->ongamesstart(); });
+    Awakenings* manage = &boosts.manage;
+    clock_->onReady.add([manage] { manage->onGameStart(); });
     Object* boostPanel = &boosts.panel;
     menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
@@ -394,9 +394,9 @@ void GameScreen::raiseOverlays(Object& root) {
 }
 
 // The battles, which need the card counts, and the list of the cards they bring.
-void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
-    MonstyData& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
-                               .addComponent<MonstyData>(services_.rng);
+void GameScreen::buildMonsters(Object& root, MonsterCards& cards) {
+    MonsterPicker& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
+                                  .addComponent<MonsterPicker>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
     menu_->addEntry("cards_but", "卡牌", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
@@ -421,10 +421,10 @@ void GameScreen::buildRewards(Object& root) {
     toggles(menu_->addEntry("video_but", "看视频", Key::V, "看视频：看完领3到10颗钻石"),
             video.panel);
     Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");
-    video.adsData.testBut = &test.object();
-    video.adsData.init();
-    TestScript& developer =
-        TestPanel::build(*panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage,
-                                    registry_->dieEventplaneData, services_.deviceClock});
+    video.adConfig.testBut = &test.object();
+    video.adConfig.init();
+    DeveloperActions& developer =
+        TestPanel::build(*panels_, {*record_, *control_, *registry_->monsterCards, video.manage,
+                                    registry_->death, services_.deviceClock});
     test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

@@ -14,7 +14,7 @@ class Label;
 class NetworkClock;
 class DailyTimer;
 class EventEngine;
-class WarcraftCardData;
+class MonsterCards;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
 // with the dice, the hero and the story in its middle, the skill and artifact lists, the
@@ -47,7 +47,7 @@ private:
     void buildMissions(Object& root);
     void buildFirstStartHint(Object& root);
     void raiseOverlays(Object& root);
-    void buildMonsters(Object& root, WarcraftCardData& cards);
+    void buildMonsters(Object& root, MonsterCards& cards);
     void buildRewards(Object& root);
 
     GameServices& services_;

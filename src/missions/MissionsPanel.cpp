@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "missions/Mission.h"
-#include "missions/MissionManage.h"
+#include "missions/MissionCard.h"
+#include "missions/Missions.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
@@ -28,14 +28,14 @@ constexpr Color kCard{40, 48, 72, 255};
 constexpr Color kNumber{250, 210, 120, 255};
 constexpr Color kTime{150, 210, 250, 255};
 
-Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord& record) {
+MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord& record) {
     const std::string number = std::to_string(index + 1);
     const std::string name = "mission" + number;
     const float y = static_cast<float>(index) * (kCardHeight + kCardGap);
     Object& card = UiFactory::makePanel(slots, "mission_slot_" + number,
                                         {0, y, kCardWidth, kCardHeight}, kCard);
     card.setActive(false);
-    Mission& mission = card.addComponent<Mission>(store, rng);
+    MissionCard& mission = card.addComponent<MissionCard>(store, rng);
     mission.heroRecord = &record;
     TextStyle line = UiFactory::style(17);
     line.wrap = false;
@@ -46,7 +46,7 @@ Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord&
     mission.title_txt = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
     TextStyle time = UiFactory::style(15, kTime, TextAlign::Right);
     time.wrap = false;
-    mission.proess_txt =
+    mission.progress_txt =
         &UiFactory::makeLabel(card, name + "_time", {380, 10, kCardWidth - 392, 24}, "", time);
     mission.content_txt =
         &UiFactory::makeLabel(card, name + "_content", {44, 42, 420, 26}, "", line);
@@ -69,7 +69,7 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;
     Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
-    MissionManage& manage = manageObject.addComponent<MissionManage>();
+    Missions& manage = manageObject.addComponent<Missions>();
     Object& slots = UiFactory::makeObject(manageObject, "mission_slots",
                                           {kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
     std::vector<Object*> cards;
@@ -88,6 +88,6 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
          Theme::kButtonWidth, Theme::kButtonHeight},
         modal.panel);
-    clock.onReady.add([&manage] { manage.ongamesstart(); });
+    clock.onReady.add([&manage] { manage.onGameStart(); });
     return {modal.panel, cards, manage};
 }

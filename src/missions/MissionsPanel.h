@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class MissionManage;
+class Missions;
 class NetworkClock;
 class Object;
 class Rng;
@@ -20,7 +20,7 @@ public:
         Object& panel;
         // In the order the event engine fills them.
         std::vector<Object*> slots;
-        MissionManage& manage;
+        Missions& manage;
     };
 
     // `panels` is the modal layer.

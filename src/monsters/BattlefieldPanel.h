@@ -1,10 +1,10 @@
 #pragma once
 
 class Audio;
-class BattlefieldPlaneData;
+class Battlefield;
 class DeviceClock;
 class Object;
-class ObjectsData;
+class Artifacts;
 class Rng;
 class Store;
 class TownData;
@@ -21,17 +21,17 @@ public:
         Audio& audio;
         HeroRecord& record;
         TownData& towns;
-        ObjectsData& artifacts;
+        Artifacts& artifacts;
         // Always shown: the fight goes on there while the panel is closed.
         Object& taskHost;
     };
 
     static constexpr const char* kPanelName = "battlefield_panel";
 
-    static BattlefieldPlaneData& build(Object& parent, const Links& links);
+    static Battlefield& build(Object& parent, const Links& links);
 
 private:
-    static void buildMonster(Object& box, BattlefieldPlaneData& field, Store& store);
-    static void buildArmy(Object& box, BattlefieldPlaneData& field);
-    static void buildHelp(Object& box, BattlefieldPlaneData& field);
+    static void buildMonster(Object& box, Battlefield& field, Store& store);
+    static void buildArmy(Object& box, Battlefield& field);
+    static void buildHelp(Object& box, Battlefield& field);
 };

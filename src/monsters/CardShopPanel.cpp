@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "monsters/BuyarcraftCardData.h"
-#include "monsters/BuyarcraftCardItem.h"
+#include "monsters/CardShop.h"
+#include "monsters/CardShopOffer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -37,10 +37,10 @@ FixedHourTimer& dailyRefresh(Object& holder, Store& store, int hour) {
 
 }  // namespace
 
-BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
+CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
-    BuyarcraftCardData& shop = modal.panel.addComponent<BuyarcraftCardData>(links.rng);
+    CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
     shop.heroRecord = &links.record;
     shop.time_txt = &UiFactory::makeLabel(modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28},
                                           "刷新倒计时：",
@@ -52,10 +52,10 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
         const float y = 88 + static_cast<float>(index / 2) * (kOfferHeight + 10);
         Object& box = UiFactory::makePanel(modal.box, name, {x, y, kOfferWidth, kOfferHeight},
                                            Color{40, 48, 72, 255});
-        BuyarcraftCardItem& offer = box.addComponent<BuyarcraftCardItem>(links.store);
+        CardShopOffer& offer = box.addComponent<CardShopOffer>(links.store);
         offer.defaultIndex = kOffers[index].defaultIndex;
         offer.heroRecord = &links.record;
-        offer.warcraftCardData = &links.cards;
+        offer.monsterCards = &links.cards;
         offer.cardName_txt =
             &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));
         UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
@@ -64,14 +64,14 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
                                                    std::to_string(kOffers[index].price) + "钻石",
                                                    UiFactory::style(18, Theme::kDiamond));
         offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
-        offer.buyed_txt = &UiFactory::makeLabel(
+        offer.bought_txt = &UiFactory::makeLabel(
             box, name + "_bought", {170, 58, 96, 40}, "✓已购买",
             UiFactory::style(18, Color{120, 230, 130, 255}, TextAlign::Center));
-        offer.buyed_txt->object().setActive(false);
+        offer.bought_txt->object().setActive(false);
         shop.offers.push_back(&offer);
     }
 
-    shop.refesh_btn =
+    shop.refreshButton =
         &UiFactory::makeButton(modal.box, "cardshop_refresh", {20, 442, 220, 44}, "刷新（10钻石）");
     UiFactory::makeCloseButton(modal.box, "cardshop_close",
                                {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
@@ -79,7 +79,7 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
     Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
     shop.morningRefresh = &dailyRefresh(holder, links.store, 8);
     shop.eveningRefresh = &dailyRefresh(holder, links.store, 20);
-    shop.morningRefresh->onFired.add([&shop] { shop.ramdonCard(); });
-    shop.eveningRefresh->onFired.add([&shop] { shop.ramdonCard(); });
+    shop.morningRefresh->onFired.add([&shop] { shop.drawOffers(); });
+    shop.eveningRefresh->onFired.add([&shop] { shop.drawOffers(); });
     return shop;
 }

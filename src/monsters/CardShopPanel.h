@@ -1,11 +1,11 @@
 #pragma once
 
-class BuyarcraftCardData;
+class CardShop;
 class Object;
 class Rng;
 class Store;
 class HeroRecord;
-class WarcraftCardData;
+class MonsterCards;
 
 // Builds the card shop panel with its six offers, and the two daily refreshes beside it
 // (they must tick while the shop is closed).
@@ -17,8 +17,8 @@ public:
         Store& store;
         Rng& rng;
         HeroRecord& record;
-        WarcraftCardData& cards;
+        MonsterCards& cards;
     };
 
-    static BuyarcraftCardData& build(Object& parent, Object& alwaysShown, const Links& links);
+    static CardShop& build(Object& parent, Object& alwaysShown, const Links& links);
 };

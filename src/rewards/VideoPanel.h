@@ -2,17 +2,17 @@
 
 #include "rewards/AdsSettings.h"
 
-class ADSManage;
+class RewardedVideo;
 class AdsService;
 class AdsSdkBridge;
-class ADSDATA;
+class AdConfig;
 class DeviceClock;
 class Object;
 class DailyTimer;
 class Rng;
 class Store;
 class HeroRecord;
-class VideoPlaneData;
+class VideoRewards;
 
 // Builds the rewarded-video pieces of the game screen: the ad settings, the service
 // bridge and the cooldown manager on objects that stay shown, and the watch-video panel,
@@ -30,10 +30,10 @@ public:
 
     struct Built {
         Object& panel;
-        ADSDATA& adsData;
+        AdConfig& adConfig;
         AdsSdkBridge& bridge;
-        ADSManage& manage;
-        VideoPlaneData& video;
+        RewardedVideo& manage;
+        VideoRewards& video;
     };
 
     // `daily` may be null: the day's count then resets only with a new game.

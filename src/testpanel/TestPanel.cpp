@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Modal.h"
-#include "testpanel/TestScript.h"
+#include "testpanel/DeveloperActions.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -27,7 +27,7 @@ constexpr float kLeft = 20;
 struct Action {
     const char* name;
     const char* caption;
-    std::function<void(TestScript&)> run;
+    std::function<void(DeveloperActions&)> run;
 };
 
 // The text and patterns to try: groups, a pattern that matches nothing, one that matches
@@ -39,41 +39,41 @@ constexpr std::array<int, 3> kStarts = {0, 5, 20};
 
 }  // namespace
 
-TestScript& TestPanel::build(Object& panels, const Links& links) {
+DeveloperActions& TestPanel::build(Object& panels, const Links& links) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "test_panel", kBox, "开发者测试面板");
     Object& box = modal.box;
-    TestScript& script = modal.panel.addComponent<TestScript>();
+    DeveloperActions& script = modal.panel.addComponent<DeveloperActions>();
     script.heroRecord = &links.record;
     script.eventEngine = &links.control;
-    script.warcraftCardData = &links.cards;
-    script.aDSManage = &links.ads;
-    script.dieEventplaneData = links.death;
+    script.monsterCards = &links.cards;
+    script.rewardedVideo = &links.ads;
+    script.death = links.death;
     script.deviceClock = &links.deviceClock;
     script.pattern = kPatterns[0];
     script.startat = kStarts[0];
 
     const std::vector<Action> actions = {
-        {"test_addMoney_1000", "金币+1000", [](TestScript& s) { s.addMoney(1000); }},
-        {"test_addMoney_100000", "金币+100000", [](TestScript& s) { s.addMoney(100000); }},
-        {"test_setPlaytimes", "精力 满/空", [](TestScript& s) { s.setEnergy(); }},
-        {"test_getallCard", "卡片全部30张", [](TestScript& s) { s.getallCard(); }},
-        {"test_addTalent", "随机技能", [](TestScript& s) { s.addTalent(); }},
-        {"test_moveOfSteps_1", "前进1步", [](TestScript& s) { s.moveOfSteps(1); }},
-        {"test_moveOfSteps_6", "前进6步", [](TestScript& s) { s.moveOfSteps(6); }},
-        {"test_moveOfSteps_12", "前进12步", [](TestScript& s) { s.moveOfSteps(12); }},
-        {"test_speedup", "加速×5 / 还原", [](TestScript& s) { s.speedup(); }},
-        {"test_addMission", "添加任务", [](TestScript& s) { s.addMission(); }},
-        {"test_removeMission", "移除任务", [](TestScript& s) { s.removeMission(); }},
+        {"test_addMoney_1000", "金币+1000", [](DeveloperActions& s) { s.addMoney(1000); }},
+        {"test_addMoney_100000", "金币+100000", [](DeveloperActions& s) { s.addMoney(100000); }},
+        {"test_setPlaytimes", "精力 满/空", [](DeveloperActions& s) { s.setEnergy(); }},
+        {"test_getallCard", "卡片全部30张", [](DeveloperActions& s) { s.getallCard(); }},
+        {"test_addTalent", "随机技能", [](DeveloperActions& s) { s.addSkill(); }},
+        {"test_moveOfSteps_1", "前进1步", [](DeveloperActions& s) { s.moveOfSteps(1); }},
+        {"test_moveOfSteps_6", "前进6步", [](DeveloperActions& s) { s.moveOfSteps(6); }},
+        {"test_moveOfSteps_12", "前进12步", [](DeveloperActions& s) { s.moveOfSteps(12); }},
+        {"test_speedup", "加速×5 / 还原", [](DeveloperActions& s) { s.speedup(); }},
+        {"test_addMission", "添加任务", [](DeveloperActions& s) { s.addMission(); }},
+        {"test_removeMission", "移除任务", [](DeveloperActions& s) { s.removeMission(); }},
         {"test_setMission_proess_num", "任务进度+1",
-         [](TestScript& s) { s.setMission_proess_num(); }},
-        {"test_setMissiontime", "任务剩5秒", [](TestScript& s) { s.setMissiontime(); }},
-        {"test_setWarStartime", "战场剩5秒", [](TestScript& s) { s.setWarStartime(); }},
-        {"test_setWarWin", "战场血量100", [](TestScript& s) { s.setWarWin(); }},
-        {"test_setDieTime", "复活剩3秒", [](TestScript& s) { s.setDieTime(); }},
-        {"test_seeADS", "播放广告", [](TestScript& s) { s.seeADS(); }},
-        {"test_loadADS_G", "加载广告", [](TestScript& s) { s.loadADS_G(); }},
-        {"test_adsReward", "直接领视频奖励", [](TestScript& s) { s.adsReward(); }},
+         [](DeveloperActions& s) { s.setMissionProgress(); }},
+        {"test_setMissiontime", "任务剩5秒", [](DeveloperActions& s) { s.setMissionTime(); }},
+        {"test_setWarStartime", "战场剩5秒", [](DeveloperActions& s) { s.setWarStartime(); }},
+        {"test_setWarWin", "战场血量100", [](DeveloperActions& s) { s.setWarWin(); }},
+        {"test_setDieTime", "复活剩3秒", [](DeveloperActions& s) { s.setDieTime(); }},
+        {"test_seeADS", "播放广告", [](DeveloperActions& s) { s.seeADS(); }},
+        {"test_loadADS_G", "加载广告", [](DeveloperActions& s) { s.loadADS_G(); }},
+        {"test_adsReward", "直接领视频奖励", [](DeveloperActions& s) { s.adsReward(); }},
     };
     const Grid grid{{kLeft, 56, kButtonWidth, kButtonHeight}, kColumn, kRowStep, kColumns};
     float y = 56;

@@ -7,13 +7,13 @@
 #include "ui/MessagePrefab.h"
 
 class Audio;
-class DieEventplaneData;
+class Death;
 class Object;
-class ObjectsData;
+class Artifacts;
 class EventEngine;
-class TalentsData;
+class Skills;
 class HeroRecord;
-class WarcraftCardData;
+class MonsterCards;
 
 // The game screen's registry of its main components and message templates. Its object
 // stays shown for the screen's whole life, so it also hosts tasks that must outlive a
@@ -24,10 +24,10 @@ public:
 
     HeroRecord* heroRecord = nullptr;
     EventEngine* eventEngine = nullptr;
-    ObjectsData* objectsData = nullptr;
-    TalentsData* talentsData = nullptr;
-    WarcraftCardData* warcraftCardData = nullptr;
-    DieEventplaneData* dieEventplaneData = nullptr;
+    Artifacts* artifacts = nullptr;
+    Skills* skills = nullptr;
+    MonsterCards* monsterCards = nullptr;
+    Death* death = nullptr;
     Object* messageParent = nullptr;
     MessagePrefab standardMessage;
     MessagePrefab secondMessage;

@@ -76,12 +76,12 @@ TEST(CollectionPanelsHint, ShownExactlyWhileNoSlotIs) {
     EXPECT_TRUE(built.objects.hint.object().activeInHierarchy());
 
     lists.record().setFame(100);
-    ASSERT_EQ(lists.talents().addTalent("暴击"), "暴击");
+    ASSERT_EQ(lists.talents().addSkill("暴击"), "暴击");
     lists.harness().frame();
     EXPECT_FALSE(built.talents.hint.object().activeInHierarchy());
     EXPECT_TRUE(built.objects.hint.object().activeInHierarchy());
 
-    ASSERT_EQ(lists.objects().addObject("魔戒"), "魔戒");
+    ASSERT_EQ(lists.objects().addArtifact("魔戒"), "魔戒");
     lists.harness().frame();
     EXPECT_FALSE(built.objects.hint.object().activeInHierarchy());
 }
@@ -107,7 +107,7 @@ TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     for (std::size_t i = 0; i < GameTables::instance().skills.rows.size(); ++i) {
         list.addChild("skill_" + std::to_string(i)).addComponent<Label>().object().setActive(false);
     }
-    TalentsData& every = holder.addComponent<TalentsData>(lists.rng());
+    Skills& every = holder.addComponent<Skills>(lists.rng());
     every.heroRecord = &lists.record();
     every.container = &list;
 
@@ -115,7 +115,7 @@ TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     const TextStyle talentStyle =
         lists.built().talents.slots.children().front()->getComponent<Label>()->style();
     for (const SkillRow& skill : GameTables::instance().skills.rows) {
-        ASSERT_EQ(every.addTalent(skill.name), skill.name);
+        ASSERT_EQ(every.addSkill(skill.name), skill.name);
     }
     for (const auto& slot : list.children()) {
         const std::string& text = slot->getComponent<Label>()->text();

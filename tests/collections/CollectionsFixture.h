@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "collections/Artifacts.h"
 #include "collections/CollectionPanels.h"
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Skills.h"
 #include "hero/HeroRecord.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -31,8 +31,8 @@ public:
     }
 
     HeroRecord& record() { return record_; }
-    TalentsData& talents() { return built_.talentsData; }
-    ObjectsData& objects() { return built_.objectsData; }
+    Skills& talents() { return built_.skills; }
+    Artifacts& objects() { return built_.artifacts; }
     CollectionPanels::Built& built() { return built_; }
     Store& store() { return game_.store(); }
     Harness& harness() { return game_.harness(); }

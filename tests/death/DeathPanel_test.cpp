@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
 #include "events/EventEngine.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
@@ -15,7 +15,7 @@ namespace {
 TEST(DeathPanel, ARevivalClosesTheEventThatKilledTheHero) {
     GameWorld game;
     game.setClock(GameWorld::start());
-    game.store().setInt(TimeToRetireData::kNeedTimeKey, 600);
+    game.store().setInt(ReviveByWaiting::kNeedTimeKey, 600);
     game.record->setLevel(10);
     game.loseAFight();
     game.harness.frame();

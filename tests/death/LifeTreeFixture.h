@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "death/LifePlaneData.h"
+#include "death/LifeTree.h"
 #include "death/LifeTreePanel.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
@@ -73,7 +73,7 @@ public:
     NetworkClock* clock = nullptr;
     HeroRecord* record = nullptr;
     Object* panel = nullptr;
-    LifePlaneData* tree = nullptr;
+    LifeTree* tree = nullptr;
     Object* rewardPlace = nullptr;
     SilentAudio audio;
     std::vector<std::string> logLines;

@@ -50,7 +50,7 @@ TEST(BattleDraw, AutowinOneLosesAndTwoOrMoreWinWithoutDrawing) {
         game.control->autowin = autowin;
         Rng untouched = game.rng;
         for (int i = 0; i < 50; ++i) {
-            EXPECT_EQ(game.battles->iswin(), expected) << "autowin " << autowin;
+            EXPECT_EQ(game.battles->heroWins(), expected) << "autowin " << autowin;
         }
         EXPECT_EQ(untouched.value(), game.rng.value()) << "autowin " << autowin << " drew";
     }
@@ -65,11 +65,11 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
     game.control->startEvent("平原");
     ASSERT_EQ(game.record->year(), 1);
     ASSERT_EQ(game.record->month(), 1);
-    ASSERT_EQ(game.battles->monsetycombatvalues(), 6);
+    ASSERT_EQ(game.battles->monsterStrength(), 6);
     constexpr int kDraws = 20000;
     int wins = 0;
     for (int i = 0; i < kDraws; ++i) {
-        wins += game.battles->iswin() ? 1 : 0;
+        wins += game.battles->heroWins() ? 1 : 0;
     }
     const double p = 30.0 / 36.0;
     EXPECT_NEAR(static_cast<double>(wins) / kDraws, p, tolerance(p, kDraws));
@@ -96,14 +96,14 @@ TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheM
         {"a 骏马, which never fights", [&] { game.record->setHorseName("骏马"); }, 218},
         {"two artifacts of 10 % each: 20 % of 82",
          [&] {
-             ASSERT_EQ(game.objects->addObject("魔戒"), "魔戒");
-             ASSERT_EQ(game.objects->addObject("英雄号角"), "英雄号角");
+             ASSERT_EQ(game.objects->addArtifact("魔戒"), "魔戒");
+             ASSERT_EQ(game.objects->addArtifact("英雄号角"), "英雄号角");
          },
          218 + 16},
         {"two skills of 5 % each: 10 % of 82 + 36",
          [&] {
-             ASSERT_EQ(game.talents->addTalent("防御"), "防御");
-             ASSERT_EQ(game.talents->addTalent("暴击"), "暴击");
+             ASSERT_EQ(game.talents->addSkill("防御"), "防御");
+             ASSERT_EQ(game.talents->addSkill("暴击"), "暴击");
          },
          234 + 11},
     };
@@ -129,7 +129,7 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
         game.control->autowin = 2;
         game.control->testevent = c.row + 1;
         game.control->startEvent("平原");
-        EXPECT_EQ(game.battles->monsetycombatvalues(), c.strength) << "row " << c.row;
+        EXPECT_EQ(game.battles->monsterStrength(), c.strength) << "row " << c.row;
     }
 }
 
@@ -140,7 +140,7 @@ TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
         game.control->autowin = 2;
         game.control->testevent = row + 1;
         game.control->startEvent("平原");
-        EXPECT_EQ(game.battles->monsetycombatvalues(), INT32_MAX) << "row " << row;
+        EXPECT_EQ(game.battles->monsterStrength(), INT32_MAX) << "row " << row;
     }
 }
 
@@ -511,7 +511,7 @@ TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
     for (int i = 0; i < kChallenges; ++i) {
         game.landOn(BattleFixture::kCastle);
         ASSERT_NE(game.choice("挑战魔王"), nullptr);
-        const std::int32_t artifacts = game.objects->objectsINT();
+        const std::int32_t artifacts = game.objects->artifactStrength();
         game.choice("挑战魔王")->press();
         const std::string text = game.text();
         ASSERT_TRUE(text.starts_with("你战胜了魔王\n")) << text;
@@ -520,7 +520,7 @@ TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
             EXPECT_FALSE(has(text, "{得到神器}")) << text;
         } else {
             EXPECT_TRUE(has(text, "还是一无所获")) << text;
-            EXPECT_EQ(game.objects->objectsINT(), artifacts);
+            EXPECT_EQ(game.objects->artifactStrength(), artifacts);
         }
         EXPECT_TRUE(game.choices().empty());
         EXPECT_TRUE(game.diceInteractable());
@@ -558,11 +558,11 @@ TEST(BattleCastle, TheChallengeIsJudgedAgainstTheDemonKingsStrength) {
     game.control->testevent = 0;
     // Level 50 alone is 350 against 51 in year 1, month 1.
     const double h = game.battles->heroStrength();
-    ASSERT_EQ(game.battles->monsetycombatvalues(), 51);
+    ASSERT_EQ(game.battles->monsterStrength(), 51);
     constexpr int kDraws = 20000;
     int wins = 0;
     for (int i = 0; i < kDraws; ++i) {
-        wins += game.battles->iswin() ? 1 : 0;
+        wins += game.battles->heroWins() ? 1 : 0;
     }
     const double p = h / (h + 51.0);
     EXPECT_NEAR(static_cast<double>(wins) / kDraws, p, tolerance(p, kDraws));

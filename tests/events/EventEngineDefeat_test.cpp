@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -20,18 +20,18 @@ TEST(EventEngineDefeat, BelowLevelTenAStrangerSavesTheHeroAndTheEventEnds) {
               "上来使用了顺势斩，直接秒杀了小怪\n");
     EXPECT_TRUE(game.dice->dice_btn->interactable());
     EXPECT_FALSE(game.shown("die_panel"));
-    EXPECT_FALSE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
+    EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
 }
 
 TEST(EventEngineDefeat, FromLevelTenTheHeroDiesAndTheEventStaysOpen) {
     GameWorld game;
     game.setClock(GameWorld::start());
-    game.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+    game.store().setInt(ReviveByWaiting::kNeedTimeKey, 60);
     game.record->setLevel(10);
     game.loseAFight(kDefeat);
     EXPECT_EQ(game.story(), "你遭遇了小怪恶狼，战斗开始\n你苦战到最后一刻，最终还是被打败了\n");
     EXPECT_TRUE(game.shown("die_panel"));
-    EXPECT_TRUE(game.store().hasKey(TimeToRetireData::kDieTimeKey));
+    EXPECT_TRUE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
     EXPECT_FALSE(game.dice->dice_btn->interactable());
     game.harness.frames(30);
     EXPECT_FALSE(game.dice->dice_btn->interactable()) << "no roll while dead";

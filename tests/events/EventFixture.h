@@ -9,10 +9,10 @@
 #include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/Square.h"
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
+#include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "death/DieEventplaneData.h"
 #include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
@@ -65,8 +65,8 @@ public:
         hero = heroObject.getComponent<HeroMovement>();
         dice->onStep.add([this] { hero->playerMove(); });
         panel = EventPanel::build(root);
-        talents = &addList<TalentsData>(root, "talents");
-        objects = &addList<ObjectsData>(root, "objects");
+        talents = &addList<Skills>(root, "talents");
+        objects = &addList<Artifacts>(root, "objects");
         clock = &root.addChild("NetWorkTime")
                      .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock);
 
@@ -76,8 +76,8 @@ public:
         control->heroRecord = record;
         control->dice = dice;
         control->heroMovement = hero;
-        control->talentsData = talents;
-        control->objectsData = objects;
+        control->skills = talents;
+        control->artifacts = objects;
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
         death = &DeathPanel::build(root, root,
@@ -148,11 +148,11 @@ public:
     Dice* dice = nullptr;
     HeroMovement* hero = nullptr;
     EventPanel::Parts panel;
-    TalentsData* talents = nullptr;
-    ObjectsData* objects = nullptr;
+    Skills* talents = nullptr;
+    Artifacts* objects = nullptr;
     NetworkClock* clock = nullptr;
     // The death panel "die_panel": a lost fight from level 10 opens it.
-    DieEventplaneData* death = nullptr;
+    Death* death = nullptr;
     EventEngine* control = nullptr;
     std::vector<std::string> logLines;
 

@@ -42,7 +42,7 @@ TEST(EventRewardsArtifact, NothingAddedReadsAsFailure) {
     EventFixture game;
     game.record->setFame(100);
     for (const char* name : kArtifacts) {
-        ASSERT_EQ(game.objects->addObject(name), name);
+        ASSERT_EQ(game.objects->addArtifact(name), name);
     }
     EXPECT_EQ(pass(game, "得到神器{得到神器}"), "得到神器失败");
 }
@@ -57,7 +57,7 @@ TEST(EventRewardsSkill, NoFreeSlotReadsAsFailure) {
     EventFixture game;
     game.record->setFame(100);
     for (const char* name : {"暴击", "躲闪", "精准", "反击", "破甲", "连杀"}) {
-        ASSERT_EQ(game.talents->addTalent(name), name);
+        ASSERT_EQ(game.talents->addSkill(name), name);
     }
     EXPECT_EQ(pass(game, "获得新技能{增加技能}"), "获得新技能失败");
 }

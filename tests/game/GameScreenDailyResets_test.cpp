@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "death/TimeToRetireData.h"
-#include "rewards/VideoPlaneData.h"
+#include "death/ReviveByWaiting.h"
+#include "rewards/VideoRewards.h"
 #include "support/FullGameScreen.h"
 #include "time/NetworkClock.h"
 
@@ -17,12 +17,12 @@ protected:
     }
 
     Store& store() { return game_.harness.store(); }
-    int videosLeft() { return store().getInt(VideoPlaneData::kCountKey, -1); }
-    int deathWait() { return store().getInt(TimeToRetireData::kNeedTimeKey, -1); }
+    int videosLeft() { return store().getInt(VideoRewards::kCountKey, -1); }
+    int deathWait() { return store().getInt(ReviveByWaiting::kNeedTimeKey, -1); }
     // What a day of play leaves: videos watched, deaths that lengthened the wait.
     void spendTheDay() {
-        store().setInt(VideoPlaneData::kCountKey, 0);
-        store().setInt(TimeToRetireData::kNeedTimeKey, 600);
+        store().setInt(VideoRewards::kCountKey, 0);
+        store().setInt(ReviveByWaiting::kNeedTimeKey, 600);
     }
 
     void firstAnswer(const DateTime& time) {
@@ -51,8 +51,8 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
 
     answersFor(2);
     EXPECT_EQ(clock_->time, DateTime(2027, 1, 6, 0, 0, 1));
-    EXPECT_EQ(videosLeft(), VideoPlaneData::kVideosPerDay);
-    EXPECT_EQ(deathWait(), TimeToRetireData::kWaitStep);
+    EXPECT_EQ(videosLeft(), VideoRewards::kVideosPerDay);
+    EXPECT_EQ(deathWait(), ReviveByWaiting::kWaitStep);
 
     spendTheDay();
     answersFor(30);
@@ -62,8 +62,8 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
     EXPECT_EQ(deathWait(), 600);
 
     answersFor(1);
-    EXPECT_EQ(videosLeft(), VideoPlaneData::kVideosPerDay) << "the next midnight again";
-    EXPECT_EQ(deathWait(), TimeToRetireData::kWaitStep);
+    EXPECT_EQ(videosLeft(), VideoRewards::kVideosPerDay) << "the next midnight again";
+    EXPECT_EQ(deathWait(), ReviveByWaiting::kWaitStep);
 }
 
 }  // namespace

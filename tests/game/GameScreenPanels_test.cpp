@@ -7,10 +7,10 @@
 
 #include "board/Dice.h"
 #include "board/Square.h"
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
@@ -118,8 +118,8 @@ namespace {
 TEST(GameScreenPanelsBattlefield, TheFieldTakesTheKeysAndEscapeGivesTheBoardBack) {
     FullGameScreen game;
     game.harness.root().findComponent<NetworkClock>()->time = DateTime(2027, 1, 5, 8, 0, 0);
-    WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
-    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+    MonsterCards& cards = *game.harness.root().findComponent<MonsterCards>();
+    for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         cards.setCard(index, 5);
     }
     game.click("summon_but");
@@ -185,13 +185,13 @@ protected:
         const DateTime morning(2027, 1, 5, 8, 0, 0);
         game.deviceClock().set(morning.withKind(DateTimeKind::Local), 8 * 3600);
         game.harness.root().findComponent<NetworkClock>()->time = morning;
-        WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
-        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        MonsterCards& cards = *game.harness.root().findComponent<MonsterCards>();
+        for (int index = 0; index < MonsterCards::kCardCount; ++index) {
             cards.setCard(index, 5);
         }
         record().setLevel(10);
         record().setFame(3);
-        game.harness.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+        game.harness.store().setInt(ReviveByWaiting::kNeedTimeKey, 60);
     }
 
     HeroRecord& record() { return *game.harness.root().findComponent<HeroRecord>(); }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "awakening/WakeUp.h"
+#include "awakening/AwakeningCard.h"
 #include "events/EventEngine.h"
 #include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
@@ -55,9 +55,9 @@ TEST_F(GameScreenProgression, TheRecordLoadsItsEnergyAgainstTheBoostedCap) {
 
 TEST_F(GameScreenProgression, EventsReadTheFameExperienceAndMoneyBoosts) {
     const EventEngine& control = *EventEngine::instance;
-    EXPECT_EQ(control.fameBoost, &component<WakeUp>("fame_boost"));
-    EXPECT_EQ(control.expBoost, &component<WakeUp>("exp_boost"));
-    EXPECT_EQ(control.moneyBoost, &component<WakeUp>("money_boost"));
+    EXPECT_EQ(control.fameBoost, &component<AwakeningCard>("fame_boost"));
+    EXPECT_EQ(control.expBoost, &component<AwakeningCard>("exp_boost"));
+    EXPECT_EQ(control.moneyBoost, &component<AwakeningCard>("money_boost"));
 }
 
 TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {

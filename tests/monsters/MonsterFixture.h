@@ -10,13 +10,13 @@
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/ProgressBar.h"
+#include "monsters/Battlefield.h"
+#include "monsters/BattlefieldMenu.h"
 #include "monsters/BattlefieldPanel.h"
-#include "monsters/BattlefieldPlaneData.h"
-#include "monsters/BuyarcraftCardData.h"
-#include "monsters/BuyarcraftCardItem.h"
-#include "monsters/MenuData.h"
-#include "monsters/WarcraftCardData.h"
-#include "monsters/WarcraftItem.h"
+#include "monsters/CardShop.h"
+#include "monsters/CardShopOffer.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/SummonOffer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -49,11 +49,11 @@ public:
         }
         Object& root = harness_.root();
         clock = root.findComponent<NetworkClock>();
-        field = root.findComponent<BattlefieldPlaneData>();
-        menu = root.findComponent<MenuData>();
+        field = root.findComponent<Battlefield>();
+        menu = root.findComponent<BattlefieldMenu>();
         record = root.findComponent<HeroRecord>();
-        cards = root.findComponent<WarcraftCardData>();
-        shop = root.findComponent<BuyarcraftCardData>();
+        cards = root.findComponent<MonsterCards>();
+        shop = root.findComponent<CardShop>();
         // A running world wakes the registry before the screen code fills it in.
         const ScreenRegistry* registry = root.findComponent<ScreenRegistry>();
         FloatingMessages::configure(registry->standardMessage, registry->messageParent,
@@ -77,7 +77,7 @@ public:
     // A fight whose army strikes `attack` a blow, the clock ready.
     void summonWithAttack(int id, std::int32_t attack) {
         setClock(kMorning);
-        field->callMonsty(greatMonster(id));
+        field->callMonster(greatMonster(id));
         field->setFarmer(attack);
         field->setAttack(field->attackOfArmy());
     }
@@ -92,19 +92,15 @@ public:
         EXPECT_TRUE(click(menuEntry)) << menuEntry;
         frames(1);
     }
-    WarcraftItem& entry(int number) {
-        return *root()
-                    .find("warcraft_item_" + std::to_string(number))
-                    ->getComponent<WarcraftItem>();
+    SummonOffer& entry(int number) {
+        return *root().find("warcraft_item_" + std::to_string(number))->getComponent<SummonOffer>();
     }
-    BuyarcraftCardItem& offer(int number) {
-        return *root()
-                    .find("card_offer_" + std::to_string(number))
-                    ->getComponent<BuyarcraftCardItem>();
+    CardShopOffer& offer(int number) {
+        return *root().find("card_offer_" + std::to_string(number))->getComponent<CardShopOffer>();
     }
     std::vector<std::int32_t> allCards() const {
         std::vector<std::int32_t> counts;
-        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        for (int index = 0; index < MonsterCards::kCardCount; ++index) {
             counts.push_back(cards->cardOf(index));
         }
         return counts;
@@ -132,11 +128,11 @@ public:
     }
 
     NetworkClock* clock = nullptr;
-    BattlefieldPlaneData* field = nullptr;
-    MenuData* menu = nullptr;
+    Battlefield* field = nullptr;
+    BattlefieldMenu* menu = nullptr;
     HeroRecord* record = nullptr;
-    WarcraftCardData* cards = nullptr;
-    BuyarcraftCardData* shop = nullptr;
+    MonsterCards* cards = nullptr;
+    CardShop* shop = nullptr;
     std::vector<std::string> logLines;
 
 private:

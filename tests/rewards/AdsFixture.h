@@ -15,11 +15,11 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/SimulatedAdsService.h"
-#include "rewards/ADSDATA.h"
-#include "rewards/ADSManage.h"
+#include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
+#include "rewards/RewardedVideo.h"
 #include "rewards/VideoPanel.h"
-#include "rewards/VideoPlaneData.h"
+#include "rewards/VideoRewards.h"
 #include "support/Harness.h"
 #include "time/NetworkClock.h"
 
@@ -51,13 +51,13 @@ public:
             harness.root(), panels, {harness.store(), rng_, deviceClock_, service, settings},
             *record, nullptr);
         panel = &built.panel;
-        adsData = &built.adsData;
+        adConfig = &built.adConfig;
         bridge = &built.bridge;
         manage = &built.manage;
         video = &built.video;
         testBut = &harness.root().addChild("test_but");
-        adsData->testBut = testBut;
-        adsData->init();
+        adConfig->testBut = testBut;
+        adConfig->init();
         panel->setActive(openPanel);
         harness.frame();
     }
@@ -111,7 +111,7 @@ public:
     void readyVideo() {
         setNetworkTime(kStart);
         play(1.1);
-        play(ADSManage::kCooldownSeconds);
+        play(RewardedVideo::kCooldownSeconds);
         service.answerLoads(true);
         play(0.1);
     }
@@ -123,10 +123,10 @@ public:
     NetworkClock* clock = nullptr;
     Object* panel = nullptr;
     Object* testBut = nullptr;
-    ADSDATA* adsData = nullptr;
+    AdConfig* adConfig = nullptr;
     AdsSdkBridge* bridge = nullptr;
-    ADSManage* manage = nullptr;
-    VideoPlaneData* video = nullptr;
+    RewardedVideo* manage = nullptr;
+    VideoRewards* video = nullptr;
 
 private:
     Rng rng_{5};

@@ -14,7 +14,7 @@ TEST(VideoCooldown, FreshInstallWaitsACooldownFromTheFirstTick) {
     EXPECT_GE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(0.9));
     EXPECT_LE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(1.1));
     ads.service.answerLoads(true);
-    ads.play(ADSManage::kCooldownSeconds - 2);
+    ads.play(RewardedVideo::kCooldownSeconds - 2);
     EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable()) << "loaded, but the cooldown runs";
@@ -108,7 +108,7 @@ TEST(VideoReward, TheFirstVideoOfTheDayIsNumberOneAndPaysThreeToTen) {
     EXPECT_GE(paid, 3);
     EXPECT_LE(paid, 10);
     EXPECT_EQ(ads.record->diamonds(), paid);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.harness.store().getInt("VIDIEOTIME", -1), 9);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：9");
     EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
@@ -137,7 +137,7 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         ads.play(0.1);
         EXPECT_FALSE(ads.service.videoShown());
         EXPECT_EQ(ads.record->diamonds(), 0);
-        EXPECT_EQ(ads.video->vidieoTime(), 10);
+        EXPECT_EQ(ads.video->videosLeft(), 10);
         EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
         EXPECT_TRUE(ads.bridge->isnull()) << "a closed video cannot be shown again";
         EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
@@ -154,7 +154,7 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         ASSERT_TRUE(ads.service.finishVideo());
         ads.play(0.1);
         EXPECT_GE(ads.record->diamonds(), 3);
-        EXPECT_EQ(ads.video->vidieoTime(), 9);
+        EXPECT_EQ(ads.video->videosLeft(), 9);
     }
 }
 
@@ -165,12 +165,12 @@ TEST(VideoReward, ARewardEarnedBeforeThePanelWasEverShownIsPaid) {
     ads.readyVideo();
     ASSERT_FALSE(ads.shown("video_panel"));
     ASSERT_TRUE(ads.manage->isReady());
-    ads.manage->ShowRewardedVideo();
+    ads.manage->showRewardedVideo();
     ASSERT_TRUE(ads.service.finishVideo());
     ads.play(0.1);
     EXPECT_GE(ads.record->diamonds(), 3);
     EXPECT_LE(ads.record->diamonds(), 10);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.messages().size(), 1u);
     ads.play(1);
     EXPECT_GT(ads.manage->timeToLoadads, 190) << "the cooldown starts again";
@@ -196,27 +196,27 @@ TEST(VideoReward, TheGameStandsStillWhileAVideoShows) {
 TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     AdsFixture ads;
     ads.readyVideo();
-    ads.video->setVidieoTime(1);
+    ads.video->setVideosLeft(1);
     ads.play_button().press();
     ads.service.finishVideo();
     ads.play(0.1);
-    EXPECT_EQ(ads.video->vidieoTime(), 0);
+    EXPECT_EQ(ads.video->videosLeft(), 0);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
     // A full cooldown later a video is loaded again, but the day is over.
-    ads.play(ADSManage::kCooldownSeconds + 1);
+    ads.play(RewardedVideo::kCooldownSeconds + 1);
     ads.service.answerLoads(true);
     ads.play(0.1);
     ASSERT_TRUE(ads.manage->isReady());
     ASSERT_TRUE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_FALSE(ads.play_button().interactable());
     const int diamonds = ads.record->diamonds();
-    ads.manage->hand_VideoComplete();
+    ads.manage->completeVideo();
     EXPECT_EQ(ads.record->diamonds(), diamonds) << "nothing is paid past 0";
-    EXPECT_EQ(ads.video->vidieoTime(), 0);
-    ads.video->setVidieoTime(-4);
+    EXPECT_EQ(ads.video->videosLeft(), 0);
+    ads.video->setVideosLeft(-4);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
     ads.video->onDayward();
-    EXPECT_EQ(ads.video->vidieoTime(), 10);
+    EXPECT_EQ(ads.video->videosLeft(), 10);
     ads.play(0.1);
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
 }
@@ -226,7 +226,7 @@ TEST(VideoReward, DiamondsOnAFullStockStopAtTheLargestValue) {
     ads.record->setDiamonds(2147483645);
     ads.video->onVideoReward();
     EXPECT_EQ(ads.record->diamonds(), 2147483647);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
 }
 
 TEST(VideoLoading, AFailedLoadIsRetriedOneSecondLater) {
@@ -282,7 +282,7 @@ TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
     ads.service.finishVideo();
     ads.play(0.2);
     EXPECT_EQ(ads.messages().size(), 1u);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.logged("HandleUserEarnedReward ignored: that video has been rewarded already"),
               1);
     EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 2) << "logged, harmless";
@@ -291,10 +291,10 @@ TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
 TEST(VideoLoading, PlayDoesNothingUntilAVideoIsLoaded) {
     AdsFixture ads;
     ads.setNetworkTime(AdsFixture::kStart);
-    ads.play(ADSManage::kCooldownSeconds + 2);
+    ads.play(RewardedVideo::kCooldownSeconds + 2);
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_FALSE(ads.play_button().interactable());
-    ads.manage->ShowRewardedVideo();
+    ads.manage->showRewardedVideo();
     ads.play(0.1);
     EXPECT_FALSE(ads.service.videoShown());
 }

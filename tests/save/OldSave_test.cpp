@@ -18,15 +18,15 @@
 #include <variant>
 #include <vector>
 
-#include "awakening/WakeUp.h"
+#include "awakening/AwakeningCard.h"
 #include "board/Square.h"
-#include "death/DiamondToRetireData.h"
-#include "death/LifePlaneData.h"
-#include "death/PlaytimeToRetireData.h"
-#include "death/PowerToRetireData.h"
+#include "death/LifeTree.h"
+#include "death/ReviveWithDiamonds.h"
+#include "death/ReviveWithEnergy.h"
+#include "death/ReviveWithFame.h"
 #include "hero/HeroRecord.h"
-#include "missions/Mission.h"
-#include "monsters/WarcraftCardData.h"
+#include "missions/MissionCard.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Label.h"
 #include "platform/Store.h"
 #include "support/FullGameScreen.h"
@@ -178,21 +178,21 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
     const auto number = [](std::int32_t value) { return "int:" + std::to_string(value); };
     using Reading = std::function<std::string()>;
     std::map<std::string, Reading> owners = {
-        {"LIFE_LEVEL", [&] { return number(root.findComponent<LifePlaneData>()->life_level()); }},
+        {"LIFE_LEVEL", [&] { return number(root.findComponent<LifeTree>()->life_level()); }},
         {"DIAMONDTORETIRE",
-         [&] { return number(root.findComponent<DiamondToRetireData>()->price()); }},
-        {"POWERTORETIRE", [&] { return number(root.findComponent<PowerToRetireData>()->price()); }},
+         [&] { return number(root.findComponent<ReviveWithDiamonds>()->price()); }},
+        {"POWERTORETIRE", [&] { return number(root.findComponent<ReviveWithFame>()->price()); }},
         {"PLAYTIMESTORETIRE",
-         [&] { return number(root.findComponent<PlaytimeToRetireData>()->price()); }},
+         [&] { return number(root.findComponent<ReviveWithEnergy>()->price()); }},
     };
-    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+    for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         owners["WarcraftCardData" + std::to_string(index)] = [&root, number, index] {
-            return number(root.findComponent<WarcraftCardData>()->cardOf(index));
+            return number(root.findComponent<MonsterCards>()->cardOf(index));
         };
     }
     for (const char* card : {"energy_boost", "fame_boost", "exp_boost", "money_boost"}) {
         owners["WAKEUP_" + std::string(card) + "LEVEL"] = [&root, number, card] {
-            return number(root.find(card)->getComponent<WakeUp>()->level());
+            return number(root.find(card)->getComponent<AwakeningCard>()->level());
         };
     }
     for (const char* square : {"chess (1)", "chess (12)", "chess (20)", "chess (31)"}) {
@@ -207,7 +207,7 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
             return "str:" + root.find(card + "_title")->getComponent<Label>()->text();
         };
         owners["Mission" + std::string(slot) + "TOTALTIME"] = [&root, number, holder] {
-            return number(root.find(holder)->getComponent<Mission>()->totaltime());
+            return number(root.find(holder)->getComponent<MissionCard>()->totaltime());
         };
     }
     int read = 0;
