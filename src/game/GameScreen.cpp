@@ -14,8 +14,8 @@
 #include "collections/CollectionPanels.h"
 #include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "death/LifeTree.h"
-#include "death/LifeTreePanel.h"
+#include "devpanel/DeveloperActions.h"
+#include "devpanel/DeveloperPanel.h"
 #include "events/BattleEvents.h"
 #include "events/EventEngine.h"
 #include "events/EventPanel.h"
@@ -25,6 +25,8 @@
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/StatusDeltas.h"
+#include "lifetree/LifeTree.h"
+#include "lifetree/LifeTreePanel.h"
 #include "missions/MissionsPanel.h"
 #include "monsters/BattlefieldMenu.h"
 #include "monsters/BattlefieldPanel.h"
@@ -43,8 +45,6 @@
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
 #include "save/StoreKeys.h"
-#include "testpanel/DeveloperActions.h"
-#include "testpanel/TestPanel.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 #include "ui/FirstStartHint.h"
@@ -424,7 +424,7 @@ void GameScreen::buildRewards(Object& root) {
     video.adConfig.testBut = &test.object();
     video.adConfig.init();
     DeveloperActions& developer =
-        TestPanel::build(*panels_, {*record_, *control_, *registry_->monsterCards, video.manage,
-                                    registry_->death, services_.deviceClock});
+        DeveloperPanel::build(*panels_, {*record_, *control_, *registry_->monsterCards,
+                                         video.manage, registry_->death, services_.deviceClock});
     test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

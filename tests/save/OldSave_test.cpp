@@ -20,11 +20,11 @@
 
 #include "awakening/AwakeningCard.h"
 #include "board/Square.h"
-#include "death/LifeTree.h"
 #include "death/ReviveWithDiamonds.h"
 #include "death/ReviveWithEnergy.h"
 #include "death/ReviveWithFame.h"
 #include "hero/HeroRecord.h"
+#include "lifetree/LifeTree.h"
 #include "missions/MissionCard.h"
 #include "monsters/MonsterCards.h"
 #include "platform/Label.h"

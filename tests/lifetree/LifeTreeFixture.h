@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "death/LifeTree.h"
-#include "death/LifeTreePanel.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "lifetree/LifeTree.h"
+#include "lifetree/LifeTreePanel.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"

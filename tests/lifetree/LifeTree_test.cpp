@@ -1,4 +1,4 @@
-#include "death/LifeTree.h"
+#include "lifetree/LifeTree.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "collections/CollectionsFixture.h"
-#include "death/LifeTreeFixture.h"
+#include "lifetree/LifeTreeFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "testpanel/DeveloperActions.h"
+#include "devpanel/DeveloperActions.h"
 
 #include <string>
 

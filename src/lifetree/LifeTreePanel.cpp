@@ -1,8 +1,8 @@
-#include "death/LifeTreePanel.h"
+#include "lifetree/LifeTreePanel.h"
 
 #include <string>
 
-#include "death/LifeTree.h"
+#include "lifetree/LifeTree.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"

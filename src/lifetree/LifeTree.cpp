@@ -1,4 +1,4 @@
-#include "death/LifeTree.h"
+#include "lifetree/LifeTree.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "devpanel/DeveloperActions.h"
 #include "events/EventFixture.h"
 #include "hero/FloatingMessages.h"
 #include "monsters/MonsterCards.h"
@@ -9,7 +10,6 @@
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"
-#include "testpanel/DeveloperActions.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "death/Death.h"
 #include "death/ReviveByWaiting.h"
+#include "devpanel/DeveloperActions.h"
 #include "events/EventEngine.h"
 #include "missions/MissionCard.h"
 #include "monsters/MonsterFixture.h"
-#include "testpanel/DeveloperActions.h"
 
 namespace {
 

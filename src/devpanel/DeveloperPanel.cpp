@@ -1,4 +1,4 @@
-#include "testpanel/TestPanel.h"
+#include "devpanel/DeveloperPanel.h"
 
 #include <array>
 #include <cstddef>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "devpanel/DeveloperActions.h"
 #include "platform/Modal.h"
-#include "testpanel/DeveloperActions.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -39,7 +39,7 @@ constexpr std::array<int, 3> kStarts = {0, 5, 20};
 
 }  // namespace
 
-DeveloperActions& TestPanel::build(Object& panels, const Links& links) {
+DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "test_panel", kBox, "开发者测试面板");
     Object& box = modal.box;

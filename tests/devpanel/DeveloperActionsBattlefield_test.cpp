@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "devpanel/DeveloperActions.h"
 #include "monsters/MonsterFixture.h"
-#include "testpanel/DeveloperActions.h"
 
 namespace {
 
