@@ -100,7 +100,7 @@ void AwakeningCard::init() {
                        " is not a readable time; the upgrade runs again from now");
             NetworkClock::saveTime(startTimeKey(), NetworkClock::getTime(startTimeKey()));
         }
-        starttime = NetworkClock::getTime(startTimeKey());
+        startTime = NetworkClock::getTime(startTimeKey());
         btn_start->object().setActive(false);
     } else {
         btn_start->object().setActive(true);
@@ -136,8 +136,8 @@ void AwakeningCard::startUpgrade() {
         return;
     }
     record_.setMoney(record_.money() - money());
-    starttime = clock->time;
-    NetworkClock::saveTime(startTimeKey(), starttime);
+    startTime = clock->time;
+    NetworkClock::saveTime(startTimeKey(), startTime);
     btn_start->object().setActive(false);
 }
 
@@ -151,11 +151,11 @@ void AwakeningCard::update() {
     }
     // Started while the clock ran ahead: the paid upgrade runs its hours from now, rather
     // than for the years the clock was ahead.
-    if (clock->isAhead(starttime)) {
-        starttime = clock->time;
-        NetworkClock::saveTime(startTimeKey(), starttime);
+    if (clock->isAhead(startTime)) {
+        startTime = clock->time;
+        NetworkClock::saveTime(startTimeKey(), startTime);
     }
-    const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - starttime);
+    const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - startTime);
     if (remaining.ticks() <= 0) {
         complete();
         return;

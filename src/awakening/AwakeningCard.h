@@ -34,7 +34,7 @@ public:
     Label* content = nullptr;
     Label* time_txt = nullptr;
     Button* btn_start = nullptr;
-    DateTime starttime;
+    DateTime startTime;
     // Raised when a completed upgrade has raised the level.
     Hook<> onUpgraded;
 

@@ -80,17 +80,17 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
     auto& diamondData = holder.addComponent<ReviveWithDiamonds>(store, revival);
     auto& powerData = holder.addComponent<ReviveWithFame>(store, revival);
-    auto& playtimeData = holder.addComponent<ReviveWithEnergy>(store, revival);
+    auto& withEnergy = holder.addComponent<ReviveWithEnergy>(store, revival);
     diamondData.price_txt = &diamond.price;
     powerData.price_txt = &fame.price;
-    playtimeData.price_txt = &playtime.price;
-    const std::array<ReviveByPaying*, 3> options = {&diamondData, &powerData, &playtimeData};
+    withEnergy.price_txt = &playtime.price;
+    const std::array<ReviveByPaying*, 3> options = {&diamondData, &powerData, &withEnergy};
     for (ReviveByPaying* option : options) {
         option->heroRecord = &links.record;
     }
     diamond.button.onClick.add([&diamondData] { diamondData.payDiamonds(); });
     fame.button.onClick.add([&powerData] { powerData.payFame(); });
-    playtime.button.onClick.add([&playtimeData] { playtimeData.payEnergy(); });
+    playtime.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
     // The dead hero cannot walk away from the panel; escape says so instead.
     modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
 
@@ -105,8 +105,8 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Death& data = panel.addComponent<Death>();
     data.withDiamonds = &diamondData;
     data.withFame = &powerData;
-    data.withEnergy = &playtimeData;
+    data.withEnergy = &withEnergy;
     data.waiting = &time;
     links.record.deathPanel = &panel;
-    return {panel, data, revival, time, diamondData, powerData, playtimeData};
+    return {panel, data, revival, time, diamondData, powerData, withEnergy};
 }

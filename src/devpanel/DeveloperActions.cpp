@@ -54,7 +54,7 @@ void DeveloperActions::setEnergy() {
     heroRecord->setEnergy(heroRecord->energy() <= kEnergyLimitForRefill ? kFullEnergy : 0);
 }
 
-void DeveloperActions::getallCard() {
+void DeveloperActions::giveAllCards() {
     for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         monsterCards->setCard(index, kCardsEach);
     }
@@ -110,7 +110,7 @@ void DeveloperActions::setMissionTime() {
     if (mission == nullptr || !networkTimeReady()) {
         return;
     }
-    mission->setStarttime(NetworkClock::current()->time.addSeconds(-kMissionSecondsBack));
+    mission->setStartTime(NetworkClock::current()->time.addSeconds(-kMissionSecondsBack));
 }
 
 void DeveloperActions::setDieTime() {
@@ -121,12 +121,12 @@ void DeveloperActions::setDieTime() {
     wait.setDieTime(deviceClock->now().addSeconds(kDeathSecondsLeft - wait.waitSeconds()));
 }
 
-void DeveloperActions::setWarStartime() {
+void DeveloperActions::setWarStartTime() {
     const NetworkClock* clock = NetworkClock::current();
     if (clock == nullptr || !clock->ready() || monsterCards->battlefield == nullptr) {
         return;
     }
-    monsterCards->battlefield->setStarttime(clock->time.addSeconds(-kWarSecondsBack));
+    monsterCards->battlefield->setStartTime(clock->time.addSeconds(-kWarSecondsBack));
 }
 
 void DeveloperActions::setWarWin() {
@@ -180,7 +180,7 @@ bool DeveloperActions::patternUsable() {
     return false;
 }
 
-void DeveloperActions::testMatche() {
+void DeveloperActions::tryMatch() {
     if (testText == nullptr || !patternUsable()) {
         return;
     }

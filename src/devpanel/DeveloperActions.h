@@ -44,13 +44,13 @@ public:
 
     void addMoney(std::int32_t value);
     void setEnergy();
-    void getallCard();
+    void giveAllCards();
     void addSkill();
     void addMission();
     void removeMission();
     void setMissionProgress();
     void setMissionTime();
-    void setWarStartime();
+    void setWarStartTime();
     void setWarWin();
     void setDieTime();
     void speedup();
@@ -59,7 +59,7 @@ public:
     void loadADS_G();
     void adsReward();
     void toggletestBtn();
-    void testMatche();
+    void tryMatch();
     void testReplace();
 
 protected:

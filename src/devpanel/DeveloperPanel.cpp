@@ -57,7 +57,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         {"test_addMoney_1000", "金币+1000", [](DeveloperActions& s) { s.addMoney(1000); }},
         {"test_addMoney_100000", "金币+100000", [](DeveloperActions& s) { s.addMoney(100000); }},
         {"test_setPlaytimes", "精力 满/空", [](DeveloperActions& s) { s.setEnergy(); }},
-        {"test_getallCard", "卡片全部30张", [](DeveloperActions& s) { s.getallCard(); }},
+        {"test_getallCard", "卡片全部30张", [](DeveloperActions& s) { s.giveAllCards(); }},
         {"test_addTalent", "随机技能", [](DeveloperActions& s) { s.addSkill(); }},
         {"test_moveOfSteps_1", "前进1步", [](DeveloperActions& s) { s.moveOfSteps(1); }},
         {"test_moveOfSteps_6", "前进6步", [](DeveloperActions& s) { s.moveOfSteps(6); }},
@@ -68,7 +68,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         {"test_setMission_proess_num", "任务进度+1",
          [](DeveloperActions& s) { s.setMissionProgress(); }},
         {"test_setMissiontime", "任务剩5秒", [](DeveloperActions& s) { s.setMissionTime(); }},
-        {"test_setWarStartime", "战场剩5秒", [](DeveloperActions& s) { s.setWarStartime(); }},
+        {"test_setWarStartime", "战场剩5秒", [](DeveloperActions& s) { s.setWarStartTime(); }},
         {"test_setWarWin", "战场血量100", [](DeveloperActions& s) { s.setWarWin(); }},
         {"test_setDieTime", "复活剩3秒", [](DeveloperActions& s) { s.setDieTime(); }},
         {"test_seeADS", "播放广告", [](DeveloperActions& s) { s.seeADS(); }},
@@ -117,7 +117,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         script.startat = kStarts[*startIndex];
         startLabel.setText("起点：" + std::to_string(script.startat));
     });
-    match.onClick.add([&script] { script.testMatche(); });
+    match.onClick.add([&script] { script.tryMatch(); });
     replace.onClick.add([&script] { script.testReplace(); });
     y += kRowStep + 4;
     TextStyle logStyle = UiFactory::style(14, Theme::kDimText);

@@ -135,7 +135,7 @@ EventEngine::EventEngine(Store& store, Rng& rng)
     addHandler("eventBuyFish", [&trade] { trade.eventBuyHorse(); });
     addHandler("eventBuySkill", [&trade] { trade.eventBuyHorse(); });
     addHandler("eventNewHorse", [&trade] { trade.eventNewHorse(); });
-    addHandler("eventNewPartern", [&trade] { trade.eventNewPartern(); });
+    addHandler("eventNewPartern", [&trade] { trade.eventNewPartner(); });
     addHandler("eventNewFish", [&trade] { trade.eventNewFish(); });
     addHandler("eventNewSkill", [&trade] { trade.eventNewSkill(); });
 }

@@ -33,7 +33,7 @@ void EventRewards::run() {
     grantArtifact();
     grantSkill();
     loseMoneyAssets();
-    gaintMoneyAssets();
+    grantMoneyAndMaterials();
     grantMission();
 }
 
@@ -70,7 +70,7 @@ void EventRewards::loseMoneyAssets() {
     hero.setMoney(hero.money() - std::min(amount, hero.money()));
 }
 
-void EventRewards::gaintMoneyAssets() {
+void EventRewards::grantMoneyAndMaterials() {
     if (!textHas(kGain)) {
         return;
     }

@@ -18,7 +18,7 @@ public:
     void grantArtifact();
     void grantSkill();
     void loseMoneyAssets();
-    void gaintMoneyAssets();
+    void grantMoneyAndMaterials();
     void grantMission();
 
 private:

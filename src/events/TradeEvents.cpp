@@ -47,7 +47,7 @@ void TradeEvents::eventNewHorse() {
     }
 }
 
-void TradeEvents::eventNewPartern() {
+void TradeEvents::eventNewPartner() {
     HeroRecord& hero = control_.record();
     const PartnerRow& partner =
         GameTables::instance()

@@ -12,7 +12,7 @@ public:
     // The price of every offer; the partner, fishing and lesson offers share it.
     void eventBuyHorse();
     void eventNewHorse();
-    void eventNewPartern();
+    void eventNewPartner();
     void eventNewFish();
     void eventNewSkill();
 

@@ -52,19 +52,19 @@ std::int32_t MissionCard::num() const {
     return LabelValue::readInt(num_txt->text(), "\\d+", 0);
 }
 
-DateTime MissionCard::starttime() const {
+DateTime MissionCard::startTime() const {
     return NetworkClock::getTime(key() + storekeys::kMissionCreated);
 }
 
-void MissionCard::setStarttime(const DateTime& time) {
+void MissionCard::setStartTime(const DateTime& time) {
     NetworkClock::saveTime(key() + storekeys::kMissionCreated, time);
 }
 
-std::int32_t MissionCard::totaltime() const {
+std::int32_t MissionCard::lengthSeconds() const {
     return store_.getInt(key() + storekeys::kMissionLength, 0);
 }
 
-void MissionCard::setTotaltime(std::int32_t seconds) {
+void MissionCard::setLengthSeconds(std::int32_t seconds) {
     store_.setInt(key() + storekeys::kMissionLength, seconds);
 }
 
@@ -119,11 +119,11 @@ std::string MissionCard::create() {
     replaceAll(title, "{地方}", place);
     title_txt->setText(title);
     if (titleIndex == 0) {
-        initMissionProess_0();
+        startEliteHunt();
     } else if (titleIndex == 3) {
-        initMissionProess_3();
+        startArrivals();
     } else {
-        initMissionProess_1();
+        startBossHunt();
     }
     std::string content = content_txt->text();
     replaceAll(content, "{地方}", place);
@@ -136,30 +136,30 @@ std::string MissionCard::create() {
     store(storekeys::kMissionReward, reward_txt);
     const NetworkClock* clock = NetworkClock::current();
     assert(clock != nullptr && clock->ready() && "missions start only on a set clock");
-    setStarttime(clock->time);
+    setStartTime(clock->time);
     return title_txt->text();
 }
 
-void MissionCard::initMissionProess_0() {
+void MissionCard::startEliteHunt() {
     content_txt->setText("击杀<color=#f00808>精英怪物 0/20个</color>");
     reward_txt->setText("<color=#0bc1d7>奖励 声望+1</color>");
     progress_txt->setText(std::string(kFreshTime));
-    setTotaltime(kDaySeconds);
+    setLengthSeconds(kDaySeconds);
 }
 
-void MissionCard::initMissionProess_1() {
+void MissionCard::startBossHunt() {
     content_txt->setText("击杀<color=#f00808>BOSS 0/10个</color>");
     reward_txt->setText("<color=#0bc1d7>奖励 声望+2</color>");
     progress_txt->setText(std::string(kFreshTime));
-    setTotaltime(kDaySeconds);
+    setLengthSeconds(kDaySeconds);
 }
 
-void MissionCard::initMissionProess_3() {
+void MissionCard::startArrivals() {
     content_txt->setText("到达<color=#f00808>{地方} 0/30次</color>");
     const std::int32_t reward = heroRecord->level() % 10 * 5000 + 5000;
     reward_txt->setText("<color=#0bc1d7>奖励" + std::to_string(reward) + "金币</color>");
     progress_txt->setText(std::string(kFreshTime));
-    setTotaltime(kDaySeconds);
+    setLengthSeconds(kDaySeconds);
 }
 
 void MissionCard::kill(std::string_view who) {
@@ -192,7 +192,7 @@ void MissionCard::init() {
     if (NetworkClock::holdsUnreadableTime(k + "createTime")) {
         Log::write("Mission: " + k + "createTime is not a readable time; the day runs from now");
     }
-    setStarttime(starttime());
+    setStartTime(startTime());
     showButton(btn_complete, false);
     showButton(cancelButton, false);
     object().setActive(true);
@@ -205,10 +205,10 @@ void MissionCard::update() {
     }
     // Taken while the clock ran ahead: the mission gets its day from now, rather than
     // thousands of hours that never run out.
-    if (clock->isAhead(starttime())) {
-        setStarttime(clock->time);
+    if (clock->isAhead(startTime())) {
+        setStartTime(clock->time);
     }
-    const TimeSpan left = TimeSpan::fromSeconds(totaltime()) - (clock->time - starttime());
+    const TimeSpan left = TimeSpan::fromSeconds(lengthSeconds()) - (clock->time - startTime());
     if (left <= TimeSpan()) {
         setProgressTime(kTimeOver);
         showButton(cancelButton, true);

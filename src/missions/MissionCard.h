@@ -42,10 +42,10 @@ public:
     std::string key() const;
     std::int32_t num() const;
     // A missing or unreadable start reads as the network clock's current value.
-    DateTime starttime() const;
-    void setStarttime(const DateTime& time);
-    std::int32_t totaltime() const;
-    void setTotaltime(std::int32_t seconds);
+    DateTime startTime() const;
+    void setStartTime(const DateTime& time);
+    std::int32_t lengthSeconds() const;
+    void setLengthSeconds(std::int32_t seconds);
     std::int32_t progress() const;
     // Counts on past the target; an expired mission no longer counts.
     void setProgress(std::int32_t n);
@@ -64,9 +64,9 @@ public:
     // The start time and duration stay: they are rewritten by the next create.
     void deleteKey();
 
-    void initMissionProess_0();
-    void initMissionProess_1();
-    void initMissionProess_3();
+    void startEliteHunt();
+    void startBossHunt();
+    void startArrivals();
 
     // "h:m:s" without leading zeros; the hours count whole days too (23:5:9).
     static std::string format(std::int64_t seconds);

@@ -249,11 +249,11 @@ void Battlefield::setMonsterName(std::string_view value) {
     monster->setActive(!value.empty());
 }
 
-DateTime Battlefield::starttime() const {
+DateTime Battlefield::startTime() const {
     return StoredTimestamp::decode(store_.getString(kStartTimeKey), deviceClock_)
         .value_or(deviceClock_.now());
 }
-void Battlefield::setStarttime(const DateTime& value) {
+void Battlefield::setStartTime(const DateTime& value) {
     store_.setString(kStartTimeKey, StoredTimestamp::encode(value, deviceClock_));
 }
 
@@ -343,14 +343,14 @@ void Battlefield::checkTimeLimit() {
     if (!StoredTimestamp::decode(store_.getString(kStartTimeKey, ""), deviceClock_)) {
         Log::write("BattlefieldPlaneData: " + std::string(kStartTimeKey) +
                    " is not a readable time; the fight's ten minutes start from now");
-        setStarttime(clock->time);
+        setStartTime(clock->time);
     }
     // Summoned while the clock ran ahead: the fight gets its ten minutes from now, rather
     // than a countdown of years.
-    if (clock->isAhead(starttime())) {
-        setStarttime(clock->time);
+    if (clock->isAhead(startTime())) {
+        setStartTime(clock->time);
     }
-    const double remaining = kFightSeconds - (clock->time - starttime()).totalSeconds();
+    const double remaining = kFightSeconds - (clock->time - startTime()).totalSeconds();
     if (remaining <= 0) {
         loseFight();
     }
@@ -381,7 +381,7 @@ void Battlefield::callMonster(const GreatMonsterRow& value) {
     healthBar->setCurrent(rowdata.health);
     object().setActive(true);
     const NetworkClock* clock = NetworkClock::current();
-    setStarttime(clock != nullptr ? clock->time : DateTime::epoch1970());
+    setStartTime(clock != nullptr ? clock->time : DateTime::epoch1970());
     startFight();
     setFarmer(0);
     setMilitia(0);

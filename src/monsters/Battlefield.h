@@ -114,8 +114,8 @@ public:
     void setAttack(std::int32_t value);
     std::string monsterName() const;
     void setMonsterName(std::string_view value);
-    DateTime starttime() const;
-    void setStarttime(const DateTime& value);
+    DateTime startTime() const;
+    void setStartTime(const DateTime& value);
     bool fighting() const;
 
     // Puts a great monster on the field with an empty army and starts the fight.

@@ -46,9 +46,9 @@ void SummonOffer::setWarcraftName(std::string_view value) {
 
 void SummonOffer::start() {
     const auto& rows = GameTables::instance().greatMonsters.rows;
-    assert(warcraftIndex >= 1 && warcraftIndex <= static_cast<std::int32_t>(rows.size()) &&
+    assert(monsterIndex >= 1 && monsterIndex <= static_cast<std::int32_t>(rows.size()) &&
            "warcraftIndex is a great monster's id, 1 to 8");
-    rowdata = rows[static_cast<std::size_t>(warcraftIndex - 1)];
+    rowdata = rows[static_cast<std::size_t>(monsterIndex - 1)];
     setWarcraftName(rowdata.name);
     const std::vector<std::int32_t> ids = idsOf(rowdata.cardIds);
     assert(ids.size() == 3 && "a great monster needs three kinds of card");

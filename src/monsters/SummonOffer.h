@@ -18,7 +18,7 @@ class SummonOffer : public Component {
 public:
     static constexpr std::int32_t kCardsNeeded = 5;
 
-    std::int32_t warcraftIndex = 1;
+    std::int32_t monsterIndex = 1;
     GreatMonsterRow rowdata;
     Label* warcraftName_txt = nullptr;
     Label* warcraftCard_1_txt = nullptr;

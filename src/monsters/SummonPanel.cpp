@@ -31,7 +31,7 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
         Object& entry =
             UiFactory::makePanel(modal.box, name, grid.cell(index), Color{40, 48, 72, 255});
         SummonOffer& item = entry.addComponent<SummonOffer>();
-        item.warcraftIndex = index + 1;
+        item.monsterIndex = index + 1;
         item.monsterCards = &cards;
         item.warcraftName_txt =
             &UiFactory::makeLabel(entry, name + "_name", {14, 8, 260, 34}, "",

@@ -18,12 +18,12 @@ std::string RewardedVideo::startKey() const {
     return std::string(storekeys::kVideoLoadStart);
 }
 
-DateTime RewardedVideo::starttimeToLoadads() const {
+DateTime RewardedVideo::cooldownStart() const {
     const std::string text = store_.getString(startKey(), "");
     return StoredTimestamp::decode(text, deviceClock_).value_or(deviceClock_.now());
 }
 
-void RewardedVideo::setStarttimeToLoadads(const DateTime& time) {
+void RewardedVideo::setCooldownStart(const DateTime& time) {
     store_.setString(startKey(), StoredTimestamp::encode(time, deviceClock_));
 }
 
@@ -72,15 +72,15 @@ void RewardedVideo::tick() {
             Log::write("ADSManage: " + startKey() +
                        " is not a readable time; the cooldown starts from now");
         }
-        setStarttimeToLoadads(clock->time);
+        setCooldownStart(clock->time);
     } else if (clock->isAhead(*start)) {
         // A video completed while the clock ran ahead: one cooldown from now, not years.
-        setStarttimeToLoadads(clock->time);
+        setCooldownStart(clock->time);
     }
-    const double left = kCooldownSeconds - (clock->time - starttimeToLoadads()).totalSeconds();
+    const double left = kCooldownSeconds - (clock->time - cooldownStart()).totalSeconds();
     // A start stored far in the future or past stays inside the counter's range.
     constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
-    timeToLoadads = static_cast<std::int32_t>(std::clamp(left, -kLimit, kLimit));
+    cooldownSeconds = static_cast<std::int32_t>(std::clamp(left, -kLimit, kLimit));
     onTimeToLoadads.raise();
     loadRewardedVideo();
 }
@@ -100,6 +100,6 @@ void RewardedVideo::showRewardedVideo() {
 void RewardedVideo::completeVideo() {
     onVideoComplete.raise();
     if (const NetworkClock* clock = NetworkClock::current()) {
-        setStarttimeToLoadads(clock->time);
+        setCooldownStart(clock->time);
     }
 }

@@ -22,7 +22,7 @@ public:
     static constexpr std::int32_t kCooldownSeconds = 200;
 
     AdsSdkBridge* ads = nullptr;
-    std::int32_t timeToLoadads = kCooldownSeconds;
+    std::int32_t cooldownSeconds = kCooldownSeconds;
     Hook<> onTimeToLoadads;
     Hook<> onVideoReady;
     Hook<> onVideoNOReady;
@@ -31,8 +31,8 @@ public:
     // need it (the banner) hang here.
     Hook<> onStarted;
 
-    DateTime starttimeToLoadads() const;
-    void setStarttimeToLoadads(const DateTime& time);
+    DateTime cooldownStart() const;
+    void setCooldownStart(const DateTime& time);
     bool isReady() const;
     bool isnull() const;
 

@@ -7,7 +7,7 @@
 #include "hero/SaturatingSum.h"
 #include "platform/Log.h"
 
-void ShopManage::changPlaytimes(std::int32_t value) {
+void ShopManage::buyEnergy(std::int32_t value) {
     const std::int32_t price = value / 2;
     if (heroRecord->diamonds() < price) {
         FloatingMessages::show("钻石不够");

@@ -17,7 +17,7 @@ public:
     std::function<void(std::int32_t)> ontest;
 
     // value / 2 diamonds for value energy.
-    void changPlaytimes(std::int32_t value);
+    void buyEnergy(std::int32_t value);
     // value / 1000 diamonds for value money.
     void changeMoney(std::int32_t value);
     // A completed purchase of diamonds that come with as much fame; nothing for 0 or less.

@@ -78,7 +78,7 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         Button& button = UiFactory::makeButton(box, exchange.name, rect, exchange.caption, 17);
         const std::int32_t amount = exchange.amount;
         if (exchange.energy) {
-            button.onClick.add([&shop, amount] { shop.changPlaytimes(amount); });
+            button.onClick.add([&shop, amount] { shop.buyEnergy(amount); });
         } else {
             button.onClick.add([&shop, amount] { shop.changeMoney(amount); });
         }

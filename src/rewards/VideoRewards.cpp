@@ -66,7 +66,7 @@ bool VideoRewards::seeShown() const {
 }
 
 void VideoRewards::showCooldown() {
-    const std::int32_t left = rewardedVideo->timeToLoadads;
+    const std::int32_t left = rewardedVideo->cooldownSeconds;
     if (timeToLoadads_txt_nosee != nullptr) {
         timeToLoadads_txt_nosee->setText(std::to_string(left));
     }

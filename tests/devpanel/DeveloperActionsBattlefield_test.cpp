@@ -21,8 +21,8 @@ protected:
 TEST_F(DeveloperActionsBattlefield, TheStartSetterLeavesFiveSecondsOfTheTenMinutes) {
     game.summonWithAttack(2, 5);
     game.setClock(MonsterFixture::kMorning.addSeconds(30));
-    script->setWarStartime();
-    EXPECT_EQ(game.field->starttime(), MonsterFixture::kMorning.addSeconds(30 - 595));
+    script->setWarStartTime();
+    EXPECT_EQ(game.field->startTime(), MonsterFixture::kMorning.addSeconds(30 - 595));
     game.frames(1);
     EXPECT_TRUE(game.field->fighting()) << "five seconds are left, not none";
     EXPECT_EQ(game.field->times_txt->text(), "0:0:5");
@@ -34,7 +34,7 @@ TEST_F(DeveloperActionsBattlefield, TheStartSetterLeavesFiveSecondsOfTheTenMinut
 TEST_F(DeveloperActionsBattlefield, TimeSettersWaitForNetworkTime) {
     game.field->callMonster(MonsterFixture::greatMonster(2));
     const std::string stored = game.store().getString(Battlefield::kStartTimeKey, "<none>");
-    script->setWarStartime();
+    script->setWarStartTime();
     EXPECT_EQ(game.store().getString(Battlefield::kStartTimeKey, "<none>"), stored);
 }
 

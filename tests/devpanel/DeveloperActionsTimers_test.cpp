@@ -68,15 +68,15 @@ TEST_F(DeveloperActionsTimers, MissionsAreAddedAndRemovedUpToTheirLimits) {
 TEST_F(DeveloperActionsTimers, TheMissionTimeSetterLeavesFiveSecondsOfTheDay) {
     game.setClock(MonsterFixture::kMorning);
     script->addMission();
-    const DateTime started = slot(0).starttime();
+    const DateTime started = slot(0).startTime();
     game.setClock(DateTime::epoch1970());
     script->setMissionTime();
     game.setClock(MonsterFixture::kMorning);
-    EXPECT_EQ(slot(0).starttime(), started) << "nothing before network time";
+    EXPECT_EQ(slot(0).startTime(), started) << "nothing before network time";
 
     game.setClock(MonsterFixture::kMorning.addSeconds(100));
     script->setMissionTime();
-    EXPECT_EQ(slot(0).starttime(), MonsterFixture::kMorning.addSeconds(100 - 86395));
+    EXPECT_EQ(slot(0).startTime(), MonsterFixture::kMorning.addSeconds(100 - 86395));
 }
 
 TEST_F(DeveloperActionsTimers, TheDeathSetterLeavesThreeSecondsOfTheWait) {

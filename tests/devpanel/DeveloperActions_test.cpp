@@ -58,7 +58,7 @@ protected:
     DeveloperActions* script = nullptr;
 };
 
-TEST_F(DeveloperActionsTest, SetPlaytimesFillsAtFiftyAndEmptiesAbove) {
+TEST_F(DeveloperActionsTest, SetEnergyFillsAtFiftyAndEmptiesAbove) {
     struct Case {
         int energy;
         int expected;
@@ -74,7 +74,7 @@ TEST_F(DeveloperActionsTest, AddMoneyAndEveryCardToThirty) {
     game.record->setMoney(5);
     script->addMoney(1000);
     EXPECT_EQ(game.record->money(), 1005);
-    script->getallCard();
+    script->giveAllCards();
     for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         EXPECT_EQ(cards->cardOf(index), 30) << index;
         EXPECT_EQ(game.store().getInt("WarcraftCardData" + std::to_string(index), -1), 30);
@@ -87,7 +87,7 @@ TEST_F(DeveloperActionsTest, AddMoneyOnAFullPurseStopsAtTheLargestValue) {
     EXPECT_EQ(game.record->money(), 2147483647);
 }
 
-TEST_F(DeveloperActionsTest, AddTalentTellsWhatWasLearned) {
+TEST_F(DeveloperActionsTest, AddSkillTellsWhatWasLearned) {
     script->addSkill();
     game.harness.frame();
     EXPECT_EQ(lastMessage().rfind("增加技能:", 0), 0u) << lastMessage();
@@ -155,12 +155,12 @@ TEST_F(DeveloperActionsTest, AdsRewardRestartsTheCooldownWithoutAVideo) {
     manage->onVideoComplete.add([&] { ++completed; });
     script->adsReward();
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(manage->starttimeToLoadads(), game.clock->time);
+    EXPECT_EQ(manage->cooldownStart(), game.clock->time);
 }
 
 TEST_F(DeveloperActionsTest, MatchLogsTheGroupsWithTheirPositions) {
     script->pattern = "(\\d+)天.*?(\\d+)只";
-    script->testMatche();
+    script->tryMatch();
     EXPECT_EQ(game.logLines, (std::vector<std::string>{
                                  "m.Value:12天，勇者击败了3只",
                                  "m.Groups.Count:3",
@@ -197,7 +197,7 @@ TEST_F(DeveloperActionsTest, ABadPatternWritesOneLineEachTimeAndChangesNothing) 
     script->pattern = "(\\d+";
     for (int i = 0; i < 2; ++i) {
         game.logLines.clear();
-        script->testMatche();
+        script->tryMatch();
         EXPECT_EQ(game.logLines,
                   std::vector<std::string>{"TestScript: the pattern does not compile: (\\d+"});
         game.logLines.clear();
@@ -209,7 +209,7 @@ TEST_F(DeveloperActionsTest, ABadPatternWritesOneLineEachTimeAndChangesNothing) 
 
 TEST_F(DeveloperActionsTest, AnEmptyMatchIsReportedOnce) {
     script->pattern = "x*";
-    script->testMatche();
+    script->tryMatch();
     EXPECT_EQ(game.logLines, (std::vector<std::string>{"m.Value:", "m.Groups.Count:1",
                                                        "Groups[0].Value:，IndexOf:0"}));
 }

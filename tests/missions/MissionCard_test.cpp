@@ -72,7 +72,7 @@ TEST(MissionCard, TheTitleDecidesTheKindAndTheArrivalGoesWhereTheTitleSays) {
         EXPECT_EQ(game.store().getString("Mission1title"), title);
         EXPECT_EQ(game.store().getString("Mission1content"), content);
         EXPECT_EQ(mission.progress_txt->text(), "剩余时间：0/1天");
-        EXPECT_EQ(mission.totaltime(), 86400);
+        EXPECT_EQ(mission.lengthSeconds(), 86400);
         if (title.ends_with("的烦恼")) {
             EXPECT_EQ(content, kElite);
             EXPECT_EQ(reward, kFame1);

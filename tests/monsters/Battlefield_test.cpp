@@ -216,7 +216,7 @@ TEST(BattlefieldFight, SummonPlacesTheMonsterWithFullHealthAndAnEmptyArmy) {
     EXPECT_EQ(armyOf(*game.field), Army{});
     EXPECT_EQ(game.field->attack(), 0);
     EXPECT_TRUE(game.field->fighting());
-    EXPECT_EQ(game.field->starttime(), MonsterFixture::kMorning);
+    EXPECT_EQ(game.field->startTime(), MonsterFixture::kMorning);
 }
 
 TEST(BattlefieldFight, StrikesFallEveryThreeSecondsFromTheSummon) {
@@ -409,7 +409,7 @@ TEST(BattlefieldFight, AFightSummonedOnAClockFarAheadGetsItsMinutesFromTheReturn
     const DateTime back = MonsterFixture::kMorning;
     game.summonWithAttack(2, 5);
     game.setClock(back.addHours(24 * 3650));
-    game.field->setStarttime(game.clock->time);  // as a summon on that clock stores it
+    game.field->setStartTime(game.clock->time);  // as a summon on that clock stores it
     game.frames(1);
     game.setClock(back);
     game.frames(1);

@@ -64,7 +64,7 @@ TEST_F(ShopTest, EnergyForHalfItsAmountInDiamonds) {
     };
     for (const Case& c : cases) {
         given(c.diamonds, c.energy);
-        shop->changPlaytimes(c.value);
+        shop->buyEnergy(c.value);
         game.harness().frame();
         EXPECT_EQ(record->diamonds(), c.diamondsAfter) << c.diamonds << "/" << c.value;
         EXPECT_EQ(record->energy(), c.energyAfter) << c.diamonds << "/" << c.value;
@@ -93,7 +93,7 @@ TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
     for (const Case& c : cases) {
         given(50, c.energy);
         const std::size_t shownBefore = messageCount();
-        shop->changPlaytimes(c.value);
+        shop->buyEnergy(c.value);
         game.harness().frame();
         const std::optional<std::string> message =
             messageCount() > shownBefore ? lastMessage() : std::nullopt;

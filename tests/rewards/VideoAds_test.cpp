@@ -11,8 +11,8 @@ TEST(VideoCooldown, FreshInstallWaitsACooldownFromTheFirstTick) {
     ads.setNetworkTime(AdsFixture::kStart);
     ads.play(1.1);
     ASSERT_TRUE(ads.harness.store().hasKey("ADSManagestarttimeToLoadads"));
-    EXPECT_GE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(0.9));
-    EXPECT_LE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(1.1));
+    EXPECT_GE(ads.manage->cooldownStart(), AdsFixture::kStart.addSeconds(0.9));
+    EXPECT_LE(ads.manage->cooldownStart(), AdsFixture::kStart.addSeconds(1.1));
     ads.service.answerLoads(true);
     ads.play(RewardedVideo::kCooldownSeconds - 2);
     EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
@@ -39,10 +39,10 @@ TEST(VideoCooldown, TheNoSeeLabelCountsTheSecondsLeft) {
     ads.play_button().press();
     ASSERT_TRUE(ads.service.finishVideo());
     ads.play(0.1);
-    const DateTime completed = ads.manage->starttimeToLoadads();
+    const DateTime completed = ads.manage->cooldownStart();
     ads.setNetworkTime(completed.addSeconds(150));
     ads.harness.frames(61);
-    EXPECT_EQ(ads.manage->timeToLoadads, 50);
+    EXPECT_EQ(ads.manage->cooldownSeconds, 50);
     EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(), "50");
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable());
@@ -54,7 +54,7 @@ TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
     ads.play(1.1);
     ads.setNetworkTime(AdsFixture::kStart.addSeconds(-1000));
     ads.play(1);
-    EXPECT_GT(ads.manage->timeToLoadads, 200) << "a clock behind the start waits longer";
+    EXPECT_GT(ads.manage->cooldownSeconds, 200) << "a clock behind the start waits longer";
 }
 
 // The start of the cooldown as the save holds it when the true time returns. A start taken
@@ -83,9 +83,9 @@ TEST(VideoCooldown, AStoredStartFarAheadOrUnreadableStartsOneCooldownOver) {
         ads.harness.store().setString("ADSManagestarttimeToLoadads", c.stored);
         ads.setNetworkTime(now);
         ads.play(60.5);
-        EXPECT_NEAR(ads.manage->timeToLoadads, c.leftAfterAMinute, 1) << c.name;
+        EXPECT_NEAR(ads.manage->cooldownSeconds, c.leftAfterAMinute, 1) << c.name;
         EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(),
-                  std::to_string(ads.manage->timeToLoadads))
+                  std::to_string(ads.manage->cooldownSeconds))
             << c.name;
         EXPECT_EQ(ads.logged(kLine), c.lines) << c.name;
     }
@@ -173,7 +173,7 @@ TEST(VideoReward, ARewardEarnedBeforeThePanelWasEverShownIsPaid) {
     EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.messages().size(), 1u);
     ads.play(1);
-    EXPECT_GT(ads.manage->timeToLoadads, 190) << "the cooldown starts again";
+    EXPECT_GT(ads.manage->cooldownSeconds, 190) << "the cooldown starts again";
 
     ads.panel->setActive(true);
     ads.play(0.1);

@@ -207,7 +207,7 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
             return "str:" + root.find(card + "_title")->getComponent<Label>()->text();
         };
         owners["Mission" + std::string(slot) + "TOTALTIME"] = [&root, number, holder] {
-            return number(root.find(holder)->getComponent<MissionCard>()->totaltime());
+            return number(root.find(holder)->getComponent<MissionCard>()->lengthSeconds());
         };
     }
     int read = 0;

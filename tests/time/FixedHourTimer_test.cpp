@@ -108,7 +108,7 @@ TEST_F(FixedHourTimerTest, ANewDayIsADifferentCalendarDate) {
     }
 }
 
-TEST_F(FixedHourTimerTest, NeedTimetoRefeshCountsToTheNextChance) {
+TEST_F(FixedHourTimerTest, SecondsToNextFiringCountsToTheNextChance) {
     struct Case {
         DateTime now;
         bool done;

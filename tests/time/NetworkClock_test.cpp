@@ -149,7 +149,7 @@ TEST_F(NetworkClockLiveTest, SetWithinAboutASecondOfStartAndShown) {
     EXPECT_FALSE(showedUnsetTime_);
 }
 
-TEST_F(NetworkClockLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnInitedAgain) {
+TEST_F(NetworkClockLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnReadyAgain) {
     build(shortTimeouts());
     runUntil([&] { return clock_->ready(); });
     ASSERT_TRUE(clock_->ready());
