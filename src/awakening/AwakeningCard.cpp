@@ -96,7 +96,7 @@ void AwakeningCard::init() {
         // An unreadable start would read as "now" after every restart, so the upgrade
         // could never end: it restarts once, from now, and is stored again.
         if (NetworkClock::current() != nullptr && !NetworkClock::hasTime(startTimeKey())) {
-            Log::write("WakeUp: " + startTimeKey() +
+            Log::write("AwakeningCard: " + startTimeKey() +
                        " is not a readable time; the upgrade runs again from now");
             NetworkClock::saveTime(startTimeKey(), NetworkClock::getTime(startTimeKey()));
         }

@@ -33,7 +33,7 @@ std::int32_t ReviveByPaying::price() const {
     if (!Regex::find(text, kPriceRead)) {
         if (!toldBadLabel_) {
             toldBadLabel_ = true;
-            Log::write("PayToRetireData: price label \"" + text + "\" holds no price; asking " +
+            Log::write("ReviveByPaying: price label \"" + text + "\" holds no price; asking " +
                        std::to_string(terms_.dailyPrice));
         }
         return terms_.dailyPrice;
@@ -70,7 +70,7 @@ void ReviveByPaying::onDayward() {
 void ReviveByPaying::showMessage(std::string_view text) const {
     const ScreenRegistry* registry = ScreenRegistry::find();
     if (registry == nullptr || registry->messageParent == nullptr || !registry->secondMessage) {
-        Log::write("PayToRetireData: no message place for \"" + std::string(text) + "\"");
+        Log::write("ReviveByPaying: no message place for \"" + std::string(text) + "\"");
         return;
     }
     FloatingMessages::showWithPrefab(registry->secondMessage, std::string(text),

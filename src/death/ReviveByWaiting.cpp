@@ -91,7 +91,7 @@ void ReviveByWaiting::init() {
     const std::string stored = store_.getString(kDieTimeKey, "");
     const std::optional<DateTime> died = StoredTimestamp::decode(stored, deviceClock_);
     if (!died) {
-        Log::write("TimeToRetireData: death time \"" + stored.substr(0, kLoggedChars) +
+        Log::write("ReviveByWaiting: death time \"" + stored.substr(0, kLoggedChars) +
                    "\" is not a stored timestamp; counting from now");
     }
     setDieTime(died.value_or(deviceClock_.now()));

@@ -176,7 +176,7 @@ bool DeveloperActions::patternUsable() {
     if (Regex::compiles(pattern)) {
         return true;
     }
-    writeLog("TestScript: the pattern does not compile: " + pattern);
+    writeLog("DeveloperActions: the pattern does not compile: " + pattern);
     return false;
 }
 

@@ -237,7 +237,7 @@ void EventEngine::startEvent(std::string_view custom_type) {
     const SettleStoryAfter settle(*this);
     const Row* row = pickEventRow(custom_type);
     if (row == nullptr) {
-        Log::write("PlayerControl: no event for \"" + std::string(custom_type) + "\"");
+        Log::write("EventEngine: no event for \"" + std::string(custom_type) + "\"");
         closeEvent();
         return;
     }
@@ -267,7 +267,7 @@ void EventEngine::runEvent() {
 bool EventEngine::runHandler(const std::string& name) {
     const auto handler = handlers_.find(name);
     if (handler == handlers_.end()) {
-        Log::write("PlayerControl: no handler \"" + name + "\"");
+        Log::write("EventEngine: no handler \"" + name + "\"");
         return false;
     }
     handler->second();

@@ -81,7 +81,7 @@ std::optional<TimeSpan> LifeTree::remaining() {
     // replaced, as a missing one is, and the wait starts over.
     if (!NetworkClock::hasTime(LIFEREWARDTIME)) {
         if (store_.hasKey(LIFEREWARDTIME)) {
-            Log::write("LifePlaneData: " + std::string(LIFEREWARDTIME) +
+            Log::write("LifeTree: " + std::string(LIFEREWARDTIME) +
                        " is not a readable time; the next harvest is 8 hours from now");
         }
         NetworkClock::saveTime(LIFEREWARDTIME, clock->time);

@@ -184,13 +184,14 @@ void MissionCard::init() {
     content_txt->setText(store_.getString(k + storekeys::kMissionObjective));
     reward_txt->setText(store_.getString(k + storekeys::kMissionReward));
     if (!hasProgress()) {
-        Log::write("Mission: " + k + " objective \"" + content_txt->text() +
+        Log::write("MissionCard: " + k + " objective \"" + content_txt->text() +
                    "\" holds no progress N/M; it can only be given up");
     }
     // An unreadable start reads as now, as a missing one does: the mission gets a fresh day
     // from here, written back so that it does not start over at every restart.
     if (NetworkClock::holdsUnreadableTime(k + "createTime")) {
-        Log::write("Mission: " + k + "createTime is not a readable time; the day runs from now");
+        Log::write("MissionCard: " + k +
+                   "createTime is not a readable time; the day runs from now");
     }
     setStartTime(startTime());
     showButton(btn_complete, false);

@@ -341,7 +341,7 @@ void Battlefield::checkTimeLimit() {
     // and with an empty army the field would stay taken for good: its ten minutes start
     // over once.
     if (!StoredTimestamp::decode(store_.getString(kStartTimeKey, ""), deviceClock_)) {
-        Log::write("BattlefieldPlaneData: " + std::string(kStartTimeKey) +
+        Log::write("Battlefield: " + std::string(kStartTimeKey) +
                    " is not a readable time; the fight's ten minutes start from now");
         setStartTime(clock->time);
     }
@@ -407,7 +407,7 @@ void Battlefield::init() {
     const std::string stored = store_.getString(kMonsterNameKey, "");
     const GreatMonsterRow* row = greatMonsterNamed(stored);
     if (!stored.empty() && row == nullptr) {
-        Log::write("BattlefieldPlaneData: unknown great monster \"" + stored +
+        Log::write("Battlefield: unknown great monster \"" + stored +
                    "\" on the field, field cleared");
         setMonsterName("");
     } else {

@@ -61,7 +61,7 @@ void CardShopOffer::start() {
     std::int32_t stored =
         StoredRange::read(store_, cardIndexKey(), defaultIndex, INT32_MIN, INT32_MAX);
     if (stored < kFirstId || stored > kLastId) {
-        Log::write("BuyarcraftCardItem: " + object().name() + " offered monster " +
+        Log::write("CardShopOffer: " + object().name() + " offered monster " +
                    std::to_string(stored) + ", reset to " + std::to_string(defaultIndex));
         stored = defaultIndex;
     }

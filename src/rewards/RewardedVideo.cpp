@@ -69,7 +69,7 @@ void RewardedVideo::tick() {
         // unreadable start would read as "now" on every tick and hold the cooldown for good,
         // so it starts over the same way.
         if (store_.hasKey(startKey())) {
-            Log::write("ADSManage: " + startKey() +
+            Log::write("RewardedVideo: " + startKey() +
                        " is not a readable time; the cooldown starts from now");
         }
         setCooldownStart(clock->time);

@@ -81,7 +81,7 @@ void VideoRewards::showCooldown() {
 void VideoRewards::onVideoReward() {
     const std::int32_t left = videosLeft();
     if (left <= 0) {
-        Log::write("VideoPlaneData: no videos left today, nothing paid");
+        Log::write("VideoRewards: no videos left today, nothing paid");
         return;
     }
     const std::int32_t diamonds = rng_.range(kLeastDiamonds, kMostDiamonds + 1);

@@ -23,8 +23,7 @@ void DailyTimer::init() {
     const std::string storeKey = storekeys::dailyTimer(key);
     // Unreadable, it reads as today, as a missing one does, and is written again below.
     if (NetworkClock::holdsUnreadableTime(storeKey)) {
-        Log::write("OndayCallback: " + storeKey +
-                   " is not a readable time; today counts as checked");
+        Log::write("DailyTimer: " + storeKey + " is not a readable time; today counts as checked");
     }
     const DateTime previous = getTime(storeKey);
     // Whole calendar dates: the 31st followed by the 1st of the next month is a new day.

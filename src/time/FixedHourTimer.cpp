@@ -82,7 +82,7 @@ void FixedHourTimer::tick() {
 // state, so the clock's return pays no second refresh and skips none.
 void FixedHourTimer::checkStoredTick(const DateTime& now) {
     if (NetworkClock::holdsUnreadableTime(timeKey())) {
-        Log::write("FixedTimeCallback: " + timeKey() +
+        Log::write("FixedHourTimer: " + timeKey() +
                    " is not a readable time; today counts as its day");
         saveTime(timeKey(), now);
     } else if (NetworkClock::current()->isAhead(getTime(timeKey()))) {

@@ -137,7 +137,7 @@ bool NetworkClock::send(std::function<void(const HttpResponse&)> onDone) {
         // Every request is still out (a hanging service): this second is skipped.
         if (!refusing_) {
             refusing_ = true;
-            Log::write("NetWorkTime: too many requests in flight, skipping until one ends");
+            Log::write("NetworkClock: too many requests in flight, skipping until one ends");
         }
         return false;
     }
@@ -147,24 +147,24 @@ bool NetworkClock::send(std::function<void(const HttpResponse&)> onDone) {
 
 void NetworkClock::apply(const HttpResponse& response) {
     if (!response.ok) {
-        Log::write("NetWorkTime: " +
+        Log::write("NetworkClock: " +
                    (response.error.empty() ? std::string("request failed") : response.error));
         return;
     }
     // A redirect or any other non-success reply carries a page, not the time.
     if (response.status < 200 || response.status > 299) {
-        Log::write("NetWorkTime: HTTP " + std::to_string(response.status) + " is not a time");
+        Log::write("NetworkClock: HTTP " + std::to_string(response.status) + " is not a time");
         return;
     }
     const std::optional<DateTime> answer = parseTimeReply(response.body);
     if (!answer) {
-        Log::write("NetWorkTime: reply is not a time: \"" + printable(response.body) + "\"");
+        Log::write("NetworkClock: reply is not a time: \"" + printable(response.body) + "\"");
         return;
     }
     if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
         if (!refusingAnswers_) {
             refusingAnswers_ = true;
-            Log::write("NetWorkTime: reply " + answer->toString() + " lies outside " +
+            Log::write("NetworkClock: reply " + answer->toString() + " lies outside " +
                        earliestAnswer().toString().substr(0, 10) +
                        " to 2100, this build's window; such replies are ignored");
         }

@@ -198,8 +198,8 @@ TEST_F(DeveloperActionsTest, ABadPatternWritesOneLineEachTimeAndChangesNothing) 
     for (int i = 0; i < 2; ++i) {
         game.logLines.clear();
         script->tryMatch();
-        EXPECT_EQ(game.logLines,
-                  std::vector<std::string>{"TestScript: the pattern does not compile: (\\d+"});
+        EXPECT_EQ(game.logLines, std::vector<std::string>{
+                                     "DeveloperActions: the pattern does not compile: (\\d+"});
         game.logLines.clear();
         script->testReplace();
         EXPECT_EQ(game.logLines.size(), 1u);

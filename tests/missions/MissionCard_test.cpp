@@ -347,7 +347,7 @@ TEST(MissionCard, ARestoredMissionWithoutAStartGetsAFullDay) {
 // than a day ahead is waited for.
 TEST(MissionCard, AStoredStartFarAheadOrUnreadableGetsAFullDayFromNow) {
     const std::string kLine =
-        "Mission: Mission1createTime is not a readable time; the day runs from now";
+        "MissionCard: Mission1createTime is not a readable time; the day runs from now";
     struct Case {
         const char* name;
         std::string stored;

@@ -571,7 +571,7 @@ TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBac
 // less than a day ahead is waited for.
 TEST(BattlefieldRestore, AnUnreadableOrMissingFightStartGivesTenMinutesFromNow) {
     const std::string kLine =
-        "BattlefieldPlaneData: BATTLEFIELDPLANEDATASTARTTIME is not a readable time; the "
+        "Battlefield: BATTLEFIELDPLANEDATASTARTTIME is not a readable time; the "
         "fight's ten minutes start from now";
     struct Case {
         const char* name;

@@ -120,11 +120,10 @@ TEST(CardShopOffers, StoredMonsterIdsOutsideTheTableResetToTheDefault) {
     EXPECT_EQ(game.offer(3).cardIndex(), game.offer(3).defaultIndex);
     EXPECT_EQ(game.offer(4).cardIndex(), 30);
     EXPECT_EQ(game.offer(4).cardName_txt->text(), "剧毒飞蛾卡");
-    EXPECT_EQ(std::count_if(game.logLines.begin(), game.logLines.end(),
-                            [](const std::string& line) {
-                                return line.rfind("BuyarcraftCardItem:", 0) == 0;
-                            }),
-              3);
+    EXPECT_EQ(
+        std::count_if(game.logLines.begin(), game.logLines.end(),
+                      [](const std::string& line) { return line.rfind("CardShopOffer:", 0) == 0; }),
+        3);
 }
 
 TEST(CardShopOffers, StoredValuesOfAnOfferOutOfRangeAreCorrectedAndSaySo) {

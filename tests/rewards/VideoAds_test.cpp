@@ -63,7 +63,7 @@ TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
 // waited for, as a clock behind the start is.
 TEST(VideoCooldown, AStoredStartFarAheadOrUnreadableStartsOneCooldownOver) {
     const std::string kLine =
-        "ADSManage: ADSManagestarttimeToLoadads is not a readable time; the cooldown starts "
+        "RewardedVideo: ADSManagestarttimeToLoadads is not a readable time; the cooldown starts "
         "from now";
     struct Case {
         const char* name;

@@ -169,7 +169,7 @@ TEST_F(DailyTimerTest, AnUnreadableDayIsReplacedOnceWithALine) {
         EXPECT_TRUE(NetworkClock::hasTime("ONDAYCALLBACKreset")) << stored;
         ASSERT_EQ(lines.size(), 1u) << stored;
         EXPECT_EQ(lines[0],
-                  "OndayCallback: ONDAYCALLBACKreset is not a readable time; today counts as "
+                  "DailyTimer: ONDAYCALLBACKreset is not a readable time; today counts as "
                   "checked");
         clock_->time = DateTime(2027, 1, 6, 8, 0, 0);
         h_.frames(3);

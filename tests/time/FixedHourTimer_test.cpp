@@ -174,7 +174,7 @@ TEST_F(FixedHourTimerTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
             << c.name;
         const bool logged =
             !lines_.empty() && lines_[0] ==
-                                   "FixedTimeCallback: FixedTimeCallbackshop is not a readable "
+                                   "FixedHourTimer: FixedTimeCallbackshop is not a readable "
                                    "time; today counts as its day";
         EXPECT_EQ(logged, c.logged) << c.name;
 

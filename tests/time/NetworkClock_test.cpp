@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         // Only the clock's own lines: the screens say when they change, too.
         Log::setSink([this](std::string_view line) {
-            if (line.starts_with("NetWorkTime")) {
+            if (line.starts_with("NetworkClock:")) {
                 lines_.emplace_back(line);
             }
         });
@@ -183,7 +183,7 @@ TEST_P(NetworkClockOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
     EXPECT_LT(longestFrame_, 100ms) << "no frame waits for the network";
     EXPECT_LE(mostInFlight_, kBound);
     // Two seconds of outage: two requests, each failing with one line of its own.
-    const auto failures = linesStartingWith("NetWorkTime: ");
+    const auto failures = linesStartingWith("NetworkClock: ");
     EXPECT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures.size(), lines_.size());
 
@@ -216,7 +216,7 @@ TEST_F(NetworkClockLiveTest, GarbageReplyIsLoggedAsNoTime) {
     drain();
     EXPECT_FALSE(clock_->ready());
     ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_EQ(lines_[0], "NetWorkTime: reply is not a time: \"" +
+    EXPECT_EQ(lines_[0], "NetworkClock: reply is not a time: \"" +
                              std::string(TimeService::kGarbageBody) + "\"");
 }
 
@@ -233,7 +233,7 @@ TEST_F(NetworkClockLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
     EXPECT_FALSE(clock_->ready());
     EXPECT_EQ(clock_->show_Text->text(), NetworkClock::kWaitingText);
     ASSERT_EQ(lines_.size(), 1u) << "two skipped seconds, one outage";
-    EXPECT_EQ(lines_[0], "NetWorkTime: too many requests in flight, skipping until one ends");
+    EXPECT_EQ(lines_[0], "NetworkClock: too many requests in flight, skipping until one ends");
 
     ASSERT_TRUE(service_.setMode(TimeServiceMode::Up));
     const auto took = runUntil([&] { return clock_->ready(); });
@@ -246,7 +246,7 @@ TEST_F(NetworkClockLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
     lines_.clear();
     ASSERT_TRUE(service_.setMode(TimeServiceMode::Hang));
     run(4.0);
-    EXPECT_EQ(linesStartingWith("NetWorkTime: too many").size(), 1u) << "a new outage";
+    EXPECT_EQ(linesStartingWith("NetworkClock: too many").size(), 1u) << "a new outage";
 }
 
 // Without a network the clock never sets, and the rest of the game runs on.
@@ -316,7 +316,7 @@ HttpResponse answer(long status, std::string body) {
 
 // The line a refused time gets; the window opens on the build's date.
 std::string refusedLine(const std::string& shown) {
-    return "NetWorkTime: reply " + shown + " lies outside " +
+    return "NetworkClock: reply " + shown + " lies outside " +
            NetworkClock::earliestAnswer().toString().substr(0, 10) +
            " to 2100, this build's window; such replies are ignored";
 }
@@ -371,9 +371,9 @@ TEST_F(NetworkClockRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
         {"200", answer(200, bodyAt(good)), true, ""},
         {"204", answer(204, bodyAt(good)), true, ""},
         {"302 with a time for a page", answer(302, bodyAt(good)), false,
-         "NetWorkTime: HTTP 302 is not a time"},
-        {"199", answer(199, bodyAt(good)), false, "NetWorkTime: HTTP 199 is not a time"},
-        {"no status", answer(0, bodyAt(good)), false, "NetWorkTime: HTTP 0 is not a time"},
+         "NetworkClock: HTTP 302 is not a time"},
+        {"199", answer(199, bodyAt(good)), false, "NetworkClock: HTTP 199 is not a time"},
+        {"no status", answer(0, bodyAt(good)), false, "NetworkClock: HTTP 0 is not a time"},
         {"9999-12-31", answer(200, "t=253402300799999.9999"), false,
          refusedLine("9999-12-31 23:59:59")},
         {"2100-12-31", answer(200, bodyAt(DateTime(2100, 12, 31, 23, 59, 59))), true, ""},
