@@ -7,12 +7,12 @@
 
 #include "app/GameApp.h"
 #include "app/TablesAtStart.h"
+#include "hero/HeroRecord.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "platform/headless/NullRenderer.h"
-#include "state/UISeter.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ void FrameChangingThreeKeys(benchmark::State& state) {
     GameOnScreen game;
     int money = 0;
     for (auto _ : state) {
-        UISeter::instanse->setMoney(++money);
-        UISeter::instanse->setDiamonds(money);
-        UISeter::instanse->setPower(money);
+        HeroRecord::instance->setMoney(++money);
+        HeroRecord::instance->setDiamonds(money);
+        HeroRecord::instance->setFame(money);
         game.app->frame(1.0 / 60, {}, &game.renderer);
     }
 }

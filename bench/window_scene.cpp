@@ -12,38 +12,38 @@
 #include "app/RunOptions.h"
 #include "app/TablesAtStart.h"
 #include "app/WindowRun.h"
-#include "board/DiceManage.h"
-#include "events/PlayerControl.h"
+#include "board/Dice.h"
+#include "events/EventEngine.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 
 namespace {
 
 // Far more squares than a measurement lasts: half a second each.
 constexpr int kEndlessWalk = 100000;
 
-DiceManage* diceOnScreen(GameApp& app) {
+Dice* diceOnScreen(GameApp& app) {
     World* shown = app.screens().current();
     if (shown == nullptr || shown->name() != "game") {
         return nullptr;
     }
-    return shown->root().findComponent<DiceManage>();
+    return shown->root().findComponent<Dice>();
 }
 
-void keepWalking(DiceManage& dice) {
+void keepWalking(Dice& dice) {
     if (dice.dice_btn == nullptr || !dice.dice_btn->interactable()) {
         return;
     }
     dice.fixStep = kEndlessWalk;
     dice.dice_btn->setInteractable(false);
-    dice.RamdonDice();
+    dice.roll();
 }
 
 void keepAMessageRising() {
-    if (MSGManage::instanse == nullptr || MSGManage::instanse->object().destroyed()) {
-        MSGManage::show1("获得金币<color=#f9ee39>120</color>");
+    if (FloatingMessages::instance == nullptr || FloatingMessages::instance->object().destroyed()) {
+        FloatingMessages::show("获得金币<color=#f9ee39>120</color>");
     }
 }
 
@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
     options.store = argv[2];
     bool ready = false;
     return runWindow(options, [&](GameApp& app) {
-        DiceManage* dice = diceOnScreen(app);
-        if (dice == nullptr || UISeter::instanse == nullptr) {
+        Dice* dice = diceOnScreen(app);
+        if (dice == nullptr || HeroRecord::instance == nullptr) {
             return;
         }
         if (!ready) {

@@ -23,7 +23,7 @@
 #include "platform/Screens.h"
 #include "platform/Store.h"
 #include "platform/World.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ struct ClockScreen {
         const std::string url =
             "http://127.0.0.1:" + std::to_string(server.port()) + "/cgi-bin/gts/time5a.pr?a=1";
         Object& host = screens.current()->root().addChild("network_time");
-        clock = &host.addComponent<NetWorkTime>(&http, url, *store, deviceClock);
+        clock = &host.addComponent<NetworkClock>(&http, url, *store, deviceClock);
     }
 
     RawReplyServer server;
@@ -112,7 +112,7 @@ struct ClockScreen {
     HttpClient http;
     Screens screens;
     Frame frame;
-    NetWorkTime* clock = nullptr;
+    NetworkClock* clock = nullptr;
 };
 
 }  // namespace

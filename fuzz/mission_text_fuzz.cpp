@@ -7,7 +7,7 @@
 
 #include "FuzzInput.h"
 #include "GameOnStore.h"
-#include "missions/Mission.h"
+#include "missions/MissionCard.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/World.h"
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (slot == nullptr) {
         return 0;
     }
-    Mission& mission = *slot->getComponent<Mission>();
+    MissionCard& mission = *slot->getComponent<MissionCard>();
     Store& store = shared.app().store();
     FuzzInput input(data, size);
     const int steps = input.smallInt(0, 8);
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string place = input.rest();
 
     mission.init();
-    (void)mission.proess_num();
+    (void)mission.progress();
     (void)mission.total_num();
     (void)mission.num_reward();
     for (int i = 0; i < steps; ++i) {
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         panel->setActive(false);
     }
     mission.on_btn_complete();
-    mission.on_btn_cancle();
+    mission.onCancel();
     // The next input starts from an empty slot.
     mission.deleteKey();
     mission.object().setActive(false);

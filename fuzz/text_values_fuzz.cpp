@@ -4,9 +4,9 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "hero/LabelValue.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
-#include "state/LabelText.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Bad patterns and values are logged one line each: millions of them only slow the run.
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.rest();
 
     Label label(text);
-    (void)LabelText::_get(label, pattern, group);
-    (void)LabelText::_get3(text, pattern, group);
-    LabelText::_set(label, pattern, start, value);
-    LabelText::_setS(label, pattern, start, text);
+    (void)LabelValue::read(label, pattern, group);
+    (void)LabelValue::readInt(text, pattern, group);
+    LabelValue::write(label, pattern, start, value);
+    LabelValue::writeText(label, pattern, start, text);
     return 0;
 }

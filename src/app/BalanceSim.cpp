@@ -22,8 +22,8 @@ std::string encode(const Bot::Result& result) {
     std::ostringstream out;
     for (const Bot::Year& year : result.years) {
         out << "year " << year.year << ' ' << year.level << ' ' << year.money << ' '
-            << year.normalAssets << ' ' << year.niceAssets << ' ' << year.fame << ' ' << year.cards
-            << ' ' << year.deaths << '\n';
+            << year.commonMaterials << ' ' << year.rareMaterials << ' ' << year.fame << ' '
+            << year.cards << ' ' << year.deaths << '\n';
     }
     if (!result.fault.empty()) {
         out << "fault " << result.fault << '\n';
@@ -44,8 +44,8 @@ std::vector<Bot::Year> decode(const std::string& text, std::string& fault) {
         fields >> tag;
         if (tag == "year") {
             Bot::Year year;
-            fields >> year.year >> year.level >> year.money >> year.normalAssets >>
-                year.niceAssets >> year.fame >> year.cards >> year.deaths;
+            fields >> year.year >> year.level >> year.money >> year.commonMaterials >>
+                year.rareMaterials >> year.fame >> year.cards >> year.deaths;
             years.push_back(year);
         } else if (tag == "fault") {
             fault = line.substr(tag.size() + 1);

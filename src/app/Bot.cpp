@@ -10,10 +10,11 @@
 #include "app/BotTimeFaults.h"
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
-#include "board/DiceManage.h"
-#include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
-#include "monsters/WarcraftCardData.h"
+#include "board/Dice.h"
+#include "death/ReviveByWaiting.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/Label.h"
@@ -24,9 +25,8 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/headless/NullRenderer.h"
-#include "state/UISeter.h"
 #include "time/StoredTimestamp.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ double cpuSeconds() {
 // What the bot reads on the game screen every step, found once per screen.
 struct Board {
     World* world = nullptr;
-    DiceManage* dice = nullptr;
+    Dice* dice = nullptr;
     std::vector<Button*> choices;
     Label* story = nullptr;
     Object* menu = nullptr;
@@ -131,7 +131,7 @@ struct Bot::Session {
     static DateTime resumeTime(const Store& store, const DeviceClock& start) {
         const DateTime fixed = start.now();
         const auto mark =
-            StoredTimestamp::decode(store.getString(UISeter::PREGAMETTIME, ""), start);
+            StoredTimestamp::decode(store.getString(HeroRecord::kEnergyClockKey, ""), start);
         return mark && *mark > fixed ? mark->addHours(1) : fixed;
     }
 
@@ -145,10 +145,10 @@ struct Bot::Session {
             Object& root = shown.root();
             // A developer setting lives on the screen's event engine, so a new game
             // needs it again.
-            if (PlayerControl* control = root.findComponent<PlayerControl>()) {
+            if (EventEngine* control = root.findComponent<EventEngine>()) {
                 control->autowin = autowin;
             }
-            board_.dice = root.findComponent<DiceManage>();
+            board_.dice = root.findComponent<Dice>();
             for (int i = 1; i <= 6; ++i) {
                 if (Object* choice = root.find("eventbut" + std::to_string(i))) {
                     board_.choices.push_back(choice->getComponent<Button>());
@@ -161,7 +161,7 @@ struct Bot::Session {
         }
         return board_;
     }
-    UISeter& record() { return *UISeter::instanse; }
+    HeroRecord& record() { return *HeroRecord::instance; }
     void frame(double seconds) {
         host->runFrame(seconds);
         if (++framesPlayed > kWarmUpFrames) {
@@ -199,9 +199,9 @@ private:
 std::string Bot::describe(const Year& year) {
     return "year " + std::to_string(year.year) + ": level " + std::to_string(year.level) +
            ", money " + std::to_string(year.money) + ", materials " +
-           std::to_string(year.normalAssets) + "/" + std::to_string(year.niceAssets) + ", fame " +
-           std::to_string(year.fame) + ", cards " + std::to_string(year.cards) + ", deaths " +
-           std::to_string(year.deaths);
+           std::to_string(year.commonMaterials) + "/" + std::to_string(year.rareMaterials) +
+           ", fame " + std::to_string(year.fame) + ", cards " + std::to_string(year.cards) +
+           ", deaths " + std::to_string(year.deaths);
 }
 
 Bot::Result Bot::run(std::ostream* out) {
@@ -209,7 +209,7 @@ Bot::Result Bot::run(std::ostream* out) {
     Session session(options_);
     Result result;
     int deaths = 0;
-    std::string lastDeath = session.app->store().getString(TimeToRetireData::kDieTimeKey);
+    std::string lastDeath = session.app->store().getString(ReviveByWaiting::kDieTimeKey);
     // The death whose ways to pay were last tried.
     std::string deathPaidAt;
     int lastYear = 0;
@@ -221,18 +221,18 @@ Bot::Result Bot::run(std::ostream* out) {
     std::string lastStory;
 
     auto snapshot = [&]() {
-        UISeter& record = session.record();
+        HeroRecord& record = session.record();
         Year year;
         year.year = record.year();
         year.level = record.level();
         year.money = record.money();
-        year.normalAssets = record.normalAssets();
-        year.niceAssets = record.niceAssets();
-        year.fame = record.power();
-        if (UIContainer* registry = UIContainer::find();
-            registry != nullptr && registry->warcraftCardData != nullptr) {
-            for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
-                year.cards += registry->warcraftCardData->cardOf(i);
+        year.commonMaterials = record.commonMaterials();
+        year.rareMaterials = record.rareMaterials();
+        year.fame = record.fame();
+        if (ScreenRegistry* registry = ScreenRegistry::find();
+            registry != nullptr && registry->monsterCards != nullptr) {
+            for (int i = 0; i < MonsterCards::kCardCount; ++i) {
+                year.cards += registry->monsterCards->cardOf(i);
             }
         }
         year.deaths = deaths;
@@ -279,7 +279,7 @@ Bot::Result Bot::run(std::ostream* out) {
     // Looked at once a press and while the death panel is up, not every frame: the record's
     // values are parsed from its labels, which costs more than a frame.
     auto noteDeath = [&]() {
-        const std::string death = session.app->store().getString(TimeToRetireData::kDieTimeKey);
+        const std::string death = session.app->store().getString(ReviveByWaiting::kDieTimeKey);
         if (death != lastDeath) {
             deaths += death.empty() ? 0 : 1;
             lastDeath = death;
@@ -287,7 +287,7 @@ Bot::Result Bot::run(std::ostream* out) {
     };
     // Whether the year asked for is reached.
     auto noteYear = [&]() {
-        UISeter& record = session.record();
+        HeroRecord& record = session.record();
         // A lost fight costs a year, so the calendar can go back: a line marks only a year
         // the hero has not reached before.
         if (record.year() <= lastYear) {
@@ -305,10 +305,10 @@ Bot::Result Bot::run(std::ostream* out) {
     };
 
     while (result.presses < options_.presses) {
-        UISeter& record = session.record();
+        HeroRecord& record = session.record();
         World& world = session.world();
         const Board& board = session.board();
-        DiceManage* dice = board.dice;
+        Dice* dice = board.dice;
 
         if (Modal* modal = world.topModal()) {
             session.doing("revive");
@@ -338,7 +338,7 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
                 // Nothing happens while dead but the countdown: a long wait is crossed in
                 // longer frames, at least forty of them, never longer than a quarter hour.
-                const double wait = session.app->store().getInt(TimeToRetireData::kNeedTimeKey);
+                const double wait = session.app->store().getInt(ReviveByWaiting::kNeedTimeKey);
                 const double step = std::clamp(wait / 40, kDeathFrame, kLongestDeathFrame);
                 session.frame(step);
                 panelSeconds += step;
@@ -383,7 +383,7 @@ Bot::Result Bot::run(std::ostream* out) {
             if (noteYear()) {
                 break;
             }
-            if (record.playtimes() <= 0) {
+            if (record.energy() <= 0) {
                 const int wanted = std::min(kEnergyWanted, record.energyCap());
                 if (session.timeFaults) {
                     result.fault = session.timeFaults->endFault();
@@ -393,11 +393,11 @@ Bot::Result Bot::run(std::ostream* out) {
                 }
                 session.doing("wait");
                 double waited = 0;
-                while (record.playtimes() < wanted && waited < kEnergyGiveUpSeconds) {
+                while (record.energy() < wanted && waited < kEnergyGiveUpSeconds) {
                     session.frame(kEnergyFrame);
                     waited += kEnergyFrame;
                 }
-                if (record.playtimes() <= 0) {
+                if (record.energy() <= 0) {
                     result.fault = "stuck: no energy came back in two days of waiting";
                     break;
                 }

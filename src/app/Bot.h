@@ -45,8 +45,8 @@ public:
         int year = 0;
         int level = 0;
         long long money = 0;
-        long long normalAssets = 0;
-        long long niceAssets = 0;
+        long long commonMaterials = 0;
+        long long rareMaterials = 0;
         long long fame = 0;
         long long cards = 0;
         int deaths = 0;

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <charconv>
 
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
 #include "save/StoreKeys.h"
 
 namespace {
@@ -100,7 +100,7 @@ void BotLedger::noteMarkChange(std::string_view key) {
 
 std::int64_t BotLedger::cardTotal() const {
     std::int64_t total = 0;
-    for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
+    for (int i = 0; i < MonsterCards::kCardCount; ++i) {
         total += inner_->getInt(storekeys::monsterCards(i), 0);
     }
     return total;

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/DeviceClock.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ std::string BotTimeFaults::nextPhase() {
 }
 
 bool BotTimeFaults::clockReadsTheDevice() const {
-    const NetWorkTime* clock = NetWorkTime::current();
-    return clock != nullptr && clock->isinited() &&
+    const NetworkClock* clock = NetworkClock::current();
+    return clock != nullptr && clock->ready() &&
            std::abs((clock->time - clock_.now()).totalSeconds()) <= kSaneWithinSeconds;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/GameScreen.h"
 #include "game/LoadingScreen.h"
+#include "hero/FloatingMessages.h"
 #include "platform/Audio.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
@@ -13,10 +14,9 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
-#include "state/MSGManage.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 #include "time/TimeController.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -114,31 +114,30 @@ bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Rende
 }
 
 void GameApp::tellAboutSaving() {
-    if (store_->saveFailing() == saveFailingTold_ || UIContainer::find() == nullptr) {
+    if (store_->saveFailing() == saveFailingTold_ || ScreenRegistry::find() == nullptr) {
         return;
     }
     saveFailingTold_ = store_->saveFailing();
     // The store keeps every change in memory and tries again each frame; the player must
     // know that quitting now would lose them.
-    Object* message =
-        MSGManage::show1(saveFailingTold_ ? "无法写入存档（磁盘已满？），进度暂存内存，正在重试"
-                                          : "存档已恢复写入，进度已保存");
-    if (SetTimeOut* countdown =
-            message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
+    Object* message = FloatingMessages::show(
+        saveFailingTold_ ? "无法写入存档（磁盘已满？），进度暂存内存，正在重试"
+                         : "存档已恢复写入，进度已保存");
+    if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
 }
 
 void GameApp::tellAboutMovedSave() {
-    if (movedSaveTold_ || !store_->movedAside() || UIContainer::find() == nullptr) {
+    if (movedSaveTold_ || !store_->movedAside() || ScreenRegistry::find() == nullptr) {
         return;
     }
     movedSaveTold_ = true;
     const std::string where = store_->movedAside()->filename().string();
     Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
-    Object* message = MSGManage::show1("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
-    if (SetTimeOut* countdown =
-            message != nullptr ? message->findComponent<SetTimeOut>() : nullptr) {
+    Object* message =
+        FloatingMessages::show("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
+    if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
 }

@@ -6,9 +6,10 @@
 #include <iostream>
 #include <map>
 
-#include "board/DiceManage.h"
-#include "events/PlayerControl.h"
-#include "monsters/WarcraftCardData.h"
+#include "board/Dice.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/HttpGetter.h"
 #include "platform/ManualDeviceClock.h"
@@ -16,8 +17,7 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/TimeService.h"
 #include "platform/World.h"
-#include "state/UISeter.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 // The loading bar needs about forty frames; this is far past any healthy start.
@@ -101,7 +101,7 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
 
 std::string GameDriverHost::roll(int steps) {
     World* shown = app_.screens().current();
-    DiceManage* dice = shown != nullptr ? shown->root().findComponent<DiceManage>() : nullptr;
+    Dice* dice = shown != nullptr ? shown->root().findComponent<Dice>() : nullptr;
     if (dice == nullptr || dice->dice_btn == nullptr ||
         !dice->dice_btn->object().activeInHierarchy()) {
         return "there is no dice on the shown screen";
@@ -117,7 +117,7 @@ std::string GameDriverHost::roll(int steps) {
     // As the developer panel's forced roll: it rolls whatever the energy.
     dice->fixStep = steps;
     dice->dice_btn->setInteractable(false);
-    dice->RamdonDice();
+    dice->roll();
     return "";
 }
 
@@ -128,23 +128,23 @@ void GameDriverHost::pressKey(Key key) {
 }
 
 std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
-    UISeter* record = UISeter::instanse;
+    HeroRecord* record = HeroRecord::instance;
     if (record == nullptr) {
         return "the hero's record is not on screen";
     }
-    using Setter = void (UISeter::*)(std::int32_t);
+    using Setter = void (HeroRecord::*)(std::int32_t);
     static const std::map<std::string_view, Setter> kSetters = {
-        {"playtimes", &UISeter::setPlaytimes},
-        {"diamonds", &UISeter::setDiamonds},
-        {"level", &UISeter::setLevel},
-        {"needEXP", &UISeter::setNeedEXP},
-        {"normalAssets", &UISeter::setNormalAssets},
-        {"niceAssets", &UISeter::setNiceAssets},
-        {"money", &UISeter::setMoney},
-        {"power", &UISeter::setPower},
-        {"year", &UISeter::setYear},
-        {"month", &UISeter::setMonth},
-        {"day", &UISeter::setDay},
+        {"playtimes", &HeroRecord::setEnergy},
+        {"diamonds", &HeroRecord::setDiamonds},
+        {"level", &HeroRecord::setLevel},
+        {"needEXP", &HeroRecord::setNeedEXP},
+        {"normalAssets", &HeroRecord::setCommonMaterials},
+        {"niceAssets", &HeroRecord::setRareMaterials},
+        {"money", &HeroRecord::setMoney},
+        {"power", &HeroRecord::setFame},
+        {"year", &HeroRecord::setYear},
+        {"month", &HeroRecord::setMonth},
+        {"day", &HeroRecord::setDay},
     };
     const auto it = kSetters.find(attribute);
     if (it == kSetters.end()) {
@@ -155,7 +155,7 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
 }
 
 std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value) {
-    PlayerControl* control = PlayerControl::instanse;
+    EventEngine* control = EventEngine::instance;
     if (control == nullptr) {
         return "the event engine is not on screen";
     }
@@ -164,12 +164,12 @@ std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value
 }
 
 std::string GameDriverHost::setCards(int count) {
-    const UIContainer* registry = UIContainer::find();
-    if (registry == nullptr || registry->warcraftCardData == nullptr) {
+    const ScreenRegistry* registry = ScreenRegistry::find();
+    if (registry == nullptr || registry->monsterCards == nullptr) {
         return "the card counts are not on screen";
     }
-    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
-        registry->warcraftCardData->setCard(index, count);
+    for (int index = 0; index < MonsterCards::kCardCount; ++index) {
+        registry->monsterCards->setCard(index, count);
     }
     return "";
 }

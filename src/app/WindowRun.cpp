@@ -15,7 +15,7 @@
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
 #include "app/SessionRecorder.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
@@ -93,7 +93,7 @@ bool dicePressable(GameApp& app) {
     if (shown == nullptr || shown->name() != "game") {
         return false;
     }
-    const DiceManage* dice = shown->root().findComponent<DiceManage>();
+    const Dice* dice = shown->root().findComponent<Dice>();
     return dice != nullptr && dice->dice_btn != nullptr && dice->dice_btn->interactable() &&
            dice->dice_btn->object().activeInHierarchy();
 }

@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "awakening/WakeUp.h"
-#include "awakening/WakeUpManage.h"
+#include "awakening/AwakeningCard.h"
+#include "awakening/Awakenings.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "state/UISeter.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -46,10 +46,11 @@ constexpr std::array<CardText, 4> kCards = {{
      "等级：LV0\n胜利额外金币\n每级提升+10%\n用时：2小时\n消耗：2000金币"},
 }};
 
-WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, Store& store) {
+AwakeningCard& buildCard(Object& box, const CardText& text, float x, HeroRecord& record,
+                         Store& store) {
     const std::string name = text.name;
     Object& card = UiFactory::makePanel(box, name, {x, kCardTop, kCardWidth, kCardHeight}, kCard);
-    WakeUp& boost = card.addComponent<WakeUp>(store, record);
+    AwakeningCard& boost = card.addComponent<AwakeningCard>(store, record);
     UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, text.title,
                          UiFactory::style(21, Theme::kText, TextAlign::Center));
     TextStyle contentStyle = UiFactory::style(16, Theme::kText, TextAlign::Center);
@@ -62,7 +63,7 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
     // As wide as the card allows: the wait for the clock is the longest text it shows.
     const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
     boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", countdown,
-                                           std::string(NetWorkTime::kWaitingText),
+                                           std::string(NetworkClock::kWaitingText),
                                            UiFactory::style(18, Theme::kReady, TextAlign::Center));
     boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
     boost.btn_start->object().setActive(false);
@@ -71,7 +72,7 @@ WakeUp& buildCard(Object& box, const CardText& text, float x, UISeter& record, S
 
 }  // namespace
 
-AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Store& store) {
+AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, Store& store) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "觉醒");
@@ -81,24 +82,23 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, UISeter& record, Sto
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
                          UiFactory::style(16, Theme::kDimText, TextAlign::Center));
 
-    WakeUpManage& manage = panel.addComponent<WakeUpManage>();
-    std::array<WakeUp*, 4> boosts{};
+    Awakenings& manage = panel.addComponent<Awakenings>();
+    std::array<AwakeningCard*, 4> boosts{};
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const float x = kMargin + static_cast<float>(i) * (kCardWidth + kCardGap);
         boosts[i] = &buildCard(box, kCards[i], x, record, store);
-        boosts[i]->wakeUpManage = &manage;
+        boosts[i]->energyBoost = &manage;
     }
-    manage.playtimes = boosts[0];
-    manage.power = boosts[1];
+    manage.energy = boosts[0];
+    manage.fame = boosts[1];
     manage.exp = boosts[2];
     manage.money = boosts[3];
     manage.loadLevels();
 
-    record.wakeUpManage = manage.playtimes;
+    record.energyBoost = manage.energy;
     // The energy label shows the cap: a risen energy level rewrites it.
-    UISeter* recordLink = &record;
-    manage.playtimes->onUpgraded.add(
-        [recordLink] { recordLink->setPlaytimes(recordLink->playtimes()); });
+    HeroRecord* recordLink = &record;
+    manage.energy->onUpgraded.add([recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close",

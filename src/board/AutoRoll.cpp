@@ -1,13 +1,13 @@
 #include "board/AutoRoll.h"
 
-#include "board/DiceManage.h"
+#include "board/Dice.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 
 bool AutoRoll::on() const {
     return store_.getInt(kKey, 0) > 0;
@@ -37,9 +37,9 @@ void AutoRoll::update() {
     }
     // The last point is spent by the press before this one, whose walk may still run:
     // stopping now, not at the refused press, keeps the refusal's message away.
-    if (record != nullptr && record->playtimes() <= 0) {
+    if (record != nullptr && record->energy() <= 0) {
         setOn(false);
-        MSGManage::show1(std::string(kOutOfEnergy));
+        FloatingMessages::show(std::string(kOutOfEnergy));
         return;
     }
     showState();

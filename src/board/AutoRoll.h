@@ -7,9 +7,9 @@
 #include "save/StoreKeys.h"
 
 class Button;
-class DiceManage;
+class Dice;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // The auto-roll switch beside the dice: while on, it presses the dice whenever the dice
 // can be pressed. A choice, a panel or a death only pauses it; it goes on by itself once
@@ -25,8 +25,8 @@ public:
 
     explicit AutoRoll(Store& store) : store_(store) {}
 
-    DiceManage* dice = nullptr;
-    UISeter* record = nullptr;
+    Dice* dice = nullptr;
+    HeroRecord* record = nullptr;
     // The event's choice buttons; any of them shown pauses auto-roll.
     std::vector<Button*> choices;
     Button* toggle_btn = nullptr;

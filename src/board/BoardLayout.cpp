@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/PlayerDisplayManage.h"
+#include "board/Square.h"
 #include "board/TownData.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -84,7 +84,7 @@ const SquareLook& lookOf(std::string_view type) {
 
 void addSquare(Object& board, std::int32_t index, std::string picture, Store& store) {
     const BoardLayout::Cell cell = BoardLayout::cellOf(index);
-    const std::string name = Chess::objectName(index);
+    const std::string name = Square::objectName(index);
     const float side = BoardLayout::kTile - 2 * kGap;
     Object& square = UiFactory::makeObject(
         board, name,
@@ -92,7 +92,7 @@ void addSquare(Object& board, std::int32_t index, std::string picture, Store& st
          static_cast<float>(cell.row) * BoardLayout::kTile + kGap, side, side});
     const SquareLook& look = lookOf(BoardLayout::typeOf(index));
     square.addComponent<Image>(std::move(picture), look.tint);
-    square.addComponent<Chess>(store);
+    square.addComponent<Square>(store);
     UiFactory::makeObject(square, name + "_icon", {0, 6, side, 38})
         .addComponent<Image>("square/" + std::string(look.type), iconTintOn(look.tint));
     UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, std::string(look.type),
@@ -115,7 +115,7 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
 }  // namespace
 
 BoardLayout::Cell BoardLayout::cellOf(std::int32_t index) {
-    assert(index >= 1 && index <= Chess::kSquareCount && "squares are numbered 1 to 38");
+    assert(index >= 1 && index <= Square::kSquareCount && "squares are numbered 1 to 38");
     if (index == 38) {
         return {0, 0};
     }
@@ -135,7 +135,7 @@ BoardLayout::Cell BoardLayout::cellOf(std::int32_t index) {
 }
 
 std::string_view BoardLayout::typeOf(std::int32_t index) {
-    assert(index >= 1 && index <= Chess::kSquareCount && "squares are numbered 1 to 38");
+    assert(index >= 1 && index <= Square::kSquareCount && "squares are numbered 1 to 38");
     return kRing[static_cast<std::size_t>(index - 1)];
 }
 
@@ -144,13 +144,13 @@ Object& BoardLayout::build(Object& parent, Store& store) {
                                           {kOrigin.x, kOrigin.y, kColumns * kTile, kRows * kTile});
     // Squares of one type share art, told apart by a running number: "平原_1", "平原_2".
     std::map<std::string_view, int> seen;
-    for (std::int32_t index = 1; index <= Chess::kSquareCount; ++index) {
+    for (std::int32_t index = 1; index <= Square::kSquareCount; ++index) {
         const std::string_view type = typeOf(index);
         addSquare(board, index, std::string(type) + "_" + std::to_string(++seen[type]), store);
     }
     TownData& towns = board.addComponent<TownData>();
     auto town = [&board](std::int32_t index) {
-        return board.find(Chess::objectName(index))->getComponent<Chess>();
+        return board.find(Square::objectName(index))->getComponent<Square>();
     };
     towns.town1 = town(kTowns[0]);
     towns.town2 = town(kTowns[1]);
@@ -159,20 +159,20 @@ Object& BoardLayout::build(Object& parent, Store& store) {
     return board;
 }
 
-DiceManage& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
+Dice& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
     Object& object = UiFactory::makeObject(parent, "dice_btn", rect);
     // The face is drawn first; the button on top only darkens it while the dice is busy.
     object.addComponent<Image>("dice/6", Color{245, 238, 220, 255});
     Button& button = object.addComponent<Button>(Button::Look{
         {0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, Theme::kPanelBorder, {255, 255, 255, 40}});
-    DiceManage& dice = object.addComponent<DiceManage>(rng);
+    Dice& dice = object.addComponent<Dice>(rng);
     dice.sprites = {"dice/1", "dice/2", "dice/3", "dice/4", "dice/5", "dice/6"};
     dice.dice_btn = &button;
     button.onClick.add([&dice] { dice.press(); });
     return dice;
 }
 
-Object& BoardLayout::buildHero(Object& parent, Store& store, DiceManage& dice) {
+Object& BoardLayout::buildHero(Object& parent, Store& store, Dice& dice) {
     Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
     PlayerDisplayManage& display = hero.addComponent<PlayerDisplayManage>();
     display.display_normal = &addDisplay(hero, "normal", "", {});

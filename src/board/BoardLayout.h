@@ -6,7 +6,7 @@
 
 #include "platform/Geometry.h"
 
-class DiceManage;
+class Dice;
 class Object;
 class Rng;
 class Store;
@@ -34,8 +34,8 @@ public:
     // "ChessBoard" with its squares and the towns' TownData.
     static Object& build(Object& parent, Store& store);
     // The dice button "dice_btn", showing its face as the icon pictures "dice/1".."dice/6".
-    static DiceManage& buildDice(Object& parent, Rect rect, Rng& rng);
+    static Dice& buildDice(Object& parent, Rect rect, Rng& rng);
     // The hero "hero" with its five pictures and its walk; the screen binds the dice's
     // step hook to the walk.
-    static Object& buildHero(Object& parent, Store& store, DiceManage& dice);
+    static Object& buildHero(Object& parent, Store& store, Dice& dice);
 };

@@ -2,15 +2,15 @@
 
 #include <cassert>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/PlayerDisplayManage.h"
+#include "board/Square.h"
+#include "hero/HeroRecord.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "save/StoreKeys.h"
-#include "state/UISeter.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 std::string_view HeroMovement::facingTo(std::int32_t index) {
     if (index <= 12) {
@@ -26,41 +26,41 @@ std::string_view HeroMovement::facingTo(std::int32_t index) {
 }
 
 void HeroMovement::start() {
-    tranformToChess(store_.getInt(storekeys::kDay, 1));
+    placeOn(store_.getInt(storekeys::kDay, 1));
 }
 
 void HeroMovement::playerMove() {
-    assert(chess != nullptr && chess->nextchess != nullptr &&
+    assert(currentSquare != nullptr && currentSquare->next != nullptr &&
            "the hero walks only on a started board");
-    chess = chess->nextchess;
-    display_.setAnimationState(facingTo(chess->index()));
-    object().world()->moveTo(object(), placeOn(*chess), kMoveSeconds,
+    currentSquare = currentSquare->next;
+    display_.setAnimationState(facingTo(currentSquare->index()));
+    object().world()->moveTo(object(), positionOf(*currentSquare), kMoveSeconds,
                              [this] { OnPlayerMoveComplete(); });
 }
 
 void HeroMovement::OnPlayerMoveComplete() {
-    assert(UISeter::instanse != nullptr && "the player record keeps the calendar");
-    UISeter::instanse->setDay(UISeter::instanse->day() + 1);
-    UIContainer::playSound("step");
+    assert(HeroRecord::instance != nullptr && "the player record keeps the calendar");
+    HeroRecord::instance->setDay(HeroRecord::instance->day() + 1);
+    ScreenRegistry::playSound("step");
     dice_.steps -= 1;
     if (dice_.steps > 0) {
         playerMove();
         return;
     }
     display_.setAnimationState("");
-    OnMoveComplete.raise(*chess);
+    onArrival.raise(*currentSquare);
 }
 
-void HeroMovement::tranformToChess(std::int32_t indexchess) {
+void HeroMovement::placeOn(std::int32_t index) {
     const std::int32_t onRing =
-        ((indexchess - 1) % Chess::kSquareCount + Chess::kSquareCount) % Chess::kSquareCount + 1;
-    Object* square = object().world()->root().find(Chess::objectName(onRing));
-    chess = square != nullptr ? square->getComponent<Chess>() : nullptr;
-    assert(chess != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
-    object().setPosition(placeOn(*chess));
+        ((index - 1) % Square::kSquareCount + Square::kSquareCount) % Square::kSquareCount + 1;
+    Object* square = object().world()->root().find(Square::objectName(onRing));
+    currentSquare = square != nullptr ? square->getComponent<Square>() : nullptr;
+    assert(currentSquare != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
+    object().setPosition(positionOf(*currentSquare));
 }
 
-Vec2 HeroMovement::placeOn(const Chess& square) const {
+Vec2 HeroMovement::positionOf(const Square& square) const {
     const Rect tile = square.object().worldRect();
     const Object& hero = object();
     const Vec2 heroScale = hero.worldScale();

@@ -7,8 +7,8 @@
 #include "platform/Geometry.h"
 #include "platform/Hook.h"
 
-class Chess;
-class DiceManage;
+class Square;
+class Dice;
 class PlayerDisplayManage;
 class Store;
 
@@ -16,15 +16,15 @@ class Store;
 // moves that object; the stored day is the number of the square the hero stands on.
 class HeroMovement : public Component {
 public:
-    HeroMovement(Store& store, DiceManage& dice, PlayerDisplayManage& display)
+    HeroMovement(Store& store, Dice& dice, PlayerDisplayManage& display)
         : store_(store), dice_(dice), display_(display) {}
 
     static constexpr double kMoveSeconds = 0.5;
 
     // The square the hero stands on, or walks to during a move.
-    Chess* chess = nullptr;
+    Square* currentSquare = nullptr;
     // Raised with the square the walk ended on, after the hero is back at rest.
-    Hook<Chess&> OnMoveComplete;
+    Hook<Square&> onArrival;
 
     // The walking direction into square `index` of the rectangular ring whose corners
     // are squares 12, 19, 31 and 38.
@@ -35,7 +35,7 @@ public:
     void OnPlayerMoveComplete();
     // Puts the hero on that square at once: no day passes, no event starts. Numbers
     // outside 1..38 are taken round the ring.
-    void tranformToChess(std::int32_t indexchess);
+    void placeOn(std::int32_t index);
 
 protected:
     // Places the hero on the square named by the stored day.
@@ -43,9 +43,9 @@ protected:
 
 private:
     // The local position that centres the hero on the square.
-    Vec2 placeOn(const Chess& square) const;
+    Vec2 positionOf(const Square& square) const;
 
     Store& store_;
-    DiceManage& dice_;
+    Dice& dice_;
     PlayerDisplayManage& display_;
 };

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cassert>
 
-#include "board/Chess.h"
+#include "board/Square.h"
 
-std::array<Chess*, 4> TownData::towns() const {
+std::array<Square*, 4> TownData::towns() const {
     assert(town1 && town2 && town3 && town4 && "wire the four town squares");
     return {town1, town2, town3, town4};
 }
 
 std::int32_t TownData::totalSupportPeople() const {
     std::int32_t total = 0;
-    for (const Chess* town : towns()) {
+    for (const Square* town : towns()) {
         total += town->supportPeople();
     }
     return total;
@@ -20,7 +20,7 @@ std::int32_t TownData::totalSupportPeople() const {
 
 std::int32_t TownData::totalPeople() const {
     std::int32_t total = 0;
-    for (const Chess* town : towns()) {
+    for (const Square* town : towns()) {
         total += town->people();
     }
     return total;
@@ -28,10 +28,10 @@ std::int32_t TownData::totalPeople() const {
 
 void TownData::setTtalSupportPeople(std::int32_t value) {
     std::int32_t left = std::min(totalSupportPeople(), value);
-    for (Chess* town : towns()) {
+    for (Square* town : towns()) {
         town->setSupportPeople(0);
     }
-    for (Chess* town : towns()) {
+    for (Square* town : towns()) {
         if (left <= 0) {
             return;
         }

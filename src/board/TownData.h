@@ -5,15 +5,15 @@
 
 #include "platform/Component.h"
 
-class Chess;
+class Square;
 
 // The four towns seen together: the battlefield shows and spends their supporters.
 class TownData : public Component {
 public:
-    Chess* town1 = nullptr;
-    Chess* town2 = nullptr;
-    Chess* town3 = nullptr;
-    Chess* town4 = nullptr;
+    Square* town1 = nullptr;
+    Square* town2 = nullptr;
+    Square* town3 = nullptr;
+    Square* town4 = nullptr;
 
     std::int32_t totalSupportPeople() const;
     std::int32_t totalPeople() const;
@@ -22,5 +22,5 @@ public:
     void setTtalSupportPeople(std::int32_t value);
 
 private:
-    std::array<Chess*, 4> towns() const;
+    std::array<Square*, 4> towns() const;
 };

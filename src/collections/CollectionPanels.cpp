@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Label.h"
@@ -23,7 +23,7 @@ constexpr int kTalentRows = 6;
 
 }  // namespace
 
-CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, UISeter& record,
+CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, HeroRecord& record,
                                                 Rng& rng) {
     List talents = buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能",
                              kTalentSlots, kTalentRows);
@@ -31,13 +31,13 @@ CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, 
                              kObjectSlots, kObjectSlots);
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
-    TalentsData& talentsData = holder.addComponent<TalentsData>(rng);
-    talentsData.uiseter = &record;
-    talentsData.container = &talents.slots;
-    ObjectsData& objectsData = holder.addComponent<ObjectsData>(rng);
-    objectsData.uiseter = &record;
-    objectsData.container = &objects.slots;
-    return {talents, objects, talentsData, objectsData};
+    Skills& skills = holder.addComponent<Skills>(rng);
+    skills.heroRecord = &record;
+    skills.container = &talents.slots;
+    Artifacts& artifacts = holder.addComponent<Artifacts>(rng);
+    artifacts.heroRecord = &record;
+    artifacts.container = &objects.slots;
+    return {talents, objects, skills, artifacts};
 }
 
 void CollectionPanels::toggle(Object& panel) {

@@ -3,10 +3,10 @@
 class Button;
 class Label;
 class Object;
-class ObjectsData;
+class Artifacts;
 class Rng;
-class TalentsData;
-class UISeter;
+class Skills;
+class HeroRecord;
 
 // Builds the skill and artifact lists: each a hidden modal panel over the whole design
 // area with a title, its slots, an empty-list hint and a close button, plus the two list
@@ -30,13 +30,13 @@ public:
     struct Built {
         List talents;
         List objects;
-        TalentsData& talentsData;
-        ObjectsData& objectsData;
+        Skills& skills;
+        Artifacts& artifacts;
     };
 
     // The list components go under `parent`; the panels under `panels`, which spans the
     // design area (960 x 640) from its top-left corner.
-    static Built build(Object& parent, Object& panels, UISeter& record, Rng& rng);
+    static Built build(Object& parent, Object& panels, HeroRecord& record, Rng& rng);
     static void toggle(Object& panel);
 
 private:

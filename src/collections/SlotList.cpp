@@ -6,16 +6,16 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 
-#include "state/UISeter.h"
-#include "state/YP.h"
+#include "hero/HeroRecord.h"
+#include "hero/TextTools.h"
 
 void SlotList::start() {
-    assert(uiseter != nullptr && container != nullptr && "wire uiseter and container first");
-    UISeter::loadDATA(uiseter->store(), key_, slots());
+    assert(heroRecord != nullptr && container != nullptr && "wire uiseter and container first");
+    HeroRecord::loadObjects(heroRecord->store(), key_, slots());
 }
 
 std::vector<Object*> SlotList::slots() const {
-    return YP::getChilds(*container);
+    return TextTools::children(*container);
 }
 
 std::int32_t SlotList::shownCount() const {
@@ -35,6 +35,6 @@ bool SlotList::fillFreeSlot(std::string text) {
     if (Label* label = (*free)->findComponent<Label>()) {
         label->setText(std::move(text));
     }
-    UISeter::saveDATA(uiseter->store(), key_, all);
+    HeroRecord::saveObjects(heroRecord->store(), key_, all);
     return true;
 }

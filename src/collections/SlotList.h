@@ -9,13 +9,13 @@
 
 class Object;
 class Rng;
-class UISeter;
+class HeroRecord;
 
 // A list of label slots kept in the store under a key + slot number: the shared part of
 // the skill and artifact lists. It loads the slots when it starts.
 class SlotList : public Component {
 public:
-    UISeter* uiseter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     // The list; its direct children, in order, are the slots.
     Object* container = nullptr;
 

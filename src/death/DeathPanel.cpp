@@ -4,20 +4,20 @@
 #include <string>
 #include <string_view>
 
-#include "death/DiamondToRetireData.h"
-#include "death/DieEventplaneData.h"
-#include "death/PlaytimeToRetireData.h"
-#include "death/PowerToRetireData.h"
+#include "death/Death.h"
 #include "death/Revival.h"
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
+#include "death/ReviveWithDiamonds.h"
+#include "death/ReviveWithEnergy.h"
+#include "death/ReviveWithFame.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
-#include "time/NetWorkTime.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
+#include "time/NetworkClock.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -66,48 +66,47 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
                                             UiFactory::style(36, kCountdown, TextAlign::Center));
 
     const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
-    const Option power = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
+    const Option fame = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
     const Option playtime = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
 
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
-    revival.dieEventplane = &panel;
+    revival.deathPanel = &panel;
     revival.dice_btn = &links.diceButton;
     revival.onRevive.add(links.closeEvent);
-    TimeToRetireData& time =
-        panel.addComponent<TimeToRetireData>(store, links.deviceClock, revival);
-    time.needTimeToRetire_txt = &countdown;
+    ReviveByWaiting& time = panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
+    time.wait_txt = &countdown;
 
     Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
-    auto& diamondData = holder.addComponent<DiamondToRetireData>(store, revival);
-    auto& powerData = holder.addComponent<PowerToRetireData>(store, revival);
-    auto& playtimeData = holder.addComponent<PlaytimeToRetireData>(store, revival);
+    auto& diamondData = holder.addComponent<ReviveWithDiamonds>(store, revival);
+    auto& powerData = holder.addComponent<ReviveWithFame>(store, revival);
+    auto& withEnergy = holder.addComponent<ReviveWithEnergy>(store, revival);
     diamondData.price_txt = &diamond.price;
-    powerData.price_txt = &power.price;
-    playtimeData.price_txt = &playtime.price;
-    const std::array<PayToRetireData*, 3> options = {&diamondData, &powerData, &playtimeData};
-    for (PayToRetireData* option : options) {
-        option->uiSeter = &links.record;
+    powerData.price_txt = &fame.price;
+    withEnergy.price_txt = &playtime.price;
+    const std::array<ReviveByPaying*, 3> options = {&diamondData, &powerData, &withEnergy};
+    for (ReviveByPaying* option : options) {
+        option->heroRecord = &links.record;
     }
-    diamond.button.onClick.add([&diamondData] { diamondData.btn_diamondToRetire(); });
-    power.button.onClick.add([&powerData] { powerData.btn_powerToRetire(); });
-    playtime.button.onClick.add([&playtimeData] { playtimeData.btn_playtimeToRetire(); });
+    diamond.button.onClick.add([&diamondData] { diamondData.payDiamonds(); });
+    fame.button.onClick.add([&powerData] { powerData.payFame(); });
+    playtime.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
     // The dead hero cannot walk away from the panel; escape says so instead.
-    modal.modal.onEscape.add([] { MSGManage::show1(std::string(kStayHint)); });
+    modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
 
-    links.clock.onInited.add([&time] { time.init(); });
-    links.daily.ondaycallback.add([&time, options] {
+    links.clock.onReady.add([&time] { time.init(); });
+    links.daily.onNewDay.add([&time, options] {
         time.onDayward();
-        for (PayToRetireData* option : options) {
+        for (ReviveByPaying* option : options) {
             option->onDayward();
         }
     });
 
-    DieEventplaneData& data = panel.addComponent<DieEventplaneData>();
-    data.diamondToRetire = &diamondData;
-    data.powerToRetire = &powerData;
-    data.playtimeToRetireData = &playtimeData;
-    data.timeToRetireData = &time;
-    links.record.dieEventplane = &panel;
-    return {panel, data, revival, time, diamondData, powerData, playtimeData};
+    Death& data = panel.addComponent<Death>();
+    data.withDiamonds = &diamondData;
+    data.withFame = &powerData;
+    data.withEnergy = &withEnergy;
+    data.waiting = &time;
+    links.record.deathPanel = &panel;
+    return {panel, data, revival, time, diamondData, powerData, withEnergy};
 }

@@ -4,17 +4,17 @@
 
 class Button;
 class DeviceClock;
-class DiamondToRetireData;
-class DieEventplaneData;
-class NetWorkTime;
+class ReviveWithDiamonds;
+class Death;
+class NetworkClock;
 class Object;
-class OndayCallback;
-class PlaytimeToRetireData;
-class PowerToRetireData;
+class DailyTimer;
+class ReviveWithEnergy;
+class ReviveWithFame;
 class Revival;
 class Store;
-class TimeToRetireData;
-class UISeter;
+class ReviveByWaiting;
+class HeroRecord;
 
 // Builds the death panel: a hidden modal with the wait's countdown and the three paying
 // ways back, each a button over its price; escape only tells the player how to get back.
@@ -26,24 +26,24 @@ class DeathPanel {
 public:
     struct Built {
         Object& panel;
-        DieEventplaneData& data;
+        Death& data;
         Revival& revival;
-        TimeToRetireData& time;
-        DiamondToRetireData& diamond;
-        PowerToRetireData& power;
-        PlaytimeToRetireData& playtime;
+        ReviveByWaiting& time;
+        ReviveWithDiamonds& diamond;
+        ReviveWithFame& fame;
+        ReviveWithEnergy& playtime;
     };
 
     struct Links {
         Store& store;
         const DeviceClock& deviceClock;
-        UISeter& record;
+        HeroRecord& record;
         // The dice, which a revival gives back.
         Button& diceButton;
         // Closes the event that killed the hero.
         std::function<void()> closeEvent;
-        NetWorkTime& clock;
-        OndayCallback& daily;
+        NetworkClock& clock;
+        DailyTimer& daily;
     };
 
     // `panels` is the modal layer; `parent` holds what must stay shown.

@@ -1,16 +1,16 @@
 #include "death/Revival.h"
 
-#include "death/TimeToRetireData.h"
+#include "death/ReviveByWaiting.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
 
 void Revival::revive() {
-    if (dieEventplane != nullptr) {
-        dieEventplane->setActive(false);
+    if (deathPanel != nullptr) {
+        deathPanel->setActive(false);
     }
     onRevive.raise();
-    store_.deleteKey(TimeToRetireData::kDieTimeKey);
+    store_.deleteKey(ReviveByWaiting::kDieTimeKey);
     switchDice(true);
 }
 

@@ -8,7 +8,7 @@ class Object;
 class Store;
 
 // What every way back from death does: the death panel goes, the death time is forgotten,
-// the event that killed the hero ends (`onRevive`, wired to the event engine's `cancle`)
+// the event that killed the hero ends (`onRevive`, wired to the event engine's `closeEvent`)
 // and the dice button works again. A death restored at start switches the dice button's
 // component off; without switching it back on here the hero could not roll until the
 // game was restarted.
@@ -16,7 +16,7 @@ class Revival : public Component {
 public:
     explicit Revival(Store& store) : store_(store) {}
 
-    Object* dieEventplane = nullptr;
+    Object* deathPanel = nullptr;
     Button* dice_btn = nullptr;
     Hook<> onRevive;
 

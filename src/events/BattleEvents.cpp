@@ -3,19 +3,19 @@
 #include <cassert>
 #include <string>
 
-#include "board/Chess.h"
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "board/Square.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
+#include "events/EventEngine.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
-#include "monsters/MonstyData.h"
-#include "monsters/WarcraftCardData.h"
+#include "hero/AwakeningBoost.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/MonsterPicker.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
-#include "state/AwakeningBoost.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -57,22 +57,22 @@ float boostShare(const AwakeningBoost* boost) {
 
 }  // namespace
 
-BattleEvents::BattleEvents(PlayerControl& control, MonstyData& monsters, WarcraftCardData& cards)
+BattleEvents::BattleEvents(EventEngine& control, MonsterPicker& monsters, MonsterCards& cards)
     : control_(control), monsters_(monsters), cards_(cards) {
     control_.addHandler("eventBattle", [this] { eventBattle(); });
     control_.addHandler("eventBigBoss", [this] { eventBigBoss(); });
 }
 
 std::int32_t BattleEvents::heroStrength() const {
-    assert(control_.objectsData != nullptr && control_.talentsData != nullptr &&
+    assert(control_.artifacts != nullptr && control_.skills != nullptr &&
            "give the controller the artifact and skill lists");
-    const UISeter& hero = control_.record();
-    return hero.weapon() + hero.shield() + hero.parternINT() + control_.objectsData->objectsINT() +
-           control_.talentsData->talentINT();
+    const HeroRecord& hero = control_.record();
+    return hero.weapon() + hero.shield() + hero.partnerStrength() +
+           control_.artifacts->artifactStrength() + control_.skills->skillStrength();
 }
 
-std::int32_t BattleEvents::monsetycombatvalues() const {
-    const UISeter& hero = control_.record();
+std::int32_t BattleEvents::monsterStrength() const {
+    const HeroRecord& hero = control_.record();
     const std::int32_t year = hero.year();
     const std::int32_t month = hero.month();
     // In 64 bits: a far year must give the strongest monster, not a wrapped weak one.
@@ -95,12 +95,12 @@ std::int32_t BattleEvents::monsetycombatvalues() const {
     return strength(10, 0);
 }
 
-bool BattleEvents::iswin() {
+bool BattleEvents::heroWins() {
     if (control_.autowin >= 1) {
         return control_.autowin != 1;
     }
     const auto hero = static_cast<float>(heroStrength());
-    const auto monster = static_cast<float>(monsetycombatvalues());
+    const auto monster = static_cast<float>(monsterStrength());
     return control_.rng().value() * (hero + monster) < hero;
 }
 
@@ -111,11 +111,11 @@ void BattleEvents::eventBattle() {
         challengeDemonKing();
         return;
     }
-    if (control_.chess != nullptr) {
-        const std::string place = control_.chess->type();
+    if (control_.currentSquare != nullptr) {
+        const std::string place = control_.currentSquare->type();
         forEachShownMission([&place](MissionSlot& mission) { mission.arriveAt(place); });
     }
-    const bool won = iswin();
+    const bool won = heroWins();
     if (won) {
         win(kind);
     } else {
@@ -132,7 +132,7 @@ void BattleEvents::eventBattle() {
 void BattleEvents::win(std::string_view kind) {
     forEachShownMission([kind](MissionSlot& mission) { mission.kill(kind); });
     Rng& rng = control_.rng();
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const ExpRange range = expRange(kind);
     const std::int32_t exp = rng.range(range.low, range.high + 1);
     // Every class brings the same haul; their texts show different parts of it.
@@ -140,8 +140,8 @@ void BattleEvents::win(std::string_view kind) {
     const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
     const std::int32_t money = boundedProduct(std::int64_t{common} + rare, kMoneyPerMaterial);
     hero.setNeedEXP(hero.needEXP() - exp);
-    hero.setNormalAssets(saturatingSum(hero.normalAssets(), common));
-    hero.setNiceAssets(saturatingSum(hero.niceAssets(), rare));
+    hero.setCommonMaterials(saturatingSum(hero.commonMaterials(), common));
+    hero.setRareMaterials(saturatingSum(hero.rareMaterials(), rare));
     hero.setMoney(saturatingSum(hero.money(), money));
     control_.replaceText("{获得基础材料}", std::to_string(common));
     control_.replaceText("{获得珍稀材料}", std::to_string(rare));
@@ -166,12 +166,12 @@ void BattleEvents::win(std::string_view kind) {
 }
 
 void BattleEvents::lose(std::string_view kind) {
-    UISeter& hero = control_.record();
-    control_.setProessText(control_.data()->alternativeText);
+    HeroRecord& hero = control_.record();
+    control_.setStoryText(control_.data()->alternativeText);
     if (hero.level() <= kLastEscapeLevel && (kind == kElite || kind == kBoss)) {
         const auto& stories = GameTables::instance().escapeStories.rows;
         const std::int32_t first = kind == kElite ? 0 : 4;
-        control_.setProessText(
+        control_.setStoryText(
             stories[static_cast<std::size_t>(control_.rng().range(first, first + 4))].text);
     }
     hero.setYear(hero.year() - 1);
@@ -191,24 +191,24 @@ void BattleEvents::dropCard(std::string_view kind, std::int32_t species) {
     }
     if (control_.rng().range(1, 100) < threshold) {
         cards_.addCard1(species);
-        control_.setProessText(control_.proessText() + "\n获得：" + row.species + "卡X1");
+        control_.setStoryText(control_.storyText() + "\n获得：" + row.species + "卡X1");
     }
 }
 
 void BattleEvents::eventBigBoss() {
     if (control_.record().level() < kCastleLevel) {
-        control_.setProessText(std::string(kCastleRetreat));
+        control_.setStoryText(std::string(kCastleRetreat));
     }
     // From level 50 the castle's own text stands: it offers the challenge.
 }
 
 void BattleEvents::challengeDemonKing() {
     const EventRow& row = *control_.data();
-    if (!iswin()) {
-        control_.setProessText(row.thirdText);
+    if (!heroWins()) {
+        control_.setStoryText(row.thirdText);
         return;
     }
-    control_.setProessText(control_.rng().value() > kEmptyCastle ? row.text : row.alternativeText);
+    control_.setStoryText(control_.rng().value() > kEmptyCastle ? row.text : row.alternativeText);
 }
 
 void BattleEvents::forEachShownMission(const std::function<void(MissionSlot&)>& call) const {

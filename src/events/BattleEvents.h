@@ -7,16 +7,16 @@
 #include "platform/Component.h"
 
 class MissionSlot;
-class MonstyData;
-class PlayerControl;
-class WarcraftCardData;
+class MonsterPicker;
+class EventEngine;
+class MonsterCards;
 
 // The fights: the monster areas' battles and the demon king's castle with its challenge.
 // Lives on the hero beside the controller and hands it its handlers, so the controller
 // only dispatches.
 class BattleEvents : public Component {
 public:
-    BattleEvents(PlayerControl& control, MonstyData& monsters, WarcraftCardData& cards);
+    BattleEvents(EventEngine& control, MonsterPicker& monsters, MonsterCards& cards);
 
     static constexpr std::string_view kCastleRetreat =
         "你来到了恶魔城{换行}附近飘着腥臭腐烂的气息，数不尽的白骨散落在通往城堡的路边上。{换行}"
@@ -25,9 +25,9 @@ public:
     static constexpr std::int32_t kCastleLevel = 50;
 
     // One battle draw of the hero against the current row's monster; each call draws anew.
-    bool iswin();
+    bool heroWins();
     // The strength of the current row's monster in this year and month.
-    std::int32_t monsetycombatvalues() const;
+    std::int32_t monsterStrength() const;
     std::int32_t heroStrength() const;
 
     void eventBattle();
@@ -41,7 +41,7 @@ private:
     void dropCard(std::string_view kind, std::int32_t species);
     void forEachShownMission(const std::function<void(MissionSlot&)>& call) const;
 
-    PlayerControl& control_;
-    MonstyData& monsters_;
-    WarcraftCardData& cards_;
+    EventEngine& control_;
+    MonsterPicker& monsters_;
+    MonsterCards& cards_;
 };

@@ -24,14 +24,14 @@ EventPanel::Parts EventPanel::build(Object& parent) {
     parts.panel = &UiFactory::makePanel(parent, "story_panel", placedIn(parent, kStoryRect));
     TextStyle story = UiFactory::style(kStoryFont);
     story.verticalAlign = VerticalAlign::Top;
-    parts.Proess_Text = &UiFactory::makeLabel(
+    parts.storyLabel = &UiFactory::makeLabel(
         *parts.panel, "Proess_Text",
         {kStoryPadding, kStoryPadding, kStoryTextWidth, kStoryRect.h - 2 * kStoryPadding}, "",
         story);
-    parts.Proess_Text->setAutoHeight(true);
+    parts.storyLabel->setAutoHeight(true);
     // Long stories scroll; the buttons show only then.
     ScrollView& scroll = parts.panel->addComponent<ScrollView>();
-    scroll.content = &parts.Proess_Text->object();
+    scroll.content = &parts.storyLabel->object();
     scroll.padding = kStoryPadding;
     const float buttonX = kStoryRect.w - kStoryPadding / 2 - kScrollColumn + 4;
     scroll.up = &UiFactory::makeButton(*parts.panel, "story_up", {buttonX, 8, 30, 30}, "▲", 14);
@@ -47,7 +47,7 @@ EventPanel::Parts EventPanel::build(Object& parent) {
             row, name, {static_cast<float>(i) * (width + kButtonGap), 0, width, kButtonRow.h}, "",
             20);
         button.object().setActive(false);
-        parts.buts.push_back(&button);
+        parts.choiceButtons.push_back(&button);
     }
     return parts;
 }

@@ -15,9 +15,9 @@ public:
     struct Parts {
         Object* panel = nullptr;
         // The story label, sizing itself to its text.
-        Label* Proess_Text = nullptr;
+        Label* storyLabel = nullptr;
         // "eventbut1" .. "eventbut6", left to right, hidden until an event offers them.
-        std::vector<Button*> buts;
+        std::vector<Button*> choiceButtons;
     };
 
     static constexpr std::size_t kButtonCount = 6;

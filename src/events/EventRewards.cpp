@@ -4,15 +4,15 @@
 #include <cassert>
 #include <string>
 
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
+#include "events/EventEngine.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Object.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -30,63 +30,63 @@ std::string shownResult(std::string added) {
 }  // namespace
 
 void EventRewards::run() {
-    gaintObject();
-    gaintTalents();
+    grantArtifact();
+    grantSkill();
     loseMoneyAssets();
-    gaintMoneyAssets();
-    gaintMission();
+    grantMoneyAndMaterials();
+    grantMission();
 }
 
 bool EventRewards::textHas(std::string_view placeholder) const {
-    return control_.proessText().find(placeholder) != std::string::npos;
+    return control_.storyText().find(placeholder) != std::string::npos;
 }
 
-void EventRewards::gaintObject() {
+void EventRewards::grantArtifact() {
     if (!textHas(kArtifact)) {
         return;
     }
-    ObjectsData* artifacts = control_.objectsData;
+    Artifacts* artifacts = control_.artifacts;
     assert(artifacts != nullptr && "give the controller the artifact list");
-    control_.replaceText(kArtifact, shownResult(artifacts->addObject(artifacts->randomName())));
+    control_.replaceText(kArtifact, shownResult(artifacts->addArtifact(artifacts->randomName())));
 }
 
-void EventRewards::gaintTalents() {
+void EventRewards::grantSkill() {
     if (!textHas(kSkill)) {
         return;
     }
-    TalentsData* skills = control_.talentsData;
+    Skills* skills = control_.skills;
     assert(skills != nullptr && "give the controller the skill list");
-    control_.replaceText(kSkill, shownResult(skills->addTalent(skills->randomName())));
+    control_.replaceText(kSkill, shownResult(skills->addSkill(skills->randomName())));
 }
 
 void EventRewards::loseMoneyAssets() {
     if (!textHas(kLoss)) {
         return;
     }
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const std::int32_t amount = boundedProduct(hero.year(), 1000);
     // The text names the whole sum even when the hero carries less.
     control_.replaceText(kLoss, std::to_string(amount));
     hero.setMoney(hero.money() - std::min(amount, hero.money()));
 }
 
-void EventRewards::gaintMoneyAssets() {
+void EventRewards::grantMoneyAndMaterials() {
     if (!textHas(kGain)) {
         return;
     }
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const std::int32_t amount = boundedProduct(hero.year(), 500);
     control_.replaceText(kGain, std::to_string(amount));
     hero.setMoney(saturatingSum(hero.money(), amount));
 }
 
-void EventRewards::gaintMission() {
+void EventRewards::grantMission() {
     if (!textHas(kMission)) {
         return;
     }
     // A mission's day is counted on the network clock; without it none can start.
-    const NetWorkTime* clock = NetWorkTime::current();
-    if (clock == nullptr || !clock->isinited()) {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
         control_.replaceText(kMission, "");
         return;
     }

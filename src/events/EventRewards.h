@@ -2,27 +2,27 @@
 
 #include <string_view>
 
-class PlayerControl;
+class EventEngine;
 
 // The rewards a story text names by its placeholders, granted as the placeholder is
 // filled: an artifact, a skill, a money loss, a money gain, a mission.
 class EventRewards {
 public:
-    explicit EventRewards(PlayerControl& control) : control_(control) {}
+    explicit EventRewards(EventEngine& control) : control_(control) {}
 
     static constexpr std::string_view kNoFreeMissionSlot = "呵呵，少侠任务在身，不便打扰";
 
     // The five steps, in the order every placeholder pass closes with.
     void run();
 
-    void gaintObject();
-    void gaintTalents();
+    void grantArtifact();
+    void grantSkill();
     void loseMoneyAssets();
-    void gaintMoneyAssets();
-    void gaintMission();
+    void grantMoneyAndMaterials();
+    void grantMission();
 
 private:
     bool textHas(std::string_view placeholder) const;
 
-    PlayerControl& control_;
+    EventEngine& control_;
 };

@@ -4,11 +4,11 @@
 #include <cassert>
 #include <string>
 
-#include "board/Chess.h"
 #include "board/HeroMovement.h"
-#include "events/PlayerControl.h"
+#include "board/Square.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
 #include "platform/Rng.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -21,21 +21,22 @@ constexpr std::int32_t kInvestUnit = 100000;
 }  // namespace
 
 void TownEvents::eventInvest() {
-    assert(control_.chess != nullptr && "an investment offer happens on a town");
-    control_.setProessText(control_.data()->text);
-    control_.replaceText("{需要金钱}", std::to_string((control_.chess->level() + 1) * kInvestUnit));
+    assert(control_.currentSquare != nullptr && "an investment offer happens on a town");
+    control_.setStoryText(control_.data()->text);
+    control_.replaceText("{需要金钱}",
+                         std::to_string((control_.currentSquare->level() + 1) * kInvestUnit));
 }
 
 void TownEvents::eventBuyWeapon() {
     const std::int32_t year = control_.record().year();
-    control_.replacemonnornice(0, year * 100, year * 10, year * 1000);
+    control_.fillPrices(0, year * 100, year * 10, year * 1000);
 }
 
 void TownEvents::eventCreateWeapon() {
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     Rng& rng = control_.rng();
     if (rng.value() > 0.5f) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
         return;
     }
     const std::int32_t level = hero.level();
@@ -50,7 +51,7 @@ void TownEvents::eventCreateWeapon() {
     // The record's values carry a level bonus that the item itself does not.
     const std::int32_t own = armour ? hero.shield() - level * 2 : hero.weapon() - level * 5;
     if (item.value <= own) {
-        control_.setProessText(control_.proessText() + "\n可是没有你现在的好，丢掉");
+        control_.setStoryText(control_.storyText() + "\n可是没有你现在的好，丢掉");
     } else if (armour) {
         hero.setShieldName(item.name);
     } else {
@@ -60,13 +61,13 @@ void TownEvents::eventCreateWeapon() {
 
 void TownEvents::event20AND80() {
     if (!(control_.rng().value() < 0.2f)) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
     }
 }
 
 void TownEvents::event50AND50() {
     if (!(control_.rng().value() < 0.5f)) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
     }
 }
 
@@ -74,6 +75,6 @@ void TownEvents::eventTeleport() {
     assert(control_.heroMovement != nullptr && "a teleport moves the hero");
     const std::int32_t pick =
         control_.rng().range(0, static_cast<std::int32_t>(kTeleportSquares.size()));
-    control_.heroMovement->tranformToChess(kTeleportSquares[static_cast<std::size_t>(pick)]);
-    control_.chess = control_.heroMovement->chess;
+    control_.heroMovement->placeOn(kTeleportSquares[static_cast<std::size_t>(pick)]);
+    control_.currentSquare = control_.heroMovement->currentSquare;
 }

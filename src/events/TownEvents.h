@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdint>
 
-class PlayerControl;
+class EventEngine;
 
 // The town's places: the investment offer, the forge with its offer, the street and the
 // bar with their chance outcomes, and the portal's teleport to a town.
 class TownEvents {
 public:
-    explicit TownEvents(PlayerControl& control) : control_(control) {}
+    explicit TownEvents(EventEngine& control) : control_(control) {}
 
     static constexpr std::array<std::int32_t, 4> kTeleportSquares = {1, 12, 20, 31};
 
@@ -21,5 +21,5 @@ public:
     void eventTeleport();
 
 private:
-    PlayerControl& control_;
+    EventEngine& control_;
 };

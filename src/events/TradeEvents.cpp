@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
 #include "platform/BoundedProduct.h"
 #include "platform/Rng.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -31,29 +31,29 @@ std::size_t drawPosition(Rng& rng, std::int32_t level, float from, float perLeve
 }  // namespace
 
 void TradeEvents::eventBuyHorse() {
-    control_.replacemonnornice(0, 0, 0, boundedProduct(control_.record().year(), 1000));
+    control_.fillPrices(0, 0, 0, boundedProduct(control_.record().year(), 1000));
 }
 
 void TradeEvents::eventNewHorse() {
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     const ItemRow& mount =
         GameTables::instance()
             .items.rows[drawPosition(control_.rng(), hero.level(), kFirstMount, 6.0f, kLastMount)];
     control_.replaceText("{坐骑}", mount.name);
-    if (mount.value > hero.horseINT()) {
+    if (mount.value > hero.mountStrength()) {
         hero.setHorseName(mount.name);
     } else {
-        control_.setProessText(control_.proessText() + "\n可是还没你现在的好，放掉");
+        control_.setStoryText(control_.storyText() + "\n可是还没你现在的好，放掉");
     }
 }
 
-void TradeEvents::eventNewPartern() {
-    UISeter& hero = control_.record();
+void TradeEvents::eventNewPartner() {
+    HeroRecord& hero = control_.record();
     const PartnerRow& partner =
         GameTables::instance()
             .partners.rows[drawPosition(control_.rng(), hero.level(), 0.0f, 20.0f, kLastPartner)];
-    if (partner.strength > hero.parternINT()) {
-        hero.setParternName(partner.name);
+    if (partner.strength > hero.partnerStrength()) {
+        hero.setPartnerName(partner.name);
     }
     control_.replaceText("{得到新同伴}", partner.name);
 }
@@ -61,10 +61,10 @@ void TradeEvents::eventNewPartern() {
 void TradeEvents::eventNewFish() {
     Rng& rng = control_.rng();
     if (!(rng.value() > 0.5f)) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
         return;
     }
-    UISeter& hero = control_.record();
+    HeroRecord& hero = control_.record();
     // Up to twice a year's thousand: past 32 bits it stops at the edge.
     const float drawn =
         rng.range(1.0f, 2.0f) * static_cast<float>(boundedProduct(hero.year(), 1000));
@@ -77,6 +77,6 @@ void TradeEvents::eventNewFish() {
 
 void TradeEvents::eventNewSkill() {
     if (control_.rng().value() > 0.5f) {
-        control_.setProessText(control_.data()->alternativeText);
+        control_.setStoryText(control_.data()->alternativeText);
     }
 }

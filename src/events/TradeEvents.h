@@ -1,21 +1,21 @@
 #pragma once
 
-class PlayerControl;
+class EventEngine;
 
 // The paid offers outside the towns and what the price buys: a mount at the post station,
 // a partner at the mercenary camp, a fishing trip at the port, a lesson at the training
 // place. The offers all ask year x 1000 money.
 class TradeEvents {
 public:
-    explicit TradeEvents(PlayerControl& control) : control_(control) {}
+    explicit TradeEvents(EventEngine& control) : control_(control) {}
 
     // The price of every offer; the partner, fishing and lesson offers share it.
     void eventBuyHorse();
     void eventNewHorse();
-    void eventNewPartern();
+    void eventNewPartner();
     void eventNewFish();
     void eventNewSkill();
 
 private:
-    PlayerControl& control_;
+    EventEngine& control_;
 };

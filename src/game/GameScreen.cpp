@@ -3,54 +3,54 @@
 #include <array>
 #include <functional>
 
+#include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
-#include "awakening/WakeUp.h"
-#include "awakening/WakeUpManage.h"
+#include "awakening/Awakenings.h"
 #include "board/AutoRoll.h"
 #include "board/BoardLayout.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/TownData.h"
 #include "collections/CollectionPanels.h"
+#include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "death/DieEventplaneData.h"
-#include "death/LifePlaneData.h"
-#include "death/LifeTreePanel.h"
+#include "devpanel/DeveloperActions.h"
+#include "devpanel/DeveloperPanel.h"
 #include "events/BattleEvents.h"
+#include "events/EventEngine.h"
 #include "events/EventPanel.h"
-#include "events/PlayerControl.h"
 #include "game/GameMenu.h"
 #include "game/SettingsPanel.h"
+#include "hero/EnergyTimer.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/StatusDeltas.h"
+#include "lifetree/LifeTree.h"
+#include "lifetree/LifeTreePanel.h"
 #include "missions/MissionsPanel.h"
+#include "monsters/BattlefieldMenu.h"
 #include "monsters/BattlefieldPanel.h"
-#include "monsters/BuyarcraftCardData.h"
 #include "monsters/CardListPanel.h"
+#include "monsters/CardShop.h"
 #include "monsters/CardShopPanel.h"
-#include "monsters/MenuData.h"
-#include "monsters/MonstyData.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/MonsterPicker.h"
 #include "monsters/SummonPanel.h"
-#include "monsters/WarcraftCardData.h"
 #include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/World.h"
-#include "rewards/ADSDATA.h"
+#include "rewards/AdConfig.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
 #include "save/StoreKeys.h"
-#include "state/EnergyTimer.h"
-#include "state/MSGManage.h"
-#include "state/StatusDeltas.h"
-#include "state/UISeter.h"
-#include "testpanel/TestPanel.h"
-#include "testpanel/TestScript.h"
-#include "time/NetWorkTime.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
+#include "time/NetworkClock.h"
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"
-#include "ui/UIContainer.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -106,8 +106,8 @@ void GameScreen::buildStatusBar(Object& root) {
     root.addComponent<Image>("", Color{18, 22, 34, 255});
     Object& bar = UiFactory::makePanel(root, "status_bar", {0, 0, 960, kStatusBarHeight},
                                        Color{34, 30, 46, 255});
-    record_ = &bar.addComponent<UISeter>(services_.store);
-    UISeter& record = *record_;
+    record_ = &bar.addComponent<HeroRecord>(services_.store);
+    HeroRecord& record = *record_;
     auto status = [&](const char* name, Rect rect, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
     };
@@ -122,16 +122,17 @@ void GameScreen::buildStatusBar(Object& root) {
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
-    record.playtimes_txt = value("playtimes_txt", "energy", 6, 104, "精力100/100", Theme::kReady);
+    record.energy_txt = value("playtimes_txt", "energy", 6, 104, "精力100/100", Theme::kReady);
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {111, 4, 140, 24}, "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
     bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
     record.diamonds_txt = value("diamonds_txt", "diamonds", 252, 99, "钻石0", Theme::kDiamond);
     record.money_txt = value("money_txt", "money", 352, 131, "金币0", Theme::kGold);
-    record.power_txt = value("power_txt", "fame", 484, 99, "名望5", kFame);
-    record.normalAssets_txt =
+    record.fame_txt = value("power_txt", "fame", 484, 99, "名望5", kFame);
+    record.commonMaterials_txt =
         value("normalAssets_txt", "normalAssets", 584, 135, "普通材料0", kMaterial);
-    record.niceAssets_txt = value("niceAssets_txt", "niceAssets", 720, 135, "稀有材料0", kMaterial);
+    record.rareMaterials_txt =
+        value("niceAssets_txt", "niceAssets", 720, 135, "稀有材料0", kMaterial);
     record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
     record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
     record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
@@ -150,7 +151,7 @@ void GameScreen::buildEquipment(Object& root) {
     };
     record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
     record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
-    record_->partern_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
+    record_->partner_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
     record_->horse_txt = slot("horse_txt", 660, 132, "坐骑:<b>无</b>");
 }
 
@@ -159,23 +160,24 @@ void GameScreen::buildRegistry(Object& root) {
     Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
     messages.addComponent<MessagePlace>();
     messages_ = &messages;
-    UIContainer& registry = registryObject.addComponent<UIContainer>();
+    ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
-    registry.onShown.add([](UIContainer& shown) {
-        MSGManage::configure(shown.msg_prefabs1, shown.msg_parent, shown.msg_warning);
+    registry.onShown.add([](ScreenRegistry& shown) {
+        FloatingMessages::configure(shown.standardMessage, shown.messageParent,
+                                    shown.warningMessage);
     });
-    registry.onGone.add([] { MSGManage::configure(nullptr, nullptr, nullptr); });
-    registry.uISeter = record_;
-    registry.playerControl = control_;
-    registry.talentsData = control_->talentsData;
-    registry.objectsData = control_->objectsData;
-    registry.msg_parent = &messages;
-    registry.msg_prefabs1 = MSGManage::standardPrefab();
-    registry.msg_prefabs2 = MSGManage::standardPrefab(0.6f, 1.5f, kSecondMessage);
-    registry.msg_warning = MSGManage::standardPrefab(0.6f, 1.5f, MSGManage::kWarningBackground,
-                                                     MSGManage::kWarningText);
+    registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
+    registry.heroRecord = record_;
+    registry.eventEngine = control_;
+    registry.skills = control_->skills;
+    registry.artifacts = control_->artifacts;
+    registry.messageParent = &messages;
+    registry.standardMessage = FloatingMessages::standardPrefab();
+    registry.secondMessage = FloatingMessages::standardPrefab(0.6f, 1.5f, kSecondMessage);
+    registry.warningMessage = FloatingMessages::standardPrefab(
+        0.6f, 1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText);
     registry.audio = &services_.audio;
-    registry.warcraftCardData = &registryObject.addComponent<WarcraftCardData>(services_.store);
+    registry.monsterCards = &registryObject.addComponent<MonsterCards>(services_.store);
     Audio* audio = &services_.audio;
     world_->onButtonPressed.add([audio](Object&) { audio->play("press"); });
 }
@@ -243,20 +245,20 @@ void GameScreen::buildSettings(Object& root) {
 }
 
 void GameScreen::buildMonsterPanels(Object& root) {
-    WarcraftCardData& cards = *registry_->warcraftCardData;
+    MonsterCards& cards = *registry_->monsterCards;
     buildMonsters(root, cards);
     Object* summon = &SummonPanel::build(*panels_, cards).panel;
     Object* shop =
         &CardShopPanel::build(*panels_, root, {services_.store, services_.rng, *record_, cards})
              .object();
     TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
-    BattlefieldPlaneData& field = BattlefieldPanel::build(
+    Battlefield& field = BattlefieldPanel::build(
         *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
-                   towns, *control_->objectsData, registry_->object()});
-    cards.battlefieldPlaneData = &field;
-    MenuData& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
-                         .addComponent<MenuData>(services_.store);
-    menu.battlefieldPlaneData = &field;
+                   towns, *control_->artifacts, registry_->object()});
+    cards.battlefield = &field;
+    BattlefieldMenu& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
+                                .addComponent<BattlefieldMenu>(services_.store);
+    menu.battlefield = &field;
     menu_->addEntry("summon_but", "召唤", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
         .onClick.add([summon] { summon->setActive(true); });
     menu_->addEntry("cardshop_but", "卡牌商店", Key::D, "卡牌商店：用钻石买魔兽卡牌")
@@ -267,27 +269,27 @@ void GameScreen::buildMonsterPanels(Object& root) {
 
 void GameScreen::buildClocks(Object& root) {
     Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
-    NetWorkTime& clock = clockObject.addComponent<NetWorkTime>(
+    NetworkClock& clock = clockObject.addComponent<NetworkClock>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
     clock.show_Text = clockLabel_;
     clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
-    OndayCallback& daily =
-        UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<OndayCallback>();
+    DailyTimer& daily =
+        UiFactory::makeObject(root, "daily_callback", {0, 0, 0, 0}).addComponent<DailyTimer>();
     daily.key = storekeys::kDailyResetTimer;
     daily_ = &daily;
 }
 
 void GameScreen::buildDeath(Object& root) {
-    PlayerControl& control = *control_;
+    EventEngine& control = *control_;
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
                                   *control.dice->dice_btn,
-                                  [&control] { control.cancle(); },
+                                  [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_};
-    registry_->dieEventplaneData = &DeathPanel::build(root, *panels_, links).data;
+    registry_->death = &DeathPanel::build(root, *panels_, links).data;
 }
 
 void GameScreen::buildMissions(Object&) {
@@ -301,16 +303,16 @@ void GameScreen::buildMissions(Object&) {
 
 void GameScreen::buildBoard(Object& root) {
     BoardLayout::build(root, services_.store);
-    DiceManage& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
+    Dice& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
     Object& hero = BoardLayout::buildHero(root, services_.store, dice);
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
 
-    PlayerControl& control = hero.addComponent<PlayerControl>(services_.store, services_.rng);
-    control.Proess_Text = story.Proess_Text;
-    control.buts = story.buts;
-    control.uiSeter = record_;
+    EventEngine& control = hero.addComponent<EventEngine>(services_.store, services_.rng);
+    control.storyLabel = story.storyLabel;
+    control.choiceButtons = story.choiceButtons;
+    control.heroRecord = record_;
     control.dice = &dice;
     control.heroMovement = &walk;
     control_ = &control;
@@ -321,7 +323,7 @@ void GameScreen::buildBoard(Object& root) {
     AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
     autoRoll.dice = &dice;
     autoRoll.record = record_;
-    autoRoll.choices = story.buts;
+    autoRoll.choices = story.choiceButtons;
     autoRoll.toggle_btn = &toggle;
     toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
@@ -329,12 +331,12 @@ void GameScreen::buildBoard(Object& root) {
 void GameScreen::buildCollections(Object& root) {
     const CollectionPanels::Built lists =
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
-    control_->talentsData = &lists.talentsData;
-    control_->objectsData = &lists.objectsData;
+    control_->skills = &lists.skills;
+    control_->artifacts = &lists.artifacts;
     Button& talents = menu_->addEntry("talent_but", "技能", Key::J, "技能：已学会的技能");
     Button& artifacts = menu_->addEntry("objects_but", "神器", Key::Q, "神器：找到的神器");
-    record_->talent_but = &talents;
-    record_->objects_but = &artifacts;
+    record_->skillsButton = &talents;
+    record_->artifactsButton = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
     Object* artifactsPanel = &lists.objects.panel;
     talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
@@ -358,11 +360,11 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->fameBoost = boosts.manage.power;
+    control_->fameBoost = boosts.manage.fame;
     control_->expBoost = boosts.manage.exp;
     control_->moneyBoost = boosts.manage.money;
-    WakeUpManage* manage = &boosts.manage;
-    clock_->onInited.add([manage] { manage->ongamesstart(); });
+    Awakenings* manage = &boosts.manage;
+    clock_->onReady.add([manage] { manage->onGameStart(); });
     Object* boostPanel = &boosts.panel;
     menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
@@ -372,8 +374,8 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.audio = registry_->audio;
     // The second template's look, rising fast enough (48 units in the half second between
     // two rewards) that the messages of one harvest do not cover each other.
-    tree.tree.rewardMessage = MSGManage::standardPrefab(1.6f, 1.5f, kSecondMessage);
-    tree.tree.messageParent = registry_->msg_parent;
+    tree.tree.rewardMessage = FloatingMessages::standardPrefab(1.6f, 1.5f, kSecondMessage);
+    tree.tree.messageParent = registry_->messageParent;
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", "生命树", Key::M, "生命树：每8小时收获精力和钻石")
         .onClick.add([treePanel] { treePanel->setActive(true); });
@@ -392,9 +394,9 @@ void GameScreen::raiseOverlays(Object& root) {
 }
 
 // The battles, which need the card counts, and the list of the cards they bring.
-void GameScreen::buildMonsters(Object& root, WarcraftCardData& cards) {
-    MonstyData& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
-                               .addComponent<MonstyData>(services_.rng);
+void GameScreen::buildMonsters(Object& root, MonsterCards& cards) {
+    MonsterPicker& monsters = UiFactory::makeObject(root, "MonstyData", {0, 0, 0, 0})
+                                  .addComponent<MonsterPicker>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
     menu_->addEntry("cards_but", "卡牌", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
@@ -415,14 +417,14 @@ void GameScreen::buildRewards(Object& root) {
         VideoPanel::build(root, *panels_,
                           {services_.store, services_.rng, services_.deviceClock, *services_.ads,
                            services_.adsSettings},
-                          *record_, root.find("daily_callback")->getComponent<OndayCallback>());
+                          *record_, root.find("daily_callback")->getComponent<DailyTimer>());
     toggles(menu_->addEntry("video_but", "看视频", Key::V, "看视频：看完领3到10颗钻石"),
             video.panel);
     Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");
-    video.adsData.testBut = &test.object();
-    video.adsData.init();
-    TestScript& developer =
-        TestPanel::build(*panels_, {*record_, *control_, *registry_->warcraftCardData, video.manage,
-                                    registry_->dieEventplaneData, services_.deviceClock});
+    video.adConfig.testBut = &test.object();
+    video.adConfig.init();
+    DeveloperActions& developer =
+        DeveloperPanel::build(*panels_, {*record_, *control_, *registry_->monsterCards,
+                                         video.manage, registry_->death, services_.deviceClock});
     test.onClick.add([&developer] { developer.toggletestBtn(); });
 }

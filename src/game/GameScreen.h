@@ -7,14 +7,14 @@
 #include "platform/ScreenBuilder.h"
 
 class Object;
-class UISeter;
-class UIContainer;
+class HeroRecord;
+class ScreenRegistry;
 class GameMenu;
 class Label;
-class NetWorkTime;
-class OndayCallback;
-class PlayerControl;
-class WarcraftCardData;
+class NetworkClock;
+class DailyTimer;
+class EventEngine;
+class MonsterCards;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
 // with the dice, the hero and the story in its middle, the skill and artifact lists, the
@@ -47,17 +47,17 @@ private:
     void buildMissions(Object& root);
     void buildFirstStartHint(Object& root);
     void raiseOverlays(Object& root);
-    void buildMonsters(Object& root, WarcraftCardData& cards);
+    void buildMonsters(Object& root, MonsterCards& cards);
     void buildRewards(Object& root);
 
     GameServices& services_;
-    UISeter* record_ = nullptr;
-    PlayerControl* control_ = nullptr;
+    HeroRecord* record_ = nullptr;
+    EventEngine* control_ = nullptr;
     World* world_ = nullptr;
     Label* clockLabel_ = nullptr;
-    NetWorkTime* clock_ = nullptr;
-    UIContainer* registry_ = nullptr;
-    OndayCallback* daily_ = nullptr;
+    NetworkClock* clock_ = nullptr;
+    ScreenRegistry* registry_ = nullptr;
+    DailyTimer* daily_ = nullptr;
     // Every modal panel hangs under this layer, which ends up above the board.
     Object* panels_ = nullptr;
     Object* messages_ = nullptr;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "hero/HeroRecord.h"
 #include "platform/Audio.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
-#include "state/UISeter.h"
 #include "ui/FirstStartHint.h"
 
 namespace {
@@ -56,8 +56,8 @@ void SettingsPanel::confirmNewGame() {
     const int soundOn = store_.getInt(kSoundKey, 1);
     const int volume = store_.getInt(kVolumeKey, kDefaultVolume);
     const bool hintShown = store_.hasKey(FirstStartHint::kKey);
-    if (UISeter::instanse != nullptr) {
-        UISeter::instanse->DeleteAll();
+    if (HeroRecord::instance != nullptr) {
+        HeroRecord::instance->deleteAll();
     } else {
         store_.deleteAll();
     }

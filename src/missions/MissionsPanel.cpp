@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "missions/Mission.h"
-#include "missions/MissionManage.h"
+#include "missions/MissionCard.h"
+#include "missions/Missions.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -28,15 +28,15 @@ constexpr Color kCard{40, 48, 72, 255};
 constexpr Color kNumber{250, 210, 120, 255};
 constexpr Color kTime{150, 210, 250, 255};
 
-Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& record) {
+MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord& record) {
     const std::string number = std::to_string(index + 1);
     const std::string name = "mission" + number;
     const float y = static_cast<float>(index) * (kCardHeight + kCardGap);
     Object& card = UiFactory::makePanel(slots, "mission_slot_" + number,
                                         {0, y, kCardWidth, kCardHeight}, kCard);
     card.setActive(false);
-    Mission& mission = card.addComponent<Mission>(store, rng);
-    mission.uiSeter = &record;
+    MissionCard& mission = card.addComponent<MissionCard>(store, rng);
+    mission.heroRecord = &record;
     TextStyle line = UiFactory::style(17);
     line.wrap = false;
     mission.num_txt = &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
@@ -46,30 +46,30 @@ Mission& buildCard(Object& slots, int index, Store& store, Rng& rng, UISeter& re
     mission.title_txt = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
     TextStyle time = UiFactory::style(15, kTime, TextAlign::Right);
     time.wrap = false;
-    mission.proess_txt =
+    mission.progress_txt =
         &UiFactory::makeLabel(card, name + "_time", {380, 10, kCardWidth - 392, 24}, "", time);
     mission.content_txt =
         &UiFactory::makeLabel(card, name + "_content", {44, 42, 420, 26}, "", line);
     mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", {44, 72, 420, 26}, "", line);
     const Rect buttonRect{kButtonX, 48, 100, 44};
     mission.btn_complete = &UiFactory::makeButton(card, name + "_complete", buttonRect, "完成", 20);
-    mission.btn_cancle = &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", 20);
+    mission.cancelButton = &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", 20);
     mission.btn_complete->object().setActive(false);
-    mission.btn_cancle->object().setActive(false);
+    mission.cancelButton->object().setActive(false);
     mission.btn_complete->onClick.add([&mission] { mission.on_btn_complete(); });
-    mission.btn_cancle->onClick.add([&mission] { mission.on_btn_cancle(); });
+    mission.cancelButton->onClick.add([&mission] { mission.onCancel(); });
     return mission;
 }
 
 }  // namespace
 
-MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng, UISeter& record,
-                                          NetWorkTime& clock) {
+MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng,
+                                          HeroRecord& record, NetworkClock& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;
     Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
-    MissionManage& manage = manageObject.addComponent<MissionManage>();
+    Missions& manage = manageObject.addComponent<Missions>();
     Object& slots = UiFactory::makeObject(manageObject, "mission_slots",
                                           {kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
     std::vector<Object*> cards;
@@ -88,6 +88,6 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
          Theme::kButtonWidth, Theme::kButtonHeight},
         modal.panel);
-    clock.onInited.add([&manage] { manage.ongamesstart(); });
+    clock.onReady.add([&manage] { manage.onGameStart(); });
     return {modal.panel, cards, manage};
 }

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-class MissionManage;
-class NetWorkTime;
+class Missions;
+class NetworkClock;
 class Object;
 class Rng;
 class Store;
-class UISeter;
+class HeroRecord;
 
 // Builds the missions panel: a hidden modal with one card per mission slot (title with
 // its client, objective N/M, reward, remaining time, and the 完成 and 放弃 buttons) and a
@@ -20,9 +20,10 @@ public:
         Object& panel;
         // In the order the event engine fills them.
         std::vector<Object*> slots;
-        MissionManage& manage;
+        Missions& manage;
     };
 
     // `panels` is the modal layer.
-    static Built build(Object& panels, Store& store, Rng& rng, UISeter& record, NetWorkTime& clock);
+    static Built build(Object& panels, Store& store, Rng& rng, HeroRecord& record,
+                       NetworkClock& clock);
 };

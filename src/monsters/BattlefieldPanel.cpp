@@ -1,13 +1,13 @@
 #include "monsters/BattlefieldPanel.h"
 
-#include "monsters/BattlefieldPlaneData.h"
+#include "hero/FloatingMessages.h"
+#include "hero/ProgressBar.h"
+#include "monsters/Battlefield.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
-#include "state/MSGManage.h"
-#include "state/ProessBar.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -27,19 +27,18 @@ TextStyle centred(float size, Color color = Theme::kText) {
 
 }  // namespace
 
-BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links) {
+Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(parent, kPanelName, kBox, "战场");
     Object& panel = modal.panel;
-    BattlefieldPlaneData& field =
-        panel.addComponent<BattlefieldPlaneData>(links.store, links.deviceClock, links.rng);
-    field.uiSeter = &links.record;
+    Battlefield& field = panel.addComponent<Battlefield>(links.store, links.deviceClock, links.rng);
+    field.heroRecord = &links.record;
     field.townData = &links.towns;
-    field.objectsData = &links.artifacts;
+    field.artifacts = &links.artifacts;
     field.taskHost = &links.taskHost;
     field.audio = &links.audio;
     // Damage and rewards in a small dark box: readable over the monster while it flashes.
-    field.prefabs_hurt = MSGManage::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
-    field.tiptxtprefab = MSGManage::standardPrefab();
+    field.prefabs_hurt = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
+    field.tiptxtprefab = FloatingMessages::standardPrefab();
 
     Object& box = modal.box;
     buildMonster(box, field, links.store);
@@ -50,14 +49,14 @@ BattlefieldPlaneData& BattlefieldPanel::build(Object& parent, const Links& links
     return field;
 }
 
-void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, Store& store) {
-    field.monstyName_txt = &UiFactory::makeLabel(box, "monstyName_txt", {20, 56, 340, 34}, "",
-                                                 centred(26, Color{255, 210, 120, 255}));
+void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
+    field.monsterName_txt = &UiFactory::makeLabel(box, "monstyName_txt", {20, 56, 340, 34}, "",
+                                                  centred(26, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
     // Its picture is the summoned monster's icon, "monster/<name>".
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
-    field.monsty = &monster;
+    field.monster = &monster;
     field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
 
     // The health bar and the time left; once the fight is over a line in the timer's place
@@ -72,7 +71,7 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     Object& bar = UiFactory::makeObject(details, "blood_bar", {20, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
-    ProessBar& health = bar.addComponent<ProessBar>(store);
+    ProgressBar& health = bar.addComponent<ProgressBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
         &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
@@ -80,7 +79,7 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
     UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
     health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
                                              UiFactory::style(18));
-    field.bloodProessBar = &health;
+    field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
                          UiFactory::style(20, Theme::kDimText, TextAlign::Right));
@@ -88,7 +87,7 @@ void BattlefieldPanel::buildMonster(Object& box, BattlefieldPlaneData& field, St
                                             UiFactory::style(22, Color{255, 240, 160, 255}));
 }
 
-void BattlefieldPanel::buildArmy(Object& box, BattlefieldPlaneData& field) {
+void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
     const TextStyle count = UiFactory::style(19);
     auto tier = [&](const char* name, float column, float row, const char* text) {
         return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
@@ -122,7 +121,7 @@ void BattlefieldPanel::buildArmy(Object& box, BattlefieldPlaneData& field) {
         &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44}, "帮助");
 }
 
-void BattlefieldPanel::buildHelp(Object& box, BattlefieldPlaneData& field) {
+void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
     Object& help = UiFactory::makePanel(box, "battlefield_help_panel", {20, 52, 720, 390},
                                         Color{20, 24, 38, 255});
     TextStyle lines = UiFactory::style(18);

@@ -1,14 +1,14 @@
 #pragma once
 
 class Audio;
-class BattlefieldPlaneData;
+class Battlefield;
 class DeviceClock;
 class Object;
-class ObjectsData;
+class Artifacts;
 class Rng;
 class Store;
 class TownData;
-class UISeter;
+class HeroRecord;
 
 // Builds the battlefield panel: the monster with its health bar and timer on the left,
 // the army and its three actions on the right, a help text over both.
@@ -19,19 +19,19 @@ public:
         const DeviceClock& deviceClock;
         Rng& rng;
         Audio& audio;
-        UISeter& record;
+        HeroRecord& record;
         TownData& towns;
-        ObjectsData& artifacts;
+        Artifacts& artifacts;
         // Always shown: the fight goes on there while the panel is closed.
         Object& taskHost;
     };
 
     static constexpr const char* kPanelName = "battlefield_panel";
 
-    static BattlefieldPlaneData& build(Object& parent, const Links& links);
+    static Battlefield& build(Object& parent, const Links& links);
 
 private:
-    static void buildMonster(Object& box, BattlefieldPlaneData& field, Store& store);
-    static void buildArmy(Object& box, BattlefieldPlaneData& field);
-    static void buildHelp(Object& box, BattlefieldPlaneData& field);
+    static void buildMonster(Object& box, Battlefield& field, Store& store);
+    static void buildArmy(Object& box, Battlefield& field);
+    static void buildHelp(Object& box, Battlefield& field);
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -38,7 +38,7 @@ void setIfChanged(Label& label, std::string text) {
 
 }  // namespace
 
-Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
+Object& CardListPanel::build(Object& panels, MonsterCards& cards) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "cards_panel",
         {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight}, "卡牌");
@@ -54,7 +54,7 @@ Object& CardListPanel::build(Object& panels, WarcraftCardData& cards) {
     const Grid grid{
         {kMargin, kGridTop, cellWidth, kCellHeight}, cellWidth + kCellGap, kRowStep, kColumns};
     std::vector<Cell> cells;
-    for (int i = 0; i < WarcraftCardData::kCardCount; ++i) {
+    for (int i = 0; i < MonsterCards::kCardCount; ++i) {
         Object& cell =
             UiFactory::makePanel(box, "card_cell_" + std::to_string(i), grid.cell(i), kMissingBack);
         cells.push_back({*cell.getComponent<Image>(),

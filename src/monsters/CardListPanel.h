@@ -7,7 +7,7 @@
 class Image;
 class Label;
 class Object;
-class WarcraftCardData;
+class MonsterCards;
 
 // The monster cards the hero holds: one cell per species with its count, the held ones
 // bright, and a line summing them up. It reads the counts whenever it is shown.
@@ -18,11 +18,11 @@ public:
         Label& name;
     };
 
-    CardListPanel(WarcraftCardData& cards, std::vector<Cell> cells, Label& summary)
+    CardListPanel(MonsterCards& cards, std::vector<Cell> cells, Label& summary)
         : cards_(cards), cells_(std::move(cells)), summary_(summary) {}
 
     // Builds the hidden modal panel "cards_panel" under `panels` (the design area).
-    static Object& build(Object& panels, WarcraftCardData& cards);
+    static Object& build(Object& panels, MonsterCards& cards);
 
 protected:
     void onEnable() override { refresh(); }
@@ -31,7 +31,7 @@ protected:
 private:
     void refresh();
 
-    WarcraftCardData& cards_;
+    MonsterCards& cards_;
     std::vector<Cell> cells_;
     Label& summary_;
 };

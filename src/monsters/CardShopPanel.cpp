@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "monsters/BuyarcraftCardData.h"
-#include "monsters/BuyarcraftCardItem.h"
+#include "monsters/CardShop.h"
+#include "monsters/CardShopOffer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "save/StoreKeys.h"
-#include "time/FixedTimeCallback.h"
+#include "time/FixedHourTimer.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -26,10 +26,10 @@ struct Offer {
 // Prices in diamonds; the defaults show a spread of the table before the first refresh.
 constexpr std::array<Offer, 6> kOffers{{{1, 5}, {7, 8}, {10, 10}, {16, 12}, {23, 15}, {28, 20}}};
 
-FixedTimeCallback& dailyRefresh(Object& holder, Store& store, int hour) {
+FixedHourTimer& dailyRefresh(Object& holder, Store& store, int hour) {
     const std::string name = storekeys::cardShopRefresh(hour);
-    FixedTimeCallback& callback =
-        UiFactory::makeObject(holder, name, {0, 0, 0, 0}).addComponent<FixedTimeCallback>(store);
+    FixedHourTimer& callback =
+        UiFactory::makeObject(holder, name, {0, 0, 0, 0}).addComponent<FixedHourTimer>(store);
     callback.key = name;
     callback.hour = hour;
     return callback;
@@ -37,11 +37,11 @@ FixedTimeCallback& dailyRefresh(Object& holder, Store& store, int hour) {
 
 }  // namespace
 
-BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
+CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
-    BuyarcraftCardData& shop = modal.panel.addComponent<BuyarcraftCardData>(links.rng);
-    shop.uiSeter = &links.record;
+    CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
+    shop.heroRecord = &links.record;
     shop.time_txt = &UiFactory::makeLabel(modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28},
                                           "刷新倒计时：",
                                           UiFactory::style(18, Theme::kDimText, TextAlign::Center));
@@ -52,10 +52,10 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
         const float y = 88 + static_cast<float>(index / 2) * (kOfferHeight + 10);
         Object& box = UiFactory::makePanel(modal.box, name, {x, y, kOfferWidth, kOfferHeight},
                                            Color{40, 48, 72, 255});
-        BuyarcraftCardItem& offer = box.addComponent<BuyarcraftCardItem>(links.store);
+        CardShopOffer& offer = box.addComponent<CardShopOffer>(links.store);
         offer.defaultIndex = kOffers[index].defaultIndex;
-        offer.uiSeter = &links.record;
-        offer.warcraftCardData = &links.cards;
+        offer.heroRecord = &links.record;
+        offer.monsterCards = &links.cards;
         offer.cardName_txt =
             &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));
         UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
@@ -64,22 +64,22 @@ BuyarcraftCardData& CardShopPanel::build(Object& parent, Object& alwaysShown, co
                                                    std::to_string(kOffers[index].price) + "钻石",
                                                    UiFactory::style(18, Theme::kDiamond));
         offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
-        offer.buyed_txt = &UiFactory::makeLabel(
+        offer.bought_txt = &UiFactory::makeLabel(
             box, name + "_bought", {170, 58, 96, 40}, "✓已购买",
             UiFactory::style(18, Color{120, 230, 130, 255}, TextAlign::Center));
-        offer.buyed_txt->object().setActive(false);
+        offer.bought_txt->object().setActive(false);
         shop.offers.push_back(&offer);
     }
 
-    shop.refesh_btn =
+    shop.refreshButton =
         &UiFactory::makeButton(modal.box, "cardshop_refresh", {20, 442, 220, 44}, "刷新（10钻石）");
     UiFactory::makeCloseButton(modal.box, "cardshop_close",
                                {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
 
     Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
-    shop.FixedTimeCallback_8 = &dailyRefresh(holder, links.store, 8);
-    shop.FixedTimeCallback_20 = &dailyRefresh(holder, links.store, 20);
-    shop.FixedTimeCallback_8->oncallback.add([&shop] { shop.ramdonCard(); });
-    shop.FixedTimeCallback_20->oncallback.add([&shop] { shop.ramdonCard(); });
+    shop.morningRefresh = &dailyRefresh(holder, links.store, 8);
+    shop.eveningRefresh = &dailyRefresh(holder, links.store, 20);
+    shop.morningRefresh->onFired.add([&shop] { shop.drawOffers(); });
+    shop.eveningRefresh->onFired.add([&shop] { shop.drawOffers(); });
     return shop;
 }

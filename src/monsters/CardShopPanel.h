@@ -1,11 +1,11 @@
 #pragma once
 
-class BuyarcraftCardData;
+class CardShop;
 class Object;
 class Rng;
 class Store;
-class UISeter;
-class WarcraftCardData;
+class HeroRecord;
+class MonsterCards;
 
 // Builds the card shop panel with its six offers, and the two daily refreshes beside it
 // (they must tick while the shop is closed).
@@ -16,9 +16,9 @@ public:
     struct Links {
         Store& store;
         Rng& rng;
-        UISeter& record;
-        WarcraftCardData& cards;
+        HeroRecord& record;
+        MonsterCards& cards;
     };
 
-    static BuyarcraftCardData& build(Object& parent, Object& alwaysShown, const Links& links);
+    static CardShop& build(Object& parent, Object& alwaysShown, const Links& links);
 };

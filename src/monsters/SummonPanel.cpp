@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monsters/WarcraftItem.h"
+#include "monsters/SummonOffer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -20,7 +20,7 @@ constexpr float kCardWidth = 128;
 
 }  // namespace
 
-SummonPanel::Built SummonPanel::build(Object& parent, WarcraftCardData& cards) {
+SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "召唤魔兽");
     Built built{modal.panel, {}};
@@ -30,9 +30,9 @@ SummonPanel::Built SummonPanel::build(Object& parent, WarcraftCardData& cards) {
         const std::string name = "warcraft_item_" + std::to_string(index + 1);
         Object& entry =
             UiFactory::makePanel(modal.box, name, grid.cell(index), Color{40, 48, 72, 255});
-        WarcraftItem& item = entry.addComponent<WarcraftItem>();
-        item.warcraftIndex = index + 1;
-        item.warcraftCardData = &cards;
+        SummonOffer& item = entry.addComponent<SummonOffer>();
+        item.monsterIndex = index + 1;
+        item.monsterCards = &cards;
         item.warcraftName_txt =
             &UiFactory::makeLabel(entry, name + "_name", {14, 8, 260, 34}, "",
                                   UiFactory::style(22, Color{255, 210, 120, 255}));

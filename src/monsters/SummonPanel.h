@@ -3,8 +3,8 @@
 #include <array>
 
 class Object;
-class WarcraftCardData;
-class WarcraftItem;
+class MonsterCards;
+class SummonOffer;
 
 // Builds the summon panel: the eight great monsters, each with its three needed cards.
 class SummonPanel {
@@ -14,8 +14,8 @@ public:
 
     struct Built {
         Object& panel;
-        std::array<WarcraftItem*, kEntryCount> entries;
+        std::array<SummonOffer*, kEntryCount> entries;
     };
 
-    static Built build(Object& parent, WarcraftCardData& cards);
+    static Built build(Object& parent, MonsterCards& cards);
 };

@@ -3,23 +3,23 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/World.h"
-#include "rewards/ADSDATA.h"
+#include "rewards/AdConfig.h"
 
 namespace {
 // Two are plenty: a dropped video only has its closed event still to come.
 constexpr std::size_t kRetiredKept = 2;
 }  // namespace
 
-AdsSdkBridge::AdsSdkBridge(AdsService& sdk, const ADSDATA& adsData)
-    : appId(adsData.ads_appid),
-      adUnitId(adsData.ads_adUnitId),
-      bannerUnitId(adsData.bannerUnitId),
+AdsSdkBridge::AdsSdkBridge(AdsService& sdk, const AdConfig& adConfig)
+    : appId(adConfig.ads_appid),
+      adUnitId(adConfig.ads_adUnitId),
+      bannerUnitId(adConfig.bannerUnitId),
       sdk_(sdk),
-      adsData_(adsData) {}
+      adConfig_(adConfig) {}
 
 void AdsSdkBridge::start() {
-    appId = adsData_.ads_appid;
-    adUnitId = adsData_.ads_adUnitId;
+    appId = adConfig_.ads_appid;
+    adUnitId = adConfig_.ads_adUnitId;
 }
 
 void AdsSdkBridge::update() {
@@ -85,7 +85,7 @@ void AdsSdkBridge::loadRewardedVideo() {
     ad->load(CreateAdRequest());
 }
 
-void AdsSdkBridge::ShowRewardedVideo() {
+void AdsSdkBridge::showRewardedVideo() {
     if (isReady()) {
         rewardedAd->show();
     }
@@ -102,8 +102,8 @@ void AdsSdkBridge::loadBanner() {
 
 AdRequest AdsSdkBridge::CreateAdRequest() const {
     AdRequest request;
-    if (!adsData_.ISPUBLIC) {
-        request.testDeviceIds.push_back(adsData_.testDeviceId);
+    if (!adConfig_.ISPUBLIC) {
+        request.testDeviceIds.push_back(adConfig_.testDeviceId);
     }
     return request;
 }

@@ -8,14 +8,14 @@
 #include "platform/Component.h"
 #include "platform/Hook.h"
 
-class ADSDATA;
+class AdConfig;
 
 // The one class that talks to the advertising service: it initialises it, keeps one
 // rewarded video at a time and a banner, and turns the service's events into log lines
 // and the video-complete hook.
 class AdsSdkBridge : public Component {
 public:
-    AdsSdkBridge(AdsService& sdk, const ADSDATA& adsData);
+    AdsSdkBridge(AdsService& sdk, const AdConfig& adConfig);
 
     std::string appId;
     std::string adUnitId;
@@ -30,7 +30,7 @@ public:
 
     void init();
     void loadRewardedVideo();
-    void ShowRewardedVideo();
+    void showRewardedVideo();
     void loadBanner();
     AdRequest CreateAdRequest() const;
 
@@ -54,7 +54,7 @@ private:
     void drop();
 
     AdsService& sdk_;
-    const ADSDATA& adsData_;
+    const AdConfig& adConfig_;
     // Dropped videos are kept a little: one is dropped from inside its own event, and its
     // closed event still follows its reward.
     std::vector<std::unique_ptr<RewardedVideoAd>> retired_;

@@ -2,45 +2,45 @@
 
 #include <string>
 
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/SaturatingSum.h"
 #include "platform/Log.h"
-#include "state/MSGManage.h"
-#include "state/SaturatingSum.h"
-#include "state/UISeter.h"
 
-void ShopManage::changPlaytimes(std::int32_t value) {
+void ShopManage::buyEnergy(std::int32_t value) {
     const std::int32_t price = value / 2;
-    if (uiSeter->diamonds() < price) {
-        MSGManage::show1("钻石不够");
+    if (heroRecord->diamonds() < price) {
+        FloatingMessages::show("钻石不够");
         return;
     }
     // The awakening boost raises the cap above 100; full means full at that cap.
-    const std::int32_t cap = uiSeter->energyCap();
-    const std::int32_t before = uiSeter->playtimes();
+    const std::int32_t cap = heroRecord->energyCap();
+    const std::int32_t before = heroRecord->energy();
     if (before >= cap) {
-        MSGManage::show1("精力已满");
+        FloatingMessages::show("精力已满");
         return;
     }
-    uiSeter->setDiamonds(uiSeter->diamonds() - price);
-    uiSeter->setPlaytimes(saturatingSum(before, value));
-    const std::int32_t lost = value - (uiSeter->playtimes() - before);
+    heroRecord->setDiamonds(heroRecord->diamonds() - price);
+    heroRecord->setEnergy(saturatingSum(before, value));
+    const std::int32_t lost = value - (heroRecord->energy() - before);
     if (lost > 0) {
-        MSGManage::show1("精力已达上限" + std::to_string(cap) + "，多出的" + std::to_string(lost) +
-                         "点作废");
+        FloatingMessages::show("精力已达上限" + std::to_string(cap) + "，多出的" +
+                               std::to_string(lost) + "点作废");
     }
 }
 
 void ShopManage::changeMoney(std::int32_t value) {
     const std::int32_t price = value / 1000;
-    if (uiSeter->diamonds() < price) {
-        MSGManage::show1("钻石不够");
+    if (heroRecord->diamonds() < price) {
+        FloatingMessages::show("钻石不够");
         return;
     }
-    const std::int32_t before = uiSeter->money();
-    uiSeter->setDiamonds(uiSeter->diamonds() - price);
-    uiSeter->setMoney(saturatingSum(before, value));
-    const std::int64_t lost = std::int64_t{value} - (uiSeter->money() - before);
+    const std::int32_t before = heroRecord->money();
+    heroRecord->setDiamonds(heroRecord->diamonds() - price);
+    heroRecord->setMoney(saturatingSum(before, value));
+    const std::int64_t lost = std::int64_t{value} - (heroRecord->money() - before);
     if (lost > 0) {
-        MSGManage::show1("金币已达上限，多出的" + std::to_string(lost) + "金币作废");
+        FloatingMessages::show("金币已达上限，多出的" + std::to_string(lost) + "金币作废");
     }
 }
 
@@ -49,17 +49,17 @@ void ShopManage::invest(std::int32_t value) {
     if (value <= 0) {
         return;
     }
-    uiSeter->setDiamonds(saturatingSum(uiSeter->diamonds(), value));
-    uiSeter->setPower(saturatingSum(uiSeter->power(), value));
-    MSGManage::show1("充值完成，声望增加" + std::to_string(value));
+    heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), value));
+    heroRecord->setFame(saturatingSum(heroRecord->fame(), value));
+    FloatingMessages::show("充值完成，声望增加" + std::to_string(value));
 }
 
 void ShopManage::onProcessPurchase(std::int32_t cost) {
     if (cost <= 0) {
         return;
     }
-    uiSeter->setDiamonds(saturatingSum(uiSeter->diamonds(), cost));
-    MSGManage::show1("钻石+" + std::to_string(cost));
+    heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), cost));
+    FloatingMessages::show("钻石+" + std::to_string(cost));
 }
 
 void ShopManage::ontestCB(std::int32_t index) {

@@ -6,18 +6,18 @@
 #include "platform/Component.h"
 
 class PurchaseService;
-class UISeter;
+class HeroRecord;
 
 // The diamond shop's logic: diamonds for energy or money, and the credit of purchases.
 // It keeps nothing of its own; every amount lives in the hero's record.
 class ShopManage : public Component {
 public:
-    UISeter* uiSeter = nullptr;
+    HeroRecord* heroRecord = nullptr;
     PurchaseService* iapDemo = nullptr;
     std::function<void(std::int32_t)> ontest;
 
     // value / 2 diamonds for value energy.
-    void changPlaytimes(std::int32_t value);
+    void buyEnergy(std::int32_t value);
     // value / 1000 diamonds for value money.
     void changeMoney(std::int32_t value);
     // A completed purchase of diamonds that come with as much fame; nothing for 0 or less.

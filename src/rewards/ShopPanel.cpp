@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "hero/FloatingMessages.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
 #include "rewards/ShopManage.h"
-#include "state/MSGManage.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -60,12 +60,12 @@ void credit(ShopManage& shop, const std::string& productId) {
 
 }  // namespace
 
-ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseService* purchases) {
+ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseService* purchases) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "shop_panel", kBox, "钻石商店");
     Object& box = modal.box;
     ShopManage& shop = modal.panel.addComponent<ShopManage>();
-    shop.uiSeter = &record;
+    shop.heroRecord = &record;
     shop.iapDemo = purchases;
 
     const TextStyle heading = UiFactory::style(18, Theme::kDimText);
@@ -78,7 +78,7 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
         Button& button = UiFactory::makeButton(box, exchange.name, rect, exchange.caption, 17);
         const std::int32_t amount = exchange.amount;
         if (exchange.energy) {
-            button.onClick.add([&shop, amount] { shop.changPlaytimes(amount); });
+            button.onClick.add([&shop, amount] { shop.buyEnergy(amount); });
         } else {
             button.onClick.add([&shop, amount] { shop.changeMoney(amount); });
         }
@@ -128,7 +128,7 @@ ShopPanel::Built ShopPanel::build(Object& panels, UISeter& record, PurchaseServi
                 if (productId == *awaited) {
                     awaited->clear();
                 }
-                MSGManage::show1("购买未完成");
+                FloatingMessages::show("购买未完成");
             });
     }
     return {modal.panel, shop};

@@ -3,7 +3,7 @@
 class Object;
 class PurchaseService;
 class ShopManage;
-class UISeter;
+class HeroRecord;
 
 // Builds the diamond shop: a hidden modal under `panels` with the exchanges of diamonds for
 // energy and money, and the diamond packages sold through the purchase service. The
@@ -15,5 +15,5 @@ public:
         ShopManage& shop;
     };
 
-    static Built build(Object& panels, UISeter& record, PurchaseService* purchases);
+    static Built build(Object& panels, HeroRecord& record, PurchaseService* purchases);
 };

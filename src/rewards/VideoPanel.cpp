@@ -2,11 +2,11 @@
 
 #include "platform/AdsService.h"
 #include "platform/Modal.h"
-#include "rewards/ADSDATA.h"
-#include "rewards/ADSManage.h"
+#include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
-#include "rewards/VideoPlaneData.h"
-#include "time/OndayCallback.h"
+#include "rewards/RewardedVideo.h"
+#include "rewards/VideoRewards.h"
+#include "time/DailyTimer.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -17,22 +17,22 @@ constexpr Rect kBox{250, 150, 460, 340};
 }  // namespace
 
 VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services& services,
-                                    UISeter& record, OndayCallback* daily) {
+                                    HeroRecord& record, DailyTimer* daily) {
     Object& host = UiFactory::makeObject(root, "ads", {0, 0, 0, 0});
-    ADSDATA& adsData = host.addChild("ADSDATA").addComponent<ADSDATA>(services.adsSettings);
+    AdConfig& adConfig = host.addChild("ADSDATA").addComponent<AdConfig>(services.adsSettings);
     AdsSdkBridge& bridge =
-        host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(services.ads, adsData);
-    ADSManage& manage =
-        host.addChild("ADSManage").addComponent<ADSManage>(services.store, services.deviceClock);
+        host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(services.ads, adConfig);
+    RewardedVideo& manage = host.addChild("ADSManage")
+                                .addComponent<RewardedVideo>(services.store, services.deviceClock);
     manage.ads = &bridge;
     manage.onStarted.add([&bridge] { bridge.loadBanner(); });
 
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "video_panel", kBox, "看视频领钻石");
     Object& box = modal.box;
-    VideoPlaneData& video = modal.panel.addComponent<VideoPlaneData>(services.store, services.rng);
-    video.aDSManage = &manage;
-    video.uiSeter = &record;
+    VideoRewards& video = modal.panel.addComponent<VideoRewards>(services.store, services.rng);
+    video.rewardedVideo = &manage;
+    video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(19, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(box, "video_hint", {20, 60, 420, 30}, "看完一段视频可获得3~10颗钻石",
                          UiFactory::style(17, Theme::kDimText, TextAlign::Center));
@@ -57,18 +57,18 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel, 20);
     video.connect();
 
-    VideoPlaneData* videoRef = &video;
+    VideoRewards* videoRef = &video;
     Label* statusRef = &status;
     manage.onVideoReady.add([videoRef, statusRef] {
-        statusRef->setText(videoRef->vidieoTime() > 0 ? "视频已就绪"
+        statusRef->setText(videoRef->videosLeft() > 0 ? "视频已就绪"
                                                       : "今天的视频已看完，明天再来");
     });
     manage.onVideoNOReady.add([videoRef, statusRef] {
-        statusRef->setText(videoRef->vidieoTime() > 0 ? "视频加载中……"
+        statusRef->setText(videoRef->videosLeft() > 0 ? "视频加载中……"
                                                       : "今天的视频已看完，明天再来");
     });
     if (daily != nullptr) {
-        daily->ondaycallback.add([videoRef] { videoRef->onDayward(); });
+        daily->onNewDay.add([videoRef] { videoRef->onDayward(); });
     }
-    return {modal.panel, adsData, bridge, manage, video};
+    return {modal.panel, adConfig, bridge, manage, video};
 }

@@ -2,17 +2,17 @@
 
 #include "rewards/AdsSettings.h"
 
-class ADSManage;
+class RewardedVideo;
 class AdsService;
 class AdsSdkBridge;
-class ADSDATA;
+class AdConfig;
 class DeviceClock;
 class Object;
-class OndayCallback;
+class DailyTimer;
 class Rng;
 class Store;
-class UISeter;
-class VideoPlaneData;
+class HeroRecord;
+class VideoRewards;
 
 // Builds the rewarded-video pieces of the game screen: the ad settings, the service
 // bridge and the cooldown manager on objects that stay shown, and the watch-video panel,
@@ -30,13 +30,13 @@ public:
 
     struct Built {
         Object& panel;
-        ADSDATA& adsData;
+        AdConfig& adConfig;
         AdsSdkBridge& bridge;
-        ADSManage& manage;
-        VideoPlaneData& video;
+        RewardedVideo& manage;
+        VideoRewards& video;
     };
 
     // `daily` may be null: the day's count then resets only with a new game.
-    static Built build(Object& root, Object& panels, const Services& services, UISeter& record,
-                       OndayCallback* daily);
+    static Built build(Object& root, Object& panels, const Services& services, HeroRecord& record,
+                       DailyTimer* daily);
 };

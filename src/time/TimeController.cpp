@@ -31,19 +31,19 @@ void TimeController::awake() {
 // The hooks are raised at start, once the screen code has wired their listeners.
 void TimeController::start() {
     // Unreadable, the last start reads as now, as a missing one does, and is written below.
-    if (store_.hasKey(PREGAMETTIME) &&
-        !StoredTimestamp::decode(store_.getString(PREGAMETTIME, ""), deviceClock_)) {
-        Log::write("TimeController: " + PREGAMETTIME +
+    if (store_.hasKey(kEnergyClockKey) &&
+        !StoredTimestamp::decode(store_.getString(kEnergyClockKey, ""), deviceClock_)) {
+        Log::write("TimeController: " + kEnergyClockKey +
                    " is not a readable time; this start counts as the same day");
     }
-    const DateTime previous = getTime(PREGAMETTIME);
+    const DateTime previous = getTime(kEnergyClockKey);
     const DateTime now = deviceClock_.now();
     // Whole calendar dates: the 30th followed by the 2nd of the next month is a new day.
     if (now.date() > previous.date()) {
         ondayreward.raise();
     }
     onAwak.raise();
-    saveTime(PREGAMETTIME, now);
+    saveTime(kEnergyClockKey, now);
 }
 
 DateTime TimeController::getTime(std::string_view key) const {

@@ -30,7 +30,7 @@ public:
     std::int32_t rewardIntervalMinutes = 0;
     std::int32_t rewardIntervalSeconds = 0;
 
-    static inline const std::string PREGAMETTIME = std::string(storekeys::kLastSeenTime);
+    static inline const std::string kEnergyClockKey = std::string(storekeys::kLastSeenTime);
     static constexpr std::string_view NextRewardTimePPK = storekeys::kNextRewardTime;
 
     Hook<> ondayreward;

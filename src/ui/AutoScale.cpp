@@ -11,18 +11,18 @@ AutoScale::AutoScale(std::function<Vec2()> screenSize) : screenSize_(std::move(s
 
 void AutoScale::start() {
     const Vec2 screen = screenSize_();
-    swsh = screen.x / screen.y;
-    gwgh = gameWidth / gameHeight;
+    screenAspect = screen.x / screen.y;
+    designAspect = gameWidth / gameHeight;
 }
 
 void AutoScale::update() {
     const Vec2 was = object().scale();
     Vec2 scale = was;
     if (canScaleX) {
-        scale = {swsh / gwgh, was.y};
+        scale = {screenAspect / designAspect, was.y};
     }
     if (canScaleY) {
-        scale = {was.x, swsh / gwgh};
+        scale = {was.x, screenAspect / designAspect};
     }
     // Setting a scale marks the screen for redrawing; doing it every frame would keep
     // an idle screen drawing at full rate.

@@ -15,8 +15,8 @@ public:
     float gameWidth = 960;
     bool canScaleY = false;
     float gameHeight = 640;
-    float swsh = 0;
-    float gwgh = 0;
+    float screenAspect = 0;
+    float designAspect = 0;
 
     // Shows "width:W,height:H" in the screen's "DebugText" label and in the log.
     void printScreen();

@@ -9,13 +9,13 @@
 
 #include "app/GameApp.h"
 #include "app/GameDriverHost.h"
+#include "hero/FloatingMessages.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/NullRenderer.h"
-#include "state/MSGManage.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(GameSounds, LossesAndSpendingAreSilent) {
 TEST(GameSounds, FloatingMessagesSoundAndRefusalsSoundOnlyTheirOwn) {
     SoundedGame game;
     game.play("frames 1\n");
-    MSGManage::show1("你好");
+    FloatingMessages::show("你好");
     EXPECT_EQ(game.played(), std::vector<std::string>{"message"});
     // Space presses the dice button, which clicks; the refusal sounds instead of "message".
     game.play("record playtimes 0\npress space\n");

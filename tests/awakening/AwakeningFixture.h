@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
-#include "awakening/WakeUp.h"
-#include "awakening/WakeUpManage.h"
+#include "awakening/Awakenings.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 // The awakening panel built by the game screen's code beside the hero record, as on the
 // game screen: the panel is built before the record loads. The network clock is set by
-// hand; play starts (ongamesstart) when a test says so.
+// hand; play starts (onGameStart) when a test says so.
 class AwakeningFixture {
 public:
     static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
@@ -30,7 +30,7 @@ public:
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", game_.store(), device_);
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
         record = &game_.buildRecord();
         AwakeningPanel::Built built = AwakeningPanel::build(root, *record, game_.store());
         panel = &built.panel;
@@ -42,7 +42,7 @@ public:
     // The clock set and the four cards restored, as the start-of-play hook does.
     void startPlay(DateTime now = kStart) {
         clock->time = now;
-        manage->ongamesstart();
+        manage->onGameStart();
     }
     void open() { panel->setActive(true); }
     void close() { panel->setActive(false); }
@@ -52,21 +52,23 @@ public:
         game_.harness().frame();
     }
 
-    bool startShown(const WakeUp& boost) const { return boost.btn_start->object().active(); }
-    bool countdownShown(const WakeUp& boost) const { return boost.time_txt->object().active(); }
-    std::string countdown(const WakeUp& boost) const { return boost.time_txt->text(); }
-    std::vector<WakeUp*> boosts() const {
-        return {manage->playtimes, manage->power, manage->exp, manage->money};
+    bool startShown(const AwakeningCard& boost) const { return boost.btn_start->object().active(); }
+    bool countdownShown(const AwakeningCard& boost) const {
+        return boost.time_txt->object().active();
+    }
+    std::string countdown(const AwakeningCard& boost) const { return boost.time_txt->text(); }
+    std::vector<AwakeningCard*> boosts() const {
+        return {manage->energy, manage->fame, manage->exp, manage->money};
     }
 
     Store& store() { return game_.store(); }
     Harness& harness() { return game_.harness(); }
     const MessageLog& messages() const { return messages_; }
 
-    NetWorkTime* clock = nullptr;
-    UISeter* record = nullptr;
+    NetworkClock* clock = nullptr;
+    HeroRecord* record = nullptr;
     Object* panel = nullptr;
-    WakeUpManage* manage = nullptr;
+    Awakenings* manage = nullptr;
     std::vector<std::string> logLines;
 
 private:

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "board/DiceManage.h"
-#include "events/PlayerControl.h"
+#include "board/Dice.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
 
 namespace {
@@ -29,13 +29,13 @@ bool anyChoiceShown(FullGameScreen& game) {
     return false;
 }
 
-UISeter& record(FullGameScreen& game) {
-    return *game.harness.root().findComponent<UISeter>();
+HeroRecord& record(FullGameScreen& game) {
+    return *game.harness.root().findComponent<HeroRecord>();
 }
 
 // Rolls n by hand, as the developer panel's forced roll does, and lets the walk end.
 void roll(FullGameScreen& game, int n) {
-    game.harness.root().findComponent<DiceManage>()->fixStep = n;
+    game.harness.root().findComponent<Dice>()->fixStep = n;
     game.click("dice_btn");
     game.harness.frames(60 * 4);
 }
@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"Death",
                                 [](FullGameScreen& game) {
                                     record(game).setLevel(10);
-                                    game.harness.root().findComponent<PlayerControl>()->autowin = 1;
+                                    game.harness.root().findComponent<EventEngine>()->autowin = 1;
                                     // The first death of a save ends at once; the second waits.
                                     roll(game, 1);
                                     roll(game, 1);
                                     ASSERT_TRUE(game.object("die_panel").active());
-                                    game.harness.root().findComponent<PlayerControl>()->autowin = 2;
+                                    game.harness.root().findComponent<EventEngine>()->autowin = 2;
                                 },
                                 [](FullGameScreen& game) {
                                     record(game).setDiamonds(1);
@@ -130,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AutoRoll, StopsAtNoEnergyAndSaysSo) {
     FullGameScreen game;
-    record(game).setPlaytimes(1);
+    record(game).setEnergy(1);
     game.click("auto_roll_btn");
     game.harness.frames(3);
     EXPECT_EQ(game.energy(), "精力0/100") << "the last point was rolled";
     EXPECT_EQ(caption(game), "自动：关");
     EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 0);
-    record(game).setPlaytimes(5);
+    record(game).setEnergy(5);
     game.harness.frames(600);
     EXPECT_EQ(game.energy(), "精力5/100") << "off means off, even once energy is back";
 }

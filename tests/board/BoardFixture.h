@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/PlayerDisplayManage.h"
+#include "board/Square.h"
+#include "hero/HeroRecord.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 
 // The board as the game screen lays it out, with the dice, the hero and the hero's
@@ -35,15 +35,15 @@ public:
             ++rolls;
             movement->playerMove();
         });
-        movement->OnMoveComplete.add([this](Chess& square) {
+        movement->onArrival.add([this](Square& square) {
             walksEndedOn.push_back(square.index());
             facingAtEnd = facing();
         });
         record = &game.startRecord();
     }
 
-    Chess& square(std::int32_t index) {
-        return *board->find(Chess::objectName(index))->getComponent<Chess>();
+    Square& square(std::int32_t index) {
+        return *board->find(Square::objectName(index))->getComponent<Square>();
     }
 
     // Which of the hero's pictures shows: "normal", "left", ... or "" for none or several.
@@ -62,10 +62,11 @@ public:
 
     // The hero stands on the square, centred across it and inside it, clear of the
     // square's name along its bottom.
-    bool heroOn(const Chess& chess) const {
-        const Rect tile = chess.object().worldRect();
+    bool heroOn(const Square& currentSquare) const {
+        const Rect tile = currentSquare.object().worldRect();
         const Rect figure = hero->worldRect();
-        const Rect name = chess.object().find(chess.object().name() + "_type")->worldRect();
+        const Rect name =
+            currentSquare.object().find(currentSquare.object().name() + "_type")->worldRect();
         const float dx = (tile.x + tile.w / 2) - (figure.x + figure.w / 2);
         const bool inside = figure.y >= tile.y && figure.y + figure.h <= tile.y + tile.h;
         const bool clearOfName = figure.y + figure.h <= name.y;
@@ -79,11 +80,11 @@ public:
     GameScreenFixture game;
     Rng rng;
     Object* board = nullptr;
-    DiceManage* dice = nullptr;
+    Dice* dice = nullptr;
     Object* hero = nullptr;
     HeroMovement* movement = nullptr;
     PlayerDisplayManage* display = nullptr;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     // What the hooks saw: rolls settled, the squares walks ended on, the picture then.
     int rolls = 0;
     std::vector<int> walksEndedOn;

@@ -26,9 +26,9 @@ TEST(BoardLayout, CornersAndEdgesSitWhereTheRingTurns) {
 
 TEST(BoardLayout, SquaresFormAClosedRingOfNeighboursOnTheGridBorder) {
     std::set<std::pair<int, int>> used;
-    for (int index = 1; index <= Chess::kSquareCount; ++index) {
+    for (int index = 1; index <= Square::kSquareCount; ++index) {
         const BoardLayout::Cell cell = BoardLayout::cellOf(index);
-        const BoardLayout::Cell next = BoardLayout::cellOf(index % Chess::kSquareCount + 1);
+        const BoardLayout::Cell next = BoardLayout::cellOf(index % Square::kSquareCount + 1);
         EXPECT_EQ(std::abs(cell.column - next.column) + std::abs(cell.row - next.row), 1)
             << "square " << index << " and the next one touch";
         EXPECT_TRUE(cell.column == 0 || cell.column == BoardLayout::kColumns - 1 || cell.row == 0 ||
@@ -42,9 +42,9 @@ TEST(BoardLayout, SquaresFormAClosedRingOfNeighboursOnTheGridBorder) {
 TEST(BoardLayout, BuiltSquaresCarryTheirTypeNameAndIcon) {
     BoardFixture f;
     std::map<std::string, int> counts;
-    for (int index = 1; index <= Chess::kSquareCount; ++index) {
-        const Chess& square = f.square(index);
-        const std::string name = Chess::objectName(index);
+    for (int index = 1; index <= Square::kSquareCount; ++index) {
+        const Square& square = f.square(index);
+        const std::string name = Square::objectName(index);
         EXPECT_EQ(square.type(), BoardLayout::typeOf(index)) << name;
         const Label* typeLabel = square.object().find(name + "_type")->getComponent<Label>();
         EXPECT_EQ(typeLabel->text(), square.type());
@@ -70,13 +70,13 @@ TEST(BoardLayout, BuiltSquaresCarryTheirTypeNameAndIcon) {
 
 TEST(BoardLayout, EveryPortLiesNextToTheSeaShore) {
     bool anyPort = false;
-    for (int index = 1; index <= Chess::kSquareCount; ++index) {
+    for (int index = 1; index <= Square::kSquareCount; ++index) {
         if (BoardLayout::typeOf(index) != "港口") {
             continue;
         }
         anyPort = true;
-        const int before = index == 1 ? Chess::kSquareCount : index - 1;
-        const int after = index % Chess::kSquareCount + 1;
+        const int before = index == 1 ? Square::kSquareCount : index - 1;
+        const int after = index % Square::kSquareCount + 1;
         EXPECT_TRUE(BoardLayout::typeOf(before) == "海边" || BoardLayout::typeOf(after) == "海边")
             << "port at " << index;
     }

@@ -26,8 +26,8 @@ Walk roll(BoardFixture& f, int forced) {
     const int rollsBefore = f.rolls;
     const std::size_t walksBefore = f.walksEndedOn.size();
     f.dice->fixStep = forced;
-    f.dice->RamdonDice();
-    const Chess* last = f.movement->chess;
+    f.dice->roll();
+    const Square* last = f.movement->currentSquare;
     int afterEnd = 0;
     for (int frame = 0; frame < 64 * 60 && afterEnd < 64; ++frame) {
         f.game.harness().frame(kFrame);
@@ -36,8 +36,8 @@ Walk roll(BoardFixture& f, int forced) {
             walk.seconds += kFrame;
         }
         afterEnd += ended ? 1 : 0;
-        if (f.movement->chess != last) {
-            last = f.movement->chess;
+        if (f.movement->currentSquare != last) {
+            last = f.movement->currentSquare;
             walk.path.emplace_back(last->index(), f.facing());
         }
     }
@@ -67,7 +67,7 @@ TEST(HeroFacing, TheRingsFourSidesGiveFourDirections) {
 
 TEST(HeroWalk, ThreeSquaresTurnTheCornerTakeHalfASecondEachAndThreeDays) {
     BoardFixture f = onDay(1, 1, 10);
-    ASSERT_EQ(f.movement->chess->index(), 10);
+    ASSERT_EQ(f.movement->currentSquare->index(), 10);
     const Walk walk = roll(f, 3);
     const std::vector<std::pair<int, std::string>> expected = {
         {11, "right"}, {12, "right"}, {13, "down"}};
@@ -112,7 +112,7 @@ TEST(HeroWalk, PastSquareThirtyEightTheMonthAndTheYearRoll) {
         EXPECT_EQ(f.record->month(), c.monthAfter);
         EXPECT_EQ(f.record->day(), c.dayAfter);
         EXPECT_EQ(f.record->gametime_txt->text(), c.date);
-        EXPECT_EQ(f.store().getInt("DAY"), f.movement->chess->index())
+        EXPECT_EQ(f.store().getInt("DAY"), f.movement->currentSquare->index())
             << "the stored day follows the hero's square";
     }
 }
@@ -142,8 +142,8 @@ TEST(HeroPlacing, PlayStartsOnTheSquareOfTheStoredDay) {
             }
         });
         f.frames(60);
-        ASSERT_NE(f.movement->chess, nullptr);
-        EXPECT_EQ(f.movement->chess->index(), c.square);
+        ASSERT_NE(f.movement->currentSquare, nullptr);
+        EXPECT_EQ(f.movement->currentSquare->index(), c.square);
         EXPECT_TRUE(f.heroOn(f.square(c.square)));
         EXPECT_EQ(f.record->day(), c.square) << "placing passes no day";
         EXPECT_EQ(f.facing(), "normal");
@@ -153,8 +153,8 @@ TEST(HeroPlacing, PlayStartsOnTheSquareOfTheStoredDay) {
 
 TEST(HeroPlacing, ATeleportKeepsTheDayAndTheWalkGoesOnFromThere) {
     BoardFixture f = onDay(1, 1, 5);
-    f.movement->tranformToChess(20);
-    EXPECT_EQ(f.movement->chess->index(), 20);
+    f.movement->placeOn(20);
+    EXPECT_EQ(f.movement->currentSquare->index(), 20);
     EXPECT_TRUE(f.heroOn(f.square(20)));
     EXPECT_EQ(f.record->day(), 5);
     EXPECT_EQ(f.store().getInt("DAY"), 5);
@@ -168,8 +168,8 @@ TEST(HeroPlacing, ATeleportKeepsTheDayAndTheWalkGoesOnFromThere) {
 TEST(HeroPlacing, NumbersOffTheRingAreTakenRoundIt) {
     BoardFixture f;
     for (const auto& [asked, square] : {std::pair{39, 1}, std::pair{0, 38}, std::pair{-1, 37}}) {
-        f.movement->tranformToChess(asked);
-        EXPECT_EQ(f.movement->chess->index(), square) << "asked " << asked;
+        f.movement->placeOn(asked);
+        EXPECT_EQ(f.movement->currentSquare->index(), square) << "asked " << asked;
         EXPECT_TRUE(f.heroOn(f.square(square)));
     }
 }

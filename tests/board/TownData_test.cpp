@@ -14,7 +14,7 @@ TownData& townsOf(BoardFixture& f) {
 
 void setTowns(BoardFixture& f, std::array<int, 4> levels, std::array<int, 4> supporters) {
     for (std::size_t i = 0; i < 4; ++i) {
-        Chess& town = f.square(BoardLayout::kTowns[i]);
+        Square& town = f.square(BoardLayout::kTowns[i]);
         town.setLevel(levels[i]);
         town.setSupportPeople(supporters[i]);
     }

@@ -75,13 +75,13 @@ TEST(CollectionPanelsHint, ShownExactlyWhileNoSlotIs) {
     EXPECT_TRUE(built.talents.hint.object().activeInHierarchy());
     EXPECT_TRUE(built.objects.hint.object().activeInHierarchy());
 
-    lists.record().setPower(100);
-    ASSERT_EQ(lists.talents().addTalent("暴击"), "暴击");
+    lists.record().setFame(100);
+    ASSERT_EQ(lists.talents().addSkill("暴击"), "暴击");
     lists.harness().frame();
     EXPECT_FALSE(built.talents.hint.object().activeInHierarchy());
     EXPECT_TRUE(built.objects.hint.object().activeInHierarchy());
 
-    ASSERT_EQ(lists.objects().addObject("魔戒"), "魔戒");
+    ASSERT_EQ(lists.objects().addArtifact("魔戒"), "魔戒");
     lists.harness().frame();
     EXPECT_FALSE(built.objects.hint.object().activeInHierarchy());
 }
@@ -101,21 +101,21 @@ TEST(CollectionPanelsHint, RightOnOpeningAListLoadedFromTheStore) {
 // Measured with the headless estimate: Chinese one font size wide, ASCII 0.55.
 TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     CollectionsFixture lists;
-    lists.record().setPower(100000);
+    lists.record().setFame(100000);
     Object& holder = lists.harness().root().addChild("every_skill");
     Object& list = holder.addChild("every_skill_list");
     for (std::size_t i = 0; i < GameTables::instance().skills.rows.size(); ++i) {
         list.addChild("skill_" + std::to_string(i)).addComponent<Label>().object().setActive(false);
     }
-    TalentsData& every = holder.addComponent<TalentsData>(lists.rng());
-    every.uiseter = &lists.record();
+    Skills& every = holder.addComponent<Skills>(lists.rng());
+    every.heroRecord = &lists.record();
     every.container = &list;
 
     const EstimateTextMeasurer measurer;
     const TextStyle talentStyle =
         lists.built().talents.slots.children().front()->getComponent<Label>()->style();
     for (const SkillRow& skill : GameTables::instance().skills.rows) {
-        ASSERT_EQ(every.addTalent(skill.name), skill.name);
+        ASSERT_EQ(every.addSkill(skill.name), skill.name);
     }
     for (const auto& slot : list.children()) {
         const std::string& text = slot->getComponent<Label>()->text();

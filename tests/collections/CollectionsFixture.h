@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "collections/Artifacts.h"
 #include "collections/CollectionPanels.h"
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "collections/Skills.h"
+#include "hero/HeroRecord.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/GameScreenFixture.h"
 #include "support/StoreFile.h"
 
@@ -30,9 +30,9 @@ public:
         game_.harness().frame();
     }
 
-    UISeter& record() { return record_; }
-    TalentsData& talents() { return built_.talentsData; }
-    ObjectsData& objects() { return built_.objectsData; }
+    HeroRecord& record() { return record_; }
+    Skills& talents() { return built_.skills; }
+    Artifacts& objects() { return built_.artifacts; }
     CollectionPanels::Built& built() { return built_; }
     Store& store() { return game_.store(); }
     Harness& harness() { return game_.harness(); }
@@ -61,6 +61,6 @@ public:
 private:
     GameScreenFixture game_;
     Rng rng_{20240611};
-    UISeter& record_;
+    HeroRecord& record_;
     CollectionPanels::Built built_;
 };

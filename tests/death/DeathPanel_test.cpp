@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
+#include "death/ReviveByWaiting.h"
+#include "events/EventEngine.h"
 #include "platform/Button.h"
 #include "platform/Object.h"
 #include "support/GameWorld.h"
@@ -15,13 +15,13 @@ namespace {
 TEST(DeathPanel, ARevivalClosesTheEventThatKilledTheHero) {
     GameWorld game;
     game.setClock(GameWorld::start());
-    game.store().setInt(TimeToRetireData::kNeedTimeKey, 600);
+    game.store().setInt(ReviveByWaiting::kNeedTimeKey, 600);
     game.record->setLevel(10);
     game.loseAFight();
     game.harness.frame();
     ASSERT_TRUE(game.shown("die_panel"));
-    ASSERT_FALSE(game.control->buts.empty());
-    Object& choice = game.control->buts.front()->object();
+    ASSERT_FALSE(game.control->choiceButtons.empty());
+    Object& choice = game.control->choiceButtons.front()->object();
     choice.setActive(true);
     game.record->setDiamonds(1);
 

@@ -33,8 +33,8 @@ struct Haul {
     std::int32_t money;
 };
 
-Haul haulOf(const UISeter& hero) {
-    return {hero.normalAssets(), hero.niceAssets(), hero.money()};
+Haul haulOf(const HeroRecord& hero) {
+    return {hero.commonMaterials(), hero.rareMaterials(), hero.money()};
 }
 
 }  // namespace
@@ -44,13 +44,13 @@ Haul haulOf(const UISeter& hero) {
 TEST(BattleDraw, AutowinOneLosesAndTwoOrMoreWinWithoutDrawing) {
     BattleFixture game;
     game.control->testevent = kSmallRow + 1;
-    game.control->setChessEvent("平原");
+    game.control->startEvent("平原");
     for (const auto& [autowin, expected] :
          std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}}) {
         game.control->autowin = autowin;
         Rng untouched = game.rng;
         for (int i = 0; i < 50; ++i) {
-            EXPECT_EQ(game.battles->iswin(), expected) << "autowin " << autowin;
+            EXPECT_EQ(game.battles->heroWins(), expected) << "autowin " << autowin;
         }
         EXPECT_EQ(untouched.value(), game.rng.value()) << "autowin " << autowin << " drew";
     }
@@ -62,14 +62,14 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
     game.record->setWeaponName("精良长剑");
     ASSERT_EQ(game.battles->heroStrength(), 30);
     game.control->testevent = kSmallRow + 1;
-    game.control->setChessEvent("平原");
+    game.control->startEvent("平原");
     ASSERT_EQ(game.record->year(), 1);
     ASSERT_EQ(game.record->month(), 1);
-    ASSERT_EQ(game.battles->monsetycombatvalues(), 6);
+    ASSERT_EQ(game.battles->monsterStrength(), 6);
     constexpr int kDraws = 20000;
     int wins = 0;
     for (int i = 0; i < kDraws; ++i) {
-        wins += game.battles->iswin() ? 1 : 0;
+        wins += game.battles->heroWins() ? 1 : 0;
     }
     const double p = 30.0 / 36.0;
     EXPECT_NEAR(static_cast<double>(wins) / kDraws, p, tolerance(p, kDraws));
@@ -78,7 +78,7 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
 TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheMount) {
     BattleFixture game;
     game.record->setLevel(10);
-    game.record->setPower(100);
+    game.record->setFame(100);
     // Each step equips one more part; the strength after it, worked out by hand from the
     // tables: the weapon is its attack plus 5 a level, the armour its defence plus 2 a
     // level, artifacts add their share of the weapon, skills theirs of weapon and armour.
@@ -91,19 +91,19 @@ TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheM
         {"nothing: level 10 alone, 50 + 20", [] {}, 70},
         {"a 宽剑 of attack 32", [&] { game.record->setWeaponName("宽剑"); }, 82 + 20},
         {"a 胸甲 of defence 16", [&] { game.record->setShieldName("胸甲"); }, 82 + 36},
-        {"a 初级盗贼 of strength 100", [&] { game.record->setParternName("初级盗贼"); },
+        {"a 初级盗贼 of strength 100", [&] { game.record->setPartnerName("初级盗贼"); },
          82 + 36 + 100},
         {"a 骏马, which never fights", [&] { game.record->setHorseName("骏马"); }, 218},
         {"two artifacts of 10 % each: 20 % of 82",
          [&] {
-             ASSERT_EQ(game.objects->addObject("魔戒"), "魔戒");
-             ASSERT_EQ(game.objects->addObject("英雄号角"), "英雄号角");
+             ASSERT_EQ(game.objects->addArtifact("魔戒"), "魔戒");
+             ASSERT_EQ(game.objects->addArtifact("英雄号角"), "英雄号角");
          },
          218 + 16},
         {"two skills of 5 % each: 10 % of 82 + 36",
          [&] {
-             ASSERT_EQ(game.talents->addTalent("防御"), "防御");
-             ASSERT_EQ(game.talents->addTalent("暴击"), "暴击");
+             ASSERT_EQ(game.talents->addSkill("防御"), "防御");
+             ASSERT_EQ(game.talents->addSkill("暴击"), "暴击");
          },
          234 + 11},
     };
@@ -111,7 +111,7 @@ TEST(BattleDraw, HeroStrengthIsWeaponArmourPartnerArtifactsAndSkillsButNeverTheM
         step.equip();
         EXPECT_EQ(game.battles->heroStrength(), step.strength) << step.what;
     }
-    ASSERT_EQ(game.record->horseINT(), 240) << "the mount has a strength of its own";
+    ASSERT_EQ(game.record->mountStrength(), 240) << "the mount has a strength of its own";
 }
 
 TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
@@ -128,8 +128,8 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
         game.record->setMonth(4);
         game.control->autowin = 2;
         game.control->testevent = c.row + 1;
-        game.control->setChessEvent("平原");
-        EXPECT_EQ(game.battles->monsetycombatvalues(), c.strength) << "row " << c.row;
+        game.control->startEvent("平原");
+        EXPECT_EQ(game.battles->monsterStrength(), c.strength) << "row " << c.row;
     }
 }
 
@@ -139,8 +139,8 @@ TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
         game.record->setYear(INT32_MAX);
         game.control->autowin = 2;
         game.control->testevent = row + 1;
-        game.control->setChessEvent("平原");
-        EXPECT_EQ(game.battles->monsetycombatvalues(), INT32_MAX) << "row " << row;
+        game.control->startEvent("平原");
+        EXPECT_EQ(game.battles->monsterStrength(), INT32_MAX) << "row " << row;
     }
 }
 
@@ -185,9 +185,10 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
             EXPECT_EQ(game.record->year(), c.year);
             // Each class's text shows one part of the haul, in yellow.
             const std::string amount =
-                row == kSmallRow ? "金钱+" + UISeter::yellow_1 + std::to_string(c.haul.money)
-                : row == kEliteRow ? "基础材料+" + UISeter::yellow_1 + std::to_string(c.haul.common)
-                                   : "珍稀材料+" + UISeter::yellow_1 + std::to_string(c.haul.rare);
+                row == kSmallRow ? "金钱+" + HeroRecord::yellow_1 + std::to_string(c.haul.money)
+                : row == kEliteRow
+                    ? "基础材料+" + HeroRecord::yellow_1 + std::to_string(c.haul.common)
+                    : "珍稀材料+" + HeroRecord::yellow_1 + std::to_string(c.haul.rare);
             const std::string shown = amount + "</color>";
             EXPECT_TRUE(has(game.text(), shown)) << game.text();
             EXPECT_FALSE(has(game.text(), "{")) << game.text();
@@ -206,7 +207,7 @@ TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
     EXPECT_EQ(after.common, INT32_MAX);
     EXPECT_GT(after.rare, 400'000'000);
     EXPECT_EQ(after.money, INT32_MAX);
-    EXPECT_TRUE(has(game.text(), "金钱+" + UISeter::yellow_1 + "2147483647</color>"))
+    EXPECT_TRUE(has(game.text(), "金钱+" + HeroRecord::yellow_1 + "2147483647</color>"))
         << game.text();
 }
 
@@ -253,12 +254,12 @@ TEST(BattleWin, AHaulOnAFullPurseStopsAtTheLargestValue) {
     game.control->moneyBoost = &money;
     for (int i = 0; i < 6; ++i) {
         game.record->setMoney(2147483600);
-        game.record->setNormalAssets(kTop - 5);
-        game.record->setNiceAssets(kTop - 1);
+        game.record->setCommonMaterials(kTop - 5);
+        game.record->setRareMaterials(kTop - 1);
         game.fight(kSmallRow);
         EXPECT_EQ(game.record->money(), kTop) << game.text();
-        EXPECT_EQ(game.record->normalAssets(), kTop);
-        EXPECT_EQ(game.record->niceAssets(), kTop);
+        EXPECT_EQ(game.record->commonMaterials(), kTop);
+        EXPECT_EQ(game.record->rareMaterials(), kTop);
         EXPECT_EQ(game.store().getInt("MONEY", 0), kTop);
     }
 }
@@ -394,8 +395,8 @@ TEST(BattleDefeat, CostsAYearButNeverTheFirst) {
         EXPECT_EQ(game.record->needEXP(), needEXP);
         EXPECT_EQ(haulOf(*game.record).money, before.money);
         EXPECT_EQ(haulOf(*game.record).common, before.common);
-        EXPECT_TRUE(has(game.control->proessText(), "最终还是被打败了"))
-            << game.control->proessText();
+        EXPECT_TRUE(has(game.control->storyText(), "最终还是被打败了"))
+            << game.control->storyText();
     }
 }
 
@@ -412,7 +413,7 @@ TEST(BattleDefeat, TheDefeatTextKeepsTheDeathMarkerForTheDefeatStep) {
         const std::int32_t cards = game.cardTotal();
         game.control->autowin = 1;
         game.battles->eventBattle();
-        const std::string text = game.control->proessText();
+        const std::string text = game.control->storyText();
         EXPECT_TRUE(text.ends_with("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}")) << text;
         EXPECT_FALSE(has(text, "{怪物种}")) << text;
         EXPECT_EQ(game.cardTotal(), cards);
@@ -510,7 +511,7 @@ TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
     for (int i = 0; i < kChallenges; ++i) {
         game.landOn(BattleFixture::kCastle);
         ASSERT_NE(game.choice("挑战魔王"), nullptr);
-        const std::int32_t artifacts = game.objects->objectsINT();
+        const std::int32_t artifacts = game.objects->artifactStrength();
         game.choice("挑战魔王")->press();
         const std::string text = game.text();
         ASSERT_TRUE(text.starts_with("你战胜了魔王\n")) << text;
@@ -519,7 +520,7 @@ TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
             EXPECT_FALSE(has(text, "{得到神器}")) << text;
         } else {
             EXPECT_TRUE(has(text, "还是一无所获")) << text;
-            EXPECT_EQ(game.objects->objectsINT(), artifacts);
+            EXPECT_EQ(game.objects->artifactStrength(), artifacts);
         }
         EXPECT_TRUE(game.choices().empty());
         EXPECT_TRUE(game.diceInteractable());
@@ -542,7 +543,7 @@ TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
     game.control->autowin = 1;
     // The row's handler name is the battles' own; it must judge the challenge.
     game.battles->eventBattle();
-    EXPECT_EQ(game.control->proessText(),
+    EXPECT_EQ(game.control->storyText(),
               "你与魔王的差距太大{换行}你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
     EXPECT_EQ(game.record->year(), 4);
     EXPECT_EQ(haulOf(*game.record).money, before.money);
@@ -553,15 +554,15 @@ TEST(BattleCastle, TheChallengeIsJudgedAgainstTheDemonKingsStrength) {
     BattleFixture game(13);
     game.record->setLevel(50);
     game.control->testevent = kChallengeRow + 1;
-    game.control->setChessEvent("挑战魔王");
+    game.control->startEvent("挑战魔王");
     game.control->testevent = 0;
     // Level 50 alone is 350 against 51 in year 1, month 1.
     const double h = game.battles->heroStrength();
-    ASSERT_EQ(game.battles->monsetycombatvalues(), 51);
+    ASSERT_EQ(game.battles->monsterStrength(), 51);
     constexpr int kDraws = 20000;
     int wins = 0;
     for (int i = 0; i < kDraws; ++i) {
-        wins += game.battles->iswin() ? 1 : 0;
+        wins += game.battles->heroWins() ? 1 : 0;
     }
     const double p = h / (h + 51.0);
     EXPECT_NEAR(static_cast<double>(wins) / kDraws, p, tolerance(p, kDraws));

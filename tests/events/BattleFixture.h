@@ -7,8 +7,8 @@
 
 #include "events/BattleEvents.h"
 #include "events/EventFixture.h"
-#include "monsters/MonstyData.h"
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/MonsterPicker.h"
 #include "tables/GameTables.h"
 
 // The event engine with the battles, the monster picker and the card counts, as the game
@@ -21,8 +21,8 @@ public:
 
     explicit BattleFixture(std::uint64_t seed = 1) : EventFixture(seed) {
         Object& root = harness.root();
-        monsters = &root.addChild("MonstyData").addComponent<MonstyData>(rng);
-        cards = &root.addChild("WarcraftCardData").addComponent<WarcraftCardData>(store());
+        monsters = &root.addChild("MonstyData").addComponent<MonsterPicker>(rng);
+        cards = &root.addChild("WarcraftCardData").addComponent<MonsterCards>(store());
         Object& heroObject = control->object();
         battles = &heroObject.addComponent<BattleEvents>(*control, *monsters, *cards);
         harness.frame();
@@ -60,7 +60,7 @@ public:
         return missions;
     }
 
-    MonstyData* monsters = nullptr;
-    WarcraftCardData* cards = nullptr;
+    MonsterPicker* monsters = nullptr;
+    MonsterCards* cards = nullptr;
     BattleEvents* battles = nullptr;
 };

@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/Chess.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "board/HeroMovement.h"
-#include "collections/ObjectsData.h"
-#include "collections/TalentsData.h"
+#include "board/Square.h"
+#include "collections/Artifacts.h"
+#include "collections/Skills.h"
+#include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "death/DieEventplaneData.h"
+#include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
-#include "events/PlayerControl.h"
 #include "game/GameScreen.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -25,10 +26,9 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
-#include "time/OndayCallback.h"
+#include "time/DailyTimer.h"
+#include "time/NetworkClock.h"
 
 // A mission card that hands out numbered titles, so a test sees which slot was filled.
 class FakeMission : public Component, public MissionSlot {
@@ -65,24 +65,24 @@ public:
         hero = heroObject.getComponent<HeroMovement>();
         dice->onStep.add([this] { hero->playerMove(); });
         panel = EventPanel::build(root);
-        talents = &addList<TalentsData>(root, "talents");
-        objects = &addList<ObjectsData>(root, "objects");
+        talents = &addList<Skills>(root, "talents");
+        objects = &addList<Artifacts>(root, "objects");
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock);
+                     .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock);
 
-        control = &heroObject.addComponent<PlayerControl>(harness.store(), rng);
-        control->Proess_Text = panel.Proess_Text;
-        control->buts = panel.buts;
-        control->uiSeter = record;
+        control = &heroObject.addComponent<EventEngine>(harness.store(), rng);
+        control->storyLabel = panel.storyLabel;
+        control->choiceButtons = panel.choiceButtons;
+        control->heroRecord = record;
         control->dice = dice;
         control->heroMovement = hero;
-        control->talentsData = talents;
-        control->objectsData = objects;
-        OndayCallback& daily = root.addChild("daily_callback").addComponent<OndayCallback>();
-        PlayerControl* events = control;
+        control->skills = talents;
+        control->artifacts = objects;
+        DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
+        EventEngine* events = control;
         death = &DeathPanel::build(root, root,
                                    {harness.store(), deviceClock, *record, *dice->dice_btn,
-                                    [events] { events->cancle(); }, *clock, daily})
+                                    [events] { events->closeEvent(); }, *clock, daily})
                      .data;
         harness.frame();
     }
@@ -90,14 +90,14 @@ public:
     ~EventFixture() { Log::setSink({}); }
 
     Store& store() { return harness.store(); }
-    std::string text() const { return control->Proess_Text->text(); }
-    Chess& square(int index) {
-        return *harness.root().find(Chess::objectName(index))->getComponent<Chess>();
+    std::string text() const { return control->storyLabel->text(); }
+    Square& square(int index) {
+        return *harness.root().find(Square::objectName(index))->getComponent<Square>();
     }
     // The captions of the shown choice buttons, in button order.
     std::vector<std::string> choices() const {
         std::vector<std::string> shown;
-        for (const Button* but : control->buts) {
+        for (const Button* but : control->choiceButtons) {
             if (but->object().active()) {
                 shown.push_back(but->label()->text());
             }
@@ -105,7 +105,7 @@ public:
         return shown;
     }
     Button* choice(const std::string& caption) const {
-        for (Button* but : control->buts) {
+        for (Button* but : control->choiceButtons) {
             if (but->object().active() && but->label()->text() == caption) {
                 return but;
             }
@@ -116,12 +116,12 @@ public:
     // The state in which the hero arrives on a square: the dice was taken by the press.
     void landOn(int index) {
         dice->dice_btn->setInteractable(false);
-        control->OnMoveComplete(square(index));
+        control->onArrival(square(index));
     }
     void startEvent(int index, const std::string& key) {
         dice->dice_btn->setInteractable(false);
-        control->chess = &square(index);
-        control->setChessEvent(key);
+        control->currentSquare = &square(index);
+        control->startEvent(key);
     }
     void setClockReady() { clock->time = DateTime(2027, 1, 5, 8, 0, 0); }
     std::vector<Object*> addMissionSlots(int count) {
@@ -144,16 +144,16 @@ public:
     ManualDeviceClock deviceClock;
     SilentAudio audio;
     Harness harness;
-    UISeter* record = nullptr;
-    DiceManage* dice = nullptr;
+    HeroRecord* record = nullptr;
+    Dice* dice = nullptr;
     HeroMovement* hero = nullptr;
     EventPanel::Parts panel;
-    TalentsData* talents = nullptr;
-    ObjectsData* objects = nullptr;
-    NetWorkTime* clock = nullptr;
+    Skills* talents = nullptr;
+    Artifacts* objects = nullptr;
+    NetworkClock* clock = nullptr;
     // The death panel "die_panel": a lost fight from level 10 opens it.
-    DieEventplaneData* death = nullptr;
-    PlayerControl* control = nullptr;
+    Death* death = nullptr;
+    EventEngine* control = nullptr;
     std::vector<std::string> logLines;
 
 private:
@@ -164,7 +164,7 @@ private:
         GameScreen screen(services);
         screen.buildStep(0, harness.world());
         screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<UISeter>();
+        record = harness.root().findComponent<HeroRecord>();
     }
 
     template <typename List>
@@ -177,7 +177,7 @@ private:
             slot.setActive(false);
         }
         List& list = holder.addComponent<List>(rng);
-        list.uiseter = record;
+        list.heroRecord = record;
         list.container = &container;
         return list;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "events/PlayerControl.h"
+#include "events/EventEngine.h"
 #include "platform/Button.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/Label.h"
@@ -56,18 +56,18 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
     EXPECT_EQ(story.w, 768);
     EXPECT_EQ(story.h, 232);
     EXPECT_EQ(parts.panel->name(), "story_panel");
-    ASSERT_NE(parts.Proess_Text, nullptr);
-    EXPECT_TRUE(parts.Proess_Text->autoHeight());
-    EXPECT_EQ(parts.Proess_Text->style().fontSize, 16);
-    EXPECT_TRUE(inside(parts.Proess_Text->object().worldRect(), story));
+    ASSERT_NE(parts.storyLabel, nullptr);
+    EXPECT_TRUE(parts.storyLabel->autoHeight());
+    EXPECT_EQ(parts.storyLabel->style().fontSize, 16);
+    EXPECT_TRUE(inside(parts.storyLabel->object().worldRect(), story));
 
-    ASSERT_EQ(parts.buts.size(), 6u);
+    ASSERT_EQ(parts.choiceButtons.size(), 6u);
     float right = 0;
-    for (std::size_t i = 0; i < parts.buts.size(); ++i) {
-        Object& button = parts.buts[i]->object();
+    for (std::size_t i = 0; i < parts.choiceButtons.size(); ++i) {
+        Object& button = parts.choiceButtons[i]->object();
         EXPECT_EQ(button.name(), "eventbut" + std::to_string(i + 1));
         EXPECT_FALSE(button.active());
-        EXPECT_NE(parts.buts[i]->label(), nullptr);
+        EXPECT_NE(parts.choiceButtons[i]->label(), nullptr);
         const Rect rect = button.worldRect();
         // Between the story and the menu strip, left of the dice.
         EXPECT_TRUE(inside(rect, {96, 420, 676, 52})) << i;
@@ -77,7 +77,7 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
 }
 
 TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
-    std::vector<std::string> stories = {PlayerControl::kOpeningStory};
+    std::vector<std::string> stories = {EventEngine::kOpeningStory};
     for (const auto& row : GameTables::instance().events.rows) {
         stories.insert(stories.end(), {row.text, row.alternativeText, row.thirdText});
         // What battles, rescues and the forge add to their texts.

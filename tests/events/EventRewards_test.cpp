@@ -13,8 +13,8 @@ using ::testing::Values;
 
 // Runs the placeholder pass over a text of the test's own.
 std::string pass(EventFixture& game, const std::string& text) {
-    game.control->setProessText(text);
-    game.control->initEventProess();
+    game.control->setStoryText(text);
+    game.control->grantRewards();
     return game.text();
 }
 
@@ -24,7 +24,7 @@ const char* const kArtifacts[] = {"英雄号角", "魔戒", "北境护手", "战
 
 TEST(EventRewardsArtifact, AnArtifactIsAddedAndNamed) {
     EventFixture game;
-    game.record->setPower(10);
+    game.record->setFame(10);
     const std::string text = pass(game, "得到神器{得到神器}");
     const std::string name = text.substr(std::string("得到神器").size());
     EXPECT_NE(std::find(std::begin(kArtifacts), std::end(kArtifacts), name), std::end(kArtifacts))
@@ -40,9 +40,9 @@ TEST(EventRewardsArtifact, TooLittleFameIsSaidInTheText) {
 
 TEST(EventRewardsArtifact, NothingAddedReadsAsFailure) {
     EventFixture game;
-    game.record->setPower(100);
+    game.record->setFame(100);
     for (const char* name : kArtifacts) {
-        ASSERT_EQ(game.objects->addObject(name), name);
+        ASSERT_EQ(game.objects->addArtifact(name), name);
     }
     EXPECT_EQ(pass(game, "得到神器{得到神器}"), "得到神器失败");
 }
@@ -55,9 +55,9 @@ TEST(EventRewardsSkill, ASkillIsLearnedAndNamed) {
 
 TEST(EventRewardsSkill, NoFreeSlotReadsAsFailure) {
     EventFixture game;
-    game.record->setPower(100);
+    game.record->setFame(100);
     for (const char* name : {"暴击", "躲闪", "精准", "反击", "破甲", "连杀"}) {
-        ASSERT_EQ(game.talents->addTalent(name), name);
+        ASSERT_EQ(game.talents->addSkill(name), name);
     }
     EXPECT_EQ(pass(game, "获得新技能{增加技能}"), "获得新技能失败");
 }
@@ -102,10 +102,10 @@ TEST(EventRewardsFullStock, MoneyAndFameGainsStopAtTheLargestValue) {
     EventFixture game;
     game.record->setYear(3);
     game.record->setMoney(2147483600);
-    game.record->setPower(kTop);
+    game.record->setFame(kTop);
     EXPECT_EQ(pass(game, "获得金币+{获得金钱}，名声+{得到名声}"), "获得金币+1500，名声+1");
     EXPECT_EQ(game.record->money(), kTop);
-    EXPECT_EQ(game.record->power(), kTop);
+    EXPECT_EQ(game.record->fame(), kTop);
 }
 
 TEST(EventRewardsMoneyGain, InTheLastYearTheGainStopsAtTheLargestSum) {
@@ -151,7 +151,7 @@ TEST(EventRewardsOrder, TheLossIsTakenBeforeTheGainIsPaid) {
 
 TEST(EventRewardsOrder, EveryRewardOfOneTextIsGrantedInOnePass) {
     EventFixture game;
-    game.record->setPower(10);
+    game.record->setFame(10);
     const std::string text = pass(game, "{得到神器}|{增加技能}|{获得金钱}");
     EXPECT_EQ(text, game.store().getString("OBJECTS0") + "|防御|500");
     EXPECT_EQ(game.record->money(), 500);

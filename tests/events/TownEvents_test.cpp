@@ -139,16 +139,16 @@ TEST(TownEventsStreet, OneWalkInFiveEarnsFameTheRestMeetAPickpocket) {
     constexpr int kWalks = 2000;
     for (int i = 0; i < kWalks; ++i) {
         game.record->setMoney(1500);
-        const std::int32_t fame = game.record->power();
+        const std::int32_t fame = game.record->fame();
         game.startEvent(1, "大街");
         if (game.text().ends_with("获得声望+1")) {
             ++famous;
-            EXPECT_EQ(game.record->power(), fame + 1);
+            EXPECT_EQ(game.record->fame(), fame + 1);
             EXPECT_EQ(game.record->money(), 1500);
         } else {
             EXPECT_TRUE(game.text().ends_with("身上的金币少了-2000")) << game.text();
             EXPECT_EQ(game.record->money(), 0);
-            EXPECT_EQ(game.record->power(), fame);
+            EXPECT_EQ(game.record->fame(), fame);
         }
     }
     // Four standard deviations of 2000 walks at 0.2 is about 72.
@@ -184,16 +184,16 @@ TEST(TownEventsTeleport, ThePortalSendsTheHeroToOneOfTheFourTowns) {
         game.landOn(16);  // 传送门
         ASSERT_EQ(game.choices(), (std::vector<std::string>{"速去", "取消"}));
         game.choice("速去")->press();
-        const Chess* town = game.control->chess;
-        ASSERT_EQ(town, game.hero->chess);
+        const Square* town = game.control->currentSquare;
+        ASSERT_EQ(town, game.hero->currentSquare);
         reached.insert(town->index());
-        EXPECT_TRUE(startsWith(game.text(), UISeter::green_1 + "等级：" +
+        EXPECT_TRUE(startsWith(game.text(), HeroRecord::green_1 + "等级：" +
                                                 std::to_string(town->level()) + "   " +
                                                 std::to_string(town->supportPeople()) + "支持/" +
                                                 std::to_string(town->people()) + "人口"))
             << game.text();
         if (town->index() == 20) {
-            EXPECT_TRUE(startsWith(game.text(), UISeter::green_1 + "等级：3   77支持/4000人口"));
+            EXPECT_TRUE(startsWith(game.text(), HeroRecord::green_1 + "等级：3   77支持/4000人口"));
         }
         EXPECT_EQ(game.choices().size(), 6u);
     }

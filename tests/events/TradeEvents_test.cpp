@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, TradeEventsMountDraw,
 TEST(TradeEventsMount, OnlyABetterMountIsKept) {
     EventFixture game(12);
     game.startEvent(4, "购买坐骑");
-    EXPECT_EQ(game.text(), "购买成功\n获得新坐骑" + UISeter::green_1 + "野马</color>");
+    EXPECT_EQ(game.text(), "购买成功\n获得新坐骑" + HeroRecord::green_1 + "野马</color>");
     EXPECT_EQ(game.record->horseName(), "野马");
-    EXPECT_EQ(game.record->horseINT(), 120);
+    EXPECT_EQ(game.record->mountStrength(), 120);
 
     game.record->setHorseName("骏马");
     game.startEvent(4, "购买坐骑");
@@ -93,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, TradeEventsPartnerDraw,
 
 TEST(TradeEventsPartner, TheDrawnPartnerIsNamedEvenWhenItIsNotTaken) {
     EventFixture game(14);
-    game.record->setParternName("高级盗贼");
+    game.record->setPartnerName("高级盗贼");
     game.startEvent(10, "招募");
-    EXPECT_EQ(game.text(), "招募成功\n\n你获得新同伴" + UISeter::green_1 + "初级战士</color>");
-    EXPECT_EQ(game.record->parternName(), "高级盗贼");
+    EXPECT_EQ(game.text(), "招募成功\n\n你获得新同伴" + HeroRecord::green_1 + "初级战士</color>");
+    EXPECT_EQ(game.record->partnerName(), "高级盗贼");
 
     game.record->setLevel(50);
-    for (int i = 0; i < 20 && game.record->parternName() == "高级盗贼"; ++i) {
+    for (int i = 0; i < 20 && game.record->partnerName() == "高级盗贼"; ++i) {
         game.startEvent(10, "招募");
     }
-    EXPECT_GT(game.record->parternINT(), 300);
+    EXPECT_GT(game.record->partnerStrength(), 300);
 }
 
 TEST(TradeEventsFishing, HalfTheTripsCatchBetweenOneAndTwoYearsWorth) {
@@ -120,7 +120,7 @@ TEST(TradeEventsFishing, HalfTheTripsCatchBetweenOneAndTwoYearsWorth) {
             continue;
         }
         ++catches;
-        const std::string prefix = "你钓到大鱼，卖了换钱\n获得金钱" + UISeter::yellow_1;
+        const std::string prefix = "你钓到大鱼，卖了换钱\n获得金钱" + HeroRecord::yellow_1;
         ASSERT_EQ(game.text().rfind(prefix, 0), 0u) << game.text();
         const std::int32_t gain = std::stoi(game.text().substr(prefix.size()));
         EXPECT_EQ(game.record->money(), before + gain);
@@ -160,7 +160,7 @@ TEST(TradeEventsLesson, ASuccessfulLessonTeachesASkill) {
             continue;
         }
         // At level 1 every lesson draws the first skill, so only the first one teaches.
-        const std::string taught = "你遭遇了按钮学技能\n获得新技能" + UISeter::green_2 + "防御";
+        const std::string taught = "你遭遇了按钮学技能\n获得新技能" + HeroRecord::green_2 + "防御";
         ASSERT_EQ(game.text().rfind(taught, 0), 0u) << game.text();
         EXPECT_EQ(game.text().ends_with("可是这个技能你已学会</color>"), learned) << game.text();
         learned = true;

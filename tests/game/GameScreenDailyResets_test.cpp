@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "death/TimeToRetireData.h"
-#include "rewards/VideoPlaneData.h"
+#include "death/ReviveByWaiting.h"
+#include "rewards/VideoRewards.h"
 #include "support/FullGameScreen.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -12,22 +12,22 @@ namespace {
 class GameScreenDailyResetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock_ = game_.harness.root().findComponent<NetWorkTime>();
+        clock_ = game_.harness.root().findComponent<NetworkClock>();
         ASSERT_NE(clock_, nullptr);
     }
 
     Store& store() { return game_.harness.store(); }
-    int videosLeft() { return store().getInt(VideoPlaneData::kCountKey, -1); }
-    int deathWait() { return store().getInt(TimeToRetireData::kNeedTimeKey, -1); }
+    int videosLeft() { return store().getInt(VideoRewards::kCountKey, -1); }
+    int deathWait() { return store().getInt(ReviveByWaiting::kNeedTimeKey, -1); }
     // What a day of play leaves: videos watched, deaths that lengthened the wait.
     void spendTheDay() {
-        store().setInt(VideoPlaneData::kCountKey, 0);
-        store().setInt(TimeToRetireData::kNeedTimeKey, 600);
+        store().setInt(VideoRewards::kCountKey, 0);
+        store().setInt(ReviveByWaiting::kNeedTimeKey, 600);
     }
 
     void firstAnswer(const DateTime& time) {
         clock_->time = time;
-        clock_->onInited.raise();
+        clock_->onReady.raise();
         game_.harness.frame();
     }
     void answersFor(int seconds) {
@@ -38,7 +38,7 @@ protected:
     }
 
     FullGameScreen game_{Store::inMemory(), true};
-    NetWorkTime* clock_ = nullptr;
+    NetworkClock* clock_ = nullptr;
 };
 
 TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
@@ -51,8 +51,8 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
 
     answersFor(2);
     EXPECT_EQ(clock_->time, DateTime(2027, 1, 6, 0, 0, 1));
-    EXPECT_EQ(videosLeft(), VideoPlaneData::kVideosPerDay);
-    EXPECT_EQ(deathWait(), TimeToRetireData::kWaitStep);
+    EXPECT_EQ(videosLeft(), VideoRewards::kVideosPerDay);
+    EXPECT_EQ(deathWait(), ReviveByWaiting::kWaitStep);
 
     spendTheDay();
     answersFor(30);
@@ -62,8 +62,8 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
     EXPECT_EQ(deathWait(), 600);
 
     answersFor(1);
-    EXPECT_EQ(videosLeft(), VideoPlaneData::kVideosPerDay) << "the next midnight again";
-    EXPECT_EQ(deathWait(), TimeToRetireData::kWaitStep);
+    EXPECT_EQ(videosLeft(), VideoRewards::kVideosPerDay) << "the next midnight again";
+    EXPECT_EQ(deathWait(), ReviveByWaiting::kWaitStep);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/DataDir.h"
-#include "board/DiceManage.h"
+#include "board/Dice.h"
 #include "platform/IconTable.h"
 #include "platform/Image.h"
 #include "support/FullGameScreen.h"
@@ -18,7 +18,7 @@ void collectIconPictures(const Object& object, std::set<std::string>& pictures) 
         image != nullptr && IconTable::isIconName(image->picture())) {
         pictures.insert(image->picture());
     }
-    if (const DiceManage* dice = object.getComponent<DiceManage>(); dice != nullptr) {
+    if (const Dice* dice = object.getComponent<Dice>(); dice != nullptr) {
         pictures.insert(dice->sprites.begin(), dice->sprites.end());
     }
     for (const auto& child : object.children()) {

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
-#include "death/TimeToRetireData.h"
-#include "events/PlayerControl.h"
-#include "monsters/WarcraftCardData.h"
+#include "board/Dice.h"
+#include "board/Square.h"
+#include "death/ReviveByWaiting.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/World.h"
-#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 namespace {
 
@@ -117,9 +117,9 @@ namespace {
 // The battlefield opens only on a summoned monster, so it gets its own walk to the panel.
 TEST(GameScreenPanelsBattlefield, TheFieldTakesTheKeysAndEscapeGivesTheBoardBack) {
     FullGameScreen game;
-    game.harness.root().findComponent<NetWorkTime>()->time = DateTime(2027, 1, 5, 8, 0, 0);
-    WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
-    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+    game.harness.root().findComponent<NetworkClock>()->time = DateTime(2027, 1, 5, 8, 0, 0);
+    MonsterCards& cards = *game.harness.root().findComponent<MonsterCards>();
+    for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         cards.setCard(index, 5);
     }
     game.click("summon_but");
@@ -184,36 +184,36 @@ protected:
         // Both clocks on one scale, as the countdown compares them.
         const DateTime morning(2027, 1, 5, 8, 0, 0);
         game.deviceClock().set(morning.withKind(DateTimeKind::Local), 8 * 3600);
-        game.harness.root().findComponent<NetWorkTime>()->time = morning;
-        WarcraftCardData& cards = *game.harness.root().findComponent<WarcraftCardData>();
-        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        game.harness.root().findComponent<NetworkClock>()->time = morning;
+        MonsterCards& cards = *game.harness.root().findComponent<MonsterCards>();
+        for (int index = 0; index < MonsterCards::kCardCount; ++index) {
             cards.setCard(index, 5);
         }
         record().setLevel(10);
-        record().setPower(3);
-        game.harness.store().setInt(TimeToRetireData::kNeedTimeKey, 60);
+        record().setFame(3);
+        game.harness.store().setInt(ReviveByWaiting::kNeedTimeKey, 60);
     }
 
-    UISeter& record() { return *game.harness.root().findComponent<UISeter>(); }
+    HeroRecord& record() { return *game.harness.root().findComponent<HeroRecord>(); }
 
     // A lost fight, ended as the battle handler ends one.
     void loseAFight() {
-        PlayerControl& control = *game.harness.root().findComponent<PlayerControl>();
+        EventEngine& control = *game.harness.root().findComponent<EventEngine>();
         control.addHandler("eventBattle", [&control] {
-            control.setProessText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
+            control.setStoryText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
         });
         control.testevent = 1;
-        game.harness.root().findComponent<DiceManage>()->dice_btn->setInteractable(false);
-        control.OnMoveComplete(monsterSquare());
+        game.harness.root().findComponent<Dice>()->dice_btn->setInteractable(false);
+        control.onArrival(monsterSquare());
         control.testevent = 0;
         game.harness.frame();
     }
-    Chess& monsterSquare() {
-        for (int i = 0; i <= Chess::kSquareCount; ++i) {
-            Object* found = game.harness.root().find(Chess::objectName(i));
-            Chess* chess = found != nullptr ? found->getComponent<Chess>() : nullptr;
-            if (chess != nullptr && chess->type() == "副本") {
-                return *chess;
+    Square& monsterSquare() {
+        for (int i = 0; i <= Square::kSquareCount; ++i) {
+            Object* found = game.harness.root().find(Square::objectName(i));
+            Square* currentSquare = found != nullptr ? found->getComponent<Square>() : nullptr;
+            if (currentSquare != nullptr && currentSquare->type() == "副本") {
+                return *currentSquare;
             }
         }
         throw std::runtime_error("no monster square");
@@ -257,7 +257,7 @@ TEST_P(DeathOverEveryPanel, TheDeathPanelTakesTheInputAndIsDrawnOverIt) {
     EXPECT_TRUE(open.active());
     game.click("powerToRetire_but");
     EXPECT_FALSE(death.active()) << "the press reached the payment drawn on top";
-    EXPECT_EQ(record().power(), 2);
+    EXPECT_EQ(record().fame(), 2);
 
     EXPECT_TRUE(open.active()) << "the panel it covered is back";
     while (game.harness.world().topModal() != nullptr) {

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "awakening/WakeUp.h"
-#include "events/PlayerControl.h"
+#include "awakening/AwakeningCard.h"
+#include "events/EventEngine.h"
 #include "game/GameScreen.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Object.h"
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
 namespace {
@@ -54,10 +54,10 @@ TEST_F(GameScreenProgression, TheRecordLoadsItsEnergyAgainstTheBoostedCap) {
 }
 
 TEST_F(GameScreenProgression, EventsReadTheFameExperienceAndMoneyBoosts) {
-    const PlayerControl& control = *PlayerControl::instanse;
-    EXPECT_EQ(control.fameBoost, &component<WakeUp>("fame_boost"));
-    EXPECT_EQ(control.expBoost, &component<WakeUp>("exp_boost"));
-    EXPECT_EQ(control.moneyBoost, &component<WakeUp>("money_boost"));
+    const EventEngine& control = *EventEngine::instance;
+    EXPECT_EQ(control.fameBoost, &component<AwakeningCard>("fame_boost"));
+    EXPECT_EQ(control.expBoost, &component<AwakeningCard>("exp_boost"));
+    EXPECT_EQ(control.moneyBoost, &component<AwakeningCard>("money_boost"));
 }
 
 TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {
@@ -65,11 +65,11 @@ TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {
     component<Button>("wakeup_but").press();
     harness.frame();
     EXPECT_FALSE(start.object().active());
-    EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), NetWorkTime::kWaitingText);
+    EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), NetworkClock::kWaitingText);
 
-    NetWorkTime& clock = component<NetWorkTime>("NetWorkTime");
+    NetworkClock& clock = component<NetworkClock>("NetWorkTime");
     clock.time = DateTime(2027, 1, 5, 9, 0, 0);
-    clock.onInited.raise();
+    clock.onReady.raise();
     harness.frame();
     EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), "1:0:0");
     EXPECT_TRUE(component<Button>("energy_boost_btn_start").object().active());

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/GameScreen.h"
+#include "hero/EnergyTimer.h"
+#include "hero/HeroRecord.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
@@ -20,8 +22,6 @@
 #include "platform/Store.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextMeasurer.h"
-#include "state/EnergyTimer.h"
-#include "state/UISeter.h"
 
 namespace {
 
@@ -128,22 +128,22 @@ TEST_F(TextFits, EveryTextOfTheScreenAndItsPanelsFitsItsBoxAtEveryWindowSize) {
 // digits of materials, six of diamonds and fame (ten years of videos bring 36,500), a
 // level of 100 and an awakened energy cap waiting from empty.
 TEST_F(TextFits, TheStatusBarFitsItsWidestValues) {
-    UISeter& record = *root().findComponent<UISeter>();
+    HeroRecord& record = *root().findComponent<HeroRecord>();
     record.setMoney(2147483647);
     record.setDiamonds(999999);
-    record.setPower(999999);
-    record.setNormalAssets(9999999);
-    record.setNiceAssets(9999999);
+    record.setFame(999999);
+    record.setCommonMaterials(9999999);
+    record.setRareMaterials(9999999);
     record.setLevel(100);
     record.setNeedEXP(record.maxEXP());
     record.setYear(100);
     record.setMonth(5);
     record.setDay(38);
-    record.setPlaytimes(0);
+    record.setEnergy(0);
     root()
         .find("energy_timer_txt")
         ->getComponent<Label>()
-        ->setText(EnergyTimer::text(0, 517, UISeter::kSecondsPerEnergy));
+        ->setText(EnergyTimer::text(0, 517, HeroRecord::kSecondsPerEnergy));
     root().find("show_Text")->getComponent<Label>()->setText("网络时间 2026-12-25 18:03:37");
     std::vector<std::string> found;
     collect(*root().find("status_bar"), found);

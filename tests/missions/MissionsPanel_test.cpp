@@ -13,8 +13,8 @@ TEST(MissionsPanel, SaysSoWhileThereIsNoMissionAndOpensFromTheMenu) {
     game.harness.frame();
     EXPECT_TRUE(game.shown("missions_panel"));
     EXPECT_TRUE(game.shown("missions_empty"));
-    game.control->setProessText("{增加任务}");
-    game.control->initEventProess();
+    game.control->setStoryText("{增加任务}");
+    game.control->grantRewards();
     game.harness.frame();
     EXPECT_TRUE(game.shown("mission_slot_1"));
     EXPECT_FALSE(game.shown("missions_empty"));
@@ -30,11 +30,11 @@ TEST(MissionsPanel, EveryCardStartsHiddenAndTheEngineFillsThemInOrder) {
         EXPECT_FALSE(game.shown("mission_slot_" + std::to_string(n)));
     }
     for (int n = 1; n <= MissionsPanel::kSlots; ++n) {
-        game.control->setProessText("{增加任务}");
-        game.control->initEventProess();
+        game.control->setStoryText("{增加任务}");
+        game.control->grantRewards();
     }
-    game.control->setProessText("{增加任务}");
-    game.control->initEventProess();
+    game.control->setStoryText("{增加任务}");
+    game.control->grantRewards();
     EXPECT_EQ(game.story(), "呵呵，少侠任务在身，不便打扰");
 }
 

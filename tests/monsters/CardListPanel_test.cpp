@@ -3,7 +3,7 @@
 #include <string>
 
 #include "monsters/CardListPanel.h"
-#include "monsters/WarcraftCardData.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -22,7 +22,7 @@ public:
             prepare(harness.store());
         }
         Object& root = harness.root();
-        cards = &root.addChild("WarcraftCardData").addComponent<WarcraftCardData>(harness.store());
+        cards = &root.addChild("WarcraftCardData").addComponent<MonsterCards>(harness.store());
         Object& panels = root.addChild("panels");
         panel = &CardListPanel::build(panels, *cards);
         harness.frame();
@@ -43,7 +43,7 @@ public:
     }
 
     mutable Harness harness;
-    WarcraftCardData* cards = nullptr;
+    MonsterCards* cards = nullptr;
     Object* panel = nullptr;
 };
 

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
-#include "board/Chess.h"
+#include "board/Square.h"
 #include "game/GameScreen.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/ProgressBar.h"
+#include "monsters/Battlefield.h"
+#include "monsters/BattlefieldMenu.h"
 #include "monsters/BattlefieldPanel.h"
-#include "monsters/BattlefieldPlaneData.h"
-#include "monsters/BuyarcraftCardData.h"
-#include "monsters/BuyarcraftCardItem.h"
-#include "monsters/MenuData.h"
-#include "monsters/WarcraftCardData.h"
-#include "monsters/WarcraftItem.h"
+#include "monsters/CardShop.h"
+#include "monsters/CardShopOffer.h"
+#include "monsters/MonsterCards.h"
+#include "monsters/SummonOffer.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -22,13 +25,10 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
-#include "state/MSGManage.h"
-#include "state/ProessBar.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
-#include "time/NetWorkTime.h"
-#include "ui/UIContainer.h"
+#include "time/NetworkClock.h"
+#include "ui/ScreenRegistry.h"
 
 // The whole game screen, built by its own code on a headless harness with a network clock
 // that the test sets by hand. Frames are stepped by hand; log lines are collected.
@@ -48,15 +48,16 @@ public:
             screen.buildStep(step, harness_.world());
         }
         Object& root = harness_.root();
-        clock = root.findComponent<NetWorkTime>();
-        field = root.findComponent<BattlefieldPlaneData>();
-        menu = root.findComponent<MenuData>();
-        record = root.findComponent<UISeter>();
-        cards = root.findComponent<WarcraftCardData>();
-        shop = root.findComponent<BuyarcraftCardData>();
+        clock = root.findComponent<NetworkClock>();
+        field = root.findComponent<Battlefield>();
+        menu = root.findComponent<BattlefieldMenu>();
+        record = root.findComponent<HeroRecord>();
+        cards = root.findComponent<MonsterCards>();
+        shop = root.findComponent<CardShop>();
         // A running world wakes the registry before the screen code fills it in.
-        const UIContainer* registry = root.findComponent<UIContainer>();
-        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent, registry->msg_warning);
+        const ScreenRegistry* registry = root.findComponent<ScreenRegistry>();
+        FloatingMessages::configure(registry->standardMessage, registry->messageParent,
+                                    registry->warningMessage);
         harness_.frame();
     }
     ~MonsterFixture() { Log::setSink({}); }
@@ -69,14 +70,14 @@ public:
 
     void setClock(DateTime time) { clock->time = time; }
     bool panelShown() const { return field->object().active(); }
-    std::int32_t health() const { return field->bloodProessBar->current(); }
+    std::int32_t health() const { return field->healthBar->current(); }
     static const GreatMonsterRow& greatMonster(int id) {
         return GameTables::instance().greatMonsters.rows.at(static_cast<std::size_t>(id - 1));
     }
     // A fight whose army strikes `attack` a blow, the clock ready.
     void summonWithAttack(int id, std::int32_t attack) {
         setClock(kMorning);
-        field->callMonsty(greatMonster(id));
+        field->callMonster(greatMonster(id));
         field->setFarmer(attack);
         field->setAttack(field->attackOfArmy());
     }
@@ -91,27 +92,23 @@ public:
         EXPECT_TRUE(click(menuEntry)) << menuEntry;
         frames(1);
     }
-    WarcraftItem& entry(int number) {
-        return *root()
-                    .find("warcraft_item_" + std::to_string(number))
-                    ->getComponent<WarcraftItem>();
+    SummonOffer& entry(int number) {
+        return *root().find("warcraft_item_" + std::to_string(number))->getComponent<SummonOffer>();
     }
-    BuyarcraftCardItem& offer(int number) {
-        return *root()
-                    .find("card_offer_" + std::to_string(number))
-                    ->getComponent<BuyarcraftCardItem>();
+    CardShopOffer& offer(int number) {
+        return *root().find("card_offer_" + std::to_string(number))->getComponent<CardShopOffer>();
     }
     std::vector<std::int32_t> allCards() const {
         std::vector<std::int32_t> counts;
-        for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+        for (int index = 0; index < MonsterCards::kCardCount; ++index) {
             counts.push_back(cards->cardOf(index));
         }
         return counts;
     }
-    Chess& town(std::size_t which) {
+    Square& town(std::size_t which) {
         return *root()
-                    .find(Chess::objectName(BoardLayout::kTowns.at(which)))
-                    ->getComponent<Chess>();
+                    .find(Square::objectName(BoardLayout::kTowns.at(which)))
+                    ->getComponent<Square>();
     }
 
     // The texts of the floating messages shown under `place` (direct children), oldest first.
@@ -130,12 +127,12 @@ public:
         return messagesUnder(*harness_.root().find("msg_parent"));
     }
 
-    NetWorkTime* clock = nullptr;
-    BattlefieldPlaneData* field = nullptr;
-    MenuData* menu = nullptr;
-    UISeter* record = nullptr;
-    WarcraftCardData* cards = nullptr;
-    BuyarcraftCardData* shop = nullptr;
+    NetworkClock* clock = nullptr;
+    Battlefield* field = nullptr;
+    BattlefieldMenu* menu = nullptr;
+    HeroRecord* record = nullptr;
+    MonsterCards* cards = nullptr;
+    CardShop* shop = nullptr;
     std::vector<std::string> logLines;
 
 private:

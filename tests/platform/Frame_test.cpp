@@ -5,7 +5,7 @@
 #include "platform/Label.h"
 #include "platform/headless/NullRenderer.h"
 #include "support/Harness.h"
-#include "time/SetTimeOut.h"
+#include "time/Countdown.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(FrameIdling, WakesForTheNextTimedTask) {
     s.run();
     s.run();
     Object& host = s.screens.current()->root().addChild("host");
-    host.startTask(SetTimeOut::CallWithDelay(0.25f, [] {}));
+    host.startTask(Countdown::callAfter(0.25f, [] {}));
     s.run(0.05);  // draws the new object
     s.run(0.05);
     EXPECT_NEAR(s.frame.idleTimeout(1.0), 0.15, 1e-6);

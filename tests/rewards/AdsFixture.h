@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/GameScreen.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -13,15 +15,13 @@
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/SimulatedAdsService.h"
-#include "rewards/ADSDATA.h"
-#include "rewards/ADSManage.h"
+#include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
+#include "rewards/RewardedVideo.h"
 #include "rewards/VideoPanel.h"
-#include "rewards/VideoPlaneData.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
+#include "rewards/VideoRewards.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 
 // The video pieces as the game screen builds them, on a headless world with the hero's
 // record, a network clock set by hand and the simulated service holding its loads back
@@ -38,26 +38,26 @@ public:
         GameScreen screen(services_);
         screen.buildStep(0, harness.world());
         screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<UISeter>();
+        record = harness.root().findComponent<HeroRecord>();
         Object& messages = harness.root().addChild("msg_parent");
         messages.setSize({420, 44});
-        MSGManage::configure(MSGManage::standardPrefab(), &messages);
+        FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
         clock = &harness.root()
                      .addChild("NetWorkTime")
-                     .addComponent<NetWorkTime>(nullptr, "", harness.store(), deviceClock_);
+                     .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock_);
         service.setLoadMode(SimulatedAdsService::LoadMode::Held);
         Object& panels = harness.root().addChild("panels");
         const VideoPanel::Built built = VideoPanel::build(
             harness.root(), panels, {harness.store(), rng_, deviceClock_, service, settings},
             *record, nullptr);
         panel = &built.panel;
-        adsData = &built.adsData;
+        adConfig = &built.adConfig;
         bridge = &built.bridge;
         manage = &built.manage;
         video = &built.video;
         testBut = &harness.root().addChild("test_but");
-        adsData->testBut = testBut;
-        adsData->init();
+        adConfig->testBut = testBut;
+        adConfig->init();
         panel->setActive(openPanel);
         harness.frame();
     }
@@ -71,7 +71,7 @@ public:
     void play(double seconds) {
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         for (int i = 0; i < frames; ++i) {
-            if (clock->isinited()) {
+            if (clock->ready()) {
                 clock->time = clock->time.addSeconds(1.0 / 60);
             }
             harness.frame();
@@ -101,7 +101,7 @@ public:
     std::vector<std::string> messages() {
         std::vector<std::string> texts;
         for (const auto& child : harness.root().find("msg_parent")->children()) {
-            if (const MSGManage* message = child->getComponent<MSGManage>()) {
+            if (const FloatingMessages* message = child->getComponent<FloatingMessages>()) {
                 texts.push_back(message->text->text());
             }
         }
@@ -111,7 +111,7 @@ public:
     void readyVideo() {
         setNetworkTime(kStart);
         play(1.1);
-        play(ADSManage::kCooldownSeconds);
+        play(RewardedVideo::kCooldownSeconds);
         service.answerLoads(true);
         play(0.1);
     }
@@ -119,14 +119,14 @@ public:
     Harness harness;
     std::vector<std::string> log;
     SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
-    UISeter* record = nullptr;
-    NetWorkTime* clock = nullptr;
+    HeroRecord* record = nullptr;
+    NetworkClock* clock = nullptr;
     Object* panel = nullptr;
     Object* testBut = nullptr;
-    ADSDATA* adsData = nullptr;
+    AdConfig* adConfig = nullptr;
     AdsSdkBridge* bridge = nullptr;
-    ADSManage* manage = nullptr;
-    VideoPlaneData* video = nullptr;
+    RewardedVideo* manage = nullptr;
+    VideoRewards* video = nullptr;
 
 private:
     Rng rng_{5};

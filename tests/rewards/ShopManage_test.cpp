@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hero/FloatingMessages.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "rewards/ShopManage.h"
 #include "rewards/ShopPanel.h"
-#include "state/MSGManage.h"
 #include "support/FixedBoost.h"
 #include "support/GameScreenFixture.h"
 
@@ -22,15 +22,15 @@ protected:
     void SetUp() override {
         record = &game.startRecord();
         Object& messages = game.harness().root().addChild("msg_parent");
-        MSGManage::configure(MSGManage::standardPrefab(), &messages);
+        FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
         shop = &game.harness().root().addChild("shop").addComponent<ShopManage>();
-        shop->uiSeter = record;
+        shop->heroRecord = record;
     }
     void TearDown() override { Log::setSink({}); }
 
     void given(int diamonds, int energy, int money = 0) {
         record->setDiamonds(diamonds);
-        record->setPlaytimes(energy);
+        record->setEnergy(energy);
         record->setMoney(money);
     }
     std::optional<std::string> lastMessage() {
@@ -38,7 +38,7 @@ protected:
         if (place->children().empty()) {
             return std::nullopt;
         }
-        return place->children().back()->getComponent<MSGManage>()->text->text();
+        return place->children().back()->getComponent<FloatingMessages>()->text->text();
     }
 
     std::size_t messageCount() {
@@ -46,7 +46,7 @@ protected:
     }
 
     GameScreenFixture game;
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     ShopManage* shop = nullptr;
 };
 
@@ -64,10 +64,10 @@ TEST_F(ShopTest, EnergyForHalfItsAmountInDiamonds) {
     };
     for (const Case& c : cases) {
         given(c.diamonds, c.energy);
-        shop->changPlaytimes(c.value);
+        shop->buyEnergy(c.value);
         game.harness().frame();
         EXPECT_EQ(record->diamonds(), c.diamondsAfter) << c.diamonds << "/" << c.value;
-        EXPECT_EQ(record->playtimes(), c.energyAfter) << c.diamonds << "/" << c.value;
+        EXPECT_EQ(record->energy(), c.energyAfter) << c.diamonds << "/" << c.value;
         if (c.message) {
             EXPECT_EQ(lastMessage(), c.message);
         }
@@ -77,7 +77,7 @@ TEST_F(ShopTest, EnergyForHalfItsAmountInDiamonds) {
 TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
     // The energy boost at effect 2 and level 10 raises the cap to 120.
     const FixedBoost boost(2.0f, 10);
-    record->wakeUpManage = &boost;
+    record->energyBoost = &boost;
     ASSERT_EQ(record->energyCap(), 120);
     struct Case {
         int energy, value;
@@ -93,15 +93,15 @@ TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
     for (const Case& c : cases) {
         given(50, c.energy);
         const std::size_t shownBefore = messageCount();
-        shop->changPlaytimes(c.value);
+        shop->buyEnergy(c.value);
         game.harness().frame();
         const std::optional<std::string> message =
             messageCount() > shownBefore ? lastMessage() : std::nullopt;
         EXPECT_EQ(record->diamonds(), c.diamondsAfter) << c.energy << "+" << c.value;
-        EXPECT_EQ(record->playtimes(), c.energyAfter) << c.energy << "+" << c.value;
+        EXPECT_EQ(record->energy(), c.energyAfter) << c.energy << "+" << c.value;
         EXPECT_EQ(message, c.message) << c.energy << "+" << c.value;
     }
-    record->wakeUpManage = nullptr;
+    record->energyBoost = nullptr;
 }
 
 TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {
@@ -115,13 +115,13 @@ TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {
 
 TEST_F(ShopTest, PurchasesOnAFullStockStopAtTheTop) {
     given(2147483600, 50);
-    record->setPower(2147483600);
+    record->setFame(2147483600);
     shop->onProcessPurchase(60);
     EXPECT_EQ(record->diamonds(), 2147483647);
     record->setDiamonds(2147483600);
     shop->invest(100);
     EXPECT_EQ(record->diamonds(), 2147483647);
-    EXPECT_EQ(record->power(), 2147483647);
+    EXPECT_EQ(record->fame(), 2147483647);
 }
 
 TEST_F(ShopTest, MoneyForAThousandthInDiamonds) {
@@ -144,24 +144,24 @@ TEST_F(ShopTest, PurchasesCreditDiamondsAndFame) {
     game.harness().frame();
     EXPECT_EQ(record->diamonds(), 60);
     EXPECT_EQ(lastMessage(), "钻石+60");
-    const int fame = record->power();
+    const int fame = record->fame();
     shop->invest(30);
     game.harness().frame();
     EXPECT_EQ(record->diamonds(), 90);
-    EXPECT_EQ(record->power(), fame + 30);
+    EXPECT_EQ(record->fame(), fame + 30);
     EXPECT_EQ(lastMessage(), "充值完成，声望增加30");
 }
 
 TEST_F(ShopTest, ACompletionOfNothingOrLessIsIgnored) {
     given(40, 50);
-    const int fame = record->power();
+    const int fame = record->fame();
     for (int amount : {0, -60}) {
         shop->onProcessPurchase(amount);
         shop->invest(amount);
     }
     game.harness().frame();
     EXPECT_EQ(record->diamonds(), 40);
-    EXPECT_EQ(record->power(), fame);
+    EXPECT_EQ(record->fame(), fame);
     EXPECT_EQ(lastMessage(), std::nullopt);
 }
 
@@ -182,7 +182,8 @@ protected:
     void SetUp() override {
         record = &game.startRecord();
         Object& root = game.harness().root();
-        MSGManage::configure(MSGManage::standardPrefab(), &root.addChild("msg_parent"));
+        FloatingMessages::configure(FloatingMessages::standardPrefab(),
+                                    &root.addChild("msg_parent"));
         ShopPanel::build(root.addChild("panels"), *record, &purchases);
         game.harness().frame();
         Log::setSink([this](std::string_view line) { log.emplace_back(line); });
@@ -194,7 +195,7 @@ protected:
 
     GameScreenFixture game;
     SimulatedPurchaseService purchases{game.harness().screens()};
-    UISeter* record = nullptr;
+    HeroRecord* record = nullptr;
     std::vector<std::string> log;
 };
 

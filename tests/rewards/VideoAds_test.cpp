@@ -11,10 +11,10 @@ TEST(VideoCooldown, FreshInstallWaitsACooldownFromTheFirstTick) {
     ads.setNetworkTime(AdsFixture::kStart);
     ads.play(1.1);
     ASSERT_TRUE(ads.harness.store().hasKey("ADSManagestarttimeToLoadads"));
-    EXPECT_GE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(0.9));
-    EXPECT_LE(ads.manage->starttimeToLoadads(), AdsFixture::kStart.addSeconds(1.1));
+    EXPECT_GE(ads.manage->cooldownStart(), AdsFixture::kStart.addSeconds(0.9));
+    EXPECT_LE(ads.manage->cooldownStart(), AdsFixture::kStart.addSeconds(1.1));
     ads.service.answerLoads(true);
-    ads.play(ADSManage::kCooldownSeconds - 2);
+    ads.play(RewardedVideo::kCooldownSeconds - 2);
     EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable()) << "loaded, but the cooldown runs";
@@ -39,10 +39,10 @@ TEST(VideoCooldown, TheNoSeeLabelCountsTheSecondsLeft) {
     ads.play_button().press();
     ASSERT_TRUE(ads.service.finishVideo());
     ads.play(0.1);
-    const DateTime completed = ads.manage->starttimeToLoadads();
+    const DateTime completed = ads.manage->cooldownStart();
     ads.setNetworkTime(completed.addSeconds(150));
     ads.harness.frames(61);
-    EXPECT_EQ(ads.manage->timeToLoadads, 50);
+    EXPECT_EQ(ads.manage->cooldownSeconds, 50);
     EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(), "50");
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable());
@@ -54,7 +54,7 @@ TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
     ads.play(1.1);
     ads.setNetworkTime(AdsFixture::kStart.addSeconds(-1000));
     ads.play(1);
-    EXPECT_GT(ads.manage->timeToLoadads, 200) << "a clock behind the start waits longer";
+    EXPECT_GT(ads.manage->cooldownSeconds, 200) << "a clock behind the start waits longer";
 }
 
 // The start of the cooldown as the save holds it when the true time returns. A start taken
@@ -63,7 +63,7 @@ TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
 // waited for, as a clock behind the start is.
 TEST(VideoCooldown, AStoredStartFarAheadOrUnreadableStartsOneCooldownOver) {
     const std::string kLine =
-        "ADSManage: ADSManagestarttimeToLoadads is not a readable time; the cooldown starts "
+        "RewardedVideo: ADSManagestarttimeToLoadads is not a readable time; the cooldown starts "
         "from now";
     struct Case {
         const char* name;
@@ -83,9 +83,9 @@ TEST(VideoCooldown, AStoredStartFarAheadOrUnreadableStartsOneCooldownOver) {
         ads.harness.store().setString("ADSManagestarttimeToLoadads", c.stored);
         ads.setNetworkTime(now);
         ads.play(60.5);
-        EXPECT_NEAR(ads.manage->timeToLoadads, c.leftAfterAMinute, 1) << c.name;
+        EXPECT_NEAR(ads.manage->cooldownSeconds, c.leftAfterAMinute, 1) << c.name;
         EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(),
-                  std::to_string(ads.manage->timeToLoadads))
+                  std::to_string(ads.manage->cooldownSeconds))
             << c.name;
         EXPECT_EQ(ads.logged(kLine), c.lines) << c.name;
     }
@@ -108,7 +108,7 @@ TEST(VideoReward, TheFirstVideoOfTheDayIsNumberOneAndPaysThreeToTen) {
     EXPECT_GE(paid, 3);
     EXPECT_LE(paid, 10);
     EXPECT_EQ(ads.record->diamonds(), paid);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.harness.store().getInt("VIDIEOTIME", -1), 9);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：9");
     EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
@@ -137,7 +137,7 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         ads.play(0.1);
         EXPECT_FALSE(ads.service.videoShown());
         EXPECT_EQ(ads.record->diamonds(), 0);
-        EXPECT_EQ(ads.video->vidieoTime(), 10);
+        EXPECT_EQ(ads.video->videosLeft(), 10);
         EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 1);
         EXPECT_TRUE(ads.bridge->isnull()) << "a closed video cannot be shown again";
         EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
@@ -154,7 +154,7 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         ASSERT_TRUE(ads.service.finishVideo());
         ads.play(0.1);
         EXPECT_GE(ads.record->diamonds(), 3);
-        EXPECT_EQ(ads.video->vidieoTime(), 9);
+        EXPECT_EQ(ads.video->videosLeft(), 9);
     }
 }
 
@@ -165,15 +165,15 @@ TEST(VideoReward, ARewardEarnedBeforeThePanelWasEverShownIsPaid) {
     ads.readyVideo();
     ASSERT_FALSE(ads.shown("video_panel"));
     ASSERT_TRUE(ads.manage->isReady());
-    ads.manage->ShowRewardedVideo();
+    ads.manage->showRewardedVideo();
     ASSERT_TRUE(ads.service.finishVideo());
     ads.play(0.1);
     EXPECT_GE(ads.record->diamonds(), 3);
     EXPECT_LE(ads.record->diamonds(), 10);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.messages().size(), 1u);
     ads.play(1);
-    EXPECT_GT(ads.manage->timeToLoadads, 190) << "the cooldown starts again";
+    EXPECT_GT(ads.manage->cooldownSeconds, 190) << "the cooldown starts again";
 
     ads.panel->setActive(true);
     ads.play(0.1);
@@ -196,27 +196,27 @@ TEST(VideoReward, TheGameStandsStillWhileAVideoShows) {
 TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     AdsFixture ads;
     ads.readyVideo();
-    ads.video->setVidieoTime(1);
+    ads.video->setVideosLeft(1);
     ads.play_button().press();
     ads.service.finishVideo();
     ads.play(0.1);
-    EXPECT_EQ(ads.video->vidieoTime(), 0);
+    EXPECT_EQ(ads.video->videosLeft(), 0);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
     // A full cooldown later a video is loaded again, but the day is over.
-    ads.play(ADSManage::kCooldownSeconds + 1);
+    ads.play(RewardedVideo::kCooldownSeconds + 1);
     ads.service.answerLoads(true);
     ads.play(0.1);
     ASSERT_TRUE(ads.manage->isReady());
     ASSERT_TRUE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_FALSE(ads.play_button().interactable());
     const int diamonds = ads.record->diamonds();
-    ads.manage->hand_VideoComplete();
+    ads.manage->completeVideo();
     EXPECT_EQ(ads.record->diamonds(), diamonds) << "nothing is paid past 0";
-    EXPECT_EQ(ads.video->vidieoTime(), 0);
-    ads.video->setVidieoTime(-4);
+    EXPECT_EQ(ads.video->videosLeft(), 0);
+    ads.video->setVideosLeft(-4);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
     ads.video->onDayward();
-    EXPECT_EQ(ads.video->vidieoTime(), 10);
+    EXPECT_EQ(ads.video->videosLeft(), 10);
     ads.play(0.1);
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
 }
@@ -226,7 +226,7 @@ TEST(VideoReward, DiamondsOnAFullStockStopAtTheLargestValue) {
     ads.record->setDiamonds(2147483645);
     ads.video->onVideoReward();
     EXPECT_EQ(ads.record->diamonds(), 2147483647);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
 }
 
 TEST(VideoLoading, AFailedLoadIsRetriedOneSecondLater) {
@@ -282,7 +282,7 @@ TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
     ads.service.finishVideo();
     ads.play(0.2);
     EXPECT_EQ(ads.messages().size(), 1u);
-    EXPECT_EQ(ads.video->vidieoTime(), 9);
+    EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.logged("HandleUserEarnedReward ignored: that video has been rewarded already"),
               1);
     EXPECT_EQ(ads.logged("HandleRewardedAdClosed event received"), 2) << "logged, harmless";
@@ -291,10 +291,10 @@ TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
 TEST(VideoLoading, PlayDoesNothingUntilAVideoIsLoaded) {
     AdsFixture ads;
     ads.setNetworkTime(AdsFixture::kStart);
-    ads.play(ADSManage::kCooldownSeconds + 2);
+    ads.play(RewardedVideo::kCooldownSeconds + 2);
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_FALSE(ads.play_button().interactable());
-    ads.manage->ShowRewardedVideo();
+    ads.manage->showRewardedVideo();
     ads.play(0.1);
     EXPECT_FALSE(ads.service.videoShown());
 }

@@ -18,20 +18,20 @@
 #include <variant>
 #include <vector>
 
-#include "awakening/WakeUp.h"
-#include "board/Chess.h"
-#include "death/DiamondToRetireData.h"
-#include "death/LifePlaneData.h"
-#include "death/PlaytimeToRetireData.h"
-#include "death/PowerToRetireData.h"
-#include "missions/Mission.h"
-#include "monsters/WarcraftCardData.h"
+#include "awakening/AwakeningCard.h"
+#include "board/Square.h"
+#include "death/ReviveWithDiamonds.h"
+#include "death/ReviveWithEnergy.h"
+#include "death/ReviveWithFame.h"
+#include "hero/HeroRecord.h"
+#include "lifetree/LifeTree.h"
+#include "missions/MissionCard.h"
+#include "monsters/MonsterCards.h"
 #include "platform/Label.h"
 #include "platform/Store.h"
-#include "state/UISeter.h"
 #include "support/FullGameScreen.h"
 #include "support/StoreRows.h"
-#include "time/NetWorkTime.h"
+#include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
 namespace {
@@ -107,14 +107,14 @@ protected:
 
     // The game on the save, its network clock answering just after the last played second.
     void play(FullGameScreen& game) {
-        NetWorkTime* clock = game.harness.root().findComponent<NetWorkTime>();
+        NetworkClock* clock = game.harness.root().findComponent<NetworkClock>();
         ASSERT_NE(clock, nullptr);
         const std::optional<DateTime> lastTick = StoredTimestamp::decode(
             std::get<std::string>(before_.at("FixedTimeCallbackBuyarcraftCardData8")),
             game.deviceClock());
         ASSERT_TRUE(lastTick.has_value());
         clock->time = lastTick->addSeconds(2);
-        clock->onInited.raise();
+        clock->onReady.raise();
         for (int second = 0; second < 3; ++second) {
             clock->time = clock->time.addSeconds(1);
             game.harness.frames(60);
@@ -142,25 +142,25 @@ TEST_P(OldSave, EveryValueReadsBackAfterTheGameStartsOnIt) {
 TEST_P(OldSave, TheRecordShowsTheSavedHero) {
     FullGameScreen game(Store::open(file_), true);
     play(game);
-    const UISeter& record = *game.harness.root().findComponent<UISeter>();
+    const HeroRecord& record = *game.harness.root().findComponent<HeroRecord>();
     const auto saved = [this](std::string_view key) { return shown(before_.at(std::string(key))); };
     const auto number = [](std::int32_t value) { return "int:" + std::to_string(value); };
     const auto text = [](const std::string& value) { return "str:" + value; };
-    EXPECT_EQ(number(record.playtimes()), saved("PLAYTIMES"));
+    EXPECT_EQ(number(record.energy()), saved("PLAYTIMES"));
     EXPECT_EQ(number(record.diamonds()), saved("DIAMONDS"));
     EXPECT_EQ(number(record.level()), saved("LEVEL"));
     EXPECT_EQ(number(record.needEXP()), saved("NEEDEXP"));
-    EXPECT_EQ(number(record.normalAssets()), saved("NORMALASSETS"));
-    EXPECT_EQ(number(record.niceAssets()), saved("NICEASSETS"));
+    EXPECT_EQ(number(record.commonMaterials()), saved("NORMALASSETS"));
+    EXPECT_EQ(number(record.rareMaterials()), saved("NICEASSETS"));
     EXPECT_EQ(number(record.money()), saved("MONEY"));
-    EXPECT_EQ(number(record.power()), saved("POWER"));
+    EXPECT_EQ(number(record.fame()), saved("POWER"));
     EXPECT_EQ(number(record.year()), saved("YEAR"));
     EXPECT_EQ(number(record.month()), saved("MONTH"));
     EXPECT_EQ(number(record.day()), saved("DAY"));
     EXPECT_EQ(text(record.weaponName()), saved("WEAPONNAME"));
     EXPECT_EQ(text(record.shieldName()), saved("SHIELDNAME"));
     if (before_.count("PARTERNNAME")) {
-        EXPECT_EQ(text(record.parternName()), saved("PARTERNNAME"));
+        EXPECT_EQ(text(record.partnerName()), saved("PARTERNNAME"));
     }
     if (before_.count("HORSENAME")) {
         EXPECT_EQ(text(record.horseName()), saved("HORSENAME"));
@@ -178,26 +178,26 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
     const auto number = [](std::int32_t value) { return "int:" + std::to_string(value); };
     using Reading = std::function<std::string()>;
     std::map<std::string, Reading> owners = {
-        {"LIFE_LEVEL", [&] { return number(root.findComponent<LifePlaneData>()->life_level()); }},
+        {"LIFE_LEVEL", [&] { return number(root.findComponent<LifeTree>()->life_level()); }},
         {"DIAMONDTORETIRE",
-         [&] { return number(root.findComponent<DiamondToRetireData>()->price()); }},
-        {"POWERTORETIRE", [&] { return number(root.findComponent<PowerToRetireData>()->price()); }},
+         [&] { return number(root.findComponent<ReviveWithDiamonds>()->price()); }},
+        {"POWERTORETIRE", [&] { return number(root.findComponent<ReviveWithFame>()->price()); }},
         {"PLAYTIMESTORETIRE",
-         [&] { return number(root.findComponent<PlaytimeToRetireData>()->price()); }},
+         [&] { return number(root.findComponent<ReviveWithEnergy>()->price()); }},
     };
-    for (int index = 0; index < WarcraftCardData::kCardCount; ++index) {
+    for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         owners["WarcraftCardData" + std::to_string(index)] = [&root, number, index] {
-            return number(root.findComponent<WarcraftCardData>()->cardOf(index));
+            return number(root.findComponent<MonsterCards>()->cardOf(index));
         };
     }
     for (const char* card : {"energy_boost", "fame_boost", "exp_boost", "money_boost"}) {
         owners["WAKEUP_" + std::string(card) + "LEVEL"] = [&root, number, card] {
-            return number(root.find(card)->getComponent<WakeUp>()->level());
+            return number(root.find(card)->getComponent<AwakeningCard>()->level());
         };
     }
     for (const char* square : {"chess (1)", "chess (12)", "chess (20)", "chess (31)"}) {
         owners[std::string(square) + "level"] = [&root, number, square] {
-            return number(root.find(square)->getComponent<Chess>()->level());
+            return number(root.find(square)->getComponent<Square>()->level());
         };
     }
     for (const char* slot : {"1", "2", "3"}) {
@@ -207,7 +207,7 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
             return "str:" + root.find(card + "_title")->getComponent<Label>()->text();
         };
         owners["Mission" + std::string(slot) + "TOTALTIME"] = [&root, number, holder] {
-            return number(root.find(holder)->getComponent<Mission>()->totaltime());
+            return number(root.find(holder)->getComponent<MissionCard>()->lengthSeconds());
         };
     }
     int read = 0;

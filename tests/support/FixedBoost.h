@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/AwakeningBoost.h"
+#include "hero/AwakeningBoost.h"
 
 // An awakening boost frozen at one effect and level.
 class FixedBoost : public AwakeningBoost {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "game/GameScreen.h"
+#include "hero/HeroRecord.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Rng.h"
 #include "platform/SilentAudio.h"
 #include "platform/World.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
 
 // The game screen's hero record, built by the screen's own code on a test harness.
@@ -18,19 +18,19 @@ public:
           services_{harness_.store(), rng_, clock_, harness_.screens(), audio_, nullptr, "", {}} {}
 
     // Builds the record's labels and starts the record on the next frame.
-    UISeter& startRecord() {
-        UISeter& record = buildRecord();
+    HeroRecord& startRecord() {
+        HeroRecord& record = buildRecord();
         harness_.frame();
         return record;
     }
 
     // Builds the record's labels only: it loads on the first frame, after whatever the
     // test builds beside it, as on the game screen.
-    UISeter& buildRecord() {
+    HeroRecord& buildRecord() {
         GameScreen screen(services_);
         screen.buildStep(0, harness_.world());
         screen.buildStep(1, harness_.world());
-        return *harness_.root().findComponent<UISeter>();
+        return *harness_.root().findComponent<HeroRecord>();
     }
 
     Harness& harness() { return harness_; }

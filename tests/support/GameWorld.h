@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "board/Chess.h"
-#include "board/DiceManage.h"
-#include "events/PlayerControl.h"
+#include "board/Dice.h"
+#include "board/Square.h"
+#include "events/EventEngine.h"
 #include "game/GameScreen.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -20,11 +22,9 @@
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
-#include "state/UISeter.h"
 #include "support/Harness.h"
-#include "time/NetWorkTime.h"
-#include "ui/UIContainer.h"
+#include "time/NetworkClock.h"
+#include "ui/ScreenRegistry.h"
 
 // The whole game screen, built by its own code on a running headless world, with a
 // device clock and a network clock set by hand. The network clock is unset until
@@ -44,14 +44,14 @@ public:
             screen.buildStep(step, harness.world());
         }
         harness.frames(2);
-        record = harness.root().findComponent<UISeter>();
-        control = harness.root().findComponent<PlayerControl>();
-        clock = harness.root().findComponent<NetWorkTime>();
-        dice = harness.root().findComponent<DiceManage>();
+        record = harness.root().findComponent<HeroRecord>();
+        control = harness.root().findComponent<EventEngine>();
+        clock = harness.root().findComponent<NetworkClock>();
+        dice = harness.root().findComponent<Dice>();
         // The registry configures the messages when it wakes, which on a world that is
         // already running happens before the screen code has filled it in.
-        const UIContainer* registry = UIContainer::find();
-        MSGManage::configure(registry->msg_prefabs1, registry->msg_parent);
+        const ScreenRegistry* registry = ScreenRegistry::find();
+        FloatingMessages::configure(registry->standardMessage, registry->messageParent);
     }
     ~GameWorld() { Log::setSink({}); }
 
@@ -60,13 +60,13 @@ public:
     Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
     std::string text(const std::string& name) { return object(name).getComponent<Label>()->text(); }
     bool shown(const std::string& name) { return object(name).active(); }
-    std::string story() const { return control->Proess_Text->text(); }
+    std::string story() const { return control->storyLabel->text(); }
 
     void setClock(const DateTime& time) {
-        const bool first = !clock->isinited();
+        const bool first = !clock->ready();
         clock->time = time;
         if (first) {
-            clock->onInited.raise();
+            clock->onReady.raise();
         }
     }
     // Both clocks move on by `seconds`, then one frame runs.
@@ -83,18 +83,18 @@ public:
                         "你遭遇了小怪恶狼，战斗开始{换行}你苦战到最后一刻，最终还是被打败了"
                         "{换行}{处理死亡}") {
         control->addHandler("eventBattle",
-                            [this, defeatText] { control->setProessText(defeatText); });
+                            [this, defeatText] { control->setStoryText(defeatText); });
         control->testevent = 1;
         dice->dice_btn->setInteractable(false);
-        control->OnMoveComplete(square("副本"));
+        control->onArrival(square("副本"));
         control->testevent = 0;
     }
-    Chess& square(const std::string& type) {
-        for (int i = 0; i <= Chess::kSquareCount; ++i) {
-            Object* found = harness.root().find(Chess::objectName(i));
-            Chess* chess = found != nullptr ? found->getComponent<Chess>() : nullptr;
-            if (chess != nullptr && chess->type() == type) {
-                return *chess;
+    Square& square(const std::string& type) {
+        for (int i = 0; i <= Square::kSquareCount; ++i) {
+            Object* found = harness.root().find(Square::objectName(i));
+            Square* currentSquare = found != nullptr ? found->getComponent<Square>() : nullptr;
+            if (currentSquare != nullptr && currentSquare->type() == type) {
+                return *currentSquare;
             }
         }
         throw std::runtime_error("no square of type " + type);
@@ -104,7 +104,7 @@ public:
     std::vector<std::string> messages() {
         std::vector<std::string> texts;
         for (const auto& message : object("msg_parent").children()) {
-            if (const MSGManage* shownMessage = message->getComponent<MSGManage>()) {
+            if (const FloatingMessages* shownMessage = message->getComponent<FloatingMessages>()) {
                 texts.push_back(shownMessage->text->text());
             }
         }
@@ -117,10 +117,10 @@ public:
     Rng rng;
     ManualDeviceClock deviceClock;
     Harness harness;
-    UISeter* record = nullptr;
-    PlayerControl* control = nullptr;
-    NetWorkTime* clock = nullptr;
-    DiceManage* dice = nullptr;
+    HeroRecord* record = nullptr;
+    EventEngine* control = nullptr;
+    NetworkClock* clock = nullptr;
+    Dice* dice = nullptr;
     std::vector<std::string> logLines;
 
 private:

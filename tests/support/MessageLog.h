@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "hero/FloatingMessages.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
-#include "state/MSGManage.h"
 
 // The ordinary floating messages of a test world, kept on screen long enough to be read.
 class MessageLog {
 public:
     explicit MessageLog(Object& root) : parent_(root.addChild("msg_parent")) {
-        MSGManage::configure(MSGManage::standardPrefab(0.6f, 1000.0f), &parent_);
+        FloatingMessages::configure(FloatingMessages::standardPrefab(0.6f, 1000.0f), &parent_);
     }
-    ~MessageLog() { MSGManage::configure(nullptr, nullptr); }
+    ~MessageLog() { FloatingMessages::configure(nullptr, nullptr); }
 
     Object& parent() { return parent_; }
 
@@ -21,7 +21,7 @@ public:
     std::vector<std::string> texts() const {
         std::vector<std::string> shown;
         for (const auto& child : parent_.children()) {
-            if (const MSGManage* message = child->getComponent<MSGManage>();
+            if (const FloatingMessages* message = child->getComponent<FloatingMessages>();
                 message != nullptr && !child->destroyed()) {
                 shown.push_back(message->text->text());
             }

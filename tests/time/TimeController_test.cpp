@@ -40,7 +40,8 @@ protected:
         return controller;
     }
     void storePreviousStart(const DateTime& time) {
-        h_.store().setString(TimeController::PREGAMETTIME, StoredTimestamp::encode(time, device_));
+        h_.store().setString(TimeController::kEnergyClockKey,
+                             StoredTimestamp::encode(time, device_));
     }
 
     Harness h_;
@@ -76,8 +77,8 @@ TEST_F(TimeControllerTest, NewDayByTheDeviceClocksLocalDate) {
         EXPECT_EQ(dayRewards_, c.newDay ? 1 : 0) << c.now;
         EXPECT_EQ(awakes_, 1);
         EXPECT_EQ(TimeController::Instance, &controller);
-        EXPECT_EQ(controller.getTime(TimeController::PREGAMETTIME), c.now);
-        EXPECT_EQ(h_.store().getString(TimeController::PREGAMETTIME).front(), '-')
+        EXPECT_EQ(controller.getTime(TimeController::kEnergyClockKey), c.now);
+        EXPECT_EQ(h_.store().getString(TimeController::kEnergyClockKey).front(), '-')
             << "a local time is stored with its kind bit set";
         controller.object().destroy();
         h_.frame();
@@ -91,11 +92,11 @@ TEST_F(TimeControllerTest, AnUnreadablePreviousStartCountsAsTodayWithOneLine) {
     for (const char* stored : {"", "garbage"}) {
         lines.clear();
         dayRewards_ = 0;
-        h_.store().setString(TimeController::PREGAMETTIME, stored);
+        h_.store().setString(TimeController::kEnergyClockKey, stored);
         TimeController& controller = create("time_controller");
         h_.frame();
         EXPECT_EQ(dayRewards_, 0) << '"' << stored << '"';
-        EXPECT_EQ(controller.getTime(TimeController::PREGAMETTIME), device_.now());
+        EXPECT_EQ(controller.getTime(TimeController::kEnergyClockKey), device_.now());
         EXPECT_EQ(lines, std::vector<std::string>{"TimeController: PREGAMETTIME is not a readable "
                                                   "time; this start counts as the same day"})
             << '"' << stored << '"';
@@ -110,7 +111,7 @@ TEST_F(TimeControllerTest, ASecondInstanceDestroysItselfAndRaisesNothing) {
     TimeController& first = create("time_controller");
     h_.frame();
     ASSERT_EQ(dayRewards_, 1);
-    const std::string firstStart = h_.store().getString(TimeController::PREGAMETTIME);
+    const std::string firstStart = h_.store().getString(TimeController::kEnergyClockKey);
 
     device_.advance(86400.0 * 3);
     dayRewards_ = awakes_ = 0;
@@ -120,7 +121,7 @@ TEST_F(TimeControllerTest, ASecondInstanceDestroysItselfAndRaisesNothing) {
     EXPECT_EQ(awakes_, 0);
     EXPECT_EQ(TimeController::Instance, &first);
     EXPECT_EQ(h_.screens().persistent().root().find("time_controller_again"), nullptr);
-    EXPECT_EQ(h_.store().getString(TimeController::PREGAMETTIME), firstStart);
+    EXPECT_EQ(h_.store().getString(TimeController::kEnergyClockKey), firstStart);
 }
 
 TEST_F(TimeControllerTest, GetRandomRewardIsUniformOverTwentyToFifty) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "hero/FloatingMessages.h"
 #include "platform/Object.h"
 #include "platform/World.h"
-#include "state/MSGManage.h"
 #include "support/FullGameScreen.h"
-#include "ui/UIContainer.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -17,10 +17,11 @@ namespace {
 // screen starts (here the world was already running when they were built).
 struct ScreenMessages {
     explicit ScreenMessages(FullGameScreen& game) {
-        const UIContainer& registry = *game.harness.root().findComponent<UIContainer>();
-        MSGManage::configure(registry.msg_prefabs1, registry.msg_parent, registry.msg_warning);
+        const ScreenRegistry& registry = *game.harness.root().findComponent<ScreenRegistry>();
+        FloatingMessages::configure(registry.standardMessage, registry.messageParent,
+                                    registry.warningMessage);
     }
-    ~ScreenMessages() { MSGManage::configure(nullptr, nullptr); }
+    ~ScreenMessages() { FloatingMessages::configure(nullptr, nullptr); }
 };
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -43,7 +44,7 @@ TEST_P(MessagesAbovePanels, AMessageNeverCoversTheOpenBox) {
     game.harness.frame();
     ASSERT_NE(game.harness.root().find(GetParam().box), nullptr) << GetParam().box;
     const Rect box = game.object(GetParam().box).worldRect();
-    Object* message = MSGManage::showWarning("钻石不够");
+    Object* message = FloatingMessages::showWarning("钻石不够");
     ASSERT_NE(message, nullptr);
     // The warning shows for 1.5 s (90 frames): look at it every 10 frames of its life.
     for (int frame = 0; frame < 80; frame += 10) {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPanel, MessagesAbovePanels,
 TEST(MessagePlace, OnTheBoardAMessageLeavesTheStoryItsChoicesAndTheMenuFree) {
     FullGameScreen game;
     const ScreenMessages messages(game);
-    Object* message = MSGManage::show1("所需材料或金钱不够");
+    Object* message = FloatingMessages::show("所需材料或金钱不够");
     ASSERT_NE(message, nullptr);
     for (const char* name : {"story_panel", "eventbut1", "menu", "dice_btn", "status_bar"}) {
         EXPECT_FALSE(overlaps(message->worldRect(), game.object(name).worldRect())) << name;

@@ -1,0 +1,175 @@
+#include "awakening/AwakeningCard.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+
+#include "awakening/Awakenings.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
+#include "time/CountdownText.h"
+#include "time/NetworkClock.h"
+
+namespace {
+
+constexpr std::string_view kLevel = "LV(\\d+)";
+constexpr std::string_view kLevelRun = "LV\\d+";
+constexpr std::string_view kHours = "(\\d+)小时";
+constexpr std::string_view kHoursRun = "\\d+小时";
+constexpr std::string_view kCost = "消耗：(\\d+)金币";
+constexpr std::string_view kCostRun = "消耗：\\d+金币";
+constexpr std::string_view kEffect = "每级提升\\+(\\d*\\.?\\d*)";
+// Each ten hero levels allow one more upgrade at a time.
+constexpr std::int32_t kLevelsPerRunningUpgrade = 10;
+
+}  // namespace
+
+AwakeningCard::AwakeningCard(Store& store, HeroRecord& record) : store_(store), record_(record) {}
+
+std::string AwakeningCard::key() const {
+    return storekeys::awakening(object().name());
+}
+
+std::string AwakeningCard::levelKey() const {
+    return storekeys::awakeningLevel(object().name());
+}
+
+std::string AwakeningCard::startTimeKey() const {
+    return storekeys::awakeningStart(object().name());
+}
+
+int AwakeningCard::level() const {
+    assert(content != nullptr && "wire the card's content label first");
+    return LabelValue::readInt(content->text(), kLevel, 1);
+}
+
+void AwakeningCard::setLevel(std::int32_t value) {
+    assert(content != nullptr && "wire the card's content label first");
+    const std::int32_t n = std::clamp(value, 0, kMaxLevel);
+    LabelValue::writeText(*content, kLevelRun, 0, "LV" + std::to_string(n));
+    store_.setInt(levelKey(), n);
+    LabelValue::writeText(*content, kHoursRun, 0, std::to_string(2 * n + 2) + "小时");
+    LabelValue::writeText(*content, kCostRun, 0,
+                          "消耗：" + std::to_string(2000 * n + 2000) + "金币");
+}
+
+std::int32_t AwakeningCard::money() const {
+    return LabelValue::readInt(content->text(), kCost, 1);
+}
+
+std::int32_t AwakeningCard::time() const {
+    return LabelValue::readInt(content->text(), kHours, 1);
+}
+
+float AwakeningCard::effect() const {
+    const std::string number = LabelValue::read(*content, kEffect, 1);
+    float value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+float AwakeningCard::levelEffect() const {
+    return effect() * static_cast<float>(level());
+}
+
+bool AwakeningCard::upgrading() const {
+    return store_.hasKey(startTimeKey());
+}
+
+void AwakeningCard::loadLevel() {
+    setLevel(StoredRange::read(store_, levelKey(), 0, 0, kMaxLevel));
+}
+
+void AwakeningCard::init() {
+    assert(energyBoost != nullptr && time_txt != nullptr && btn_start != nullptr &&
+           "wire the card before play starts");
+    loadLevel();
+    if (upgrading()) {
+        // An unreadable start would read as "now" after every restart, so the upgrade
+        // could never end: it restarts once, from now, and is stored again.
+        if (NetworkClock::current() != nullptr && !NetworkClock::hasTime(startTimeKey())) {
+            Log::write("AwakeningCard: " + startTimeKey() +
+                       " is not a readable time; the upgrade runs again from now");
+            NetworkClock::saveTime(startTimeKey(), NetworkClock::getTime(startTimeKey()));
+        }
+        startTime = NetworkClock::getTime(startTimeKey());
+        btn_start->object().setActive(false);
+    } else {
+        btn_start->object().setActive(true);
+        time_txt->object().setActive(false);
+    }
+    // A second restore must not bind the button twice: one press would pay twice.
+    if (!inited_) {
+        btn_start->onClick.add([this] { startUpgrade(); });
+    }
+    inited_ = true;
+}
+
+void AwakeningCard::startUpgrade() {
+    const NetworkClock* clock = NetworkClock::current();
+    // A start on the unset clock would be stored as 1970 and complete at once.
+    if (clock == nullptr || !clock->ready()) {
+        return;
+    }
+    if (level() >= kMaxLevel) {
+        FloatingMessages::showWarning(std::string(kAtTop));
+        return;
+    }
+    if (record_.money() < money()) {
+        FloatingMessages::showWarning(std::string(kTooPoor));
+        return;
+    }
+    const std::int32_t running = energyBoost->upgradingCount();
+    if (record_.level() / kLevelsPerRunningUpgrade < running + 1) {
+        FloatingMessages::showWarning(
+            "请把等级提升到" +
+            std::to_string(running * kLevelsPerRunningUpgrade + kLevelsPerRunningUpgrade) +
+            "级以上");
+        return;
+    }
+    record_.setMoney(record_.money() - money());
+    startTime = clock->time;
+    NetworkClock::saveTime(startTimeKey(), startTime);
+    btn_start->object().setActive(false);
+}
+
+void AwakeningCard::update() {
+    if (!inited_ || btn_start->object().active()) {
+        return;
+    }
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
+        return;
+    }
+    // Started while the clock ran ahead: the paid upgrade runs its hours from now, rather
+    // than for the years the clock was ahead.
+    if (clock->isAhead(startTime)) {
+        startTime = clock->time;
+        NetworkClock::saveTime(startTimeKey(), startTime);
+    }
+    const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - startTime);
+    if (remaining.ticks() <= 0) {
+        complete();
+        return;
+    }
+    btn_start->object().setActive(false);
+    time_txt->object().setActive(true);
+    time_txt->setText(countdownText(remaining));
+}
+
+void AwakeningCard::complete() {
+    time_txt->setText(kCountdownEnded);
+    btn_start->object().setActive(true);
+    time_txt->object().setActive(false);
+    setLevel(level() + 1);
+    store_.deleteKey(startTimeKey());
+    onUpgraded.raise();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "hero/AwakeningBoost.h"
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Hook.h"
+
+class Button;
+class Label;
+class Store;
+class HeroRecord;
+class Awakenings;
+
+// One awakening boost card. Its level, the duration and cost of the next upgrade and its
+// effect per level live in the text of `content`; an upgrade is paid at its start, runs
+// for hours of network time and raises the level by one when its countdown ends. The
+// countdown runs only while the card is shown, so an upgrade that ran out while the card
+// was hidden completes on the first frame it is shown again.
+class AwakeningCard : public Component, public AwakeningBoost {
+public:
+    AwakeningCard(Store& store, HeroRecord& record);
+
+    // Level 999 is more than a century of upgrades; the bound keeps the cost of the next
+    // one (2000 x level + 2000) far inside 32 bits for any save.
+    static constexpr std::int32_t kMaxLevel = 999;
+    static constexpr std::string_view kTooPoor = "金币不足";
+    static constexpr std::string_view kAtTop = "觉醒已满级";
+
+    Awakenings* energyBoost = nullptr;
+    Label* content = nullptr;
+    Label* time_txt = nullptr;
+    Button* btn_start = nullptr;
+    DateTime startTime;
+    // Raised when a completed upgrade has raised the level.
+    Hook<> onUpgraded;
+
+    std::string key() const;
+    int level() const override;
+    // Also rewrites the next upgrade's duration and cost, and stores the level.
+    void setLevel(std::int32_t value);
+    std::int32_t money() const;
+    std::int32_t time() const;
+    float effect() const override;
+    float levelEffect() const;
+    // An upgrade runs exactly while its start time is stored.
+    bool upgrading() const;
+
+    // The stored level into the card; a level out of range is brought to the nearest
+    // valid one, stored, and logged.
+    void loadLevel();
+    // Restores the card at the start of play and binds the start button.
+    void init();
+    // The start button's action.
+    void startUpgrade();
+
+protected:
+    void update() override;
+
+private:
+    std::string levelKey() const;
+    std::string startTimeKey() const;
+    void complete();
+
+    Store& store_;
+    HeroRecord& record_;
+    // The countdown needs the start that init restores; before it nothing counts.
+    bool inited_ = false;
+};

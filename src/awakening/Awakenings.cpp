@@ -1,0 +1,31 @@
+#include "awakening/Awakenings.h"
+
+#include <cassert>
+
+#include "awakening/AwakeningCard.h"
+
+std::array<AwakeningCard*, 4> Awakenings::boosts() const {
+    assert(energy != nullptr && fame != nullptr && exp != nullptr && money != nullptr &&
+           "wire all four boosts");
+    return {energy, fame, exp, money};
+}
+
+std::int32_t Awakenings::upgradingCount() const {
+    std::int32_t running = 0;
+    for (const AwakeningCard* boost : boosts()) {
+        running += boost->upgrading() ? 1 : 0;
+    }
+    return running;
+}
+
+void Awakenings::onGameStart() {
+    for (AwakeningCard* boost : boosts()) {
+        boost->init();
+    }
+}
+
+void Awakenings::loadLevels() {
+    for (AwakeningCard* boost : boosts()) {
+        boost->loadLevel();
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Component.h"
+
+class AwakeningCard;
+
+// The four awakening boosts and how many upgrades run at once.
+class Awakenings : public Component {
+public:
+    AwakeningCard* energy = nullptr;
+    AwakeningCard* fame = nullptr;
+    AwakeningCard* exp = nullptr;
+    AwakeningCard* money = nullptr;
+
+    // Counted from the stored start times, so an upgrade whose card has not drawn a frame
+    // yet (the panel closed, the network clock not set) still takes its place.
+    std::int32_t upgradingCount() const;
+    // The start-of-play restore of the four, in order.
+    void onGameStart();
+    // The levels alone, for what reads them before play starts: the energy cap that the
+    // record applies when it loads.
+    void loadLevels();
+
+private:
+    std::array<AwakeningCard*, 4> boosts() const;
+};

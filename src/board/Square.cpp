@@ -1,0 +1,93 @@
+#include "board/Square.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "hero/LabelValue.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Regex.h"
+#include "platform/Store.h"
+#include "platform/StoredRange.h"
+#include "platform/World.h"
+#include "save/StoreKeys.h"
+#include "time/Countdown.h"
+
+std::string Square::objectName(std::int32_t index) {
+    return "chess (" + std::to_string(index) + ")";
+}
+
+std::int32_t Square::index() const {
+    return LabelValue::readInt(object().name(), "[0-9]+", 0);
+}
+
+std::string Square::type() const {
+    const Image* image = object().getComponent<Image>();
+    if (image == nullptr) {
+        return "";
+    }
+    return Regex::group(image->picture(), "[\\u4e00-\\u9fff]+", 0);
+}
+
+std::string Square::levelKey() const {
+    return storekeys::squareLevel(object().name());
+}
+
+std::string Square::supportPeopleKey() const {
+    return storekeys::squareSupporters(object().name());
+}
+
+std::int32_t Square::level() const {
+    return store_.getInt(levelKey(), 1);
+}
+
+void Square::setLevel(std::int32_t value) {
+    store_.setInt(levelKey(), value);
+}
+
+std::int32_t Square::people() const {
+    return 1000 * level() + 1000;
+}
+
+std::int32_t Square::supportPeople() const {
+    return store_.getInt(supportPeopleKey(), 0);
+}
+
+void Square::setSupportPeople(std::int32_t value) {
+    store_.setInt(supportPeopleKey(), withinPeople(value));
+}
+
+std::int32_t Square::withinPeople(std::int32_t value) const {
+    return std::clamp(value, 0, std::max(people(), 0));
+}
+
+std::int32_t Square::nextLevelPeople() const {
+    return 1000 * level() + 2000;
+}
+
+void Square::start() {
+    const std::int32_t n = index();
+    previous = &square(n == 1 ? kSquareCount : (n - 1) % kSquareCount);
+    next = &square(n == kSquareCount - 1 ? kSquareCount : (n + 1) % kSquareCount);
+    if (type() == kTown) {
+        // A damaged save must not give a town of level -3 or a population past 32 bits.
+        if (store_.hasKey(levelKey())) {
+            StoredRange::read(store_, levelKey(), 1, 1, kTopLevel);
+        }
+        if (store_.hasKey(supportPeopleKey())) {
+            StoredRange::read(store_, supportPeopleKey(), 0, 0, std::max(people(), 0));
+        }
+        // Growth alone is written quietly: with the next real change, or within a few
+        // seconds, not in a transaction of its own every second.
+        object().startTask(Countdown::callEvery(1, [this] {
+            store_.setIntQuietly(supportPeopleKey(), withinPeople(supportPeople() + 1));
+        }));
+    }
+}
+
+Square& Square::square(std::int32_t index) const {
+    Object* found = object().world()->root().find(objectName(index));
+    Square* currentSquare = found != nullptr ? found->getComponent<Square>() : nullptr;
+    assert(currentSquare != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
+    return *currentSquare;
+}

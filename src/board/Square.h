@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Hook.h"
+
+class Store;
+
+// One square of the board's ring. Its number comes from its object's name, its type from
+// the picture its image shows; a town ("基地") also keeps a level and its supporters in
+// the store, and gains one supporter a second while the board runs.
+class Square : public Component {
+public:
+    explicit Square(Store& store) : store_(store) {}
+
+    static constexpr std::int32_t kSquareCount = 38;
+    static constexpr std::string_view kTown = "基地";
+    // Investment raises a town up to this level and no further.
+    static constexpr std::int32_t kTopLevel = 10;
+
+    // The object name of square `index`: "chess (7)".
+    static std::string objectName(std::int32_t index);
+
+    Square* previous = nullptr;
+    Square* next = nullptr;
+    Hook<> onActive;
+
+    std::int32_t index() const;
+    std::string type() const;
+
+    std::int32_t level() const;
+    void setLevel(std::int32_t value);
+    std::int32_t people() const;
+    std::int32_t supportPeople() const;
+    // Brought into 0 .. people.
+    void setSupportPeople(std::int32_t value);
+    std::int32_t nextLevelPeople() const;
+
+    void onActiveComplete() { onActive.raise(); }
+
+protected:
+    void start() override;
+
+private:
+    Square& square(std::int32_t index) const;
+    std::string levelKey() const;
+    std::string supportPeopleKey() const;
+    std::int32_t withinPeople(std::int32_t value) const;
+
+    Store& store_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/TimeSpan.h"
+#include "save/StoreKeys.h"
+
+class DeviceClock;
+class Label;
+class Revival;
+class Store;
+
+// The way back by waiting: counts the wait for the current death down on the network
+// clock against the stored time of death, and revives the hero when it has run out.
+class ReviveByWaiting : public Component {
+public:
+    ReviveByWaiting(Store& store, const DeviceClock& deviceClock, Revival& revival);
+
+    static constexpr std::string_view kDieTimeKey = storekeys::kDeathTime;
+    static constexpr std::string_view kNeedTimeKey = storekeys::kReviveWait;
+    // The wait of a day's first death; every revival by waiting makes the next this much
+    // longer.
+    static constexpr std::int32_t kWaitStep = 60;
+
+    Label* wait_txt = nullptr;
+
+    std::int32_t waitSeconds() const;
+    void setWaitSeconds(std::int32_t seconds);
+    // While no death is stored this reads as the network clock's current value.
+    DateTime dieTime() const;
+    void setDieTime(const DateTime& time);
+    // The defeat step's death: now, on the device clock.
+    void setDieTimeToNow();
+    // The defeat step: the death is stored and its panel shown. A death with no wait (a
+    // fresh save before its first daily reset) is over at once, as its first check would
+    // find, so its panel never flashes up.
+    void die();
+
+    // The wait left: the full wait minus the network-clock time since the death.
+    TimeSpan remaining() const;
+    // "h:m:s" without leading zeros; whole days are dropped and a negative span shows
+    // negative parts (0:0:-5).
+    static std::string format(TimeSpan span);
+
+    // Brings back a death that was pending when the game closed; run once the network
+    // clock is set.
+    void init();
+    void onDayward();
+
+protected:
+    void update() override;
+
+private:
+    Store& store_;
+    const DeviceClock& deviceClock_;
+    Revival& revival_;
+};

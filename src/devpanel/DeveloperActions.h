@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+class RewardedVideo;
+class DeviceClock;
+class Death;
+class Label;
+class MissionCard;
+class EventEngine;
+class HeroRecord;
+class MonsterCards;
+
+// The developer panel's actions: each changes the game's stored state directly, as play
+// would, so its effects last. Every frame while the panel is shown it tells whether a
+// rewarded video is ready.
+class DeveloperActions : public Component {
+public:
+    HeroRecord* heroRecord = nullptr;
+    EventEngine* eventEngine = nullptr;
+    MonsterCards* monsterCards = nullptr;
+    Label* testText = nullptr;
+    std::string pattern;
+    std::int32_t startat = 0;
+    RewardedVideo* rewardedVideo = nullptr;
+    Label* text = nullptr;
+    // Shows the last lines this panel wrote to the log, so they are read in the window.
+    Label* log_txt = nullptr;
+    Death* death = nullptr;
+    const DeviceClock* deviceClock = nullptr;
+
+    static constexpr float kFastTimeScale = 5;
+    // Five seconds before the battlefield's ten minutes run out.
+    static constexpr double kWarSecondsBack = 595;
+    static constexpr std::int32_t kWarWinHealth = 100;
+    // Five seconds before a mission's day runs out.
+    static constexpr double kMissionSecondsBack = 86395;
+    static constexpr std::int32_t kDeathSecondsLeft = 3;
+
+    void addMoney(std::int32_t value);
+    void setEnergy();
+    void giveAllCards();
+    void addSkill();
+    void addMission();
+    void removeMission();
+    void setMissionProgress();
+    void setMissionTime();
+    void setWarStartTime();
+    void setWarWin();
+    void setDieTime();
+    void speedup();
+    void moveOfSteps(std::int32_t step);
+    void seeADS();
+    void loadADS_G();
+    void adsReward();
+    void toggletestBtn();
+    void tryMatch();
+    void testReplace();
+
+protected:
+    void update() override;
+
+private:
+    void writeLog(std::string line);
+    bool patternUsable();
+    MissionCard* firstShownMission() const;
+
+    std::deque<std::string> shownLines_;
+};

@@ -1,0 +1,510 @@
+#include "events/EventEngine.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "board/Dice.h"
+#include "board/HeroMovement.h"
+#include "board/Square.h"
+#include "death/Death.h"
+#include "death/ReviveByWaiting.h"
+#include "events/EventRewards.h"
+#include "events/MissionSlot.h"
+#include "events/TownEvents.h"
+#include "events/TradeEvents.h"
+#include "hero/AwakeningBoost.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "save/StoreKeys.h"
+#include "tables/GameTables.h"
+#include "ui/ScreenRegistry.h"
+
+EventEngine* EventEngine::instance = nullptr;
+
+const std::string EventEngine::kOpeningStory =
+    "\r新年第一天，你刚刚结束了勇者学院的毕业仪式，即将踏上打倒魔王的冒险之旅。\r\n"
+    "校长除了给你派发了毕业证书外，还有一本冒险手册，上面记载着：\r\n\r<color=#f9ee39>\n"
+    "点击骰子角色会移动，每次移动到不一样的区域，发现的事件也不一样哦。\r"
+    "虽然角色不会因为死亡而结束游戏，但......(由于印刷质量问题，上面的字体模糊不清)\r</color>\n"
+    "\r\r\n你虽然看不清手册中后面要表达什么，还是小心翼翼的放进了背包里。";
+
+namespace {
+
+using Row = EventRow;
+
+constexpr std::array<std::string_view, 8> kRescuers = {"牧师", "战士", "法师", "刺客",
+                                                       "骑士", "剑士", "游侠", "猎人"};
+constexpr std::array<std::string_view, 9> kSkills = {
+    "顺势斩", "雷霆一击", "暴风雪", "破邪斩", "毁灭一击", "破灭之光", "逆风击", "雷电术", "爆炎术"};
+
+// Buttons come out in this order, whatever the order of the tokens in the text.
+constexpr std::string_view kTokenPrefix = "{按钮";
+constexpr std::string_view kInvestToken = "{按钮投资}";
+constexpr std::array<std::string_view, 19> kTokens = {
+    "{按钮复活卡}", "{按钮看广告}", "{按钮免费}",     "{按钮购买坐骑}", "{按钮招募}",
+    "{按钮购买}",   "{按钮煅造屋}", "{按钮铸造}",     "{按钮酒吧}",     "{按钮大街}",
+    "{按钮公会}",   "{按钮钓鱼}",   "{按钮学技能}",   "{按钮进去}",     "{按钮速去}",
+    kInvestToken,   "{按钮开发}",   "{按钮挑战魔王}", "{按钮取消}"};
+constexpr std::string_view kPending = "{处理";
+constexpr std::string_view kDeathMarker = "{处理死亡}";
+constexpr std::string_view kDefeatWords = "最终还是被打败了";
+constexpr std::string_view kRescueSentence =
+    "眼看就要被{事件}打倒时，一位神秘战士冲了上来使用了顺势斩，直接秒杀了{事件}";
+// From this level on a lost fight kills; below it a stranger saves the hero.
+constexpr std::int32_t kDeathLevel = 10;
+constexpr std::string_view kPort = "港口";
+constexpr std::string_view kCancel = "取消";
+constexpr std::string_view kDevelop = "开发";
+// A town this developed takes no more investment.
+constexpr std::int32_t kTopTownLevel = Square::kTopLevel;
+
+// The money price of the mount offer is worded "需要金币", of every other offer "需要金钱".
+constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";
+constexpr std::string_view kCommonPrice = "需要普通材料(\\d+)";
+constexpr std::string_view kRarePrice = "需要珍稀材料(\\d+)";
+constexpr std::string_view kInvestSentence =
+    "得到你的投资开发，城镇升级为{绿1}LV{城镇等级}，{城镇人口}人口{色}";
+
+constexpr std::string_view kFamePlaceholder = "{得到名声}";
+constexpr std::string_view kDoubleFame = "<color=#03cc95>2</color>";
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+bool isMonsterClass(std::string_view kind) {
+    return kind == "小怪" || kind == "精英怪物" || kind == "BOSS";
+}
+
+// Rows 0, 1 and 2 are the three monster classes; stronger heroes meet stronger ones.
+std::size_t monsterRow(std::int32_t level, float r) {
+    float small = 0.45f;
+    float elite = 0.40f;
+    if (level <= 10) {
+        small = 0.80f;
+        elite = 0.15f;
+    } else if (level <= 20) {
+        small = 0.60f;
+        elite = 0.30f;
+    } else if (level <= 30) {
+        small = 0.50f;
+        elite = 0.35f;
+    }
+    if (r < small) {
+        return 0;
+    }
+    return r < small + elite ? 1 : 2;
+}
+
+}  // namespace
+
+EventEngine::EventEngine(Store& store, Rng& rng)
+    : store_(store),
+      rng_(rng),
+      townEvents_(std::make_unique<TownEvents>(*this)),
+      tradeEvents_(std::make_unique<TradeEvents>(*this)),
+      rewards_(std::make_unique<EventRewards>(*this)) {
+    // The town, the guild and the portal show their text as it stands.
+    addHandler("eventNULL", [] {});
+    addHandler("eventTown", [] {});
+    TownEvents& town = *townEvents_;
+    addHandler("eventInvest", [&town] { town.eventInvest(); });
+    addHandler("eventBuyWeapon", [&town] { town.eventBuyWeapon(); });
+    addHandler("eventCreateWeapon", [&town] { town.eventCreateWeapon(); });
+    addHandler("event20AND80", [&town] { town.event20AND80(); });
+    addHandler("event50AND50", [&town] { town.event50AND50(); });
+    addHandler("eventTeleport", [&town] { town.eventTeleport(); });
+    TradeEvents& trade = *tradeEvents_;
+    addHandler("eventBuyHorse", [&trade] { trade.eventBuyHorse(); });
+    addHandler("eventBuyPartern", [&trade] { trade.eventBuyHorse(); });
+    addHandler("eventBuyFish", [&trade] { trade.eventBuyHorse(); });
+    addHandler("eventBuySkill", [&trade] { trade.eventBuyHorse(); });
+    addHandler("eventNewHorse", [&trade] { trade.eventNewHorse(); });
+    addHandler("eventNewPartern", [&trade] { trade.eventNewPartner(); });
+    addHandler("eventNewFish", [&trade] { trade.eventNewFish(); });
+    addHandler("eventNewSkill", [&trade] { trade.eventNewSkill(); });
+}
+
+EventEngine::~EventEngine() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void EventEngine::start() {
+    instance = this;
+    setStoryText(storyText());
+    for (Button* but : choiceButtons) {
+        but->onClick.add([this, but] { onChoice(*but); });
+    }
+    if (heroMovement != nullptr) {
+        heroMovement->placeOn(store_.getInt(storekeys::kDay, 1));
+        currentSquare = heroMovement->currentSquare;
+        heroMovement->onArrival.add([this](Square& square) { onArrival(square); });
+    }
+}
+
+HeroRecord& EventEngine::record() const {
+    assert(heroRecord != nullptr && "give the controller the player record");
+    return *heroRecord;
+}
+
+std::string EventEngine::storyText() const {
+    return unsettledText_ ? *unsettledText_ : store_.getString(kStoryTextKey, kOpeningStory);
+}
+
+void EventEngine::setStoryText(std::string value) {
+    if (settling_ > 0) {
+        unsettledText_ = std::move(value);
+        return;
+    }
+    writeStory(std::move(value));
+}
+
+void EventEngine::writeStory(std::string value) {
+    assert(storyLabel != nullptr && "give the controller its story label");
+    store_.setString(kStoryTextKey, value);
+    storyLabel->setText(std::move(value));
+}
+
+EventEngine::SettleStoryAfter::SettleStoryAfter(EventEngine& control) : control_(control) {
+    ++control_.settling_;
+}
+
+EventEngine::SettleStoryAfter::~SettleStoryAfter() {
+    if (--control_.settling_ == 0 && control_.unsettledText_) {
+        std::string text = std::move(*control_.unsettledText_);
+        control_.unsettledText_.reset();
+        control_.writeStory(std::move(text));
+    }
+}
+
+void EventEngine::replaceText(std::string_view placeholder, std::string_view value) {
+    std::string text = storyText();
+    if (!contains(text, placeholder)) {
+        return;
+    }
+    replaceAll(text, placeholder, value);
+    setStoryText(std::move(text));
+}
+
+void EventEngine::addHandler(std::string name, std::function<void()> handler) {
+    handlers_[std::move(name)] = std::move(handler);
+}
+
+const EventRow* EventEngine::pickEventRow(std::string_view target) {
+    const std::vector<Row>& rows = GameTables::instance().events.rows;
+    if (testevent >= 1 && static_cast<std::size_t>(testevent) <= rows.size()) {
+        return &rows[static_cast<std::size_t>(testevent - 1)];
+    }
+    // Every key contains the empty text, so a square without a type would match any row.
+    if (target.empty()) {
+        return nullptr;
+    }
+    std::vector<const Row*> matches;
+    for (const Row& row : rows) {
+        if (contains(row.keys, target)) {
+            matches.push_back(&row);
+        }
+    }
+    if (matches.empty()) {
+        return nullptr;
+    }
+    const Row* picked =
+        matches[static_cast<std::size_t>(rng_.range(0, static_cast<std::int32_t>(matches.size())))];
+    if (isMonsterClass(picked->kind)) {
+        return &rows[monsterRow(record().level(), rng_.value())];
+    }
+    return picked;
+}
+
+void EventEngine::startEvent(std::string_view custom_type) {
+    const SettleStoryAfter settle(*this);
+    const Row* row = pickEventRow(custom_type);
+    if (row == nullptr) {
+        Log::write("EventEngine: no event for \"" + std::string(custom_type) + "\"");
+        closeEvent();
+        return;
+    }
+    data_ = row;
+    setStoryText(row->text);
+    runEvent();
+}
+
+void EventEngine::runEvent() {
+    assert(data_ != nullptr && "start an event with setChessEvent");
+    const bool handled = runHandler(data_->handler);
+    if (!showChoices()) {
+        assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
+        dice->dice_btn->setInteractable(true);
+    }
+    handleDefeat();
+    // A row whose handler is missing grants nothing: working out its rewards is the
+    // handler's part.
+    if (handled) {
+        grantRewards();
+    } else {
+        fillPlaceholders();
+    }
+    setStoryText(storyText());
+}
+
+bool EventEngine::runHandler(const std::string& name) {
+    const auto handler = handlers_.find(name);
+    if (handler == handlers_.end()) {
+        Log::write("EventEngine: no handler \"" + name + "\"");
+        return false;
+    }
+    handler->second();
+    return true;
+}
+
+void EventEngine::handleDefeat() {
+    std::string text = storyText();
+    if (!contains(text, kDeathMarker)) {
+        return;
+    }
+    replaceAll(text, kDeathMarker, "");
+    if (record().level() >= kDeathLevel) {
+        setStoryText(std::move(text));
+        Object* panel = record().deathPanel;
+        assert(panel != nullptr && "give the record its death panel");
+        const auto* death = panel->getComponent<Death>();
+        assert(death != nullptr && death->waiting != nullptr &&
+               "the death panel carries its countdown");
+        death->waiting->die();
+        return;
+    }
+    replaceAll(text, kDefeatWords, kRescueSentence);
+    setStoryText(std::move(text));
+    closeEvent();
+}
+
+void EventEngine::grantRewards() {
+    fillPlaceholders();
+    grantFame();
+    rewards_->run();
+}
+
+void EventEngine::fillPlaceholders() {
+    std::string text = storyText();
+    if (text.empty()) {
+        text = (data_ != nullptr ? data_->kind : std::string()) + " 事件完善中";
+    }
+    const std::string_view rescuer = kRescuers[static_cast<std::size_t>(
+        rng_.range(0, static_cast<std::int32_t>(kRescuers.size())))];
+    const std::string_view skill =
+        kSkills[static_cast<std::size_t>(rng_.range(0, static_cast<std::int32_t>(kSkills.size())))];
+    replaceAll(text, "{换行}", "\n");
+    if (currentSquare != nullptr) {
+        replaceAll(text, "{地方名}", currentSquare->type());
+    }
+    replaceAll(text, "{随机技能}", skill);
+    replaceAll(text, "{随机救星}", rescuer);
+    if (data_ != nullptr) {
+        replaceAll(text, "{事件}", data_->kind);
+    }
+    if (currentSquare != nullptr) {
+        replaceAll(text, "{城镇等级}", std::to_string(currentSquare->level()));
+        replaceAll(text, "{城镇人口}", std::to_string(currentSquare->people()));
+        replaceAll(text, "{城镇下一等级}", std::to_string(currentSquare->level() + 1));
+        replaceAll(text, "{城镇下一人口}", std::to_string(currentSquare->nextLevelPeople()));
+        replaceAll(text, "{城镇支持人口}", std::to_string(currentSquare->supportPeople()));
+    }
+    const std::array<std::pair<std::string_view, const std::string*>, 12> colours = {{
+        {"{红1}", &HeroRecord::red_1},
+        {"{红2}", &HeroRecord::red_2},
+        {"{红3}", &HeroRecord::red_3},
+        {"{蓝1}", &HeroRecord::blue_1},
+        {"{蓝2}", &HeroRecord::blue_2},
+        {"{蓝3}", &HeroRecord::blue_3},
+        {"{绿1}", &HeroRecord::green_1},
+        {"{绿2}", &HeroRecord::green_2},
+        {"{绿3}", &HeroRecord::green_3},
+        {"{黄1}", &HeroRecord::yellow_1},
+        {"{黄2}", &HeroRecord::yellow_2},
+        {"{黄3}", &HeroRecord::yellow_3},
+    }};
+    for (const auto& [placeholder, tag] : colours) {
+        replaceAll(text, placeholder, *tag);
+    }
+    replaceAll(text, "{色}", "</color>");
+    setStoryText(std::move(text));
+}
+
+void EventEngine::grantFame() {
+    if (!contains(storyText(), kFamePlaceholder)) {
+        return;
+    }
+    const float r = rng_.value();
+    const float chance = fameBoost != nullptr
+                             ? fameBoost->effect() * static_cast<float>(fameBoost->level()) / 100.0f
+                             : 0.0f;
+    const bool doubled = r < chance;
+    replaceText(kFamePlaceholder, doubled ? kDoubleFame : "1");
+    record().setFame(saturatingSum(record().fame(), doubled ? 2 : 1));
+}
+
+void EventEngine::fillPrices(std::int32_t, std::int32_t nor, std::int32_t nice, std::int32_t mon) {
+    std::string text = storyText();
+    replaceAll(text, "{需要金钱}", std::to_string(mon));
+    replaceAll(text, "{需要基础材料}", std::to_string(nor));
+    replaceAll(text, "{需要珍稀材料}", std::to_string(nice));
+    setStoryText(std::move(text));
+}
+
+bool EventEngine::showChoices() {
+    for (Button* but : choiceButtons) {
+        but->object().setActive(false);
+    }
+    std::string text = storyText();
+    for (const std::string_view token : kTokens) {
+        if (token == kInvestToken && currentSquare != nullptr &&
+            currentSquare->level() >= kTopTownLevel) {
+            replaceAll(text, token, "");
+            continue;
+        }
+        if (!contains(text, token)) {
+            continue;
+        }
+        const auto free = std::find_if(choiceButtons.begin(), choiceButtons.end(),
+                                       [](const Button* but) { return !but->object().active(); });
+        if (free == choiceButtons.end()) {
+            continue;
+        }
+        replaceAll(text, token, "");
+        Label* caption = (*free)->label();
+        assert(caption != nullptr && "a choice button needs a caption label");
+        caption->setText(
+            std::string(token.substr(kTokenPrefix.size(), token.size() - kTokenPrefix.size() - 1)));
+        (*free)->object().setActive(true);
+    }
+    setStoryText(text);
+    return contains(text, kPending) ||
+           (!choiceButtons.empty() && choiceButtons.front()->object().active());
+}
+
+void EventEngine::onChoice(Button& but) {
+    const SettleStoryAfter settle(*this);
+    const std::string text = storyText();
+    const std::int32_t money = LabelValue::readInt(text, kMoneyPrice, 1);
+    const std::int32_t common = LabelValue::readInt(text, kCommonPrice, 1);
+    const std::int32_t rare = LabelValue::readInt(text, kRarePrice, 1);
+    assert(but.label() != nullptr && "a choice button needs a caption label");
+    const std::string label = but.label()->text();
+    if (label == kCancel) {
+        closeEvent();
+        return;
+    }
+    if (!canPay(money, common, rare)) {
+        setStoryText(std::string(kRefusal));
+        ScreenRegistry::playSound("refusal");
+        closeEvent();
+        return;
+    }
+    pay(money, common, rare);
+    if (label == kDevelop) {
+        invest();
+        return;
+    }
+    startEvent(label);
+}
+
+bool EventEngine::canPay(std::int32_t money, std::int32_t common, std::int32_t rare) const {
+    const HeroRecord& hero = record();
+    return hero.money() >= money && hero.commonMaterials() >= common &&
+           hero.rareMaterials() >= rare;
+}
+
+void EventEngine::pay(std::int32_t money, std::int32_t common, std::int32_t rare) {
+    HeroRecord& hero = record();
+    hero.setMoney(hero.money() - money);
+    hero.setCommonMaterials(hero.commonMaterials() - common);
+    hero.setRareMaterials(hero.rareMaterials() - rare);
+}
+
+void EventEngine::invest() {
+    assert(currentSquare != nullptr && "an investment happens on a town");
+    currentSquare->setLevel(currentSquare->level() + 1);
+    setStoryText(std::string(kInvestSentence));
+    grantRewards();
+    closeEvent();
+}
+
+void EventEngine::closeEvent() {
+    for (Button* but : choiceButtons) {
+        but->object().setActive(false);
+    }
+    assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
+    dice->dice_btn->setInteractable(true);
+}
+
+void EventEngine::onArrival(Square& square) {
+    currentSquare = &square;
+    // Nothing is fought on the port, where arrivals are otherwise counted: landing there
+    // is the arrival.
+    if (square.type() == kPort) {
+        for (Object* slot : missions) {
+            if (slot->active()) {
+                MissionSlot* mission = slot->getComponent<MissionSlot>();
+                assert(mission != nullptr && "every mission slot carries its mission");
+                mission->arriveAt(kPort);
+            }
+        }
+    }
+    startEvent(square.type());
+}
+
+Button* EventEngine::shownButton(std::size_t position) const {
+    for (Button* but : choiceButtons) {
+        if (!but->object().active()) {
+            continue;
+        }
+        if (position == 0) {
+            return but;
+        }
+        --position;
+    }
+    return nullptr;
+}
+
+void EventEngine::handleKey(Key key) {
+    if (key == Key::Space || key == Key::Enter) {
+        if (dice != nullptr && dice->dice_btn != nullptr) {
+            dice->dice_btn->press();
+        }
+        return;
+    }
+    if (key == Key::Escape) {
+        for (Button* but : choiceButtons) {
+            if (but->object().active() && but->label() != nullptr &&
+                but->label()->text() == kCancel) {
+                but->press();
+                return;
+            }
+        }
+        return;
+    }
+    const int digit = static_cast<int>(key) - static_cast<int>(Key::Digit1);
+    if (digit < 0 || key > Key::Digit9) {
+        return;
+    }
+    if (Button* but = shownButton(static_cast<std::size_t>(digit))) {
+        but->press();
+    }
+}

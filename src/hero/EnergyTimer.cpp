@@ -1,0 +1,69 @@
+#include "hero/EnergyTimer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "hero/HeroRecord.h"
+#include "platform/Label.h"
+#include "time/NetworkClock.h"
+
+std::string EnergyTimer::duration(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const long long hours = seconds / 3600;
+    const long long minutes = seconds / 60 % 60;
+    const long long rest = seconds % 60;
+    char out[48];
+    if (hours > 0) {
+        std::snprintf(out, sizeof out, "%lld:%02lld:%02lld", hours, minutes, rest);
+    } else {
+        std::snprintf(out, sizeof out, "%lld:%02lld", minutes, rest);
+    }
+    return out;
+}
+
+std::string EnergyTimer::text(std::int32_t energy, std::int32_t cap, double secondsToNext) {
+    if (energy >= cap) {
+        return "";
+    }
+    // A point comes once more than the interval has passed: a wait is rounded up, and one
+    // that has just run out still has a moment to go.
+    const auto next = std::max<std::int64_t>(
+        static_cast<std::int64_t>(std::ceil(std::max(secondsToNext, 0.0))), 1);
+    std::string shown = "下一点" + duration(next);
+    const std::int64_t missing = static_cast<std::int64_t>(cap) - energy;
+    if (missing > 1) {
+        const auto perPoint = static_cast<std::int64_t>(HeroRecord::kSecondsPerEnergy);
+        shown += " 回满" + duration(next + (missing - 1) * perPoint);
+    }
+    return shown;
+}
+
+void EnergyTimer::update() {
+    if (timer_txt == nullptr) {
+        return;
+    }
+    const NetworkClock* clock = NetworkClock::current();
+    const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
+    const std::uint64_t energyVersion =
+        record_.energy_txt != nullptr ? record_.energy_txt->version() : 0;
+    if (now == shownFor_ && energyVersion == energyVersion_) {
+        return;
+    }
+    shownFor_ = now;
+    energyVersion_ = energyVersion;
+    std::string shown;
+    if (clock != nullptr && clock->ready()) {
+        // The mark is set on the first frame the clock is; until then the wait is a whole one.
+        double elapsed = 0;
+        if (NetworkClock::hasTime(HeroRecord::kEnergyClockKey)) {
+            const DateTime mark = NetworkClock::getTime(HeroRecord::kEnergyClockKey);
+            elapsed = clock->isAhead(mark) ? 0 : (clock->time - mark).totalSeconds();
+        }
+        shown =
+            text(record_.energy(), record_.energyCap(), HeroRecord::kSecondsPerEnergy - elapsed);
+    }
+    if (timer_txt->text() != shown) {
+        timer_txt->setText(std::move(shown));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+
+class Label;
+class HeroRecord;
+
+// Beside the energy: how long until the next point comes back and until the bar is full,
+// while the energy is below its cap and the network clock is set. Empty otherwise.
+class EnergyTimer : public Component {
+public:
+    explicit EnergyTimer(HeroRecord& record) : record_(record) {}
+
+    Label* timer_txt = nullptr;
+
+    // "下一点2:59 回满4:57:59"; only the first when one point is missing, empty at the cap.
+    static std::string text(std::int32_t energy, std::int32_t cap, double secondsToNext);
+    // "59", "2:05", "1:02:05": minutes and seconds always two digits after the first part.
+    static std::string duration(std::int64_t seconds);
+
+protected:
+    void update() override;
+
+private:
+    HeroRecord& record_;
+    // What the shown text was worked out from: it only changes when one of them does.
+    DateTime shownFor_;
+    std::uint64_t energyVersion_ = 0;
+};

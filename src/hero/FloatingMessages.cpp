@@ -1,0 +1,153 @@
+#include "hero/FloatingMessages.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "time/Countdown.h"
+#include "ui/ScreenRegistry.h"
+
+FloatingMessages* FloatingMessages::instance = nullptr;
+MessagePrefab FloatingMessages::standard_;
+MessagePrefab FloatingMessages::warning_;
+Object* FloatingMessages::standardParent_ = nullptr;
+
+namespace {
+
+constexpr float kBoxHeight = 44;
+constexpr float kPaddingX = 14;
+constexpr float kPaddingY = 8;
+constexpr float kFontSize = 22;
+
+}  // namespace
+
+FloatingMessages::~FloatingMessages() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+Object& FloatingMessages::showWithPrefab(const MessagePrefab& prefab, std::string content,
+                                         Object& parent) {
+    ScreenRegistry::playSound("message");
+    return place(prefab, std::move(content), parent);
+}
+
+Object& FloatingMessages::place(const MessagePrefab& prefab, std::string content, Object& parent) {
+    assert(prefab && "a message template must be set before it is shown");
+    std::unique_ptr<Object> made = prefab();
+    FloatingMessages* manage = made->getComponent<FloatingMessages>();
+    assert(manage != nullptr && "a message template needs a MSGManage component");
+    manage->setContent(std::move(content));
+    Object& message = parent.addChild(std::move(made));
+    message.setScale({1, 1});
+    manage->fitBoxToText();
+    // Our positions are top-left corners, so "at the parent" means centred on its rect:
+    // messages of any size then appear in the middle of the place the layout chose.
+    const Rect place = parent.worldRect();
+    const Rect own = message.worldRect();
+    message.setWorldPosition({place.x + (place.w - own.w) / 2, place.y + (place.h - own.h) / 2});
+    return message;
+}
+
+Object* FloatingMessages::show(std::string content) {
+    return showStandard(standard_, std::move(content), "message");
+}
+
+Object* FloatingMessages::showWarning(std::string content) {
+    const MessagePrefab& look = warning_ ? warning_ : standard_;
+    return showStandard(look, std::move(content), "refusal");
+}
+
+Object* FloatingMessages::showQuietly(std::string content) {
+    return showStandard(standard_, std::move(content), "");
+}
+
+Object* FloatingMessages::showStandard(const MessagePrefab& prefab, std::string content,
+                                       std::string_view sound) {
+    if (!prefab || standardParent_ == nullptr) {
+        Log::write("FloatingMessages::show: no message template configured, message dropped");
+        return nullptr;
+    }
+    if (!sound.empty()) {
+        ScreenRegistry::playSound(sound);
+    }
+    return &place(prefab, std::move(content), *standardParent_);
+}
+
+void FloatingMessages::configure(MessagePrefab standard, Object* parent, MessagePrefab warning) {
+    standard_ = std::move(standard);
+    warning_ = std::move(warning);
+    standardParent_ = parent;
+}
+
+MessagePrefab FloatingMessages::standardPrefab(float riseSpeed, float displaySeconds,
+                                               Color background, Color textColor, float width) {
+    return [=] {
+        auto message = std::make_unique<Object>("message");
+        message->setSize({width, kBoxHeight});
+        message->setActive(false);
+        message->addComponent<Image>("", background);
+
+        TextStyle style;
+        style.fontSize = kFontSize;
+        style.color = textColor;
+        style.align = TextAlign::Center;
+        Object& textObject = message->addChild("message_text");
+        textObject.setPosition({kPaddingX, kPaddingY});
+        textObject.setSize({width - 2 * kPaddingX, kBoxHeight - 2 * kPaddingY});
+        Label& label = textObject.addComponent<Label>("", style);
+        label.setAutoHeight(true);
+
+        FloatingMessages& manage = message->addComponent<FloatingMessages>();
+        manage.text = &label;
+        Countdown& countdown = message->addComponent<Countdown>();
+        countdown.setEnabled(false);
+        countdown.setTimeBeforeDisable(displaySeconds);
+        // The hooks live on the message itself, so the pointer is valid whenever they run.
+        FloatingMessages* self = &manage;
+        countdown.onUpdate.add([self, riseSpeed] { self->moveUp(riseSpeed); });
+        countdown.onTimeout.add([self] { self->destroyMessage(); });
+        return message;
+    };
+}
+
+void FloatingMessages::setContent(std::string content) {
+    object().setActive(true);
+    if (text != nullptr) {
+        text->setText(std::move(content));
+    }
+    if (auto* countdown = object().getComponent<Countdown>()) {
+        countdown->setEnabled(true);
+    }
+}
+
+void FloatingMessages::moveUp(float speed) {
+    const Vec2 at = object().position();
+    object().setPosition({at.x, at.y - speed});
+}
+
+void FloatingMessages::destroyMessage() {
+    object().destroy();
+}
+
+void FloatingMessages::start() {
+    if (instance == nullptr || instance->object().destroyed()) {
+        instance = this;
+    }
+}
+
+// A label with automatic height has grown to its wrapped text by now; the box keeps the
+// label's top margin below it as well.
+void FloatingMessages::fitBoxToText() {
+    if (text == nullptr || !text->autoHeight()) {
+        return;
+    }
+    const Object& label = text->object();
+    const float needed = label.position().y * 2 + label.size().y;
+    const Vec2 size = object().size();
+    object().setSize({size.x, std::max(size.y, needed)});
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hero/LabelValue.h"
+#include "platform/Component.h"
+#include "save/StoreKeys.h"
+
+class Button;
+class AwakeningBoost;
+class Label;
+class Object;
+class Store;
+
+// The hero's record. Every attribute lives in the text of the label that shows it and is
+// written through to the store by its setter; there is no other save.
+class HeroRecord : public Component, public LabelValue {
+public:
+    explicit HeroRecord(Store& store);
+    ~HeroRecord() override;
+
+    Object* tiptxtprefab = nullptr;
+    Label* energy_txt = nullptr;
+    Label* diamonds_txt = nullptr;
+    Label* level_txt = nullptr;
+    Label* life_txt = nullptr;
+    Label* weapon_txt = nullptr;
+    Label* shield_txt = nullptr;
+    Label* partner_txt = nullptr;
+    Label* horse_txt = nullptr;
+    Label* commonMaterials_txt = nullptr;
+    Label* rareMaterials_txt = nullptr;
+    Label* money_txt = nullptr;
+    Label* fame_txt = nullptr;
+    Label* gametime_txt = nullptr;
+    const AwakeningBoost* energyBoost = nullptr;
+    Button* skillsButton = nullptr;
+    Button* artifactsButton = nullptr;
+    Object* deathPanel = nullptr;
+
+    static inline const std::string red_1 = "<color=#fac8cf>";
+    static inline const std::string red_2 = "<color=#f98c9b>";
+    static inline const std::string red_3 = "<color=#fa455e>";
+    static inline const std::string blue_1 = "<color=#cacdfb>";
+    static inline const std::string blue_2 = "<color=#8089f6>";
+    static inline const std::string blue_3 = "<color=#4551fa>";
+    static inline const std::string green_1 = "<color=#cafbd1>";
+    static inline const std::string green_2 = "<color=#84fa95>";
+    static inline const std::string green_3 = "<color=#39f954>";
+    static inline const std::string yellow_1 = "<color=#f9f5bc>";
+    static inline const std::string yellow_2 = "<color=#f7f07d>";
+    static inline const std::string yellow_3 = "<color=#f9ee39>";
+
+    static HeroRecord* instance;
+    static constexpr std::string_view kEnergyClockKey = storekeys::kEnergyClock;
+    // Energy comes back one point per this many seconds of network-clock time.
+    static constexpr double kSecondsPerEnergy = 180;
+
+    std::int32_t energy() const;
+    void setEnergy(std::int32_t value);
+    std::int32_t energyCap() const;
+    std::int32_t diamonds() const;
+    void setDiamonds(std::int32_t value);
+    std::int32_t level() const;
+    void setLevel(std::int32_t value);
+    std::int32_t needEXP() const;
+    void setNeedEXP(std::int32_t value);
+    std::int32_t maxEXP() const;
+    static std::int32_t maxEXPOf(std::int32_t level);
+    std::int32_t life() const;
+    void setLife(std::int32_t value);
+    void setLifeLimit(std::int32_t value);
+    std::int32_t commonMaterials() const;
+    void setCommonMaterials(std::int32_t value);
+    std::int32_t rareMaterials() const;
+    void setRareMaterials(std::int32_t value);
+    std::int32_t money() const;
+    void setMoney(std::int32_t value);
+    std::int32_t fame() const;
+    void setFame(std::int32_t value);
+    std::int32_t year() const;
+    void setYear(std::int32_t value);
+    std::int32_t month() const;
+    void setMonth(std::int32_t value);
+    std::int32_t day() const;
+    void setDay(std::int32_t value);
+
+    std::string weaponName() const;
+    void setWeaponName(std::string_view value);
+    std::string shieldName() const;
+    void setShieldName(std::string_view value);
+    std::string partnerName() const;
+    void setPartnerName(std::string_view value);
+    std::string horseName() const;
+    void setHorseName(std::string_view value);
+    std::int32_t weapon() const;
+    std::int32_t shield() const;
+    std::int32_t partnerStrength() const;
+    std::int32_t mountStrength() const;
+    static std::int32_t itemValueByName(std::string_view key);
+
+    void nextMonth();
+    void deleteAll();
+
+    static void saveObjects(Store& store, std::string_view key,
+                            const std::vector<Object*>& objects);
+    static void loadObjects(const Store& store, std::string_view key,
+                            const std::vector<Object*>& objects);
+
+    // Loads every attribute from the store into its label, in the record's order.
+    void loadAll();
+
+    Store& store() const { return store_; }
+
+protected:
+    void start() override;
+    // Energy regeneration: one point per full 180 s of network-clock time since the mark.
+    void update() override;
+
+private:
+    std::int32_t firstNumber(const Label* label) const;
+    void setFirstNumber(Label* label, std::int32_t value, std::string_view key);
+    static std::string slotName(const Label* label);
+    void refreshAttackAndDefence();
+    std::int32_t nextYear() const;
+    // Gains of money, fame, diamonds or materials sound "reward".
+    void soundIfGained(std::int32_t before, std::int32_t after) const;
+
+    Store& store_;
+    bool loading_ = false;
+};

@@ -1,0 +1,149 @@
+#include "hero/StatusDeltas.h"
+
+#include <memory>
+
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/TextMeasurer.h"
+#include "platform/World.h"
+#include "time/Countdown.h"
+
+namespace {
+
+constexpr Color kGain{150, 240, 160, 255};
+constexpr Color kLoss{255, 150, 150, 255};
+constexpr Color kBackground{12, 14, 24, 225};
+constexpr float kPaddingX = 6;
+constexpr float kHeight = 22;
+// Just under the label's text, so the float starts at the value and drifts away from it.
+constexpr float kDrop = 18;
+
+}  // namespace
+
+std::string StatusDeltas::levelUpText(std::int32_t level) {
+    return "升级！等级" + std::to_string(level) + "，生命回满";
+}
+
+std::string StatusDeltas::yearLostText(std::int32_t before, std::int32_t after) {
+    return "时光流逝：" + std::to_string(before) + "年 → " + std::to_string(after) + "年";
+}
+
+void StatusDeltas::watchAll() {
+    auto watch = [this](const Label* label, std::string_view unit,
+                        std::function<std::int32_t(const HeroRecord&)> read) {
+        if (label != nullptr) {
+            const std::int32_t value = read(record_);
+            watched_.push_back({label, unit, std::move(read), label->version(), value});
+        }
+    };
+    watch(record_.energy_txt, "精力", &HeroRecord::energy);
+    watch(record_.diamonds_txt, "钻石", &HeroRecord::diamonds);
+    watch(record_.money_txt, "金币", &HeroRecord::money);
+    watch(record_.fame_txt, "名望", &HeroRecord::fame);
+    watch(record_.commonMaterials_txt, "普通材料", &HeroRecord::commonMaterials);
+    watch(record_.rareMaterials_txt, "稀有材料", &HeroRecord::rareMaterials);
+    if (record_.level_txt != nullptr) {
+        levelVersion_ = record_.level_txt->version();
+        level_ = record_.level();
+        needExp_ = record_.needEXP();
+    }
+    if (record_.gametime_txt != nullptr) {
+        dateVersion_ = record_.gametime_txt->version();
+        year_ = record_.year();
+    }
+}
+
+// The record has loaded by the first update; what it showed then is where changes count from.
+void StatusDeltas::update() {
+    if (!started_) {
+        started_ = true;
+        watchAll();
+        return;
+    }
+    for (Watched& watched : watched_) {
+        if (watched.label->version() != watched.version) {
+            notice(watched);
+        }
+    }
+    if (record_.level_txt != nullptr && record_.level_txt->version() != levelVersion_) {
+        noticeLevel();
+    }
+    if (record_.gametime_txt != nullptr && record_.gametime_txt->version() != dateVersion_) {
+        noticeYear();
+    }
+}
+
+void StatusDeltas::notice(Watched& watched) {
+    watched.version = watched.label->version();
+    const std::int32_t now = watched.read(record_);
+    const std::int64_t delta = static_cast<std::int64_t>(now) - watched.value;
+    watched.value = now;
+    if (delta != 0) {
+        floatDelta(*watched.label, static_cast<std::int32_t>(delta), watched.unit);
+    }
+}
+
+// One label holds the level and the experience still needed: a level-up is news of its
+// own, and otherwise what the requirement fell by is the experience gained. Only a
+// level earned by experience is a level-up; one set by hand (the developer panel, a
+// script) floats as a plain change.
+void StatusDeltas::noticeLevel() {
+    levelVersion_ = record_.level_txt->version();
+    const std::int32_t level = record_.level();
+    const std::int32_t needExp = record_.needEXP();
+    const bool earned = level == level_ + 1 && needExp == HeroRecord::maxEXPOf(level);
+    if (earned) {
+        FloatingMessages::showQuietly(levelUpText(level));
+    }
+    if (level != level_) {
+        floatDelta(*record_.level_txt, level - level_, "等级");
+    } else if (needExp < needExp_) {
+        floatDelta(*record_.level_txt, needExp_ - needExp, "经验");
+    }
+    level_ = level;
+    needExp_ = needExp;
+}
+
+// The calendar only goes back through a lost fight, which costs a year.
+void StatusDeltas::noticeYear() {
+    dateVersion_ = record_.gametime_txt->version();
+    const std::int32_t year = record_.year();
+    if (year < year_) {
+        FloatingMessages::show(yearLostText(year_, year));
+    }
+    year_ = year;
+}
+
+void StatusDeltas::floatDelta(const Label& from, std::int32_t delta, std::string_view unit) {
+    std::string text = (delta > 0 ? "+" : "") + std::to_string(delta) + " " + std::string(unit);
+    TextStyle style;
+    style.fontSize = kFontSize;
+    style.color = delta > 0 ? kGain : kLoss;
+    style.align = TextAlign::Center;
+    style.wrap = false;
+    const World* world = object().world();
+    const float textWidth = world != nullptr ? world->measurer().measure(text, style, 0).x
+                                             : kFontSize * static_cast<float>(text.size());
+
+    Object& shown = layer_.addChild("status_delta");
+    shown.setSize({textWidth + 2 * kPaddingX, kHeight});
+    const Rect label = from.object().worldRect();
+    shown.setWorldPosition({label.x, label.y + kDrop});
+    shown.addComponent<Image>("", kBackground);
+    Object& textObject = shown.addChild("status_delta_text");
+    textObject.setPosition({kPaddingX, 0});
+    textObject.setSize({textWidth, kHeight});
+    textObject.addComponent<Label>(std::move(text), style);
+
+    Countdown& countdown = shown.addComponent<Countdown>();
+    countdown.setTimeBeforeDisable(kDisplaySeconds);
+    Object* self = &shown;
+    countdown.onUpdate.add([self] {
+        const Vec2 at = self->position();
+        self->setPosition({at.x, at.y + kDriftSpeed});
+    });
+    countdown.onTimeout.add([self] { self->destroy(); });
+}

@@ -1,0 +1,38 @@
+#include "hero/TextTools.h"
+
+#include "platform/Object.h"
+#include "platform/Regex.h"
+
+std::string TextTools::get(std::string_view text, std::string_view pattern, int groupIndex) {
+    return Regex::group(text, pattern, groupIndex);
+}
+
+std::string TextTools::set(std::string_view text, std::string_view pattern, int startPosition,
+                           std::string_view replacement) {
+    return Regex::replaceFirst(text, pattern, startPosition, replacement);
+}
+
+std::string TextTools::space(int count, std::string_view item) {
+    if (count <= 0) {
+        return "";
+    }
+    std::string result;
+    result.reserve(item.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        result += item;
+    }
+    return result;
+}
+
+std::vector<Object*> TextTools::children(Object& object) {
+    std::vector<Object*> childs;
+    childs.reserve(object.children().size());
+    for (const auto& child : object.children()) {
+        childs.push_back(child.get());
+    }
+    return childs;
+}
+
+Object* TextTools::lastChild(Object& object) {
+    return object.children().empty() ? nullptr : object.children().back().get();
+}

@@ -1,0 +1,164 @@
+#include "lifetree/LifeTree.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "platform/StoredRange.h"
+#include "time/Countdown.h"
+#include "time/CountdownText.h"
+#include "time/NetworkClock.h"
+
+namespace {
+
+constexpr std::string_view kFirstNumber = "\\d+";
+
+std::int32_t firstNumber(const Label* label) {
+    assert(label != nullptr && "wire the life tree's labels before it starts");
+    return LabelValue::readInt(label->text(), kFirstNumber, 0);
+}
+
+void setFirstNumber(Label* label, std::int32_t value) {
+    assert(label != nullptr && "wire the life tree's labels before it starts");
+    LabelValue::write(*label, kFirstNumber, 0, value);
+}
+
+}  // namespace
+
+LifeTree::LifeTree(Store& store, HeroRecord& record, Rng& rng)
+    : store_(store), record_(record), rng_(rng) {}
+
+std::int32_t LifeTree::life_level() const {
+    return firstNumber(life_level_txt);
+}
+
+void LifeTree::setLife_level(std::int32_t value) {
+    const std::int32_t level = std::clamp(value, kMinLevel, kMaxLevel);
+    setFirstNumber(life_level_txt, level);
+    setFirstNumber(life_number_txt, level + 9);
+    setFirstNumber(life_normal_txt, level * 1000);
+    setFirstNumber(life_nice_txt, level * 500);
+    setFirstNumber(life_money_txt, level * 10000);
+    store_.setInt(LIFE_LEVEL, level);
+}
+
+std::int32_t LifeTree::life_number() const {
+    return firstNumber(life_number_txt);
+}
+
+std::int32_t LifeTree::life_normal() const {
+    return firstNumber(life_normal_txt);
+}
+
+std::int32_t LifeTree::life_nice() const {
+    return firstNumber(life_nice_txt);
+}
+
+std::int32_t LifeTree::life_money() const {
+    return firstNumber(life_money_txt);
+}
+
+void LifeTree::start() {
+    setLife_level(StoredRange::read(store_, LIFE_LEVEL, kMinLevel, kMinLevel, kMaxLevel));
+}
+
+std::optional<TimeSpan> LifeTree::remaining() {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
+        return std::nullopt;
+    }
+    // An unreadable time would read as "now" on every frame and never come due: it is
+    // replaced, as a missing one is, and the wait starts over.
+    if (!NetworkClock::hasTime(LIFEREWARDTIME)) {
+        if (store_.hasKey(LIFEREWARDTIME)) {
+            Log::write("LifeTree: " + std::string(LIFEREWARDTIME) +
+                       " is not a readable time; the next harvest is 8 hours from now");
+        }
+        NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
+    }
+    const DateTime last = NetworkClock::getTime(LIFEREWARDTIME);
+    // A harvest taken while the clock ran ahead: the next one is a full wait from now,
+    // not years away and not at once.
+    if (clock->isAhead(last)) {
+        NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
+        return TimeSpan::fromSeconds(kHarvestSeconds);
+    }
+    return TimeSpan::fromSeconds(kHarvestSeconds) - (clock->time - last);
+}
+
+void LifeTree::update() {
+    const std::optional<TimeSpan> left = remaining();
+    if (!left) {
+        return;
+    }
+    if (left->ticks() <= 0) {
+        life_time_txt->setText(kCountdownEnded);
+        Button_lifereward->setActive(true);
+    } else {
+        Button_lifereward->setActive(false);
+        life_time_txt->setText(countdownText(*left));
+    }
+}
+
+void LifeTree::on_Button_lifereward() {
+    const std::optional<TimeSpan> left = remaining();
+    // Only a due harvest pays: a second press before the button is hidden finds it paid.
+    if (!left || left->ticks() > 0) {
+        return;
+    }
+    NetworkClock::saveTime(LIFEREWARDTIME, NetworkClock::current()->time);
+    Button_lifereward->setActive(false);
+    life_time_txt->setText(countdownText(TimeSpan::fromSeconds(kHarvestSeconds)));
+    // Every single reward is granted now, in the frame that stores the harvest time, so
+    // the store keeps both or neither: closing the panel or quitting during the burst can
+    // neither lose a reward nor pay the harvest again. Only the messages follow each
+    // other, every half second from the next frame, and stop with the panel.
+    const std::int32_t count = life_number();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const bool energy = rng_.value() > kEnergyAbove;
+        if (energy) {
+            record_.setEnergy(saturatingSum(record_.energy(), 1));
+        } else {
+            record_.setDiamonds(saturatingSum(record_.diamonds(), 1));
+        }
+        object().startTask(Countdown::callAfter(static_cast<float>(i * kRewardStepSeconds),
+                                                [this, energy] { announce(energy); }));
+    }
+}
+
+void LifeTree::announce(bool energy) {
+    if (rewardMessage && messageParent != nullptr) {
+        FloatingMessages::showWithPrefab(rewardMessage, energy ? "精力+1" : "钻石+1",
+                                         *messageParent);
+    }
+    if (audio != nullptr) {
+        audio->play(rewardSound);
+    }
+}
+
+void LifeTree::upgrade_life() {
+    if (life_level() > 9) {
+        FloatingMessages::showWarning("生命树已满级");
+        return;
+    }
+    if (record_.rareMaterials() < life_nice() || record_.commonMaterials() < life_normal() ||
+        record_.money() < life_money()) {
+        FloatingMessages::showWarning("材料或金币不足");
+        return;
+    }
+    record_.setRareMaterials(record_.rareMaterials() - life_nice());
+    record_.setCommonMaterials(record_.commonMaterials() - life_normal());
+    record_.setMoney(record_.money() - life_money());
+    setLife_level(life_level() + 1);
+    FloatingMessages::show("升级成功");
+}

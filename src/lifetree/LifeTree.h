@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/TimeSpan.h"
+#include "save/StoreKeys.h"
+#include "ui/MessagePrefab.h"
+
+class Audio;
+class Button;
+class Label;
+class Object;
+class Rng;
+class Store;
+class HeroRecord;
+
+// The life tree: a level from 1 to 10 bought with materials and money, and a harvest
+// every 8 hours of network time that pays a burst of single rewards, each one energy or
+// one diamond. Only the level and the time of the last harvest are stored; the labels
+// show everything derived from the level.
+class LifeTree : public Component {
+public:
+    LifeTree(Store& store, HeroRecord& record, Rng& rng);
+
+    static constexpr std::string_view LIFE_LEVEL = storekeys::kLifeTreeLevel;
+    static constexpr std::string_view LIFEREWARDTIME = storekeys::kLifeTreeHarvest;
+    static constexpr std::int32_t kMinLevel = 1;
+    static constexpr std::int32_t kMaxLevel = 10;
+    static constexpr double kHarvestSeconds = 8 * 3600;
+    // Draws above this grant energy, the rest a diamond: about 68 in 100 are energy.
+    static constexpr float kEnergyAbove = 0.32f;
+    static constexpr double kRewardStepSeconds = 0.5;
+
+    Label* life_level_txt = nullptr;
+    Label* life_number_txt = nullptr;
+    Label* life_normal_txt = nullptr;
+    Label* life_nice_txt = nullptr;
+    Label* life_money_txt = nullptr;
+    std::string rewardSound = "reward";
+    Audio* audio = nullptr;
+    Button* upgrade_btn = nullptr;
+    Label* life_time_txt = nullptr;
+    Object* Button_lifereward = nullptr;
+    // Where the single rewards' messages come from and appear (the second template).
+    MessagePrefab rewardMessage;
+    Object* messageParent = nullptr;
+
+    std::int32_t life_level() const;
+    // Brought into 1..10; also sets the four derived values and stores the level.
+    void setLife_level(std::int32_t value);
+    std::int32_t life_number() const;
+    std::int32_t life_normal() const;
+    std::int32_t life_nice() const;
+    std::int32_t life_money() const;
+
+    void upgrade_life();
+    void on_Button_lifereward();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    // The time to the next harvest by the network clock; nothing while the clock is unset.
+    // The first call with the clock set starts the first wait.
+    std::optional<TimeSpan> remaining();
+    void announce(bool energy);
+
+    Store& store_;
+    HeroRecord& record_;
+    Rng& rng_;
+};

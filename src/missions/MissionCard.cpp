@@ -1,0 +1,275 @@
+#include "missions/MissionCard.h"
+
+#include <cassert>
+
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/SaturatingSum.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Regex.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "save/StoreKeys.h"
+#include "tables/GameTables.h"
+#include "time/NetworkClock.h"
+
+namespace {
+
+constexpr std::string_view kProgress = "(\\d+)/(\\d+)";
+constexpr std::string_view kArrival = "到达";
+constexpr std::string_view kFreshTime = "剩余时间：0/1天";
+constexpr std::string_view kTimePrefix = "剩余时间：";
+constexpr std::string_view kTimeOver = "00:00:00";
+// Clients come from the first twenty monster rows.
+constexpr std::int32_t kClientRows = 20;
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+MissionCard::MissionCard(Store& store, Rng& rng) : store_(store), rng_(rng) {}
+
+std::string MissionCard::key() const {
+    assert(num_txt != nullptr && "give the mission its number label");
+    return storekeys::mission(num_txt->text());
+}
+
+std::int32_t MissionCard::num() const {
+    assert(num_txt != nullptr && "give the mission its number label");
+    return LabelValue::readInt(num_txt->text(), "\\d+", 0);
+}
+
+DateTime MissionCard::startTime() const {
+    return NetworkClock::getTime(key() + storekeys::kMissionCreated);
+}
+
+void MissionCard::setStartTime(const DateTime& time) {
+    NetworkClock::saveTime(key() + storekeys::kMissionCreated, time);
+}
+
+std::int32_t MissionCard::lengthSeconds() const {
+    return store_.getInt(key() + storekeys::kMissionLength, 0);
+}
+
+void MissionCard::setLengthSeconds(std::int32_t seconds) {
+    store_.setInt(key() + storekeys::kMissionLength, seconds);
+}
+
+std::int32_t MissionCard::progress() const {
+    return LabelValue::readInt(content_txt->text(), kProgress, 1);
+}
+
+void MissionCard::setProgress(std::int32_t n) {
+    if (shown(cancelButton)) {
+        return;
+    }
+    LabelValue::writeText(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
+    store(storekeys::kMissionObjective, content_txt);
+    if (hasProgress() && n >= total_num()) {
+        showButton(btn_complete, true);
+    }
+}
+
+std::int32_t MissionCard::total_num() const {
+    return LabelValue::readInt(content_txt->text(), kProgress, 2);
+}
+
+void MissionCard::setTotal_num(std::int32_t n) {
+    // Built up in place: GCC 12 warns falsely about "/" + std::to_string(...).
+    std::string total = "/";
+    total += std::to_string(n);
+    LabelValue::writeText(*content_txt, "/\\d+", 0, total);
+}
+
+void MissionCard::setProgressTime(std::string_view text) {
+    progress_txt->setText(std::string(kTimePrefix) + std::string(text));
+}
+
+std::int32_t MissionCard::num_reward() const {
+    const std::string_view pattern =
+        contains(content_txt->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
+    return LabelValue::readInt(reward_txt->text(), pattern, 1);
+}
+
+std::string MissionCard::create() {
+    assert(heroRecord != nullptr && "give the mission the hero's record");
+    object().setActive(true);
+    constexpr auto kKinds = static_cast<std::int32_t>(titles.size());
+    constexpr auto kPlaces = static_cast<std::int32_t>(posis.size());
+    const auto titleIndex = static_cast<std::size_t>(rng_.range(0, kKinds));
+    const MonsterRow& client =
+        GameTables::instance().monsters.rows[static_cast<std::size_t>(rng_.range(0, kClientRows))];
+    const std::string_view place = posis[static_cast<std::size_t>(rng_.range(0, kPlaces))];
+    std::string title(titles[titleIndex]);
+    replaceAll(title, "{职业}", client.occupation);
+    replaceAll(title, "{名字}", client.personalName);
+    replaceAll(title, "{地方}", place);
+    title_txt->setText(title);
+    if (titleIndex == 0) {
+        startEliteHunt();
+    } else if (titleIndex == 3) {
+        startArrivals();
+    } else {
+        startBossHunt();
+    }
+    std::string content = content_txt->text();
+    replaceAll(content, "{地方}", place);
+    content_txt->setText(content);
+    showButton(btn_complete, false);
+    showButton(cancelButton, false);
+    store(storekeys::kMissionTitle, title_txt);
+    store(storekeys::kMissionProgress, progress_txt);
+    store(storekeys::kMissionObjective, content_txt);
+    store(storekeys::kMissionReward, reward_txt);
+    const NetworkClock* clock = NetworkClock::current();
+    assert(clock != nullptr && clock->ready() && "missions start only on a set clock");
+    setStartTime(clock->time);
+    return title_txt->text();
+}
+
+void MissionCard::startEliteHunt() {
+    content_txt->setText("击杀<color=#f00808>精英怪物 0/20个</color>");
+    reward_txt->setText("<color=#0bc1d7>奖励 声望+1</color>");
+    progress_txt->setText(std::string(kFreshTime));
+    setLengthSeconds(kDaySeconds);
+}
+
+void MissionCard::startBossHunt() {
+    content_txt->setText("击杀<color=#f00808>BOSS 0/10个</color>");
+    reward_txt->setText("<color=#0bc1d7>奖励 声望+2</color>");
+    progress_txt->setText(std::string(kFreshTime));
+    setLengthSeconds(kDaySeconds);
+}
+
+void MissionCard::startArrivals() {
+    content_txt->setText("到达<color=#f00808>{地方} 0/30次</color>");
+    const std::int32_t reward = heroRecord->level() % 10 * 5000 + 5000;
+    reward_txt->setText("<color=#0bc1d7>奖励" + std::to_string(reward) + "金币</color>");
+    progress_txt->setText(std::string(kFreshTime));
+    setLengthSeconds(kDaySeconds);
+}
+
+void MissionCard::kill(std::string_view who) {
+    if (contains(content_txt->text(), who)) {
+        setProgress(saturatingSum(progress(), 1));
+    }
+}
+
+void MissionCard::arriveAt(std::string_view po) {
+    if (contains(content_txt->text(), po)) {
+        setProgress(saturatingSum(progress(), 1));
+    }
+}
+
+void MissionCard::init() {
+    const std::string k = key();
+    if (!store_.hasKey(k + storekeys::kMissionTitle)) {
+        return;
+    }
+    title_txt->setText(store_.getString(k + storekeys::kMissionTitle));
+    progress_txt->setText(store_.getString(k + storekeys::kMissionProgress));
+    content_txt->setText(store_.getString(k + storekeys::kMissionObjective));
+    reward_txt->setText(store_.getString(k + storekeys::kMissionReward));
+    if (!hasProgress()) {
+        Log::write("MissionCard: " + k + " objective \"" + content_txt->text() +
+                   "\" holds no progress N/M; it can only be given up");
+    }
+    // An unreadable start reads as now, as a missing one does: the mission gets a fresh day
+    // from here, written back so that it does not start over at every restart.
+    if (NetworkClock::holdsUnreadableTime(k + "createTime")) {
+        Log::write("MissionCard: " + k +
+                   "createTime is not a readable time; the day runs from now");
+    }
+    setStartTime(startTime());
+    showButton(btn_complete, false);
+    showButton(cancelButton, false);
+    object().setActive(true);
+}
+
+void MissionCard::update() {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
+        return;
+    }
+    // Taken while the clock ran ahead: the mission gets its day from now, rather than
+    // thousands of hours that never run out.
+    if (clock->isAhead(startTime())) {
+        setStartTime(clock->time);
+    }
+    const TimeSpan left = TimeSpan::fromSeconds(lengthSeconds()) - (clock->time - startTime());
+    if (left <= TimeSpan()) {
+        setProgressTime(kTimeOver);
+        showButton(cancelButton, true);
+    } else {
+        showButton(cancelButton, false);
+        setProgressTime(format(static_cast<std::int64_t>(left.totalSeconds())));
+    }
+    showButton(btn_complete, !shown(cancelButton) && hasProgress() && progress() >= total_num());
+}
+
+std::string MissionCard::format(std::int64_t seconds) {
+    return std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60) + ":" +
+           std::to_string(seconds % 60);
+}
+
+void MissionCard::on_btn_complete() {
+    assert(heroRecord != nullptr && "give the mission the hero's record");
+    const std::int32_t reward = num_reward();
+    if (contains(content_txt->text(), kArrival)) {
+        heroRecord->setMoney(saturatingSum(heroRecord->money(), reward));
+        FloatingMessages::show("金钱+" + std::to_string(reward));
+    } else {
+        heroRecord->setFame(saturatingSum(heroRecord->fame(), reward));
+        FloatingMessages::show("声望+" + std::to_string(reward));
+    }
+    object().setActive(false);
+    deleteKey();
+}
+
+void MissionCard::onCancel() {
+    assert(heroRecord != nullptr && "give the mission the hero's record");
+    const std::int32_t penalty = heroRecord->level() % 10 * 1000 + 1000;
+    heroRecord->setMoney(heroRecord->money() - penalty);
+    FloatingMessages::show("金钱-" + std::to_string(penalty));
+    object().setActive(false);
+    deleteKey();
+}
+
+void MissionCard::deleteKey() {
+    const std::string k = key();
+    for (const char* field : storekeys::kMissionLabels) {
+        store_.deleteKey(k + field);
+    }
+}
+
+// A damaged objective has no target to reach: such a mission is never finished.
+bool MissionCard::hasProgress() const {
+    return Regex::find(content_txt->text(), kProgress);
+}
+
+void MissionCard::store(std::string_view field, const Label* label) {
+    store_.setString(key() + std::string(field), label->text());
+}
+
+void MissionCard::showButton(Button* button, bool shown) {
+    if (button != nullptr) {
+        button->object().setActive(shown);
+    }
+}
+
+bool MissionCard::shown(const Button* button) const {
+    return button != nullptr && button->object().active();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "events/MissionSlot.h"
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+
+class Button;
+class Label;
+class Rng;
+class Store;
+class HeroRecord;
+
+// One mission card. Its whole state is the text of its labels: the objective holds the
+// progress and target as N/M, the reward line the amount. The texts are mirrored in the
+// store under "Mission" + the card's number, so a mission survives a restart. A mission
+// runs one day of network time; a finished one pays with 完成, an expired one can only be
+// given up (放弃), for money.
+class MissionCard : public Component, public MissionSlot {
+public:
+    MissionCard(Store& store, Rng& rng);
+
+    static constexpr std::array<std::string_view, 4> titles = {
+        "解决{职业}{名字}的烦恼", "{职业}{名字}的击杀委托", "{职业}{名字}的复仇委托",
+        "帮助{职业}{名字}调查{地方}情况"};
+    static constexpr std::array<std::string_view, 4> posis = {"副本", "港口", "草原", "海边"};
+    static constexpr std::int32_t kDaySeconds = 86400;
+
+    Label* num_txt = nullptr;
+    Label* title_txt = nullptr;
+    Label* progress_txt = nullptr;
+    Label* content_txt = nullptr;
+    Label* reward_txt = nullptr;
+    Button* btn_complete = nullptr;
+    Button* cancelButton = nullptr;
+    HeroRecord* heroRecord = nullptr;
+
+    std::string key() const;
+    std::int32_t num() const;
+    // A missing or unreadable start reads as the network clock's current value.
+    DateTime startTime() const;
+    void setStartTime(const DateTime& time);
+    std::int32_t lengthSeconds() const;
+    void setLengthSeconds(std::int32_t seconds);
+    std::int32_t progress() const;
+    // Counts on past the target; an expired mission no longer counts.
+    void setProgress(std::int32_t n);
+    std::int32_t total_num() const;
+    void setTotal_num(std::int32_t n);
+    void setProgressTime(std::string_view text);
+    std::int32_t num_reward() const;
+
+    std::string create() override;
+    void kill(std::string_view who) override;
+    void arriveAt(std::string_view po) override;
+    // Brings the card back from the store at the start of play.
+    void init();
+    void on_btn_complete();
+    void onCancel();
+    // The start time and duration stay: they are rewritten by the next create.
+    void deleteKey();
+
+    void startEliteHunt();
+    void startBossHunt();
+    void startArrivals();
+
+    // "h:m:s" without leading zeros; the hours count whole days too (23:5:9).
+    static std::string format(std::int64_t seconds);
+
+protected:
+    // The mission's timer, once the network clock is set.
+    void update() override;
+
+private:
+    bool hasProgress() const;
+    void store(std::string_view field, const Label* label);
+    void showButton(Button* button, bool shown);
+    bool shown(const Button* button) const;
+
+    Store& store_;
+    Rng& rng_;
+};

@@ -1,0 +1,16 @@
+#include "missions/Missions.h"
+
+#include "missions/MissionCard.h"
+#include "platform/Object.h"
+
+void Missions::onGameStart() {
+    const auto& children = object().children();
+    if (children.empty()) {
+        return;
+    }
+    for (const auto& slot : children.back()->children()) {
+        if (MissionCard* mission = slot->getComponent<MissionCard>()) {
+            mission->init();
+        }
+    }
+}

@@ -1,0 +1,587 @@
+#include "monsters/Battlefield.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "board/TownData.h"
+#include "collections/Artifacts.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "hero/ProgressBar.h"
+#include "hero/SaturatingSum.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/DateTime.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/Store.h"
+#include "platform/StoredRange.h"
+#include "platform/TimedTask.h"
+#include "save/StoreKeys.h"
+#include "tables/GameTables.h"
+#include "time/Countdown.h"
+#include "time/NetworkClock.h"
+#include "time/StoredTimestamp.h"
+
+namespace {
+
+constexpr std::string_view kFirstNumber = "\\d+";
+constexpr std::string_view kShortOfMeans = "金钱或资源不够";
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kRed{255, 70, 70, 255};
+constexpr float kTipSeconds = 1.5f;
+constexpr float kHurtSeconds = 1.2f;
+constexpr float kRewardSeconds = 2.0f;
+constexpr float kFailureSeconds = 5.0f;
+constexpr std::int32_t kFarmerMoneyThreshold = 500;
+// A tier holds at most this many: the armament's cost, ten materials for each of three
+// tiers, stays inside 32 bits (3 x 50,000,000 x 10 = 1,500,000,000). A call brings at most
+// the four towns' 44,000 people, so play never comes near it.
+constexpr std::int32_t kMostTroops = 50'000'000;
+
+// Ten materials for each troop of the tiers, without overflow whatever the counts.
+std::int32_t armamentCost(std::initializer_list<std::int32_t> tiers) {
+    std::int64_t troops = 0;
+    for (const std::int32_t tier : tiers) {
+        troops += tier;
+    }
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(troops * 10, 0, std::numeric_limits<std::int32_t>::max()));
+}
+constexpr std::int32_t kVictoryFame = 10;
+constexpr std::int32_t kVictoryExperience = 1000;
+constexpr float kArtifactChance = 0.9f;
+constexpr std::string_view kNoFight = "战场上没有魔兽，请先召唤";
+constexpr std::string_view kFightWon = "魔兽已被击败！";
+constexpr std::string_view kFightLost = "时间到了，魔兽离开了战场";
+
+const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
+    for (const GreatMonsterRow& row : GameTables::instance().greatMonsters.rows) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// One fight: a blow every three seconds while the monster lives, then the rewards one
+// second apart and the clearing of the field.
+class FightTask : public TimedTask {
+public:
+    FightTask(Battlefield& field, std::uint64_t fight)
+        : field_(field), fight_(fight), wait_(Battlefield::kStrikeSeconds) {}
+
+    bool advance(double dt) override {
+        if (phase_ == Phase::Striking && !field_.fightGoesOn(fight_)) {
+            return false;
+        }
+        if (!wait_.advance(dt)) {
+            return true;
+        }
+        switch (phase_) {
+            case Phase::Striking:
+                if (field_.strike()) {
+                    artifact_ = field_.payVictory();
+                    phase_ = Phase::Experience;
+                    wait_.restart(1);
+                } else {
+                    wait_.restart(Battlefield::kStrikeSeconds);
+                }
+                return true;
+            case Phase::Experience:
+                field_.showReward("经验+" + std::to_string(kVictoryExperience));
+                if (artifact_ == "null") {
+                    field_.clearAfterVictory(fight_);
+                    return false;
+                }
+                phase_ = Phase::Artifact;
+                wait_.restart(1);
+                return true;
+            case Phase::Artifact:
+                field_.showReward("宝物+" + artifact_);
+                field_.clearAfterVictory(fight_);
+                return false;
+        }
+        return false;
+    }
+    double secondsUntilDue() const override { return wait_.remaining(); }
+
+private:
+    enum class Phase { Striking, Experience, Artifact };
+
+    Battlefield& field_;
+    std::uint64_t fight_;
+    Wait wait_;
+    Phase phase_ = Phase::Striking;
+    std::string artifact_;
+};
+
+std::string countdownText(double seconds) {
+    const auto whole = static_cast<std::int64_t>(std::max(seconds, 0.0));
+    return std::to_string(whole / 3600) + ":" + std::to_string(whole / 60 % 60) + ":" +
+           std::to_string(whole % 60);
+}
+
+}  // namespace
+
+Battlefield::Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng)
+    : store_(store), deviceClock_(deviceClock), rng_(rng) {}
+
+std::int32_t Battlefield::countOf(const Label* label) const {
+    assert(label != nullptr && "wire the battlefield's labels before use");
+    return LabelValue::readInt(label->text(), kFirstNumber, 0);
+}
+
+// The labels hold digits only, so a negative count would read back as positive.
+void Battlefield::setCount(Label* label, std::string_view key, std::int32_t value) {
+    assert(label != nullptr && "wire the battlefield's labels before use");
+    value = std::max(value, 0);
+    if (!key.empty()) {
+        value = std::min(value, kMostTroops);
+    }
+    LabelValue::write(*label, kFirstNumber, 0, value);
+    if (!key.empty()) {
+        store_.setInt(key, value);
+    }
+}
+
+std::int32_t Battlefield::farmer() const {
+    return countOf(farmer_txt);
+}
+void Battlefield::setFarmer(std::int32_t value) {
+    setCount(farmer_txt, kFarmerKey, value);
+}
+std::int32_t Battlefield::militia() const {
+    return countOf(militia_txt);
+}
+void Battlefield::setMilitia(std::int32_t value) {
+    setCount(militia_txt, kMilitiaKey, value);
+}
+std::int32_t Battlefield::soldier() const {
+    return countOf(soldier_txt);
+}
+void Battlefield::setSoldier(std::int32_t value) {
+    setCount(soldier_txt, kSoldierKey, value);
+}
+std::int32_t Battlefield::knight() const {
+    return countOf(knight_txt);
+}
+void Battlefield::setKnight(std::int32_t value) {
+    setCount(knight_txt, kKnightKey, value);
+}
+std::int32_t Battlefield::royalknight() const {
+    return countOf(royalknight_txt);
+}
+void Battlefield::setRoyalknight(std::int32_t value) {
+    setCount(royalknight_txt, kRoyalKnightKey, value);
+}
+std::int32_t Battlefield::warLeader() const {
+    return countOf(warLeader_txt);
+}
+void Battlefield::setWarLeader(std::int32_t value) {
+    setCount(warLeader_txt, kWarLeaderKey, value);
+}
+
+std::int32_t Battlefield::normal() const {
+    return armamentCost({farmer(), militia(), soldier()});
+}
+void Battlefield::setNormal(std::int32_t value) {
+    setCount(normalupgrade_txt, "", value);
+}
+std::int32_t Battlefield::prefect() const {
+    return armamentCost({knight(), royalknight()});
+}
+void Battlefield::setPrefect(std::int32_t value) {
+    setCount(prefectupgrade_txt, "", value);
+}
+
+std::int32_t Battlefield::suportPeople() const {
+    assert(townData != nullptr && "link the battlefield to the towns");
+    return townData->totalSupportPeople();
+}
+void Battlefield::setSuportPeople(std::int32_t value) {
+    assert(suportPeople_txt != nullptr && townData != nullptr && "wire the population line");
+    suportPeople_txt->setText("支持" + std::to_string(value) + "人口/" +
+                              std::to_string(townData->totalPeople()) + "人口");
+}
+std::int32_t Battlefield::callFarmer() const {
+    return suportPeople() * 10;
+}
+void Battlefield::setCallFarmer(std::int32_t value) {
+    setCount(callFarmer_txt, "", value);
+}
+
+std::int32_t Battlefield::attackOfArmy() const {
+    const double sum = farmer() * 1.0 + militia() * 2.5 + soldier() * 6.25 + knight() * 15.625 +
+                       royalknight() * 39.0625 + warLeader() * 97.65625;
+    return static_cast<std::int32_t>(
+        std::min(sum, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+std::int32_t Battlefield::attack() const {
+    return countOf(attack_txt);
+}
+void Battlefield::setAttack(std::int32_t value) {
+    setCount(attack_txt, "", value);
+}
+
+std::string Battlefield::monsterName() const {
+    assert(monsterName_txt != nullptr && "wire the monster's name label");
+    return monsterName_txt->text();
+}
+void Battlefield::setMonsterName(std::string_view value) {
+    assert(monsterName_txt != nullptr && monster != nullptr && "wire the monster");
+    monsterName_txt->setText(std::string(value));
+    store_.setString(kMonsterNameKey, value);
+    // Each great monster has its own icon, named after it (assets/icons.txt).
+    if (Image* picture = monster->getComponent<Image>(); picture != nullptr) {
+        picture->setPicture(value.empty() ? "" : "monster/" + std::string(value));
+    }
+    monster->setActive(!value.empty());
+}
+
+DateTime Battlefield::startTime() const {
+    return StoredTimestamp::decode(store_.getString(kStartTimeKey), deviceClock_)
+        .value_or(deviceClock_.now());
+}
+void Battlefield::setStartTime(const DateTime& value) {
+    store_.setString(kStartTimeKey, StoredTimestamp::encode(value, deviceClock_));
+}
+
+bool Battlefield::fighting() const {
+    assert(healthBar != nullptr && "wire the health bar");
+    return !monsterName().empty() && healthBar->current() > 0;
+}
+
+void Battlefield::start() {
+    assert(normalupgrade_btn && prefectupgrade_btn && callFarmer_btn && help_btn &&
+           "wire the battlefield's buttons");
+    normalupgrade_btn->onClick.add([this] { hand_normalBtn(); });
+    prefectupgrade_btn->onClick.add([this] { hand_prefectBtn(); });
+    callFarmer_btn->onClick.add([this] { hand_callfarmerBtn(); });
+    help_btn->onClick.add([this] { on_help_toggle(); });
+    loadArmy();
+}
+
+void Battlefield::loadArmy() {
+    const std::pair<void (Battlefield::*)(std::int32_t), std::string_view> tiers[] = {
+        {&Battlefield::setFarmer, kFarmerKey},
+        {&Battlefield::setMilitia, kMilitiaKey},
+        {&Battlefield::setSoldier, kSoldierKey},
+        {&Battlefield::setKnight, kKnightKey},
+        {&Battlefield::setRoyalknight, kRoyalKnightKey},
+        {&Battlefield::setWarLeader, kWarLeaderKey}};
+    for (const auto& [write, key] : tiers) {
+        (this->*write)(StoredRange::read(store_, key, 0, 0, kMostTroops));
+    }
+    setAttack(attackOfArmy());
+}
+
+void Battlefield::update() {
+    const std::int32_t people = suportPeople();
+    setSuportPeople(people);
+    setCallFarmer(people * 10);
+    setNormal(normal());
+    setPrefect(prefect());
+    checkTimeLimit();
+    showFightState();
+}
+
+void Battlefield::onEnable() {
+    if (help_gameObject != nullptr) {
+        help_gameObject->setActive(false);
+    }
+}
+
+// The army's buttons only help a fight on the field: the next summon starts from an
+// empty army.
+void Battlefield::showFightState() {
+    const bool underway = fighting();
+    for (Button* button : {callFarmer_btn, normalupgrade_btn, prefectupgrade_btn}) {
+        button->setInteractable(underway);
+    }
+    if (fightDetails != nullptr) {
+        fightDetails->setActive(underway || lastOutcome_ == Outcome::Won);
+    }
+    if (fightTimer != nullptr) {
+        fightTimer->setActive(underway);
+    }
+    if (fightState_txt == nullptr) {
+        return;
+    }
+    fightState_txt->object().setActive(!underway);
+    switch (lastOutcome_) {
+        case Outcome::None:
+            fightState_txt->setText(std::string(kNoFight));
+            break;
+        case Outcome::Won:
+            fightState_txt->setText(std::string(kFightWon));
+            break;
+        case Outcome::Lost:
+            fightState_txt->setText(std::string(kFightLost));
+            break;
+    }
+}
+
+void Battlefield::checkTimeLimit() {
+    const NetworkClock* clock = NetworkClock::current();
+    if (!fighting() || clock == nullptr || !clock->ready()) {
+        return;
+    }
+    // A fight without a readable start would read as "now" in every frame and never end,
+    // and with an empty army the field would stay taken for good: its ten minutes start
+    // over once.
+    if (!StoredTimestamp::decode(store_.getString(kStartTimeKey, ""), deviceClock_)) {
+        Log::write("Battlefield: " + std::string(kStartTimeKey) +
+                   " is not a readable time; the fight's ten minutes start from now");
+        setStartTime(clock->time);
+    }
+    // Summoned while the clock ran ahead: the fight gets its ten minutes from now, rather
+    // than a countdown of years.
+    if (clock->isAhead(startTime())) {
+        setStartTime(clock->time);
+    }
+    const double remaining = kFightSeconds - (clock->time - startTime()).totalSeconds();
+    if (remaining <= 0) {
+        loseFight();
+    }
+    assert(times_txt != nullptr && "wire the fight's timer");
+    times_txt->setText(countdownText(remaining));
+}
+
+void Battlefield::loseFight() {
+    activeFight_ = 0;
+    lastOutcome_ = Outcome::Lost;
+    setMonsterName("");
+    store_.deleteKey(kStartTimeKey);
+    assert(hurt_parent != nullptr && "wire the popup place");
+    popup(tiptxtprefab, "魔兽任务失败", *hurt_parent, kFailureSeconds);
+    if (audio != nullptr) {
+        audio->play("refusal");
+    }
+}
+
+void Battlefield::callMonster(const GreatMonsterRow& value) {
+    assert(healthBar != nullptr && monster != nullptr && "wire the monster and its bar");
+    monster->setActive(true);
+    rowdata = value;
+    lastOutcome_ = Outcome::None;
+    clearPopups();
+    setMonsterName(rowdata.name);
+    healthBar->setTotal(rowdata.health);
+    healthBar->setCurrent(rowdata.health);
+    object().setActive(true);
+    const NetworkClock* clock = NetworkClock::current();
+    setStartTime(clock != nullptr ? clock->time : DateTime::epoch1970());
+    startFight();
+    setFarmer(0);
+    setMilitia(0);
+    setSoldier(0);
+    setKnight(0);
+    setRoyalknight(0);
+    setWarLeader(0);
+    setAttack(attackOfArmy());
+}
+
+void Battlefield::startFight() {
+    assert(taskHost != nullptr && "link the battlefield to the registry's object");
+    fightNumber_ += 1;
+    activeFight_ = fightNumber_;
+    taskHost->startTask(callEvery());
+}
+
+std::unique_ptr<TimedTask> Battlefield::callEvery() {
+    return std::make_unique<FightTask>(*this, activeFight_);
+}
+
+void Battlefield::init() {
+    const std::string stored = store_.getString(kMonsterNameKey, "");
+    const GreatMonsterRow* row = greatMonsterNamed(stored);
+    if (!stored.empty() && row == nullptr) {
+        Log::write("Battlefield: unknown great monster \"" + stored +
+                   "\" on the field, field cleared");
+        setMonsterName("");
+    } else {
+        setMonsterName(stored);
+        if (row != nullptr) {
+            rowdata = *row;
+        }
+    }
+    restoreHealth();
+    monster->setActive(fighting());
+    if (fighting()) {
+        // The fight strikes with the stored army even before the panel first starts.
+        loadArmy();
+        object().setActive(true);
+        startFight();
+    }
+}
+
+void Battlefield::restoreHealth() {
+    // The bar brings the current value into 0..total and stores what it shows.
+    healthBar->init(std::string(kBloodKey));
+}
+
+bool Battlefield::fightGoesOn(std::uint64_t fight) const {
+    return fight == activeFight_ && fighting();
+}
+
+bool Battlefield::strike() {
+    const std::int32_t blow = attack();
+    assert(hurt_parent != nullptr && "wire the popup place");
+    // Seen only while the panel shows: a popup made while it is hidden would never count
+    // down.
+    if (object().activeInHierarchy()) {
+        // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
+        std::string damage = "-";
+        damage += std::to_string(blow);
+        popup(prefabs_hurt, std::move(damage), *hurt_parent, kHurtSeconds);
+        flashMonster();
+    }
+    healthBar->setCurrent(healthBar->current() - blow);
+    const bool beaten = healthBar->current() <= 0;
+    if (beaten) {
+        lastOutcome_ = Outcome::Won;
+    }
+    return beaten;
+}
+
+void Battlefield::flashMonster() {
+    auto* picture = monster->getComponent<Image>();
+    if (picture == nullptr) {
+        return;
+    }
+    object().startTask(Countdown::callRepeatedly(
+        0.1f, 5, [picture](int) { picture->setTint(picture->tint() == kWhite ? kRed : kWhite); },
+        [picture] { picture->setTint(kWhite); }));
+}
+
+std::string Battlefield::payVictory() {
+    assert(heroRecord != nullptr && artifacts != nullptr && "link the record and the artifacts");
+    object().setActive(true);
+    showReward("声望+" + std::to_string(kVictoryFame));
+    heroRecord->setFame(saturatingSum(heroRecord->fame(), kVictoryFame));
+    heroRecord->setNeedEXP(heroRecord->needEXP() - kVictoryExperience);
+    if (audio != nullptr) {
+        audio->play("reward");
+    }
+    if (rng_.value() <= kArtifactChance) {
+        return "null";
+    }
+    return artifacts->addArtifact(artifacts->randomName());
+}
+
+void Battlefield::showReward(std::string text) {
+    popup(prefabs_hurt, std::move(text), *hurt_parent, kRewardSeconds);
+}
+
+void Battlefield::clearAfterVictory(std::uint64_t fight) {
+    object().startTask(Countdown::callAfter(1, [this, fight] {
+        if (fight != fightNumber_ || fighting()) {
+            return;
+        }
+        monster->setActive(false);
+        setMonsterName("");
+    }));
+}
+
+void Battlefield::on_help_toggle() {
+    assert(help_gameObject != nullptr && "wire the help panel");
+    help_gameObject->setActive(!help_gameObject->active());
+}
+
+void Battlefield::hand_normalBtn() {
+    const std::int32_t cost = normal();
+    if (heroRecord->commonMaterials() < cost) {
+        refuse();
+        return;
+    }
+    heroRecord->setCommonMaterials(heroRecord->commonMaterials() - cost);
+    setKnight(saturatingSum(knight(), soldier() / 2));
+    setSoldier(soldier() % 2);
+    setSoldier(saturatingSum(soldier(), militia() / 2));
+    setMilitia(militia() % 2);
+    setMilitia(saturatingSum(militia(), farmer() / 2));
+    setFarmer(farmer() % 2);
+    setAttack(attackOfArmy());
+    showTip("普通武装完成");
+}
+
+void Battlefield::hand_prefectBtn() {
+    const std::int32_t cost = prefect();
+    if (heroRecord->rareMaterials() < cost) {
+        refuse();
+        return;
+    }
+    heroRecord->setRareMaterials(heroRecord->rareMaterials() - cost);
+    setWarLeader(saturatingSum(warLeader(), royalknight() / 2));
+    setRoyalknight(royalknight() % 2);
+    setRoyalknight(saturatingSum(royalknight(), knight() / 2));
+    setKnight(knight() % 2);
+    setAttack(attackOfArmy());
+    showTip("完善武装完成");
+}
+
+// The threshold is 500 money whatever the cost; the payment stops at 0.
+void Battlefield::hand_callfarmerBtn() {
+    if (heroRecord->money() < kFarmerMoneyThreshold) {
+        refuse();
+        return;
+    }
+    const std::int32_t added = suportPeople();
+    heroRecord->setMoney(heroRecord->money() - added * 10);
+    setFarmer(saturatingSum(farmer(), added));
+    showTip("召集农民" + std::to_string(added));
+    townData->setTtalSupportPeople(0);
+    setAttack(attackOfArmy());
+}
+
+void Battlefield::refuse() {
+    showTip(std::string(kShortOfMeans));
+    if (audio != nullptr) {
+        audio->play("refusal");
+    }
+}
+
+void Battlefield::showTip(std::string text) {
+    popup(tiptxtprefab, std::move(text), object(), kTipSeconds);
+}
+
+// What the last fight left standing (its popups wait while the panel is hidden) is not
+// about the new one.
+void Battlefield::clearPopups() {
+    assert(hurt_parent != nullptr && "wire the popup place");
+    for (const auto& child : hurt_parent->children()) {
+        if (child->getComponent<FloatingMessages>() != nullptr) {
+            child->destroy();
+        }
+    }
+}
+
+Object& Battlefield::popup(const MessagePrefab& prefab, std::string text, Object& place,
+                           float seconds) {
+    std::vector<Object*> shown;
+    for (const auto& child : place.children()) {
+        if (!child->destroyed() && child->getComponent<FloatingMessages>() != nullptr) {
+            shown.push_back(child.get());
+        }
+    }
+    // The oldest give way: they are the ones nearly gone.
+    for (std::size_t i = 0; i + kMostPopups <= shown.size(); ++i) {
+        shown[i]->destroy();
+    }
+    Object& message = FloatingMessages::showWithPrefab(prefab, std::move(text), place);
+    if (auto* countdown = message.getComponent<Countdown>()) {
+        countdown->setTimeBeforeDisable(seconds);
+    }
+    return message;
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "save/StoreKeys.h"
+#include "tables/GreatMonsterTable.h"
+#include "ui/MessagePrefab.h"
+
+class Audio;
+class Button;
+class DateTime;
+class DeviceClock;
+class Label;
+class Object;
+class Artifacts;
+class ProgressBar;
+class Rng;
+class Store;
+class TimedTask;
+class TownData;
+class HeroRecord;
+
+// The battlefield panel: a summoned great monster, the army that fights it and the
+// ten-minute limit. The troop counts and costs live in the texts of their labels.
+class Battlefield : public Component {
+public:
+    Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng);
+
+    static constexpr float kStrikeSeconds = 3;
+    static constexpr double kFightSeconds = 600;
+
+    Label* farmer_txt = nullptr;
+    Label* militia_txt = nullptr;
+    Label* soldier_txt = nullptr;
+    Label* knight_txt = nullptr;
+    Label* royalknight_txt = nullptr;
+    Label* warLeader_txt = nullptr;
+    Button* normalupgrade_btn = nullptr;
+    Label* normalupgrade_txt = nullptr;
+    Button* prefectupgrade_btn = nullptr;
+    Label* prefectupgrade_txt = nullptr;
+    Label* suportPeople_txt = nullptr;
+    Button* callFarmer_btn = nullptr;
+    Label* callFarmer_txt = nullptr;
+    Button* help_btn = nullptr;
+    Label* attack_txt = nullptr;
+    Label* monsterName_txt = nullptr;
+    Label* times_txt = nullptr;
+    Object* monster = nullptr;
+    GreatMonsterRow rowdata;
+    MessagePrefab prefabs_hurt;
+    MessagePrefab tiptxtprefab;
+    Object* hurt_parent = nullptr;
+    ProgressBar* healthBar = nullptr;
+    Object* help_gameObject = nullptr;
+    // The health bar, shown while a fight is on and after a victory (at 0); the time left
+    // and, in its place while no fight is on, how the last one ended.
+    Object* fightDetails = nullptr;
+    Object* fightTimer = nullptr;
+    Label* fightState_txt = nullptr;
+
+    // Popups that one place holds at most: a fight strikes on while nobody looks, and a
+    // popup's countdown stands still while its panel is hidden.
+    static constexpr std::size_t kMostPopups = 6;
+
+    // Links the screen sets: the record pays and is paid, the towns give their
+    // supporters, the artifact list takes the rare prize, the registry's object hosts the
+    // fight so that it goes on while this panel is hidden.
+    HeroRecord* heroRecord = nullptr;
+    TownData* townData = nullptr;
+    Artifacts* artifacts = nullptr;
+    Object* taskHost = nullptr;
+    Audio* audio = nullptr;
+
+    static constexpr std::string_view kFarmerKey = storekeys::kFarmers;
+    static constexpr std::string_view kMilitiaKey = storekeys::kMilitia;
+    static constexpr std::string_view kSoldierKey = storekeys::kSoldiers;
+    static constexpr std::string_view kKnightKey = storekeys::kKnights;
+    static constexpr std::string_view kRoyalKnightKey = storekeys::kRoyalKnights;
+    static constexpr std::string_view kWarLeaderKey = storekeys::kWarLeaders;
+    static constexpr std::string_view kMonsterNameKey = storekeys::kBattlefieldMonster;
+    static constexpr std::string_view kStartTimeKey = storekeys::kBattlefieldStart;
+    static constexpr std::string_view kBloodKey = storekeys::kBattlefieldHealthBar;
+
+    std::int32_t farmer() const;
+    void setFarmer(std::int32_t value);
+    std::int32_t militia() const;
+    void setMilitia(std::int32_t value);
+    std::int32_t soldier() const;
+    void setSoldier(std::int32_t value);
+    std::int32_t knight() const;
+    void setKnight(std::int32_t value);
+    std::int32_t royalknight() const;
+    void setRoyalknight(std::int32_t value);
+    std::int32_t warLeader() const;
+    void setWarLeader(std::int32_t value);
+
+    std::int32_t normal() const;
+    void setNormal(std::int32_t value);
+    std::int32_t prefect() const;
+    void setPrefect(std::int32_t value);
+    std::int32_t suportPeople() const;
+    void setSuportPeople(std::int32_t value);
+    std::int32_t callFarmer() const;
+    void setCallFarmer(std::int32_t value);
+    // The army's strength: each tier is worth 2.5 times the one below.
+    std::int32_t attackOfArmy() const;
+    std::int32_t attack() const;
+    void setAttack(std::int32_t value);
+    std::string monsterName() const;
+    void setMonsterName(std::string_view value);
+    DateTime startTime() const;
+    void setStartTime(const DateTime& value);
+    bool fighting() const;
+
+    // Puts a great monster on the field with an empty army and starts the fight.
+    void callMonster(const GreatMonsterRow& value);
+    // Restores the field at the start of play.
+    void init();
+    // The fight's timed task: a strike every three seconds while the monster lives.
+    std::unique_ptr<TimedTask> callEvery();
+    void on_help_toggle();
+    void hand_normalBtn();
+    void hand_prefectBtn();
+    void hand_callfarmerBtn();
+
+    // Steps of the fight task. A task belongs to one fight; a newer summon or a lost
+    // fight ends the older task.
+    bool fightGoesOn(std::uint64_t fight) const;
+    // One blow of the army; true when it beat the monster.
+    bool strike();
+    // Pays the whole prize at once, so a quit between the popups loses none of it, and
+    // returns the artifact result to show ("null" when nothing was added).
+    std::string payVictory();
+    void showReward(std::string text);
+    // The field is cleared a second after the last reward, unless another fight began.
+    void clearAfterVictory(std::uint64_t fight);
+
+protected:
+    void start() override;
+    void update() override;
+    // A panel shown again shows the fight, not the help left open last time.
+    void onEnable() override;
+
+private:
+    std::int32_t countOf(const Label* label) const;
+    void setCount(Label* label, std::string_view key, std::int32_t value);
+    void loadArmy();
+    void showTip(std::string text);
+    Object& popup(const MessagePrefab& prefab, std::string text, Object& place, float seconds);
+    void flashMonster();
+    void checkTimeLimit();
+    void loseFight();
+    void startFight();
+    void restoreHealth();
+    void refuse();
+    void showFightState();
+    void clearPopups();
+
+    Store& store_;
+    const DeviceClock& deviceClock_;
+    Rng& rng_;
+    // Numbers the fights, so a task or a delayed clearing knows whether its fight is
+    // still the one on the field; 0 means no fight task should run.
+    std::uint64_t fightNumber_ = 0;
+    std::uint64_t activeFight_ = 0;
+    enum class Outcome { None, Won, Lost };
+    Outcome lastOutcome_ = Outcome::None;
+};

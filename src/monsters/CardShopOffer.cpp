@@ -1,0 +1,85 @@
+#include "monsters/CardShopOffer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "monsters/MonsterCards.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "platform/StoredRange.h"
+#include "save/StoreKeys.h"
+#include "tables/GameTables.h"
+
+// Offers keep their state under their own object names, so the names must differ.
+std::string CardShopOffer::cardIndexKey() const {
+    return storekeys::cardShopOfferCard(object().name());
+}
+
+std::string CardShopOffer::boughtKey() const {
+    return storekeys::cardShopOfferBought(object().name());
+}
+
+std::int32_t CardShopOffer::cost() const {
+    assert(cardcost_txt != nullptr && "wire the offer's price label");
+    return LabelValue::readInt(cardcost_txt->text(), "\\d+", 0);
+}
+
+std::int32_t CardShopOffer::cardIndex() const {
+    return store_.getInt(cardIndexKey(), defaultIndex);
+}
+
+void CardShopOffer::setCardIndex(std::int32_t value) {
+    assert(cardName_txt != nullptr && "wire the offer's name label");
+    value = std::clamp(value, kFirstId, kLastId);
+    rowdata = GameTables::instance().monsters.rows.at(static_cast<std::size_t>(value - 1));
+    cardName_txt->setText(rowdata.species + "卡");
+    store_.setInt(cardIndexKey(), value);
+}
+
+bool CardShopOffer::bought() const {
+    return store_.getInt(boughtKey(), 0) > 0;
+}
+
+void CardShopOffer::setBought(bool value) {
+    assert(bought_txt != nullptr && buy_btn != nullptr && "wire the offer's mark and button");
+    store_.setInt(boughtKey(), value ? 1 : 0);
+    bought_txt->object().setActive(value);
+    buy_btn->object().setActive(!value);
+}
+
+void CardShopOffer::start() {
+    assert(defaultIndex >= kFirstId && defaultIndex <= kLastId &&
+           "an offer's default is a monster id, 1 to 30");
+    // A text is replaced here; a number out of range just below, by the default offer.
+    std::int32_t stored =
+        StoredRange::read(store_, cardIndexKey(), defaultIndex, INT32_MIN, INT32_MAX);
+    if (stored < kFirstId || stored > kLastId) {
+        Log::write("CardShopOffer: " + object().name() + " offered monster " +
+                   std::to_string(stored) + ", reset to " + std::to_string(defaultIndex));
+        stored = defaultIndex;
+    }
+    setCardIndex(stored);
+    setBought(StoredRange::read(store_, boughtKey(), 0, 0, 1) > 0);
+    buy_btn->onClick.add([this] { buy(); });
+}
+
+void CardShopOffer::buy() {
+    assert(heroRecord != nullptr && monsterCards != nullptr &&
+           "link the offer to the record and the card counts");
+    const std::int32_t price = cost();
+    if (heroRecord->diamonds() < price) {
+        FloatingMessages::showWarning("钻石不够");
+        return;
+    }
+    heroRecord->setDiamonds(heroRecord->diamonds() - price);
+    setBought(true);
+    monsterCards->addCard1(cardIndex() - 1);
+    FloatingMessages::show("获得" + cardName_txt->text());
+}

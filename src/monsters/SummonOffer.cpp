@@ -1,0 +1,119 @@
+#include "monsters/SummonOffer.h"
+
+#include <cassert>
+#include <charconv>
+#include <vector>
+
+#include "hero/FloatingMessages.h"
+#include "monsters/Battlefield.h"
+#include "monsters/MonsterCards.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "tables/GameTables.h"
+#include "time/NetworkClock.h"
+
+namespace {
+
+constexpr Color kShort{255, 110, 110, 255};
+constexpr Color kEnough{120, 230, 130, 255};
+
+std::vector<std::int32_t> idsOf(std::string_view text) {
+    std::vector<std::int32_t> ids;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        std::int32_t id = 0;
+        std::from_chars(text.data() + from, text.data() + comma, id);
+        ids.push_back(id);
+        from = comma + 1;
+    }
+    return ids;
+}
+
+}  // namespace
+
+std::string SummonOffer::warcraftName() const {
+    assert(warcraftName_txt != nullptr && "wire the entry's name label");
+    return warcraftName_txt->text();
+}
+
+void SummonOffer::setWarcraftName(std::string_view value) {
+    assert(warcraftName_txt != nullptr && "wire the entry's name label");
+    warcraftName_txt->setText(std::string(value));
+}
+
+void SummonOffer::start() {
+    const auto& rows = GameTables::instance().greatMonsters.rows;
+    assert(monsterIndex >= 1 && monsterIndex <= static_cast<std::int32_t>(rows.size()) &&
+           "warcraftIndex is a great monster's id, 1 to 8");
+    rowdata = rows[static_cast<std::size_t>(monsterIndex - 1)];
+    setWarcraftName(rowdata.name);
+    const std::vector<std::int32_t> ids = idsOf(rowdata.cardIds);
+    assert(ids.size() == 3 && "a great monster needs three kinds of card");
+    id_card_1 = ids[0];
+    id_card_2 = ids[1];
+    id_card_3 = ids[2];
+    assert(btn != nullptr && "wire the entry's summon button");
+    btn->onClick.add([this] { summon(); });
+}
+
+void SummonOffer::update() {
+    if (!findCardData()) {
+        return;
+    }
+    assert(warcraftCard_1_txt && warcraftCard_2_txt && warcraftCard_3_txt &&
+           "wire the entry's card labels");
+    refreshCard(*warcraftCard_1_txt, id_card_1);
+    refreshCard(*warcraftCard_2_txt, id_card_2);
+    refreshCard(*warcraftCard_3_txt, id_card_3);
+}
+
+bool SummonOffer::findCardData() {
+    if (monsterCards == nullptr) {
+        monsterCards = object().world()->root().findComponent<MonsterCards>();
+    }
+    return monsterCards != nullptr;
+}
+
+std::int32_t SummonOffer::countOf(std::int32_t id) const {
+    return monsterCards->cardOf(id - 1);
+}
+
+void SummonOffer::refreshCard(Label& label, std::int32_t id) {
+    const std::int32_t count = countOf(id);
+    const std::string& name =
+        GameTables::instance().monsters.rows.at(static_cast<std::size_t>(id - 1)).species;
+    label.setText(name + "卡" + std::to_string(count) + "/" + std::to_string(kCardsNeeded));
+    label.setColor(count < kCardsNeeded ? kShort : kEnough);
+}
+
+void SummonOffer::summon() {
+    if (!findCardData()) {
+        return;
+    }
+    Battlefield* field = monsterCards->battlefield;
+    assert(field != nullptr && "link the card counts to the battlefield");
+    if (countOf(id_card_1) < kCardsNeeded || countOf(id_card_2) < kCardsNeeded ||
+        countOf(id_card_3) < kCardsNeeded) {
+        FloatingMessages::showWarning("请准备好卡牌");
+        return;
+    }
+    if (field->fighting()) {
+        FloatingMessages::showWarning("战场结界已有魔兽存在");
+        return;
+    }
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
+        FloatingMessages::showWarning("请保持网络畅通");
+        return;
+    }
+    monsterCards->subCard5(id_card_1 - 1);
+    monsterCards->subCard5(id_card_2 - 1);
+    monsterCards->subCard5(id_card_3 - 1);
+    field->callMonster(rowdata);
+    object().setActive(false);
+    FloatingMessages::show("召唤" + warcraftName() + "成功");
+    onSummoned.raise();
+}

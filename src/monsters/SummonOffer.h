@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Hook.h"
+#include "tables/GreatMonsterTable.h"
+
+class Button;
+class Label;
+class MonsterCards;
+
+// One great monster on the summon panel: the three cards it needs with their counts, and
+// the summon that spends five of each.
+class SummonOffer : public Component {
+public:
+    static constexpr std::int32_t kCardsNeeded = 5;
+
+    std::int32_t monsterIndex = 1;
+    GreatMonsterRow rowdata;
+    Label* warcraftName_txt = nullptr;
+    Label* warcraftCard_1_txt = nullptr;
+    Label* warcraftCard_2_txt = nullptr;
+    Label* warcraftCard_3_txt = nullptr;
+    std::int32_t id_card_1 = 0;
+    std::int32_t id_card_2 = 0;
+    std::int32_t id_card_3 = 0;
+    Button* btn = nullptr;
+    MonsterCards* monsterCards = nullptr;
+    // Raised after a summon went through, so the screen can make way for the battlefield.
+    Hook<> onSummoned;
+
+    std::string warcraftName() const;
+    void setWarcraftName(std::string_view value);
+
+    // The summon's checks in order, each refusal a floating message; then the cards are
+    // spent and the monster goes to the battlefield, all in one frame.
+    void summon();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    bool findCardData();
+    void refreshCard(Label& label, std::int32_t id);
+    std::int32_t countOf(std::int32_t id) const;
+};

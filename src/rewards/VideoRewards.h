@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "save/StoreKeys.h"
+
+class RewardedVideo;
+class Button;
+class Label;
+class Rng;
+class Store;
+class HeroRecord;
+
+// The watch-video panel: the play button, the cooldown labels, the day's count and the
+// diamonds a watched video pays. Videos stop for the day when the count reaches 0.
+class VideoRewards : public Component {
+public:
+    VideoRewards(Store& store, Rng& rng) : store_(store), rng_(rng) {}
+
+    static constexpr std::string_view kCountKey = storekeys::kVideosLeft;
+    static constexpr std::int32_t kVideosPerDay = 10;
+
+    RewardedVideo* rewardedVideo = nullptr;
+    Button* btn_play = nullptr;
+    Label* videoTimes_txt = nullptr;
+    Label* timeToLoadads_txt_see = nullptr;
+    Label* timeToLoadads_txt_nosee = nullptr;
+    HeroRecord* heroRecord = nullptr;
+
+    std::int32_t videosLeft() const;
+    // Never below 0: that is where videos stop for the day.
+    void setVideosLeft(std::int32_t value);
+
+    void onVideoReward();
+    void onDayward();
+
+    // Listens to the manager and binds the play button. Called once the fields are set,
+    // before the panel is ever shown: a reward can be earned while it is hidden (the
+    // developer panel's video), and it must still be paid.
+    void connect();
+
+protected:
+    void update() override;
+
+private:
+    void showCooldown();
+    bool seeShown() const;
+
+    Store& store_;
+    Rng& rng_;
+};

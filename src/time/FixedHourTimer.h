@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Hook.h"
+#include "save/StoreKeys.h"
+
+class Store;
+
+// Raises its hook once a day, on the first tick at or after a fixed hour of the network
+// clock. A fresh install counts as done for today, so the first day never fires.
+class FixedHourTimer : public Component {
+public:
+    explicit FixedHourTimer(Store& store);
+
+    std::string key;
+    std::int32_t hour = 0;
+    Hook<> onFired;
+
+    bool firedToday() const;
+    void setFiredToday(bool value);
+    // The network clock shows the same calendar date as this object's last tick.
+    bool isSameDay() const;
+    // Seconds until the hook may next fire.
+    std::uint32_t secondsToNextFiring() const;
+
+    static void saveTime(std::string_view key, const DateTime& time);
+    static DateTime getTime(std::string_view key);
+
+    // One second's step: waits while the network clock is unset.
+    void tick();
+
+protected:
+    void start() override;
+
+private:
+    // What the last waiting line said: the day and whether the hook had fired that day.
+    struct WaitNoted {
+        DateTime day;
+        bool fired = false;
+        bool operator==(const WaitNoted&) const = default;
+    };
+
+    void checkStoredTick(const DateTime& now);
+    void logWaiting(const DateTime& now);
+    std::string timeKey() const { return storekeys::fixedHourTimer(key); }
+    std::string flagKey() const { return storekeys::fixedHourTimerFired(key); }
+
+    Store& store_;
+    std::optional<WaitNoted> waitNoted_;
+};

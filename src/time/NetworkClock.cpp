@@ -1,0 +1,205 @@
+#include "time/NetworkClock.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/HttpGetter.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Store.h"
+#include "time/Countdown.h"
+#include "time/StoredTimestamp.h"
+#include "time/TimeReply.h"
+
+namespace {
+
+NetworkClock* live = nullptr;
+
+// A bad reply is logged with its start only, printable ASCII, so a large or binary body
+// cannot flood or garble the log.
+constexpr std::size_t kLoggedReplyBytes = 40;
+
+std::string printable(std::string_view body) {
+    std::string text;
+    for (const char c : body.substr(0, kLoggedReplyBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x20 && byte < 0x7F ? c : '?';
+    }
+    return text;
+}
+
+// One request: sent on the task's first step, and the task lives until the answer has
+// been applied. The answer holds only a weak link, so a task dropped with its host
+// leaves its answer unapplied.
+class TimeRequest : public TimedTask {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+    using Send = std::function<bool(Completion)>;
+
+    TimeRequest(Send send, Completion apply)
+        : send_(std::move(send)), state_(std::make_shared<State>(std::move(apply))) {}
+
+    bool advance(double) override {
+        if (!sent_) {
+            sent_ = true;
+            std::weak_ptr<State> state = state_;
+            return send_([state](const HttpResponse& response) {
+                if (auto alive = state.lock()) {
+                    alive->answered = true;
+                    alive->apply(response);
+                }
+            });
+        }
+        return !state_->answered;
+    }
+
+    // The frame polls replies on its own while requests are out; this task needs no
+    // frame of its own until then.
+    double secondsUntilDue() const override { return sent_ ? kWaitingDue : 0; }
+
+private:
+    static constexpr double kWaitingDue = 1.0;
+
+    struct State {
+        explicit State(Completion applyAnswer) : apply(std::move(applyAnswer)) {}
+        Completion apply;
+        bool answered = false;
+    };
+
+    Send send_;
+    bool sent_ = false;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace
+
+NetworkClock::NetworkClock(HttpGetter* http, std::string url, Store& store,
+                           const DeviceClock& deviceClock)
+    : http_(http), url_(std::move(url)), store_(store), deviceClock_(deviceClock) {}
+
+NetworkClock::~NetworkClock() {
+    if (live == this) {
+        live = nullptr;
+    }
+}
+
+NetworkClock* NetworkClock::current() {
+    return live;
+}
+
+void NetworkClock::start() {
+    live = this;
+    object().startTask(Countdown::callEvery(1, [this] { fetch(); }));
+}
+
+void NetworkClock::update() {
+    if (show_Text == nullptr) {
+        return;
+    }
+    // The label shows whole seconds: the text is written again only when the shown
+    // second (or the label) changes, not in every frame.
+    constexpr std::int64_t kWaiting = -1;
+    constexpr std::int64_t kRefused = -3;
+    const std::int64_t second = ready()            ? time.ticks() / TimeSpan::kTicksPerSecond
+                                : refusingAnswers_ ? kRefused
+                                                   : kWaiting;
+    if (second == shownSecond_ && show_Text == shownOn_) {
+        return;
+    }
+    shownSecond_ = second;
+    shownOn_ = show_Text;
+    if (ready()) {
+        show_Text->setText(std::string(kShownPrefix) + time.toString());
+    } else {
+        show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
+    }
+}
+
+std::unique_ptr<TimedTask> NetworkClock::GetTime() {
+    return std::make_unique<TimeRequest>(
+        [this](TimeRequest::Completion onDone) { return send(std::move(onDone)); },
+        [this](const HttpResponse& response) { apply(response); });
+}
+
+void NetworkClock::fetch() {
+    if (http_ != nullptr) {
+        object().startTask(GetTime());
+    }
+}
+
+bool NetworkClock::send(std::function<void(const HttpResponse&)> onDone) {
+    if (http_ == nullptr) {
+        return false;
+    }
+    if (!http_->get(url_, std::move(onDone))) {
+        // Every request is still out (a hanging service): this second is skipped.
+        if (!refusing_) {
+            refusing_ = true;
+            Log::write("NetworkClock: too many requests in flight, skipping until one ends");
+        }
+        return false;
+    }
+    refusing_ = false;
+    return true;
+}
+
+void NetworkClock::apply(const HttpResponse& response) {
+    if (!response.ok) {
+        Log::write("NetworkClock: " +
+                   (response.error.empty() ? std::string("request failed") : response.error));
+        return;
+    }
+    // A redirect or any other non-success reply carries a page, not the time.
+    if (response.status < 200 || response.status > 299) {
+        Log::write("NetworkClock: HTTP " + std::to_string(response.status) + " is not a time");
+        return;
+    }
+    const std::optional<DateTime> answer = parseTimeReply(response.body);
+    if (!answer) {
+        Log::write("NetworkClock: reply is not a time: \"" + printable(response.body) + "\"");
+        return;
+    }
+    if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
+        if (!refusingAnswers_) {
+            refusingAnswers_ = true;
+            Log::write("NetworkClock: reply " + answer->toString() + " lies outside " +
+                       earliestAnswer().toString().substr(0, 10) +
+                       " to 2100, this build's window; such replies are ignored");
+        }
+        return;
+    }
+    refusingAnswers_ = false;
+    const bool wasInited = ready();
+    time = *answer;
+    if (!wasInited && ready()) {
+        onReady.raise();
+    }
+}
+
+void NetworkClock::saveTime(std::string_view key, const DateTime& time) {
+    if (live == nullptr) {
+        return;
+    }
+    live->store_.setString(key, StoredTimestamp::encode(time, live->deviceClock_));
+}
+
+DateTime NetworkClock::getTime(std::string_view key) {
+    if (live == nullptr) {
+        return DateTime::epoch1970();
+    }
+    const std::string text = live->store_.getString(key, "");
+    return StoredTimestamp::decode(text, live->deviceClock_).value_or(live->time);
+}
+
+bool NetworkClock::hasTime(std::string_view key) {
+    if (live == nullptr) {
+        return false;
+    }
+    return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+}
+
+bool NetworkClock::holdsUnreadableTime(std::string_view key) {
+    return live != nullptr && live->store_.hasKey(key) && !hasTime(key);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "lifetree/LifeTree.h"
+#include "lifetree/LifeTreePanel.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/Object.h"
+#include "platform/Rng.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "support/GameScreenFixture.h"
+#include "support/MessageLog.h"
+#include "time/NetworkClock.h"
+
+// The life tree panel built by the game screen's code beside the hero record, with a
+// network clock set by hand. Reward messages stay on screen so a test can count them.
+class LifeTreeFixture {
+public:
+    static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
+
+    explicit LifeTreeFixture(std::unique_ptr<Store> store = Store::inMemory(),
+                             std::uint64_t seed = 7)
+        : game_(std::move(store)), messages_(game_.harness().root()), rng_(seed) {
+        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        Object& root = game_.harness().root();
+        clock = &root.addChild("NetWorkTime")
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
+        record = &game_.startRecord();
+        LifeTreePanel::Built built = LifeTreePanel::build(root, *record, game_.store(), rng_);
+        panel = &built.panel;
+        tree = &built.tree;
+        rewardPlace = &root.addChild("reward_place");
+        tree->rewardMessage = FloatingMessages::standardPrefab(0.6f, 1000.0f);
+        tree->messageParent = rewardPlace;
+        tree->audio = &audio;
+    }
+    ~LifeTreeFixture() { Log::setSink({}); }
+
+    void open() { panel->setActive(true); }
+    void close() { panel->setActive(false); }
+    void frameAt(DateTime now) {
+        clock->time = now;
+        // Energy regeneration would blur what a harvest grants: its mark stays on the clock.
+        NetworkClock::saveTime(HeroRecord::kEnergyClockKey, now);
+        game_.harness().frame();
+    }
+    bool harvestShown() const { return tree->Button_lifereward->active(); }
+    std::string countdown() const { return tree->life_time_txt->text(); }
+    std::vector<std::string> rewardTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& child : rewardPlace->children()) {
+            texts.push_back(child->getComponent<FloatingMessages>()->text->text());
+        }
+        return texts;
+    }
+    // The four derived labels' numbers: rewards per harvest and the three prices.
+    std::vector<int> derived() const {
+        return {tree->life_number(), tree->life_normal(), tree->life_nice(), tree->life_money()};
+    }
+
+    Store& store() { return game_.store(); }
+    Harness& harness() { return game_.harness(); }
+    const MessageLog& messages() const { return messages_; }
+
+    NetworkClock* clock = nullptr;
+    HeroRecord* record = nullptr;
+    Object* panel = nullptr;
+    LifeTree* tree = nullptr;
+    Object* rewardPlace = nullptr;
+    SilentAudio audio;
+    std::vector<std::string> logLines;
+
+private:
+    ManualDeviceClock device_;
+    GameScreenFixture game_;
+    MessageLog messages_;
+    Rng rng_;
+};
