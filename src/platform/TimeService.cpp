@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/TimeServiceRequest.h"
 #include "platform/TimeServiceLoop.h"
+#include "platform/TimeServiceRequest.h"
 
 namespace {
 
