@@ -82,21 +82,31 @@ TEST_P(EveryPanel, EscapeClosesItAndGivesTheBoardBack) {
     EXPECT_EQ(game.energy(), "精力99/100");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameScreen, EveryPanel,
-    ::testing::Values(PanelCase{"Settings", {"settings_but"}, "settings_panel"},
-                      PanelCase{
-                          "NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
-                      PanelCase{"Skills", {"talent_but"}, "talents_panel"},
-                      PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
-                      PanelCase{"Cards", {"cards_but"}, "cards_panel"},
-                      PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
-                      PanelCase{"LifeTree", {"life_but"}, "life_panel"},
-                      PanelCase{"Missions", {"missions_but"}, "missions_panel"},
-                      PanelCase{"Summon", {"summon_but"}, "summon_panel"},
-                      PanelCase{"CardShop", {"cardshop_but"}, "cardshop_panel"},
-                      PanelCase{"DiamondShop", {"shop_but"}, "shop_panel"}),
-    caseName);
+// Every panel the menu opens, with the buttons that open it.
+const std::vector<PanelCase> kMenuPanels = {
+    {"Settings", {"settings_but"}, "settings_panel"},
+    {"NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
+    {"Skills", {"talent_but"}, "talents_panel"},
+    {"Artifacts", {"objects_but"}, "objects_panel"},
+    {"Cards", {"cards_but"}, "cards_panel"},
+    {"Awakening", {"wakeup_but"}, "wakeup_panel"},
+    {"LifeTree", {"life_but"}, "life_panel"},
+    {"Missions", {"missions_but"}, "missions_panel"},
+    {"Summon", {"summon_but"}, "summon_panel"},
+    {"CardShop", {"cardshop_but"}, "cardshop_panel"},
+    {"DiamondShop", {"shop_but"}, "shop_panel"},
+};
+
+// The menu's panels and those opened another way or on the simulated services.
+std::vector<PanelCase> everyPanel() {
+    std::vector<PanelCase> panels = kMenuPanels;
+    panels.push_back({"Battlefield", {"summon_but", "warcraft_item_1_btn"}, "battlefield_panel"});
+    panels.push_back({"Video", {"video_but"}, "video_panel"});
+    panels.push_back({"Developer", {"test_but"}, "test_panel"});
+    return panels;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, EveryPanel, ::testing::ValuesIn(kMenuPanels), caseName);
 
 TEST(GameScreenPanelsEscape, TheNewGameQuestionAnswersNoAndKeepsTheSave) {
     FullGameScreen game;
@@ -287,23 +297,7 @@ TEST_F(DeathOverEveryPanel, APaymentSheetOpenAtTheDeathIsAnsweredFirst) {
     EXPECT_TRUE(game.object("shop_panel").active());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameScreen, DeathOverEveryPanel,
-    ::testing::Values(
-        PanelCase{"Settings", {"settings_but"}, "settings_panel"},
-        PanelCase{"NewGameQuestion", {"settings_but", "newgame_but"}, "newgame_confirm"},
-        PanelCase{"Skills", {"talent_but"}, "talents_panel"},
-        PanelCase{"Artifacts", {"objects_but"}, "objects_panel"},
-        PanelCase{"Cards", {"cards_but"}, "cards_panel"},
-        PanelCase{"Awakening", {"wakeup_but"}, "wakeup_panel"},
-        PanelCase{"LifeTree", {"life_but"}, "life_panel"},
-        PanelCase{"Missions", {"missions_but"}, "missions_panel"},
-        PanelCase{"Summon", {"summon_but"}, "summon_panel"},
-        PanelCase{"Battlefield", {"summon_but", "warcraft_item_1_btn"}, "battlefield_panel"},
-        PanelCase{"CardShop", {"cardshop_but"}, "cardshop_panel"},
-        PanelCase{"DiamondShop", {"shop_but"}, "shop_panel"},
-        PanelCase{"Video", {"video_but"}, "video_panel"},
-        PanelCase{"Developer", {"test_but"}, "test_panel"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(GameScreen, DeathOverEveryPanel, ::testing::ValuesIn(everyPanel()),
+                         caseName);
 
 }  // namespace
