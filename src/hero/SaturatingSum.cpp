@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/BoundedProduct.h"
+
 std::int32_t saturatingSum(std::int32_t value, std::int64_t change) {
-    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
-    // Bring the change into the range first so the 64-bit sum itself cannot overflow.
-    const std::int64_t bounded = std::clamp(change, kLowest - kHighest, kHighest - kLowest);
-    return static_cast<std::int32_t>(std::clamp(value + bounded, kLowest, kHighest));
+    // The change brought within one span of 32 bits first, so the 64-bit sum cannot overflow.
+    constexpr std::int64_t kSpan = std::int64_t{std::numeric_limits<std::uint32_t>::max()};
+    return boundedTo32Bits(value + std::clamp(change, -kSpan, kSpan));
 }
