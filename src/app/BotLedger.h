@@ -50,6 +50,7 @@ public:
     void checkpoint() override { inner_->checkpoint(); }
     bool saveFailing() const override { return inner_->saveFailing(); }
     std::uint64_t logBytes() const override { return inner_->logBytes(); }
+    std::uint64_t fileWrites() const override { return inner_->fileWrites(); }
     const std::optional<std::filesystem::path>& movedAside() const override {
         return inner_->movedAside();
     }

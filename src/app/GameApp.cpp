@@ -2,13 +2,12 @@
 
 #include <chrono>
 
+#include "app/TimeConnection.h"
 #include "game/GameScreen.h"
 #include "game/LoadingScreen.h"
 #include "hero/FloatingMessages.h"
 #include "platform/Audio.h"
 #include "platform/DeviceClock.h"
-#include "platform/HttpClient.h"
-#include "platform/InProcessTimeService.h"
 #include "platform/Log.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/SimulatedPurchaseService.h"
@@ -17,14 +16,6 @@
 #include "time/Countdown.h"
 #include "time/TimeController.h"
 #include "ui/ScreenRegistry.h"
-
-namespace {
-
-std::string timeServiceUrl(const std::string& host) {
-    return "http://" + host + std::string(TimeService::kPath) + "?a=1";
-}
-
-}  // namespace
 
 GameApp::GameApp(Options options)
     : options_(std::move(options)),
@@ -41,30 +32,14 @@ GameApp::GameApp(Options options)
     }
     lastCheckpoint_ = options_.steadySeconds();
     const Settings& settings = options_.settings;
-    std::string host = settings.timeHost;
-    const DeviceClock* clock = deviceClock_.get();
-    auto wallClockMillis = [clock] { return clock->wallClockMillis(); };
-    if (host.empty() && options_.timeInProcess) {
-        http_ = std::make_unique<InProcessTimeService>(wallClockMillis);
-        host = "in-process";
-    } else {
-        HttpClientOptions http;
-        http.timeout = std::chrono::milliseconds(settings.httpTimeoutMs);
-        http.maxInFlight = static_cast<std::size_t>(settings.httpMaxInFlight);
-        http.maxBodyBytes = static_cast<std::size_t>(settings.httpMaxBodyBytes);
-        http_ = std::make_unique<HttpClient>(http);
-    }
-    if (host.empty()) {
-        // No time service configured: answer ourselves, so the game keeps time offline.
-        timeService_ = std::make_unique<TimeService>(wallClockMillis);
-        const std::uint16_t port = timeService_->start("127.0.0.1", 0);
-        host = "127.0.0.1:" + std::to_string(port);
-    }
+    TimeConnection connection = connectTime(settings, *deviceClock_, options_.timeInProcess);
+    http_ = std::move(connection.http);
+    timeService_ = std::move(connection.embedded);
 
     screens_ = std::make_unique<Screens>(time_, *options_.measurer);
     services_ = std::unique_ptr<GameServices>(
         new GameServices{*store_, rng_, *deviceClock_, *screens_, *audio_, http_.get(),
-                         timeServiceUrl(host), options_.screenSize});
+                         connection.url, options_.screenSize});
     SimulatedAdsService::Options ads;
     ads.loadDelaySeconds = settings.adLoadDelaySeconds;
     ads.failureRate = settings.adFailureRate;

@@ -217,6 +217,7 @@ void SqliteStore::checkpoint() {
     if (rc == SQLITE_OK && checkpointedFrames == logFrames) {
         uncheckpointed_ = false;
         logPages_ = 0;  // the next commit writes the log from its start again
+        ++fileWrites_;
     }
 }
 
@@ -363,7 +364,9 @@ void SqliteStore::configure() {
         sqlite3_wal_hook(
             db_.get(),
             [](void* self, sqlite3*, const char*, int pages) {
-                static_cast<SqliteStore*>(self)->logPages_ = static_cast<std::uint64_t>(pages);
+                auto* store = static_cast<SqliteStore*>(self);
+                store->logPages_ = static_cast<std::uint64_t>(pages);
+                ++store->fileWrites_;
                 return SQLITE_OK;
             },
             this);

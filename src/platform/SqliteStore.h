@@ -43,6 +43,7 @@ public:
     void checkpoint() override;
     bool saveFailing() const override { return commitFailing_; }
     std::uint64_t logBytes() const override { return logPages_ * pageBytes_; }
+    std::uint64_t fileWrites() const override { return fileWrites_; }
 
     const std::optional<std::filesystem::path>& movedAside() const override { return movedAside_; }
     const std::filesystem::path& path() const override { return path_; }
@@ -101,6 +102,7 @@ private:
     bool commitFailing_ = false;  // so a failing disk is logged once
     bool uncheckpointed_ = false;
     std::uint64_t logPages_ = 0;  // pages in the write-ahead log, as SQLite reports them
+    std::uint64_t fileWrites_ = 0;
     std::uint64_t pageBytes_ = 0;
 
     // Taken before the file is looked at, released after the database has closed.

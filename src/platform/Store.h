@@ -58,6 +58,10 @@ public:
     virtual bool saveFailing() const = 0;
     // The size of the log not yet folded into the file; 0 for a store in memory.
     virtual std::uint64_t logBytes() const = 0;
+    // How many times the store has written its files: each commit that wrote, each fold of
+    // the log. A copy kept elsewhere (the browser's IndexedDB) is taken again when it moves.
+    // Always 0 for a store in memory.
+    virtual std::uint64_t fileWrites() const = 0;
 
     virtual const std::optional<std::filesystem::path>& movedAside() const = 0;
     // Empty for a store in memory.

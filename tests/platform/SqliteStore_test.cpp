@@ -873,3 +873,27 @@ TEST_F(SqliteStoreTest, TheLogSizeIsKnownAndACheckpointEmptiesIt) {
     EXPECT_EQ(store->logBytes(), 0u);
     EXPECT_EQ(Store::inMemory()->logBytes(), 0u);
 }
+
+// The browser copies the save to IndexedDB after every frame that wrote it, and only then.
+TEST_F(SqliteStoreTest, FileWritesCountEveryCommitThatWroteAndEveryFold) {
+    auto store = Store::open(path_);
+    const std::uint64_t opened = store->fileWrites();
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), opened) << "a commit with nothing to write";
+    store->setInt("MONEY", 5);
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), opened + 1);
+    store->setIntQuietly("GROWTH", 1);
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), opened + 1) << "a quiet change alone waits";
+    store->commitAll();
+    EXPECT_EQ(store->fileWrites(), opened + 2);
+    store->checkpoint();
+    EXPECT_EQ(store->fileWrites(), opened + 3);
+    store->checkpoint();
+    EXPECT_EQ(store->fileWrites(), opened + 3) << "nothing left to fold";
+    auto memory = Store::inMemory();
+    memory->setInt("MONEY", 5);
+    memory->commit();
+    EXPECT_EQ(memory->fileWrites(), 0u);
+}

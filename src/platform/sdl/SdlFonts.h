@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/GlyphMetrics.h"
+#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlHandles.h"
 
 // The game's fonts and the choice among them by glyph: each code point is drawn by the
@@ -15,12 +16,7 @@
 // of the CJK collection costs about 2.65 MB, one per size would cost tens.
 class SdlFonts : public GlyphMetrics {
 public:
-    // Font files from the settings; an empty entry is looked up through fontconfig.
-    struct Files {
-        std::string cjk;
-        std::string symbol;
-        std::string emoji;
-    };
+    using Files = FontFiles;
 
     // TTF_Init must have run. A font that cannot be found is logged and left out.
     explicit SdlFonts(const Files& files = {});
