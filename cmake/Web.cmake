@@ -31,26 +31,87 @@ web_library(web::icui18n libicui18n.a web::icuuc)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The engine: everything but the backends, as on the desktop, less the HTTP client: libcurl
-# has no browser build, and the browser's fetch takes its place.
-file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/HttpClient[.]cpp$")
+web_library(web::freetype libfreetype.a)
+web_library(web::sdl2 libSDL2.a)
+web_library(web::sdl2_ttf libSDL2_ttf.a web::sdl2 web::freetype)
+web_library(web::sdl2_image libSDL2_image.a web::sdl2)
+web_library(web::sdl2_mixer libSDL2_mixer.a web::sdl2)
+set_property(TARGET web::sdl2 APPEND PROPERTY
+    INTERFACE_INCLUDE_DIRECTORIES "${HERODICE_WEB_PREFIX}/include/SDL2")
+
+# Emscripten turns a throw into an abort unless told otherwise; the engine catches a few
+# (a store that does not open, bad settings), and must go on in the browser too.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# The engine as on the desktop, with the browser's versions of what differs: the browser's
+# fetch instead of libcurl, and the page's tab lock instead of a lock file.
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/platform/(HttpClient|SaveLock)[.]cpp$")
 add_library(herodice_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(herodice_platform PUBLIC src)
 target_link_libraries(herodice_platform PUBLIC web::sqlite3 web::icui18n)
 
 # The game itself, unchanged: it reaches the engine through src/platform headers only.
-# Not built by default yet: emscripten's C++ library has no floating-point std::from_chars,
-# which two game files use; build the target by name to see where.
-set(GAME_FOLDERS state board events tables collections missions monsters awakening death time
-    rewards ui game testpanel)
+set(GAME_FOLDERS hero board events tables collections missions monsters awakening death lifetree
+    time rewards ui game devpanel)
 set(GAME_SOURCES)
 foreach(folder ${GAME_FOLDERS})
     file(GLOB folder_sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
     list(APPEND GAME_SOURCES ${folder_sources})
 endforeach()
-add_library(herodice_game STATIC EXCLUDE_FROM_ALL ${GAME_SOURCES})
+add_library(herodice_game STATIC ${GAME_SOURCES})
 target_link_libraries(herodice_game PUBLIC herodice_platform)
+
+# SDL draws, plays and reads input as on the desktop; the fonts are the page's files.
+file(GLOB SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+list(FILTER SDL_SOURCES EXCLUDE REGEX ".*/FontLocator[.]cpp$")
+add_library(herodice_sdl STATIC ${SDL_SOURCES})
+target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_image
+    web::sdl2_mixer)
+
+# Of the app, the shell the browser needs; the page is its command line.
+add_executable(herodice
+    src/app/GameApp.cpp src/app/TablesAtStart.cpp src/app/DataDir.cpp src/app/FramePacer.cpp
+    src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/main.cpp)
+target_link_libraries(herodice PRIVATE herodice_sdl)
+# The page's files are at fixed places; the desktop's search beside the binary finds nothing.
+target_compile_definitions(herodice PRIVATE HERODICE_INSTALLED_DATA_DIR="../share/herodice")
+set_target_properties(herodice PROPERTIES SUFFIX ".js")
+
+include(cmake/Assets.cmake)
+add_dependencies(herodice game_icons herodice_font)
+# The files the game reads, packed into herodice.data and loaded before it starts.
+set(WEB_DATA ${CMAKE_BINARY_DIR}/web-data)
+add_custom_command(
+    OUTPUT ${WEB_DATA}/stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA}/herodice
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DATA}/herodice/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/pictures
+            ${WEB_DATA}/herodice/pictures
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/data
+            ${WEB_DATA}/herodice/data
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${GAME_ICONS_DIR} ${WEB_DATA}/herodice/icons
+    COMMAND ${CMAKE_COMMAND} -E copy ${HERODICE_FONT} ${WEB_DATA}/herodice/fonts/
+    COMMAND ${CMAKE_COMMAND} -E touch ${WEB_DATA}/stamp
+    DEPENDS game_icons herodice_font ${GAME_ICONS_DIR}/icons.txt ${HERODICE_FONT}
+    COMMENT "Gathering the browser build's data"
+    VERBATIM)
+add_custom_target(herodice_web_data DEPENDS ${WEB_DATA}/stamp)
+add_dependencies(herodice herodice_web_data)
+target_link_options(herodice PRIVATE
+    "SHELL:--preload-file ${WEB_DATA}/herodice@/herodice"
+    -sALLOW_MEMORY_GROWTH=1
+    -sFETCH=1
+    -lidbfs.js
+    -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
+    -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=1
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/herodice-library.js"
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['herodice_audio_helpers']")
+set_property(TARGET herodice APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/herodice-library.js)
+set_property(TARGET herodice APPEND PROPERTY LINK_DEPENDS ${WEB_DATA}/stamp)
 
 # A check of the engine as the browser runs it, under node (scripts/web-check).
 add_executable(herodice_web_check EXCLUDE_FROM_ALL scripts/web-check.cpp)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 
 #include "awakening/Awakenings.h"
 #include "hero/FloatingMessages.h"
@@ -12,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/ParseReal.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
@@ -72,7 +72,7 @@ std::int32_t AwakeningCard::time() const {
 float AwakeningCard::effect() const {
     const std::string number = LabelValue::read(*content, kEffect, 1);
     float value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    parseReal(number, value);
     return value;
 }
 

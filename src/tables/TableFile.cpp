@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/ParseReal.h"
 #include "tables/DataFileError.h"
 
 namespace {
@@ -32,8 +33,7 @@ bool skipped(std::string_view line) {
     return line.empty() || line.front() == '#';
 }
 
-template <typename Number>
-bool parseWhole(std::string_view text, Number& value) {
+bool parseWhole(std::string_view text, std::int32_t& value) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end && !text.empty();
@@ -104,7 +104,7 @@ std::int32_t TableFile::integer(const Line& line, std::size_t field, std::string
 
 float TableFile::decimal(const Line& line, std::size_t field, std::string_view name) const {
     float value = 0.0f;
-    if (!parseWhole(std::string_view(line.fields[field]), value) || !std::isfinite(value)) {
+    if (!parseReal(std::string_view(line.fields[field]), value) || !std::isfinite(value)) {
         throw DataFileError(path_, line.number,
                             "field " + std::string(name) + " should be a number, not \"" +
                                 line.fields[field] + "\"");

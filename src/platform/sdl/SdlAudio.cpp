@@ -22,6 +22,7 @@ constexpr std::uint32_t kLongestEffectMs = 800;
 // Quiet this long, the device rests; opening it again takes a few milliseconds.
 constexpr std::uint64_t kQuietMs = 3000;
 
+#ifndef __EMSCRIPTEN__
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA prints a dozen lines of its own configuration errors before
@@ -38,6 +39,10 @@ void muteAlsaMessages() {
         set(&ignoreAlsaMessage);
     }
 }
+#else
+// The browser plays through Web Audio and loads no library at run time.
+void muteAlsaMessages() {}
+#endif
 
 }  // namespace
 

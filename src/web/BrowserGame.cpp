@@ -1,0 +1,68 @@
+#include "web/BrowserGame.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/GameApp.h"
+#include "platform/Store.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/BrowserStorage.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Longest sleep while nothing happens; the network clock ticks every second anyway.
+constexpr double kIdleCeiling = 1.0;
+// A tab in the background gets no frames; its return is not replayed as one long frame.
+constexpr double kLongestFrame = 1.0;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app)
+    : window_(std::move(window)), app_(std::move(app)), pacer_(kFrameSeconds) {
+    writesCopied_ = app_->store().fileWrites();
+}
+
+BrowserGame::~BrowserGame() = default;
+
+void BrowserGame::step() {
+    input_.clear();
+    window_->waitEvents(input_, 0);
+    const double now = steadySeconds();
+    // The browser's frames come every 1/60 s; between the game's, only input wakes it.
+    if (input_.empty() && !window_->resizePending() && now < nextFrameAt_) {
+        return;
+    }
+    const double seconds = std::min(pacer_.frameStarted(now), kLongestFrame);
+    if (app_->frame(seconds, input_, &window_->renderer(), window_->consumeResized())) {
+        window_->present();
+    }
+    persistIfWritten();
+    const double idleFor = app_->idleTimeout(kIdleCeiling);
+    if (idleFor > kFrameSeconds) {
+        app_->idle();
+        persistIfWritten();
+        nextFrameAt_ = now + idleFor;
+    } else {
+        nextFrameAt_ = pacer_.nextDue();
+    }
+}
+
+void BrowserGame::pageHidden() {
+    app_->shutdown();
+    persistIfWritten();
+}
+
+void BrowserGame::persistIfWritten() {
+    const std::uint64_t writes = app_->store().fileWrites();
+    if (writes != writesCopied_) {
+        writesCopied_ = writes;
+        BrowserStorage::persist();
+    }
+}

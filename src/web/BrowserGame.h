@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/FramePacer.h"
+#include "platform/Input.h"
+
+class GameApp;
+class SdlWindow;
+
+// The game in a browser tab: the browser calls step() before each of its frames, and a
+// step runs a frame of the game only when one is due, input arrived or the canvas changed,
+// so a waiting board costs the tab next to nothing. The save is copied to IndexedDB after
+// every frame that wrote it, and when the page is hidden or left.
+class BrowserGame {
+public:
+    BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app);
+    ~BrowserGame();
+
+    void step();
+    // The page is being hidden or left: everything changed is written and copied now.
+    void pageHidden();
+
+private:
+    void persistIfWritten();
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<GameApp> app_;
+    FramePacer pacer_;
+    std::vector<InputEvent> input_;
+    double nextFrameAt_ = 0;  // steady seconds
+    std::uint64_t writesCopied_ = 0;
+};

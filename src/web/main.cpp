@@ -1,0 +1,110 @@
+// The game in a browser tab. The page (web/index.html) takes the tab's hold on the save
+// before this starts; here the save's folder is loaded from IndexedDB, the tables are read
+// from the preloaded data, and the browser is handed the frame loop.
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/TablesAtStart.h"
+#include "platform/Log.h"
+#include "platform/Store.h"
+#include "platform/SystemDeviceClock.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/BrowserStorage.h"
+#include "web/BrowserGame.h"
+
+namespace {
+
+// Where the build's --preload-file puts the game's files, and where IndexedDB is mounted.
+constexpr const char* kDataDir = "/herodice";
+constexpr const char* kSaveDir = "/save";
+
+std::unique_ptr<BrowserGame>& theGame() {
+    static std::unique_ptr<BrowserGame> game;
+    return game;
+}
+
+// Shown by the page over the canvas: the game cannot start.
+void showProblem(const std::string& text) {
+    EM_ASM({ Module.herodiceProblem(UTF8ToString($0)); }, text.c_str());
+}
+
+Settings browserSettings() {
+    Settings settings;
+    const std::filesystem::path data = kDataDir;
+    settings.picturesDir = data / "pictures";
+    settings.iconsDir = data / "icons";
+    settings.cjkFont = (data / "fonts" / "herodice-sc.otf").string();
+    return settings;
+}
+
+void step(void*) {
+    if (theGame()) {
+        theGame()->step();
+    }
+}
+
+void start(bool kept) {
+    std::ostringstream problem;
+    if (!TablesAtStart::load(std::filesystem::path(kDataDir) / "data", problem, showProblem)) {
+        Log::write(problem.str());
+        return;
+    }
+    const Settings settings = browserSettings();
+    SdlWindow::Options windowOptions;
+    windowOptions.title = "勇者骰子";
+    windowOptions.width = settings.windowWidth;
+    windowOptions.height = settings.windowHeight;
+    windowOptions.fonts = {settings.cjkFont, settings.symbolFont, settings.emojiFont};
+    windowOptions.picturesDir = settings.picturesDir;
+    windowOptions.iconsDir = settings.iconsDir;
+    auto window = std::make_unique<SdlWindow>(windowOptions);
+
+    GameApp::Options game;
+    game.settings = settings;
+    try {
+        game.store = Store::open(std::filesystem::path(kSaveDir) / "save.db");
+    } catch (const StoreError& error) {
+        Log::write(std::string("store: ") + error.what());
+        showProblem("存档无法打开，无法开始。\n" + std::string(error.what()));
+        return;
+    }
+    game.deviceClock = std::make_unique<SystemDeviceClock>();
+    game.audio = std::make_unique<SdlAudio>();
+    game.measurer = &window->measurer();
+    SdlWindow* windowRef = window.get();
+    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    auto app = std::make_unique<GameApp>(std::move(game));
+    app->startWithLoadingScreen();
+    theGame() = std::make_unique<BrowserGame>(std::move(window), std::move(app));
+    if (!kept) {
+        EM_ASM({
+            Module.herodiceNotice("这个浏览器不保留网站数据（无痕模式？），关闭页面后进度会丢失。");
+        });
+    }
+    EM_ASM({ Module.herodiceStarted(); });
+    // The browser's own frame rate, never a loop of ours: the tab must stay responsive.
+    emscripten_set_main_loop_arg(step, nullptr, 0, 0);
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void herodice_page_hidden() {
+    if (theGame()) {
+        theGame()->pageHidden();
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int herodice_saving() {
+    return BrowserStorage::persisting() ? 1 : 0;
+}
+
+int main() {
+    // Returning leaves the runtime running: the storage calls back, then the browser runs
+    // the frames.
+    BrowserStorage::mount(kSaveDir, start);
+    return 0;
+}

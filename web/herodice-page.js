@@ -1,0 +1,101 @@
+// The page around the game: one tab holds the save, the game's files load, and the save is
+// written out when the page is hidden or left.
+'use strict';
+
+const status = document.getElementById('status');
+const notice = document.getElementById('notice');
+const canvas = document.getElementById('canvas');
+
+function showStatus(text) {
+  status.textContent = text;
+  status.hidden = false;
+}
+
+var Module = {
+  canvas: canvas,
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  setStatus: (text) => { if (text) showStatus('正在载入…'); },
+  herodiceProblem: (text) => showStatus(text),
+  herodiceNotice: (text) => { notice.textContent = text; notice.hidden = false; },
+  herodiceStarted: () => {
+    status.hidden = true;
+    document.body.dataset.started = 'yes';
+    canvas.focus();
+  },
+  onAbort: () => showStatus('游戏出错停止了。\n请刷新页面，进度已保存到上一步。'),
+};
+
+function startGame() {
+  showStatus('正在载入…');
+  const script = document.createElement('script');
+  script.src = 'herodice.js';
+  script.onerror = () => showStatus('游戏文件载入失败。\n请检查网络后刷新页面。');
+  document.body.appendChild(script);
+}
+
+// The save is written after every frame that changed it; these cover the changes that wait
+// for a quiet moment (a town's growth) when the tab goes away.
+function saveNow() {
+  if (Module._herodice_page_hidden) {
+    Module._herodice_page_hidden();
+  }
+}
+window.addEventListener('pagehide', saveNow);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') saveNow();
+});
+
+const kAnotherTab = '勇者骰子已经在另一个标签页里开着。\n关闭那个标签页后，这里会自动开始。';
+
+// One tab plays one save: the Web Lock is held for as long as this page lives. A second tab
+// waits for it and starts when the first one closes.
+function holdTheSave() {
+  if (navigator.locks) {
+    navigator.locks.request('herodice-save', { ifAvailable: true }, (lock) => {
+      if (lock) {
+        startGame();
+        return new Promise(() => {});
+      }
+      showStatus(kAnotherTab);
+      document.body.dataset.waiting = 'another-tab';
+      navigator.locks.request('herodice-save', () => {
+        delete document.body.dataset.waiting;
+        startGame();
+        return new Promise(() => {});
+      });
+      return undefined;
+    });
+    return;
+  }
+  // Without Web Locks (a page not served securely): ask the other tabs, and play if none
+  // answers.
+  if (typeof BroadcastChannel === 'undefined') {
+    startGame();
+    return;
+  }
+  const channel = new BroadcastChannel('herodice-save');
+  let answered = false;
+  channel.onmessage = (event) => {
+    if (event.data === 'playing') answered = true;
+  };
+  channel.postMessage('anyone-playing');
+  setTimeout(() => {
+    if (answered) {
+      showStatus(kAnotherTab.split('\n')[0] + '\n请关闭那个标签页后刷新这里。');
+      return;
+    }
+    channel.onmessage = (event) => {
+      if (event.data === 'anyone-playing') channel.postMessage('playing');
+    };
+    startGame();
+  }, 300);
+}
+
+holdTheSave();
+
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  navigator.serviceWorker.register('service-worker.js').catch((error) => {
+    console.warn('herodice: no offline copy', error);
+  });
+}
