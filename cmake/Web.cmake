@@ -45,9 +45,10 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The engine as on the desktop, with the browser's versions of what differs: the browser's
-# fetch instead of libcurl, and the page's tab lock instead of a lock file.
+# fetch instead of libcurl, the page's tab lock instead of a lock file, and no listening
+# socket.
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/platform/(HttpClient|SaveLock)[.]cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/platform/(HttpClient|SaveLock|TimeServiceLoop)[.]cpp$")
 add_library(herodice_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(herodice_platform PUBLIC src)
 target_link_libraries(herodice_platform PUBLIC web::sqlite3 web::icui18n)
@@ -72,8 +73,9 @@ target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_
 
 # Of the app, the shell the browser needs; the page is its command line.
 add_executable(herodice
-    src/app/GameApp.cpp src/app/TablesAtStart.cpp src/app/DataDir.cpp src/app/FramePacer.cpp
-    src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/main.cpp)
+    src/app/GameApp.cpp src/app/GameDriverHost.cpp src/app/TablesAtStart.cpp src/app/DataDir.cpp
+    src/app/FramePacer.cpp src/platform/headless/Driver.cpp
+    src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/BrowserReplay.cpp src/web/main.cpp)
 target_link_libraries(herodice PRIVATE herodice_sdl)
 # The page's files are at fixed places; the desktop's search beside the binary finds nothing.
 target_compile_definitions(herodice PRIVATE HERODICE_INSTALLED_DATA_DIR="../share/herodice")
@@ -105,7 +107,7 @@ target_link_options(herodice PRIVATE
     -sFETCH=1
     -lidbfs.js
     -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']"
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=1
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/herodice-library.js"

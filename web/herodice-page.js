@@ -11,8 +11,16 @@ function showStatus(text) {
   status.hidden = false;
 }
 
+// Tests ask in the address for a seed (?seed=N), or for a page that only replays scripts
+// (?replay).
+const query = new URLSearchParams(location.search);
+const seed = query.get('seed');
+const pageArguments = query.has('replay') ? ['--replay']
+  : seed && /^[0-9]+$/.test(seed) ? ['--seed', seed] : [];
+
 var Module = {
   canvas: canvas,
+  arguments: pageArguments,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   setStatus: (text) => { if (text) showStatus('正在载入…'); },

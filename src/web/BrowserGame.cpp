@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "app/GameApp.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Screens.h"
 #include "platform/Store.h"
+#include "platform/World.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserStorage.h"
@@ -20,6 +25,23 @@ constexpr double kLongestFrame = 1.0;
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+std::string jsonText(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
 }  // namespace
@@ -57,6 +79,28 @@ void BrowserGame::step() {
 void BrowserGame::pageHidden() {
     app_->shutdown();
     persistIfWritten();
+}
+
+std::string BrowserGame::describe(std::string_view name) {
+    World* shown = app_->screens().current();
+    const Object* found = shown != nullptr ? shown->root().find(name) : nullptr;
+    if (found == nullptr) {
+        found = app_->screens().persistent().root().find(name);
+    }
+    if (found == nullptr) {
+        return "{\"found\":false}";
+    }
+    const Rect pixels = window_->renderer().viewport().toPixels(found->worldRect());
+    const Label* label = found->getComponent<Label>();
+    const Vec2 canvas = window_->pixelSize();
+    std::string json = "{\"found\":true,\"shown\":";
+    json += found->activeInHierarchy() ? "true" : "false";
+    json += ",\"x\":" + std::to_string(pixels.x) + ",\"y\":" + std::to_string(pixels.y) +
+            ",\"w\":" + std::to_string(pixels.w) + ",\"h\":" + std::to_string(pixels.h) +
+            ",\"canvasWidth\":" + std::to_string(canvas.x) +
+            ",\"canvasHeight\":" + std::to_string(canvas.y);
+    json += ",\"text\":" + jsonText(label != nullptr ? label->text() : "") + "}";
+    return json;
 }
 
 void BrowserGame::persistIfWritten() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/FramePacer.h"
@@ -22,6 +24,9 @@ public:
     void step();
     // The page is being hidden or left: everything changed is written and copied now.
     void pageHidden();
+    // For the page's tests, as JSON: whether the named object is shown, where it is in the
+    // canvas's pixels, and the text it shows; {"found":false} when there is none.
+    std::string describe(std::string_view name);
 
 private:
     void persistIfWritten();

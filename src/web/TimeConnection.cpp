@@ -7,24 +7,29 @@
 #include "app/Settings.h"
 #include "platform/DeviceClock.h"
 #include "platform/FallbackTimeGetter.h"
+#include "platform/InProcessTimeService.h"
 #include "platform/web/FetchHttpGetter.h"
 
-TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool) {
+TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {
+    const DeviceClock* deviceClock = &clock;
+    auto wallClockMillis = [deviceClock] { return deviceClock->wallClockMillis(); };
+    TimeConnection connection;
+    // Relative: the page's own origin, whatever its scheme and port.
+    connection.url = std::string(TimeService::kPath) + "?a=1";
+    if (inProcess) {
+        // A script's replay: answered within its frame, as on the desktop.
+        connection.http = std::make_unique<InProcessTimeService>(wallClockMillis);
+        return connection;
+    }
     FetchHttpGetter::Options fetch;
     fetch.timeout = std::chrono::milliseconds(settings.httpTimeoutMs);
     fetch.maxInFlight = static_cast<std::size_t>(settings.httpMaxInFlight);
     fetch.maxBodyBytes = static_cast<std::size_t>(settings.httpMaxBodyBytes);
-    const DeviceClock* deviceClock = &clock;
-    TimeConnection connection;
     connection.http = std::make_unique<FallbackTimeGetter>(
-        std::make_unique<FetchHttpGetter>(fetch),
-        [deviceClock] { return deviceClock->wallClockMillis(); },
-        [] {
+        std::make_unique<FetchHttpGetter>(fetch), wallClockMillis, [] {
             return std::chrono::duration<double>(
                        std::chrono::steady_clock::now().time_since_epoch())
                 .count();
         });
-    // Relative: the page's own origin, whatever its scheme and port.
-    connection.url = std::string(TimeService::kPath) + "?a=1";
     return connection;
 }

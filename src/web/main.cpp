@@ -3,8 +3,12 @@
 // from the preloaded data, and the browser is handed the frame loop.
 #include <emscripten.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "app/GameApp.h"
 #include "app/TablesAtStart.h"
@@ -15,6 +19,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserStorage.h"
 #include "web/BrowserGame.h"
+#include "web/BrowserReplay.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ Settings browserSettings() {
     settings.picturesDir = data / "pictures";
     settings.iconsDir = data / "icons";
     settings.cjkFont = (data / "fonts" / "herodice-sc.otf").string();
+    settings.adAppId = "herodice-web";
     return settings;
 }
 
@@ -47,10 +53,22 @@ void step(void*) {
     }
 }
 
-void start(bool kept) {
+std::optional<std::uint64_t>& pageSeed() {
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+
+bool loadTables() {
     std::ostringstream problem;
     if (!TablesAtStart::load(std::filesystem::path(kDataDir) / "data", problem, showProblem)) {
         Log::write(problem.str());
+        return false;
+    }
+    return true;
+}
+
+void start(bool kept) {
+    if (!loadTables()) {
         return;
     }
     const Settings settings = browserSettings();
@@ -77,6 +95,7 @@ void start(bool kept) {
     game.measurer = &window->measurer();
     SdlWindow* windowRef = window.get();
     game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
     app->startWithLoadingScreen();
     theGame() = std::make_unique<BrowserGame>(std::move(window), std::move(app));
@@ -102,7 +121,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE int herodice_saving() {
     return BrowserStorage::persisting() ? 1 : 0;
 }
 
-int main() {
+// For the page's tests: where the named object of the shown game is, and what it says.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* herodice_find(const char* name) {
+    static std::string answer;
+    answer = theGame() ? theGame()->describe(name) : "{\"found\":false}";
+    return answer.c_str();
+}
+
+// For the page's tests: plays a driver script on a store of its own at `store`, returning
+// the driver's exit status and what it printed, as "STATUS\nOUTPUT".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* herodice_replay(const char* script, const char* store) {
+    static std::string answer;
+    std::string output;
+    const int status = replayScript(script, store, output);
+    answer = std::to_string(status) + "\n" + output;
+    return answer.c_str();
+}
+
+// The page passes "--seed N" when its address asks for one, and "--replay" for a page
+// that only replays scripts (tests): no game of its own, as a headless run on the desktop.
+int main(int argc, char** argv) {
+    for (int arg = 1; arg < argc; ++arg) {
+        const std::string_view flag = argv[arg];
+        if (flag == "--seed" && arg + 1 < argc) {
+            pageSeed() = std::strtoull(argv[++arg], nullptr, 10);
+        } else if (flag == "--replay") {
+            if (loadTables()) {
+                EM_ASM({ Module.herodiceStarted(); });
+            }
+            return 0;
+        }
+    }
     // Returning leaves the runtime running: the storage calls back, then the browser runs
     // the frames.
     BrowserStorage::mount(kSaveDir, start);

@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ParseReal.h"
 #include "platform/Regex.h"
 #include "platform/Store.h"
 #include "platform/World.h"
@@ -76,9 +77,7 @@ bool toInteger(const std::string& text, long long low, long long high, long long
 }
 
 bool toSeconds(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end && std::isfinite(value) && value >= 0;
+    return parseReal(text, value) && std::isfinite(value) && value >= 0;
 }
 
 // The frames `wait` runs, or an error: a wait too long to run, or a positive one shorter
@@ -104,7 +103,7 @@ std::string waitFrames(const std::vector<std::string>& args, long long& frames) 
 // For arguments parse() has already checked.
 double toDouble(const std::string& text) {
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    parseReal(text, value);
     return value;
 }
 
