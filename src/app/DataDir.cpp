@@ -77,3 +77,21 @@ std::filesystem::path DataDir::builtForExecutable(const std::filesystem::path& e
 std::filesystem::path DataDir::findBuilt(const std::string& folder) {
     return builtForExecutable(self(), folder);
 }
+
+std::filesystem::path DataDir::webBuildForExecutable(const std::filesystem::path& executable) {
+    std::error_code error;
+    const std::filesystem::path link = executable.parent_path() / "assets";
+    if (!std::filesystem::is_symlink(link, error)) {
+        return {};
+    }
+    const std::filesystem::path assets = std::filesystem::canonical(link, error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::path web = assets.parent_path() / "build" / "web";
+    return std::filesystem::is_directory(web, error) ? web : std::filesystem::path();
+}
+
+std::filesystem::path DataDir::findWebBuild() {
+    return webBuildForExecutable(self());
+}

@@ -22,4 +22,9 @@ public:
     static std::filesystem::path builtForExecutable(const std::filesystem::path& executable,
                                                     const std::string& folder);
     static std::filesystem::path findBuilt(const std::string& folder);
+    // The browser build for a binary of the build tree: build/web of the source tree that
+    // the assets link beside it leads to. An installed binary has none; neither has a
+    // build tree whose browser build was never made.
+    static std::filesystem::path webBuildForExecutable(const std::filesystem::path& executable);
+    static std::filesystem::path findWebBuild();
 };

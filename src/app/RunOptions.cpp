@@ -54,6 +54,19 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     service->add_option("--port", port, "port to listen on (0: any free one)")
         ->check(CLI::Range(0, 65535));
 
+    CLI::App* serve = cli.add_subcommand(
+        "serve", "serve the browser build and the time service on one address, for a browser");
+    int servePort = into.servePort;
+    serve->add_option("--port", servePort, "port to listen on (default 8080; 0: any free one)")
+        ->check(CLI::Range(0, 65535));
+    std::string webDir;
+    serve->add_option("--web", webDir,
+                      "folder of the browser build (default: build/web of the source tree)");
+    serve
+        ->add_option("--bind", into.serveAddress,
+                     "IPv4 address to listen on (default 127.0.0.1: this machine only)")
+        ->check(CLI::ValidIPV4);
+
     CLI::App* bot = cli.add_subcommand("bot", "play the game headless by a strategy");
     bot->add_option("--presses", into.botPresses, "dice presses to play")
         ->check(CLI::Range(1LL, 1000000000LL));
@@ -88,8 +101,12 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     }
 
     into.timeServicePort = static_cast<std::uint16_t>(port);
+    into.servePort = static_cast<std::uint16_t>(servePort);
     if (service->parsed()) {
         into.mode = Mode::TimeService;
+    } else if (serve->parsed()) {
+        into.mode = Mode::Serve;
+        into.webDir = webDir;
     } else if (bot->parsed()) {
         into.mode = Mode::Bot;
     } else if (sim->parsed()) {

@@ -10,7 +10,7 @@
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {
-    enum class Mode { Window, Headless, TimeService, Bot, Sim };
+    enum class Mode { Window, Headless, TimeService, Serve, Bot, Sim };
     Mode mode = Mode::Window;
     Settings settings;
     std::optional<std::filesystem::path> store;
@@ -21,6 +21,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> record;
     int screenshotFrames = 1200;
     std::uint16_t timeServicePort = 0;
+    // Serving the browser build: where, and which folder (empty: the build tree's own).
+    std::uint16_t servePort = 8080;
+    std::string serveAddress = "127.0.0.1";
+    std::filesystem::path webDir;
     bool verbose = false;
     // The desktop entry says so: the player sees no terminal.
     bool fromDesktop = false;

@@ -7,6 +7,7 @@
 #include "app/DataDir.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "app/ServeRun.h"
 #include "app/SimRun.h"
 #include "app/StartError.h"
 #include "app/TablesAtStart.h"
@@ -36,7 +37,8 @@ int reportNoHome(const StartError& startError, const std::string& problem) {
 }
 
 int run(const RunOptions& options, const StartError& startError) {
-    if (options.mode != RunOptions::Mode::TimeService) {
+    // The services read none of the game's data.
+    if (options.mode != RunOptions::Mode::TimeService && options.mode != RunOptions::Mode::Serve) {
         // Never the working directory's files instead: they may be any game's, or none.
         if (DataDir::find().empty()) {
             startError.report(
@@ -58,6 +60,8 @@ int run(const RunOptions& options, const StartError& startError) {
     switch (options.mode) {
         case RunOptions::Mode::TimeService:
             return runTimeService(options);
+        case RunOptions::Mode::Serve:
+            return runServe(options);
         case RunOptions::Mode::Headless:
             return runHeadless(options);
         case RunOptions::Mode::Bot:

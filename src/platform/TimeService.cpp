@@ -4,9 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/TimeServiceLoop.h"
-#include "platform/TimeServiceRequest.h"
-
 namespace {
 
 // A hung request is let go after this long, so none outlives a forgotten Hang.
@@ -16,8 +13,9 @@ constexpr auto kWriteLimit = std::chrono::seconds(1);
 
 }  // namespace
 
-TimeService::TimeService(std::function<std::int64_t()> wallClockMillis)
-    : wallClockMillis_(std::move(wallClockMillis)) {}
+TimeService::TimeService(std::function<std::int64_t()> wallClockMillis,
+                         TimeServiceLoop::Answer otherPaths)
+    : wallClockMillis_(std::move(wallClockMillis)), otherPaths_(std::move(otherPaths)) {}
 
 TimeService::~TimeService() {
     stop();
@@ -115,9 +113,16 @@ bool TimeService::open() {
     limits.held = kHangLimit;
     limits.unfinishedPerPeer = kMostUnfinishedPerPeer;
     limits.connections = kMostConnections;
+    if (otherPaths_) {
+        limits.requestBytes = kMostBrowserRequestBytes;
+        limits.write = kBrowserWriteStall;
+    }
     auto loop = TimeServiceLoop::listen(
         host_, port_,
-        [this](const TimeServiceRequest& request) -> std::optional<std::string> {
+        [this](const TimeServiceRequest& request) -> std::optional<TimeServiceLoop::Reply> {
+            if (request.path() != kPath && otherPaths_) {
+                return otherPaths_(request);
+            }
             if (request.path() != kPath) {
                 return TimeServiceLoop::reply(404);
             }

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TimeServiceLoop.h"
+
 // Up answers; Down refuses connections (the port is really closed); Hang accepts and never
 // answers; Garbage answers 200 with a body that is not a time; Future answers a well-formed
 // time kFutureMillis ahead of the true one, as a service with a broken clock would.
-class TimeServiceLoop;
-
 enum class TimeServiceMode { Up, Down, Hang, Garbage, Future };
 
 // The game's own time service: answers GET kPath with kReplyPrefix followed by the decimal
@@ -25,6 +25,10 @@ enum class TimeServiceMode { Up, Down, Hang, Garbage, Future };
 // its request at once, as the game's own clock does, is answered however many others
 // linger. The port is bound exclusively: no other socket can listen on it beside this one.
 // Everything but the serving (start, stop, setMode) is for one controlling thread.
+//
+// Given an answer for the other paths, it serves a browser beside the clock on the same
+// port: requests may then carry a browser's headers (kMostBrowserRequestBytes) and a reply
+// may take kBrowserWriteStall between the pieces the client takes.
 class TimeService {
 public:
     static constexpr std::string_view kPath = "/cgi-bin/gts/time5a.pr";
@@ -38,10 +42,17 @@ public:
     static constexpr std::chrono::milliseconds kWholeRequestLimit{2000};
     static constexpr std::size_t kMostUnfinishedPerPeer = 8;
     static constexpr std::size_t kMostConnections = 128;
+    // A browser's request with its cookies and client hints runs to a few kilobytes; eight
+    // is what common servers allow for a request's line and headers.
+    static constexpr std::size_t kMostBrowserRequestBytes = 8192;
+    // A browser busy compiling what it fetched may stop reading for a while.
+    static constexpr std::chrono::milliseconds kBrowserWriteStall{10000};
 
     // wallClockMillis is called from the server's threads, so it must be thread-safe. It
     // gives the local wall-clock milliseconds: UTC epoch milliseconds plus the UTC offset.
-    explicit TimeService(std::function<std::int64_t()> wallClockMillis);
+    // otherPaths answers every path but kPath, on the serving thread; without it they get 404.
+    explicit TimeService(std::function<std::int64_t()> wallClockMillis,
+                         TimeServiceLoop::Answer otherPaths = {});
     ~TimeService();
     TimeService(const TimeService&) = delete;
     TimeService& operator=(const TimeService&) = delete;
@@ -79,6 +90,7 @@ private:
     void close();
 
     std::function<std::int64_t()> wallClockMillis_;
+    TimeServiceLoop::Answer otherPaths_;
     std::string host_;
     std::uint16_t port_ = 0;
     bool started_ = false;

@@ -27,6 +27,11 @@ constexpr int kSecondsToFirstByte = 3;
 constexpr int kBacklog = 512;
 // What one read takes; a request is far smaller.
 constexpr std::size_t kReadChunk = 1024;
+// A file goes out in pieces this large, and one connection sends at most kTurnBytes before
+// the others get their turn: on loopback a socket takes megabytes at once, and a browser
+// fetching a 5 MB build must not keep the clock's answer waiting.
+constexpr std::size_t kFileChunk = 64 * 1024;
+constexpr std::size_t kTurnBytes = 256 * 1024;
 
 const char* reasonOf(int status) {
     switch (status) {
@@ -38,6 +43,8 @@ const char* reasonOf(int status) {
             return "Not Found";
         case 405:
             return "Method Not Allowed";
+        case 414:
+            return "URI Too Long";
         case 431:
             return "Request Header Fields Too Large";
         default:
@@ -90,6 +97,9 @@ struct TimeServiceLoop::Connection {
     TimeServiceRequest request;
     std::string out;
     std::size_t sent = 0;
+    // What of the reply's file is still to go after `out`.
+    FileHandle file;
+    std::uint64_t fileLeft = 0;
 };
 
 std::unique_ptr<TimeServiceLoop> TimeServiceLoop::listen(const std::string& host,
@@ -130,9 +140,17 @@ void TimeServiceLoop::wake() {
 }
 
 std::string TimeServiceLoop::reply(int status, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
-           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    return head(status, "text/plain", body.size()) + body;
+}
+
+std::string TimeServiceLoop::head(int status, std::string_view contentType,
+                                  std::uint64_t contentLength, std::string_view moreHeaders) {
+    std::string bytes = "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+                        "\r\nContent-Type: " + std::string(contentType) +
+                        "\r\nContent-Length: " + std::to_string(contentLength) + "\r\n";
+    bytes += moreHeaders;
+    bytes += "Connection: close\r\n\r\n";
+    return bytes;
 }
 
 void TimeServiceLoop::serve() {
@@ -141,10 +159,12 @@ void TimeServiceLoop::serve() {
         ::close(connections[index]->socket);
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
     };
-    auto startWriting = [&](Connection& connection, std::string bytes) {
+    auto startWriting = [&](Connection& connection, Reply reply) {
         connection.stage = Connection::Stage::Writing;
-        connection.out = std::move(bytes);
+        connection.out = std::move(reply.bytes);
         connection.sent = 0;
+        connection.file = std::move(reply.file);
+        connection.fileLeft = connection.file.isOpen() ? reply.fileBytes : 0;
         connection.deadline = Clock::now() + limits_.write;
     };
     // The oldest connection still sending its request, among those of one peer or all.
@@ -158,8 +178,8 @@ void TimeServiceLoop::serve() {
         return std::nullopt;
     };
     auto answerOrHold = [&](Connection& connection) {
-        if (std::optional<std::string> bytes = answer_(connection.request)) {
-            startWriting(connection, std::move(*bytes));
+        if (std::optional<Reply> answered = answer_(connection.request)) {
+            startWriting(connection, std::move(*answered));
         } else {
             connection.stage = Connection::Stage::Held;
             connection.deadline = Clock::now() + limits_.held;
@@ -187,22 +207,52 @@ void TimeServiceLoop::serve() {
                     startWriting(connection, reply(400));
                     break;
                 case TimeServiceRequest::State::TooLarge:
-                    startWriting(connection, reply(431));
+                    startWriting(connection, reply(connection.request.lineTooLong() ? 414 : 431));
                     break;
             }
         }
         return true;
     };
+    // The next piece of the reply's file into `out`; false when the file gives less than
+    // it promised (it shrank or failed): the reply cannot be finished.
+    auto refill = [&](Connection& connection) {
+        connection.out.resize(
+            static_cast<std::size_t>(std::min<std::uint64_t>(kFileChunk, connection.fileLeft)));
+        const ssize_t got =
+            ::read(connection.file.get(), connection.out.data(), connection.out.size());
+        if (got <= 0) {
+            return false;
+        }
+        connection.out.resize(static_cast<std::size_t>(got));
+        connection.sent = 0;
+        connection.fileLeft -= static_cast<std::uint64_t>(got);
+        return true;
+    };
+    // Sends what the socket takes, up to a turn; false when done with (all sent, or failed).
     auto write = [&](Connection& connection) {
-        while (connection.sent < connection.out.size()) {
+        std::size_t thisTurn = 0;
+        while (true) {
+            if (connection.sent == connection.out.size()) {
+                if (connection.fileLeft == 0) {
+                    return false;
+                }
+                if (thisTurn >= kTurnBytes) {
+                    return true;
+                }
+                if (!refill(connection)) {
+                    return false;
+                }
+            }
             const ssize_t put = ::send(connection.socket, connection.out.data() + connection.sent,
                                        connection.out.size() - connection.sent, MSG_NOSIGNAL);
             if (put < 0) {
                 return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             }
             connection.sent += static_cast<std::size_t>(put);
+            thisTurn += static_cast<std::size_t>(put);
+            // A client that keeps taking bytes keeps its connection, however long the file.
+            connection.deadline = Clock::now() + limits_.write;
         }
-        return false;
     };
     // Reads what has come and answers at once where it can; false when done with.
     auto serveOne = [&](Connection& connection) {
@@ -237,6 +287,7 @@ void TimeServiceLoop::serve() {
                 drop(oldestUnfinished(nullptr).value_or(0));
             }
             auto connection = std::make_unique<Connection>();
+            connection->request = TimeServiceRequest(limits_.requestBytes);
             connection->socket = socket;
             connection->peer = peer;
             connection->deadline = Clock::now() + limits_.wholeRequest;

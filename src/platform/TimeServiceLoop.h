@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
-class TimeServiceRequest;
+#include "platform/FileHandle.h"
+#include "platform/TimeServiceRequest.h"
 
 // The time service's connections, all served by one thread that waits on every socket at
 // once: a slow or silent client costs a socket, never a turn. Limits as TimeService states
@@ -19,14 +21,27 @@ class TimeServiceLoop {
 public:
     struct Limits {
         std::chrono::milliseconds wholeRequest{2000};
+        // A reply whose client takes none of its bytes for this long is dropped.
         std::chrono::milliseconds write{1000};
         std::chrono::milliseconds held{30000};
         std::size_t unfinishedPerPeer = 8;
         std::size_t connections = 128;
+        std::size_t requestBytes = TimeServiceRequest::kMostBytes;
     };
-    // The whole reply to a complete request, or nullopt to hold it unanswered (asked again
-    // after wakeHeld()). Called on the serving thread.
-    using Answer = std::function<std::optional<std::string>(const TimeServiceRequest&)>;
+    // What goes back: `bytes`, then, when `file` is open, its next `fileBytes` bytes, read a
+    // chunk at a time as the client takes them, so a large file costs neither the memory
+    // of its size nor another client's turn.
+    struct Reply {
+        Reply() = default;
+        // Most replies are whole strings.
+        Reply(std::string whole) : bytes(std::move(whole)) {}
+        std::string bytes;
+        FileHandle file;
+        std::uint64_t fileBytes = 0;
+    };
+    // The reply to a complete request, or nullopt to hold it unanswered (asked again after
+    // wakeHeld()). Called on the serving thread.
+    using Answer = std::function<std::optional<Reply>(const TimeServiceRequest&)>;
 
     // Binds host:port (0: an ephemeral port) exclusively and starts serving; nullptr when
     // the port cannot be bound.
@@ -42,6 +57,10 @@ public:
 
     // The reply with that status and body, closing the connection.
     static std::string reply(int status, const std::string& body = "");
+    // The status line and headers of a reply that closes the connection, up to the empty
+    // line; `moreHeaders` are whole lines, each ending in CRLF.
+    static std::string head(int status, std::string_view contentType, std::uint64_t contentLength,
+                            std::string_view moreHeaders = "");
 
 private:
     struct Connection;

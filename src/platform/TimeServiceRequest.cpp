@@ -27,7 +27,7 @@ TimeServiceRequest::State TimeServiceRequest::add(std::string_view bytes) {
     }
     // Only the new bytes (and the three before them) can complete the end of the headers.
     const std::size_t searchFrom = received_.size() < 3 ? 0 : received_.size() - 3;
-    const std::size_t room = kMostBytes - received_.size();
+    const std::size_t room = mostBytes_ - received_.size();
     received_.append(bytes.substr(0, room));
     const std::size_t end = received_.find("\r\n\r\n", searchFrom);
     const std::size_t bareEnd = received_.find("\n\n", searchFrom);
@@ -42,7 +42,8 @@ TimeServiceRequest::State TimeServiceRequest::add(std::string_view bytes) {
             return state_ = State::Malformed;
         }
     }
-    if (bytes.size() > room || received_.size() == kMostBytes) {
+    if (bytes.size() > room || received_.size() == mostBytes_) {
+        lineTooLong_ = lineEnd == std::string::npos;
         return state_ = State::TooLarge;
     }
     return state_;

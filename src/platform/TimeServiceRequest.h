@@ -6,8 +6,8 @@
 
 // The time service's reading of one request, as its bytes come in: the request line and
 // the headers up to the empty line, nothing after. A request that is not a plain GET or
-// HEAD line, or that grows past kMostBytes before its end, is refused without waiting for
-// more.
+// HEAD line, or that grows past its limit (kMostBytes unless told) before its end, is refused
+// without waiting for more.
 class TimeServiceRequest {
 public:
     enum class State { Reading, Complete, Malformed, TooLarge };
@@ -15,6 +15,8 @@ public:
     // A real client's request is well under a hundred bytes; a line and a few headers of
     // a proxy fit in two kilobytes.
     static constexpr std::size_t kMostBytes = 2048;
+
+    explicit TimeServiceRequest(std::size_t mostBytes = kMostBytes) : mostBytes_(mostBytes) {}
 
     // Takes the next bytes; returns the state they lead to. Bytes given once the request
     // is complete or refused are ignored.
@@ -24,11 +26,16 @@ public:
     // Set once Complete: the method and the target's path, without its query.
     const std::string& method() const { return method_; }
     const std::string& path() const { return path_; }
+    // Set once TooLarge: the limit came before the end of the request line itself, so the
+    // target is what is too long (414), not the headers (431).
+    bool lineTooLong() const { return lineTooLong_; }
 
 private:
     State finish();
 
+    std::size_t mostBytes_;
     State state_ = State::Reading;
+    bool lineTooLong_ = false;
     std::string received_;
     std::string method_;
     std::string path_;

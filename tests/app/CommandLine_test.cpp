@@ -17,6 +17,7 @@
 #include "platform/SaveLock.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
+#include "support/WebBuildFolder.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"
 
@@ -357,6 +358,69 @@ TEST_F(CommandLine, TheTimeServiceCommandAnswersUntilStopped) {
     EXPECT_TRUE(reply->ok) << reply->error;
     EXPECT_TRUE(parseTimeReply(reply->body).has_value()) << reply->body;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(CommandLine, ServeAnswersThePageAndTheClockOnOneAddressUntilInterrupted) {
+    const WebBuildFolder web("cli");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::execl(HERODICE_BINARY, HERODICE_BINARY, "serve", "--port", "0", "--web",
+                web.root().c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string line;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') {
+        line += c;
+    }
+    ::close(out[0]);
+    const std::string prefix = "serving http://127.0.0.1:";
+    ASSERT_EQ(line.substr(0, prefix.size()), prefix) << line;
+    ASSERT_EQ(line.back(), '/') << line;
+    const std::string origin = line.substr(std::string("serving ").size());
+
+    HttpClient client;
+    std::optional<HttpResponse> page;
+    std::optional<HttpResponse> time;
+    ASSERT_TRUE(client.get(origin, [&](const HttpResponse& r) { page = r; }));
+    ASSERT_TRUE(client.get(origin + std::string(TimeService::kPath).substr(1) + "?a=1",
+                           [&](const HttpResponse& r) { time = r; }));
+    for (int i = 0; i < 30 && (!page || !time); ++i) {
+        client.waitForNewReplies(std::chrono::milliseconds(100));
+        client.poll();
+    }
+    ::kill(child, SIGINT);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->ok) << page->error;
+    EXPECT_EQ(page->body, WebBuildFolder::kIndex);
+    ASSERT_TRUE(time.has_value());
+    EXPECT_TRUE(time->ok) << time->error;
+    EXPECT_TRUE(parseTimeReply(time->body).has_value()) << time->body;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(CommandLine, ServeWithoutABrowserBuildOrWithABadAddressIsRefused) {
+    std::filesystem::create_directories(dir_ / "empty");
+    const ProcessResult noPage = runGame("serve --port 0 --web " + (dir_ / "empty").string());
+    EXPECT_EQ(noPage.status, 2) << noPage.output;
+    EXPECT_NE(noPage.output.find("no index.html"), std::string::npos) << noPage.output;
+    EXPECT_NE(noPage.output.find("--web"), std::string::npos) << noPage.output;
+
+    const WebBuildFolder web("cli-bind");
+    for (const char* address : {"1.2.3", "localhost", "::1"}) {
+        const ProcessResult bad =
+            runGame("serve --port 0 --web " + web.root().string() + " --bind " + address);
+        EXPECT_EQ(bad.status, 2) << address << ": " << bad.output;
+    }
 }
 
 TEST_F(CommandLine, TheReleaseSwitchHidesTheDeveloperPanel) {

@@ -77,4 +77,28 @@ TEST_F(DataDirTest, ABuiltFolderIsTheInstalledOneElseTheOneBesideTheBinary) {
     EXPECT_EQ(DataDir::builtForExecutable(binary, "icons"), std::filesystem::path());
 }
 
+TEST_F(DataDirTest, TheBrowserBuildIsTheSourceTreesBesideABuildTreeBinaryOnly) {
+    // A source tree with a build folder inside it, its binary linked to the assets.
+    const std::filesystem::path source = prefix_ / "source";
+    const std::filesystem::path buildTree = source / "build" / "release";
+    std::filesystem::create_directories(source / "assets" / "pictures");
+    std::filesystem::create_directories(buildTree);
+    std::filesystem::create_directory_symlink(source / "assets", buildTree / "assets");
+    const std::filesystem::path built = buildTree / "herodice";
+    EXPECT_TRUE(DataDir::webBuildForExecutable(built).empty()) << "build/web not made yet";
+
+    std::filesystem::create_directories(source / "build" / "web");
+    EXPECT_EQ(DataDir::webBuildForExecutable(built),
+              std::filesystem::canonical(source / "build" / "web"));
+
+    // An installed game has its data but no link into a source tree: no browser build, even
+    // with a folder of that name nearby.
+    std::filesystem::create_directories(prefix_ / "share" / "herodice" / "pictures");
+    std::filesystem::create_directories(prefix_ / "build" / "web");
+    EXPECT_TRUE(DataDir::webBuildForExecutable(prefix_ / "bin" / "herodice").empty());
+    // A real folder named assets (a copy, not the build's link) is no build tree either.
+    std::filesystem::create_directories(prefix_ / "bin" / "assets" / "pictures");
+    EXPECT_TRUE(DataDir::webBuildForExecutable(prefix_ / "bin" / "herodice").empty());
+}
+
 }  // namespace

@@ -64,4 +64,28 @@ TEST(TimeServiceRequest, BytesAfterTheEndChangeNothing) {
     EXPECT_EQ(request.path(), "/a");
 }
 
+TEST(TimeServiceRequest, ATightLimitTellsALongTargetFromLongHeaders) {
+    struct LimitCase {
+        const char* name;
+        std::string bytes;
+        State state;
+        bool lineTooLong;
+    };
+    const LimitCase cases[] = {
+        {"fits", "GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n", State::Complete, false},
+        {"long target", "GET /" + std::string(64, 'a'), State::TooLarge, true},
+        {"long headers", "GET / HTTP/1.1\r\nCookie: " + std::string(64, 'c'), State::TooLarge,
+         false},
+    };
+    for (const LimitCase& c : cases) {
+        TimeServiceRequest request(48);
+        EXPECT_EQ(request.add(c.bytes), c.state) << c.name;
+        EXPECT_EQ(request.lineTooLong(), c.lineTooLong) << c.name;
+    }
+    // The default limit stays the time service's own.
+    TimeServiceRequest standard;
+    EXPECT_EQ(standard.add("GET / HTTP/1.1\r\nCookie: " + std::string(3000, 'c') + "\r\n\r\n"),
+              State::TooLarge);
+}
+
 }  // namespace
