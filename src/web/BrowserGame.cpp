@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
@@ -92,9 +93,12 @@ std::string BrowserGame::describe(std::string_view name) {
     }
     const Rect pixels = window_->renderer().viewport().toPixels(found->worldRect());
     const Label* label = found->getComponent<Label>();
+    const Button* button = found->getComponent<Button>();
     const Vec2 canvas = window_->pixelSize();
     std::string json = "{\"found\":true,\"shown\":";
     json += found->activeInHierarchy() ? "true" : "false";
+    json += ",\"interactable\":";
+    json += button != nullptr && button->interactable() ? "true" : "false";
     json += ",\"x\":" + std::to_string(pixels.x) + ",\"y\":" + std::to_string(pixels.y) +
             ",\"w\":" + std::to_string(pixels.w) + ",\"h\":" + std::to_string(pixels.h) +
             ",\"canvasWidth\":" + std::to_string(canvas.x) +

@@ -24,8 +24,9 @@ public:
     void step();
     // The page is being hidden or left: everything changed is written and copied now.
     void pageHidden();
-    // For the page's tests, as JSON: whether the named object is shown, where it is in the
-    // canvas's pixels, and the text it shows; {"found":false} when there is none.
+    // For the page's tests, as JSON: whether the named object is shown (and, a button,
+    // pressable), where it is in the canvas's pixels, and the text it shows;
+    // {"found":false} when there is none.
     std::string describe(std::string_view name);
 
 private:

@@ -37,8 +37,14 @@ if (process.getuid?.() === 0) args.push('--no-sandbox');
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'herodice-web-'));
 const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
 
+// Set when the game says the page's origin did not answer its clock.
+let clockFromDevice = false;
+
 async function openGame(page, address) {
   page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.text().includes("the device's clock keeps time")) clockFromDevice = true;
+  });
   await page.goto(address);
   await page.waitForSelector('body[data-started]', { timeout: 60000 });
 }
@@ -97,19 +103,28 @@ try {
   check(before.playtimes_txt.includes('100/100'), `full energy at the start (${before.playtimes_txt})`);
   await page.screenshot({ path: path.join(outDir, 'board-960x640.png') });
 
-  // The dice by a tap, then the first choice an event offers.
+  // The dice by a tap until a battle was fought and an event's choice answered.
   let answered = false;
-  for (let roll = 0; roll < 12 && !answered; ++roll) {
+  let fought = false;
+  for (let roll = 0; roll < 20 && !(answered && fought); ++roll) {
     await tap(page, 'dice_btn');
     await new Promise((resolve) => setTimeout(resolve, 2500));
+    if (!fought && (await text(page, 'Proess_Text')).includes('战斗开始')) {
+      await page.screenshot({ path: path.join(outDir, 'battle-960x640.png') });
+      fought = true;
+    }
     const choice = await find(page, 'eventbut1');
-    if (choice.found && choice.shown) {
+    if (!answered && choice.found && choice.shown) {
       await page.screenshot({ path: path.join(outDir, 'event-960x640.png') });
       await tap(page, 'eventbut1');
       answered = true;
     }
   }
+  check(fought, 'a battle was fought');
   check(answered, 'an event offered a choice and it was answered by a tap');
+  const clock = await text(page, 'show_Text');
+  check(clock.startsWith('网络时间 ') && !clockFromDevice,
+        `the network clock is the page's origin's (${clock})`);
   await new Promise((resolve) => setTimeout(resolve, 2500));
   const played = await record(page);
   check(played.playtimes_txt !== before.playtimes_txt, `the presses spent energy (${played.playtimes_txt})`);

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The browser build against the desktop build on this machine, in interleaved rounds:
+#   size   the files of build/web, and their gzip and brotli sizes
+#   start  page navigation to a pressable dice in headless Chromium (software rendering),
+#          against launch to a pressable dice of the desktop window under Xvfb
+#   idle   CPU per second of the whole browser while the board waits, against the desktop
+#          window's waiting board; also less what the browser costs with an empty page
+# Usage: bench/web.sh [BUILD_DIR [WEB_DIR [ROUNDS]]]   (a release build and scripts/web)
+# SETTLE_SECONDS (default 20) and QUIET_SECONDS (default 60) as in bench/window_cpu.sh.
+set -euo pipefail
+build=${1:-build/release}
+web=${2:-build/web}
+rounds=${3:-3}
+settle=${SETTLE_SECONDS:-20}
+quiet=${QUIET_SECONDS:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+: >"$work/none.toml"
+export SDL_AUDIODRIVER=dummy XDG_STATE_HOME="$work/state"
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+
+"$root/scripts/install-deps" brotli
+echo "== size of $web"
+total=0
+gzip_total=0
+brotli_total=0
+for file in $(cd "$web" && find . -type f | sort); do
+    bytes=$(stat -c %s "$web/$file")
+    gz=$(gzip -9 -c "$web/$file" | wc -c)
+    br=$(brotli -q 11 -c "$web/$file" | wc -c)
+    printf '%-28s %9d  gzip %9d  brotli %9d\n' "${file#./}" "$bytes" "$gz" "$br"
+    total=$((total + bytes)); gzip_total=$((gzip_total + gz)); brotli_total=$((brotli_total + br))
+done
+printf '%-28s %9d  gzip %9d  brotli %9d   goal: at most 12 MB, the wasm at most 6 MB\n' \
+    "all" "$total" "$gzip_total" "$brotli_total"
+
+# The page's packages, once per lock file.
+bench_node="$root/build/web-bench"
+mkdir -p "$bench_node"
+if ! cmp -s "$root/tests/web/package-lock.json" "$bench_node/package-lock.json" ||
+    [ ! -d "$bench_node/node_modules" ]; then
+    cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$bench_node/"
+    (cd "$bench_node" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+fi
+cp "$root/bench/web_measure.mjs" "$bench_node/"
+
+"$build/herodice" serve --port 0 --web "$web" >"$work/serve.log" 2>&1 &
+started+=($!)
+url=""
+for _ in $(seq 100); do
+    url=$(grep -o 'http://[^ ]*' "$work/serve.log" | head -n 1 || true)
+    [ -n "$url" ] && break
+    sleep 0.1
+done
+[ -n "$url" ] || { cat "$work/serve.log" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+started+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+# The desktop window: seconds to a pressable dice, then CPU per second while it waits.
+desktop() {
+    local log="$work/lines"
+    : >"$log"
+    local start=$EPOCHREALTIME
+    "$build/herodice" --settings "$work/none.toml" --store "$work/save.db" --verbose \
+        2> >(while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done \
+        >>"$log") >/dev/null &
+    local pid=$!
+    for _ in $(seq 4000); do grep -q "dice pressable" "$log" && break; sleep 0.005; done
+    local at
+    at=$(grep -m1 "dice pressable" "$log" | cut -d' ' -f1)
+    sleep "$settle"
+    local before
+    before=$(cpu_ticks "$pid")
+    local from=$EPOCHREALTIME
+    sleep "$quiet"
+    local after
+    after=$(cpu_ticks "$pid")
+    local to=$EPOCHREALTIME
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$(echo "$at - $start" | bc) $(echo "($after - $before) / $ticks_per_second / ($to - $from)" | bc -l)"
+}
+
+echo "== start and idle, $rounds rounds of $settle s settling and $quiet s measured"
+: >"$work/rounds"
+for round in $(seq "$rounds"); do
+    read -r desktop_start desktop_idle < <(desktop)
+    measured=$(node "$bench_node/web_measure.mjs" "$url" "$settle" "$quiet")
+    web_start=$(awk '$1 == "start" {print $2}' <<<"$measured")
+    web_idle=$(awk '$1 == "idle" {print $2}' <<<"$measured")
+    blank=$(awk '$1 == "blank" {print $2}' <<<"$measured")
+    printf 'round %d: desktop start %.3f s idle %.4f; browser start %.3f s idle %.4f (empty page %.4f)\n' \
+        "$round" "$desktop_start" "$desktop_idle" "$web_start" "$web_idle" "$blank"
+    echo "$desktop_start $desktop_idle $web_start $web_idle $blank" >>"$work/rounds"
+done
+
+spread() {  # awk expression over the columns
+    awk "{ print $1 }" "$work/rounds" | sort -g |
+        awk '{v[NR] = $1} END {printf "%.2f / %.2f / %.2f", v[1], v[int((NR + 1) / 2)], v[NR]}'
+}
+echo "browser start / desktop start, min / median / max:         $(spread '$3 / $1')   goal <= 1.5"
+echo "browser idle / desktop idle:                               $(spread '$4 / $2')   goal <= 2"
+echo "(browser idle - empty page) / desktop idle:                $(spread '($4 - $5) / $2')"
