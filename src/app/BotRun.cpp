@@ -3,9 +3,9 @@
 #include <iomanip>
 #include <iostream>
 
-#include "app/Bot.h"
 #include "app/RunOptions.h"
 #include "platform/Store.h"
+#include "tools/Bot.h"
 
 int runBot(const RunOptions& options) {
     Bot::Options bot;

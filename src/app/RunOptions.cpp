@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/DataDir.h"
+#include "shell/DataDir.h"
 
 namespace {
 

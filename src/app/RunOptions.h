@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Settings.h"
+#include "shell/Settings.h"
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {

@@ -1,4 +1,4 @@
-#include "app/FramePacer.h"
+#include "shell/FramePacer.h"
 
 #include <gtest/gtest.h>
 

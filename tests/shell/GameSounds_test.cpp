@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
 #include "hero/FloatingMessages.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
@@ -16,6 +14,8 @@
 #include "platform/Store.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Bot.h"
-#include "app/BotStrategy.h"
-#include "app/Settings.h"
+#include "shell/Settings.h"
+#include "tools/Bot.h"
+#include "tools/BotStrategy.h"
 
 // Plays many bots to the same in-game year and sums up how the hero stands at the start of
 // each year across them: the median and the 10th and 90th percentiles of level, money and

@@ -1,8 +1,8 @@
-#include "app/BotTimeFaults.h"
+#include "tools/BotTimeFaults.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Bot.h"
+#include "tools/Bot.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/BalanceSim.h"
 #include "platform/Geometry.h"
 #include "platform/TextStyle.h"
+#include "tools/BalanceSim.h"
 
 class Renderer;
 

@@ -1,4 +1,4 @@
-#include "app/BotStrategy.h"
+#include "tools/BotStrategy.h"
 
 #include "platform/Button.h"
 #include "platform/Rng.h"

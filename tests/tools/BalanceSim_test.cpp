@@ -1,4 +1,4 @@
-#include "app/BalanceSim.h"
+#include "tools/BalanceSim.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include <span>
 #include <string>
 
-#include "app/Settings.h"
 #include "game/GameServices.h"
 #include "platform/Frame.h"
 #include "platform/GameTime.h"
 #include "platform/Input.h"
 #include "platform/Rng.h"
 #include "platform/Screens.h"
+#include "shell/Settings.h"
 
 class Audio;
 class DeviceClock;

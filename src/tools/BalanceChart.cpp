@@ -1,4 +1,4 @@
-#include "app/BalanceChart.h"
+#include "tools/BalanceChart.h"
 
 #include <algorithm>
 #include <cmath>

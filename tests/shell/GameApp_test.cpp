@@ -1,4 +1,4 @@
-#include "app/GameApp.h"
+#include "shell/GameApp.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/GameDriverHost.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/Label.h"
 #include "platform/ManualDeviceClock.h"
@@ -14,6 +13,7 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameDriverHost.h"
 #include "support/FailingDisk.h"
 
 namespace fs = std::filesystem;

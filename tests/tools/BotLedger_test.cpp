@@ -1,4 +1,4 @@
-#include "app/BotLedger.h"
+#include "tools/BotLedger.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

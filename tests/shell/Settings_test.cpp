@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "shell/Settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/Bot.h"
+#include "tools/Bot.h"
 
 #include <algorithm>
 #include <ctime>
@@ -6,10 +6,6 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/BotLedger.h"
-#include "app/BotTimeFaults.h"
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
 #include "board/Dice.h"
 #include "death/ReviveByWaiting.h"
 #include "events/EventEngine.h"
@@ -25,7 +21,11 @@
 #include "platform/Store.h"
 #include "platform/World.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
 #include "time/StoredTimestamp.h"
+#include "tools/BotLedger.h"
+#include "tools/BotTimeFaults.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/BotLedger.h"
+#include "tools/BotLedger.h"
 
 #include <cassert>
 #include <charconv>

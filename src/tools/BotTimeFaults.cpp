@@ -1,4 +1,4 @@
-#include "app/BotTimeFaults.h"
+#include "tools/BotTimeFaults.h"
 
 #include <algorithm>
 #include <array>

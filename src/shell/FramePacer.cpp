@@ -1,4 +1,4 @@
-#include "app/FramePacer.h"
+#include "shell/FramePacer.h"
 
 double FramePacer::frameStarted(double now) {
     if (!started_) {

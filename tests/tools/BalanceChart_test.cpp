@@ -1,4 +1,4 @@
-#include "app/BalanceChart.h"
+#include "tools/BalanceChart.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

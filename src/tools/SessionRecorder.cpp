@@ -1,4 +1,4 @@
-#include "app/SessionRecorder.h"
+#include "tools/SessionRecorder.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BotStrategy.h"
-#include "app/Settings.h"
+#include "shell/Settings.h"
+#include "tools/BotStrategy.h"
 
 class Button;
 class GameApp;

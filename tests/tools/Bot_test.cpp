@@ -1,4 +1,4 @@
-#include "app/Bot.h"
+#include "tools/Bot.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/Object.h"
@@ -20,6 +18,8 @@
 #include "platform/World.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
 
 namespace {
 

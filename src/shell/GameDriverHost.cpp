@@ -1,6 +1,6 @@
-#include "app/GameDriverHost.h"
+#include "shell/GameDriverHost.h"
 
-#include "app/GameApp.h"
+#include "shell/GameApp.h"
 
 #include <chrono>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "app/TablesAtStart.h"
+#include "shell/TablesAtStart.h"
 
-#include "app/DataDir.h"
+#include "shell/DataDir.h"
 #include "tables/DataFileError.h"
 #include "tables/GameTables.h"
 

@@ -1,4 +1,4 @@
-#include "app/TablesAtStart.h"
+#include "shell/TablesAtStart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/DataDir.h"
+#include "shell/DataDir.h"
 
 #include <system_error>
 
