@@ -106,8 +106,9 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
     UiFactory::makeObject(display, name + "_figure", {4, 4, kHeroSize - 8, kHeroSize - 8})
         .addComponent<Image>("hero/figure", kHeroFigure);
     if (!arrow.empty()) {
-        UiFactory::makeLabel(display, name + "_arrow", arrowRect, std::string(arrow),
-                             UiFactory::style(14, Color{255, 230, 120, 255}, TextAlign::Center));
+        UiFactory::makeLabel(
+            display, name + "_arrow", arrowRect, std::string(arrow),
+            UiFactory::style(Theme::kSmallFont, Color{255, 230, 120, 255}, TextAlign::Center));
     }
     return display;
 }

@@ -147,7 +147,7 @@ void GameScreen::buildEquipment(Object& root) {
     Object& slots = UiFactory::makeObject(root, "equipment", {84, 158, 792, 26});
     auto slot = [&](const char* name, float x, float width, const char* text) {
         return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
-                                     UiFactory::style(14, Theme::kText));
+                                     UiFactory::style(Theme::kSmallFont, Theme::kText));
     };
     record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
     record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
@@ -193,12 +193,14 @@ void GameScreen::buildSettings(Object& root) {
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
     Object& box = modal.box;
     settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
-                                               UiFactory::style(20));
+                                               UiFactory::style(Theme::kHeadingFont));
     Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
     settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
-                                                UiFactory::style(20));
-    Button& quieter = UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", 22);
-    Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
+                                                UiFactory::style(Theme::kHeadingFont));
+    Button& quieter =
+        UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", Theme::kHeadingFont);
+    Button& louder =
+        UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", Theme::kHeadingFont);
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
@@ -214,7 +216,7 @@ void GameScreen::buildSettings(Object& root) {
     Modal& confirmModal = confirmPanel.modal;
     settings.confirm_panel = &confirm;
     Object& question = confirmPanel.box;
-    TextStyle warning = UiFactory::style(20, Theme::kText, TextAlign::Center);
+    TextStyle warning = UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
                          "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
     Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");
@@ -319,7 +321,7 @@ void GameScreen::buildBoard(Object& root) {
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
 
     Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
-                                           std::string(AutoRoll::kOffCaption), 16);
+                                           std::string(AutoRoll::kOffCaption), Theme::kBodyFont);
     AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
     autoRoll.dice = &dice;
     autoRoll.record = record_;

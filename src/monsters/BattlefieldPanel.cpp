@@ -75,20 +75,21 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
         &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
-                              UiFactory::style(18, Theme::kText, TextAlign::Right));
+                              UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
     UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
     health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
-                                             UiFactory::style(18));
+                                             UiFactory::style(Theme::kTextFont));
     field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
-                         UiFactory::style(20, Theme::kDimText, TextAlign::Right));
-    field.times_txt = &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
-                                            UiFactory::style(22, Color{255, 240, 160, 255}));
+                         UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
+    field.times_txt =
+        &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
+                              UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
 }
 
 void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
-    const TextStyle count = UiFactory::style(19);
+    const TextStyle count = UiFactory::style(Theme::kTextFont);
     auto tier = [&](const char* name, float column, float row, const char* text) {
         return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
                                      text, count);
@@ -99,17 +100,18 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
     field.knight_txt = tier("knight_txt", 1, 1, "骑士：0");
     field.royalknight_txt = tier("royalknight_txt", 0, 2, "皇家骑士：0");
     field.warLeader_txt = tier("warLeader_txt", 1, 2, "战争领主：0");
-    field.attack_txt = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
-                                             "军队攻击：0", UiFactory::style(21, kHurt));
+    field.attack_txt =
+        &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30}, "军队攻击：0",
+                              UiFactory::style(Theme::kHeadingFont, kHurt));
     field.suportPeople_txt =
         &UiFactory::makeLabel(box, "suportPeople_txt", {kColumnX, 194, 360, 30}, "支持0人口/0人口",
-                              UiFactory::style(19, Theme::kDimText));
+                              UiFactory::style(Theme::kTextFont, Theme::kDimText));
 
     auto action = [&](const char* button, const char* caption, const char* label, const char* text,
                       float y, Button*& buttonField, Label*& labelField) {
         buttonField = &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, caption);
         labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, text,
-                                           UiFactory::style(18, Theme::kDimText));
+                                           UiFactory::style(Theme::kTextFont, Theme::kDimText));
     };
     action("callFarmer_btn", "召集农民", "callFarmer_txt", "消耗0金币", 236, field.callFarmer_btn,
            field.callFarmer_txt);
@@ -124,7 +126,7 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
 void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
     Object& help = UiFactory::makePanel(box, "battlefield_help_panel", {20, 52, 720, 390},
                                         Color{20, 24, 38, 255});
-    TextStyle lines = UiFactory::style(18);
+    TextStyle lines = UiFactory::style(Theme::kTextFont);
     lines.verticalAlign = VerticalAlign::Top;
     lines.lineSpacing = 1.5f;
     UiFactory::makeLabel(

@@ -68,14 +68,15 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
     shop.heroRecord = &record;
     shop.iapDemo = purchases;
 
-    const TextStyle heading = UiFactory::style(18, Theme::kDimText);
+    const TextStyle heading = UiFactory::style(Theme::kTextFont, Theme::kDimText);
     UiFactory::makeLabel(box, "shop_exchange_title", {30, 56, 600, 28}, "用钻石兑换", heading);
     for (int i = 0; i < 4; ++i) {
         const Exchange& exchange = kExchanges[i];
         const Rect rect{30 + static_cast<float>(i % 2) * (kExchangeWidth + 20),
                         90 + static_cast<float>(i / 2) * (kRowHeight + 10), kExchangeWidth,
                         kRowHeight};
-        Button& button = UiFactory::makeButton(box, exchange.name, rect, exchange.caption, 17);
+        Button& button =
+            UiFactory::makeButton(box, exchange.name, rect, exchange.caption, Theme::kBodyFont);
         const std::int32_t amount = exchange.amount;
         if (exchange.energy) {
             button.onClick.add([&shop, amount] { shop.buyEnergy(amount); });
@@ -94,9 +95,9 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         const std::string id = package.productId;
         UiFactory::makeLabel(box, "shop_" + id + "_txt", {30, y, 420, kRowHeight},
                              std::string(package.title) + "　" + package.price,
-                             UiFactory::style(18));
+                             UiFactory::style(Theme::kTextFont));
         Button& buy =
-            UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight}, "购买", 18);
+            UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight}, "购买");
         if (purchases != nullptr) {
             purchases->addProduct({id, package.title, package.price});
             buy.onClick.add([purchases, id, awaited] {
@@ -108,7 +109,8 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         }
         y += kRowHeight + 8;
     }
-    UiFactory::makeCloseButton(box, "shop_close", {240, 430, 180, 48}, modal.panel, 20);
+    UiFactory::makeCloseButton(box, "shop_close", {240, 430, 180, 48}, modal.panel,
+                               Theme::kHeadingFont);
 
     if (purchases != nullptr) {
         // One shop per game screen: a new screen's shop takes over from the old one.
