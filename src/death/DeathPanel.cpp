@@ -72,46 +72,47 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
 
     const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
     const Option fame = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
-    const Option playtime = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
+    const Option energy = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
 
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.deathPanel = &panel;
     revival.dice_btn = &links.diceButton;
     revival.onRevive.add(links.closeEvent);
-    ReviveByWaiting& time = panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
-    time.wait_txt = &countdown;
+    ReviveByWaiting& waiting =
+        panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
+    waiting.wait_txt = &countdown;
 
     Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
-    auto& diamondData = holder.addComponent<ReviveWithDiamonds>(store, revival);
-    auto& powerData = holder.addComponent<ReviveWithFame>(store, revival);
+    auto& withDiamonds = holder.addComponent<ReviveWithDiamonds>(store, revival);
+    auto& withFame = holder.addComponent<ReviveWithFame>(store, revival);
     auto& withEnergy = holder.addComponent<ReviveWithEnergy>(store, revival);
-    diamondData.price_txt = &diamond.price;
-    powerData.price_txt = &fame.price;
-    withEnergy.price_txt = &playtime.price;
-    const std::array<ReviveByPaying*, 3> options = {&diamondData, &powerData, &withEnergy};
+    withDiamonds.price_txt = &diamond.price;
+    withFame.price_txt = &fame.price;
+    withEnergy.price_txt = &energy.price;
+    const std::array<ReviveByPaying*, 3> options = {&withDiamonds, &withFame, &withEnergy};
     for (ReviveByPaying* option : options) {
         option->heroRecord = &links.record;
     }
-    diamond.button.onClick.add([&diamondData] { diamondData.payDiamonds(); });
-    fame.button.onClick.add([&powerData] { powerData.payFame(); });
-    playtime.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
+    diamond.button.onClick.add([&withDiamonds] { withDiamonds.payDiamonds(); });
+    fame.button.onClick.add([&withFame] { withFame.payFame(); });
+    energy.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
     // The dead hero cannot walk away from the panel; escape says so instead.
     modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
 
-    links.clock.onReady.add([&time] { time.init(); });
-    links.daily.onNewDay.add([&time, options] {
-        time.onDayward();
+    links.clock.onReady.add([&waiting] { waiting.init(); });
+    links.daily.onNewDay.add([&waiting, options] {
+        waiting.onDayward();
         for (ReviveByPaying* option : options) {
             option->onDayward();
         }
     });
 
     Death& data = panel.addComponent<Death>();
-    data.withDiamonds = &diamondData;
-    data.withFame = &powerData;
+    data.withDiamonds = &withDiamonds;
+    data.withFame = &withFame;
     data.withEnergy = &withEnergy;
-    data.waiting = &time;
+    data.waiting = &waiting;
     links.record.deathPanel = &panel;
-    return {panel, data, revival, time, diamondData, powerData, withEnergy};
+    return {panel, data, revival, waiting, withDiamonds, withFame, withEnergy};
 }

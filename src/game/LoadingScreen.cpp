@@ -1,6 +1,6 @@
 #include "game/LoadingScreen.h"
 
-#include "game/MenuManage.h"
+#include "game/LoadingProgress.h"
 #include "platform/World.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -23,9 +23,9 @@ void LoadingScreen::buildStep(std::size_t, World& world) {
     Label& shown = UiFactory::makeLabel(root, "progress_txt", {230, 450, 500, 30}, "0%",
                                         UiFactory::style(20, Theme::kText, TextAlign::Center));
 
-    MenuManage& menu = root.addComponent<MenuManage>(services_.screens);
+    LoadingProgress& menu = root.addComponent<LoadingProgress>(services_.screens);
     // About 40 frames, two thirds of a second at 60 a second: the board soon after launch.
     menu.speed = 0.025f;
-    menu.text = &shown;
-    menu.image = &fill;
+    menu.percentText = &shown;
+    menu.bar = &fill;
 }

@@ -159,7 +159,7 @@ std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value
     if (control == nullptr) {
         return "the event engine is not on screen";
     }
-    (name == "autowin" ? control->autowin : control->testevent) = value;
+    (name == "autowin" ? control->forcedBattleOutcome : control->forcedEventRow) = value;
     return "";
 }
 

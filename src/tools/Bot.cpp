@@ -93,7 +93,8 @@ struct Board {
 
 struct Bot::Session {
     explicit Session(const Options& options)
-        : autowin(options.autowin), strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
+        : forcedBattleOutcome(options.forcedBattleOutcome),
+          strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
         GameApp::Options game;
         game.settings = options.settings;
         game.store = options.store ? Store::open(*options.store) : Store::inMemory();
@@ -146,7 +147,7 @@ struct Bot::Session {
             // A developer setting lives on the screen's event engine, so a new game
             // needs it again.
             if (EventEngine* control = root.findComponent<EventEngine>()) {
-                control->autowin = autowin;
+                control->forcedBattleOutcome = forcedBattleOutcome;
             }
             board_.dice = root.findComponent<Dice>();
             for (int i = 1; i <= 6; ++i) {
@@ -179,7 +180,7 @@ struct Bot::Session {
         }
     }
 
-    int autowin = 0;
+    int forcedBattleOutcome = 0;
     BotLedger* ledger = nullptr;
     EstimateTextMeasurer measurer;
     NullRenderer renderer;

@@ -36,7 +36,7 @@ public:
         // instead of being answered in the process; time faults always do.
         bool timeOverLoopback = false;
         // The event engine's developer setting (1 loses every battle, 2 wins every one).
-        int autowin = 0;
+        int forcedBattleOutcome = 0;
         // Keeps a BotLedger in the save (the crash test reads it).
         bool ledger = false;
     };

@@ -1,4 +1,4 @@
-#include "rewards/ShopManage.h"
+#include "rewards/DiamondShop.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "hero/SaturatingSum.h"
 #include "platform/Log.h"
 
-void ShopManage::buyEnergy(std::int32_t value) {
+void DiamondShop::buyEnergy(std::int32_t value) {
     const std::int32_t price = value / 2;
     if (heroRecord->diamonds() < price) {
         FloatingMessages::show("钻石不够");
@@ -29,7 +29,7 @@ void ShopManage::buyEnergy(std::int32_t value) {
     }
 }
 
-void ShopManage::changeMoney(std::int32_t value) {
+void DiamondShop::buyMoney(std::int32_t value) {
     const std::int32_t price = value / 1000;
     if (heroRecord->diamonds() < price) {
         FloatingMessages::show("钻石不够");
@@ -44,7 +44,7 @@ void ShopManage::changeMoney(std::int32_t value) {
     }
 }
 
-void ShopManage::invest(std::int32_t value) {
+void DiamondShop::creditDiamondsAndFame(std::int32_t value) {
     // A completion of nothing, or a negative one, would take what the player has.
     if (value <= 0) {
         return;
@@ -54,7 +54,7 @@ void ShopManage::invest(std::int32_t value) {
     FloatingMessages::show("充值完成，声望增加" + std::to_string(value));
 }
 
-void ShopManage::onProcessPurchase(std::int32_t cost) {
+void DiamondShop::creditDiamonds(std::int32_t cost) {
     if (cost <= 0) {
         return;
     }
@@ -62,6 +62,6 @@ void ShopManage::onProcessPurchase(std::int32_t cost) {
     FloatingMessages::show("钻石+" + std::to_string(cost));
 }
 
-void ShopManage::ontestCB(std::int32_t index) {
+void DiamondShop::logTestAction(std::int32_t index) {
     Log::write("ontestCB:" + std::to_string(index));
 }

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/SimulatedPurchaseService.h"
-#include "rewards/ShopManage.h"
+#include "rewards/DiamondShop.h"
 #include "rewards/ShopPanel.h"
 #include "support/FixedBoost.h"
 #include "support/GameScreenFixture.h"
@@ -23,7 +23,7 @@ protected:
         record = &game.startRecord();
         Object& messages = game.harness().root().addChild("msg_parent");
         FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
-        shop = &game.harness().root().addChild("shop").addComponent<ShopManage>();
+        shop = &game.harness().root().addChild("shop").addComponent<DiamondShop>();
         shop->heroRecord = record;
     }
     void TearDown() override { Log::setSink({}); }
@@ -47,7 +47,7 @@ protected:
 
     GameScreenFixture game;
     HeroRecord* record = nullptr;
-    ShopManage* shop = nullptr;
+    DiamondShop* shop = nullptr;
 };
 
 TEST_F(ShopTest, EnergyForHalfItsAmountInDiamonds) {
@@ -106,7 +106,7 @@ TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
 
 TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {
     given(100, 50, 2147483600);
-    shop->changeMoney(100000);
+    shop->buyMoney(100000);
     game.harness().frame();
     EXPECT_EQ(record->money(), 2147483647);
     EXPECT_EQ(record->diamonds(), 0);
@@ -116,10 +116,10 @@ TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {
 TEST_F(ShopTest, PurchasesOnAFullStockStopAtTheTop) {
     given(2147483600, 50);
     record->setFame(2147483600);
-    shop->onProcessPurchase(60);
+    shop->creditDiamonds(60);
     EXPECT_EQ(record->diamonds(), 2147483647);
     record->setDiamonds(2147483600);
-    shop->invest(100);
+    shop->creditDiamondsAndFame(100);
     EXPECT_EQ(record->diamonds(), 2147483647);
     EXPECT_EQ(record->fame(), 2147483647);
 }
@@ -130,7 +130,7 @@ TEST_F(ShopTest, MoneyForAThousandthInDiamonds) {
     };
     for (const Case& c : {Case{10, 10000, 0, 10000}, Case{0, 999, 0, 999}, Case{9, 10000, 9, 0}}) {
         given(c.diamonds, 50);
-        shop->changeMoney(c.value);
+        shop->buyMoney(c.value);
         EXPECT_EQ(record->diamonds(), c.diamondsAfter) << c.value;
         EXPECT_EQ(record->money(), c.moneyAfter) << c.value;
     }
@@ -140,12 +140,12 @@ TEST_F(ShopTest, MoneyForAThousandthInDiamonds) {
 
 TEST_F(ShopTest, PurchasesCreditDiamondsAndFame) {
     given(0, 50);
-    shop->onProcessPurchase(60);
+    shop->creditDiamonds(60);
     game.harness().frame();
     EXPECT_EQ(record->diamonds(), 60);
     EXPECT_EQ(lastMessage(), "钻石+60");
     const int fame = record->fame();
-    shop->invest(30);
+    shop->creditDiamondsAndFame(30);
     game.harness().frame();
     EXPECT_EQ(record->diamonds(), 90);
     EXPECT_EQ(record->fame(), fame + 30);
@@ -156,8 +156,8 @@ TEST_F(ShopTest, ACompletionOfNothingOrLessIsIgnored) {
     given(40, 50);
     const int fame = record->fame();
     for (int amount : {0, -60}) {
-        shop->onProcessPurchase(amount);
-        shop->invest(amount);
+        shop->creditDiamonds(amount);
+        shop->creditDiamondsAndFame(amount);
     }
     game.harness().frame();
     EXPECT_EQ(record->diamonds(), 40);
@@ -168,7 +168,7 @@ TEST_F(ShopTest, ACompletionOfNothingOrLessIsIgnored) {
 TEST_F(ShopTest, TheTestCallbackLogsItsIndex) {
     std::string line;
     Log::setSink([&](std::string_view written) { line = written; });
-    shop->ontestCB(7);
+    shop->logTestAction(7);
     EXPECT_EQ(line, "ontestCB:7");
 }
 

@@ -9,16 +9,16 @@ class Screens;
 
 // The loading screen: builds the game screen in the background while its bar creeps up,
 // never ahead of the real progress, and lets the switch happen once the bar is full.
-class MenuManage : public Component {
+class LoadingProgress : public Component {
 public:
-    explicit MenuManage(Screens& screens);
+    explicit LoadingProgress(Screens& screens);
 
-    Label* text = nullptr;
-    Label* text2 = nullptr;
+    Label* percentText = nullptr;
+    Label* realProgressText = nullptr;
     float speed = 0.001f;
-    Image* image = nullptr;
-    LoadOperation* async = nullptr;
-    float nowprocess = 0;
+    Image* bar = nullptr;
+    LoadOperation* load = nullptr;
+    float shownProgress = 0;
 
 protected:
     void start() override;

@@ -7,13 +7,13 @@
 class Object;
 
 // The hero's five pictures: one at rest and one per walking direction, exactly one shown.
-class PlayerDisplayManage : public Component {
+class HeroFigure : public Component {
 public:
-    Object* display_normal = nullptr;
-    Object* display_left = nullptr;
-    Object* display_right = nullptr;
-    Object* display_up = nullptr;
-    Object* display_down = nullptr;
+    Object* atRest = nullptr;
+    Object* walkingLeft = nullptr;
+    Object* walkingRight = nullptr;
+    Object* walkingUp = nullptr;
+    Object* walkingDown = nullptr;
 
     // "left", "right", "up" or "down" shows that walking picture; anything else the hero
     // at rest.
