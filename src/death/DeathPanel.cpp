@@ -102,9 +102,9 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
 
     links.clock.onReady.add([&waiting] { waiting.init(); });
     links.daily.onNewDay.add([&waiting, options] {
-        waiting.onDayward();
+        waiting.onNewDay();
         for (ReviveByPaying* option : options) {
-            option->onDayward();
+            option->onNewDay();
         }
     });
 

@@ -66,7 +66,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
         panel);
 
     LifeTree* treeLink = &tree;
-    harvest.onClick.add([treeLink] { treeLink->on_Button_lifereward(); });
+    harvest.onClick.add([treeLink] { treeLink->harvest(); });
     tree.upgrade_btn->onClick.add([treeLink] { treeLink->upgrade_life(); });
     return {panel, tree, close};
 }

@@ -60,7 +60,7 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
         &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", Theme::kHeadingFont);
     mission.btn_complete->object().setActive(false);
     mission.cancelButton->object().setActive(false);
-    mission.btn_complete->onClick.add([&mission] { mission.on_btn_complete(); });
+    mission.btn_complete->onClick.add([&mission] { mission.claim(); });
     mission.cancelButton->onClick.add([&mission] { mission.onCancel(); });
     return mission;
 }

@@ -37,8 +37,8 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     field.taskHost = &links.taskHost;
     field.audio = &links.audio;
     // Damage and rewards in a small dark box: readable over the monster while it flashes.
-    field.prefabs_hurt = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
-    field.tiptxtprefab = FloatingMessages::standardPrefab();
+    field.damagePopup = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
+    field.tipPopup = FloatingMessages::standardPrefab();
 
     Object& box = modal.box;
     buildMonster(box, field, links.store);
@@ -57,7 +57,7 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
     field.monster = &monster;
-    field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
+    field.popupPlace = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
 
     // The health bar and the time left; once the fight is over a line in the timer's place
     // says how it ended.
@@ -143,5 +143,5 @@ void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
         "· 每次召唤魔兽，军队都从零开始。",
         lines);
     help.setActive(false);
-    field.help_gameObject = &help;
+    field.helpPanel = &help;
 }

@@ -48,9 +48,9 @@ void SummonOffer::start() {
     const auto& rows = GameTables::instance().greatMonsters.rows;
     assert(monsterIndex >= 1 && monsterIndex <= static_cast<std::int32_t>(rows.size()) &&
            "warcraftIndex is a great monster's id, 1 to 8");
-    rowdata = rows[static_cast<std::size_t>(monsterIndex - 1)];
-    setWarcraftName(rowdata.name);
-    const std::vector<std::int32_t> ids = idsOf(rowdata.cardIds);
+    monsterRow = rows[static_cast<std::size_t>(monsterIndex - 1)];
+    setWarcraftName(monsterRow.name);
+    const std::vector<std::int32_t> ids = idsOf(monsterRow.cardIds);
     assert(ids.size() == 3 && "a great monster needs three kinds of card");
     id_card_1 = ids[0];
     id_card_2 = ids[1];
@@ -112,7 +112,7 @@ void SummonOffer::summon() {
     monsterCards->subCard5(id_card_1 - 1);
     monsterCards->subCard5(id_card_2 - 1);
     monsterCards->subCard5(id_card_3 - 1);
-    field->callMonster(rowdata);
+    field->callMonster(monsterRow);
     object().setActive(false);
     FloatingMessages::show("召唤" + warcraftName() + "成功");
     onSummoned.raise();

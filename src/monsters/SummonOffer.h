@@ -19,7 +19,7 @@ public:
     static constexpr std::int32_t kCardsNeeded = 5;
 
     std::int32_t monsterIndex = 1;
-    GreatMonsterRow rowdata;
+    GreatMonsterRow monsterRow;
     Label* warcraftName_txt = nullptr;
     Label* warcraftCard_1_txt = nullptr;
     Label* warcraftCard_2_txt = nullptr;

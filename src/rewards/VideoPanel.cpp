@@ -71,7 +71,7 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
                                                       : "今天的视频已看完，明天再来");
     });
     if (daily != nullptr) {
-        daily->onNewDay.add([videoRef] { videoRef->onDayward(); });
+        daily->onNewDay.add([videoRef] { videoRef->onNewDay(); });
     }
     return {modal.panel, adConfig, bridge, manage, video};
 }

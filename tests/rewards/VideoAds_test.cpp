@@ -215,7 +215,7 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     EXPECT_EQ(ads.video->videosLeft(), 0);
     ads.video->setVideosLeft(-4);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
-    ads.video->onDayward();
+    ads.video->onNewDay();
     EXPECT_EQ(ads.video->videosLeft(), 10);
     ads.play(0.1);
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
