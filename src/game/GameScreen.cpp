@@ -66,6 +66,10 @@ constexpr Color kEnergyTimer{120, 190, 130, 255};
 constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
+constexpr Rect kSettingsBox{250, 150, 460, 290};
+constexpr Rect kNewGameQuestionBox{250, 190, 460, 230};
+// The icons' credit is one line across the settings box, a size under the theme's small.
+constexpr float kCreditFont = 13;
 
 }  // namespace
 
@@ -187,7 +191,7 @@ void GameScreen::buildSettings(Object& root) {
     menu_->bindKey(open, Key::F10);
     menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
+        UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
     SettingsPanel& settings =
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
@@ -205,20 +209,23 @@ void GameScreen::buildSettings(Object& root) {
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
     // The icon set's licence asks for its credit where the game shows it.
-    UiFactory::makeLabel(box, "about_txt", {20, 258, 420, 22},
+    UiFactory::makeLabel(box, "about_txt",
+                         {Theme::kMargin, 258, kSettingsBox.w - 2 * Theme::kMargin, 22},
                          "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
-                         UiFactory::style(13, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
 
     // The question has no title: its text is the whole box.
     const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(
-        panel, "newgame_confirm", {250, 190, 460, 230}, "", Theme::kDangerPanel);
+        panel, "newgame_confirm", kNewGameQuestionBox, "", Theme::kDangerPanel);
     Object& confirm = confirmPanel.panel;
     Modal& confirmModal = confirmPanel.modal;
     settings.confirm_panel = &confirm;
     Object& question = confirmPanel.box;
     TextStyle warning = UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
-                         "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
+    UiFactory::makeLabel(
+        question, "newgame_question",
+        {Theme::kMargin, Theme::kMargin, kNewGameQuestionBox.w - 2 * Theme::kMargin, 100},
+        "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
     Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");
     Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48}, "取消");
 

@@ -50,8 +50,9 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
 }
 
 void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
-    field.monsterName_txt = &UiFactory::makeLabel(box, "monstyName_txt", {20, 56, 340, 34}, "",
-                                                  centred(26, Color{255, 210, 120, 255}));
+    field.monsterName_txt =
+        &UiFactory::makeLabel(box, "monstyName_txt", {Theme::kMargin, 56, 340, 34}, "",
+                              centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
     // Its picture is the summoned monster's icon, "monster/<name>".
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
@@ -65,18 +66,20 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
     field.fightDetails = &details;
     Object& timer = UiFactory::makeObject(box, "fight_timer", {0, 0, 0, 0});
     field.fightTimer = &timer;
-    field.fightState_txt = &UiFactory::makeLabel(box, "fight_state_txt", {20, 340, 340, 36}, "",
-                                                 centred(20, Color{255, 210, 120, 255}));
+    field.fightState_txt =
+        &UiFactory::makeLabel(box, "fight_state_txt", {Theme::kMargin, 340, 340, 36}, "",
+                              centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
     field.fightState_txt->object().setActive(false);
-    Object& bar = UiFactory::makeObject(details, "blood_bar", {20, 276, 340, 22});
+    Object& bar = UiFactory::makeObject(details, "blood_bar", {Theme::kMargin, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
     ProgressBar& health = bar.addComponent<ProgressBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
-        &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
+        &UiFactory::makeLabel(details, "blood_current", {Theme::kMargin, 302, 160, 26}, "0",
                               UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
-    UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
+    UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/",
+                         centred(Theme::kTextFont));
     health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
                                              UiFactory::style(Theme::kTextFont));
     field.healthBar = &health;
@@ -124,13 +127,13 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
 }
 
 void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
-    Object& help = UiFactory::makePanel(box, "battlefield_help_panel", {20, 52, 720, 390},
-                                        Color{20, 24, 38, 255});
+    Object& help = UiFactory::makePanel(box, "battlefield_help_panel",
+                                        {Theme::kMargin, 52, 720, 390}, Color{20, 24, 38, 255});
     TextStyle lines = UiFactory::style(Theme::kTextFont);
     lines.verticalAlign = VerticalAlign::Top;
     lines.lineSpacing = 1.5f;
     UiFactory::makeLabel(
-        help, "battlefield_help_txt", {20, 16, 680, 360},
+        help, "battlefield_help_txt", {Theme::kMargin, 16, 680, 360},
         "· 魔兽在场时，军队每3秒以全部攻击力打击它一次，关闭面板也不会停。\n"
         "· 召集农民：持有至少500金币时，把四座城镇的支持人口全部召为农民，"
         "每人10金币。\n"

@@ -43,8 +43,8 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
     CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
     shop.heroRecord = &links.record;
     shop.time_txt = &UiFactory::makeLabel(
-        modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28}, "刷新倒计时：",
-        UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
+        modal.box, "cardshop_time_txt", {Theme::kMargin, 50, kBox.w - 2 * Theme::kMargin, 28},
+        "刷新倒计时：", UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
 
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const std::string name = "card_offer_" + std::to_string(index + 1);
@@ -71,8 +71,8 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
         shop.offers.push_back(&offer);
     }
 
-    shop.refreshButton =
-        &UiFactory::makeButton(modal.box, "cardshop_refresh", {20, 442, 220, 44}, "刷新（10钻石）");
+    shop.refreshButton = &UiFactory::makeButton(modal.box, "cardshop_refresh",
+                                                {Theme::kMargin, 442, 220, 44}, "刷新（10钻石）");
     UiFactory::makeCloseButton(modal.box, "cardshop_close",
                                {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
 

@@ -26,7 +26,10 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "召唤魔兽");
     Built built{modal.panel, {}};
     Object* panel = &modal.panel;
-    const Grid grid{{20, kEntryTop, kEntryWidth, kEntryHeight}, kEntryWidth + 20, kRowStep, 2};
+    const Grid grid{{Theme::kMargin, kEntryTop, kEntryWidth, kEntryHeight},
+                    kEntryWidth + Theme::kMargin,
+                    kRowStep,
+                    2};
     for (int index = 0; index < kEntryCount; ++index) {
         const std::string name = "warcraft_item_" + std::to_string(index + 1);
         Object& entry =

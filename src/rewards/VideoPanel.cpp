@@ -34,13 +34,15 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     video.rewardedVideo = &manage;
     video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(box, "video_hint", {20, 60, 420, 30}, "看完一段视频可获得3~10颗钻石",
+    UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
+                         "看完一段视频可获得3~10颗钻石",
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.videoTimes_txt = &UiFactory::makeLabel(box, "videoTimes_txt", {20, 100, 420, 32},
-                                                 "今日剩余次数：10", centred);
+    video.videoTimes_txt = &UiFactory::makeLabel(
+        box, "videoTimes_txt", {Theme::kMargin, 100, kBox.w - 2 * Theme::kMargin, 32},
+        "今日剩余次数：10", centred);
     video.timeToLoadads_txt_see = &UiFactory::makeLabel(
-        box, "timeToLoadads_txt_see", {20, 144, 420, 32}, "现在可以观看视频了",
-        UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
+        box, "timeToLoadads_txt_see", {Theme::kMargin, 144, kBox.w - 2 * Theme::kMargin, 32},
+        "现在可以观看视频了", UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     video.timeToLoadads_txt_see->object().setActive(false);
     // The seconds alone are the label's text; the words around them hide with it.
     Label& seconds =
@@ -51,7 +53,7 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
                          UiFactory::style(Theme::kTextFont));
     video.timeToLoadads_txt_nosee = &seconds;
     Label& status = UiFactory::makeLabel(
-        box, "video_status", {20, 184, 420, 28}, "",
+        box, "video_status", {Theme::kMargin, 184, kBox.w - 2 * Theme::kMargin, 28}, "",
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
     video.btn_play = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频",
                                             Theme::kHeadingFont);
