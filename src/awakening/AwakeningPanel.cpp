@@ -82,30 +82,31 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
-    Awakenings& manage = panel.addComponent<Awakenings>();
+    Awakenings& awakenings = panel.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};
     // The four cards side by side from margin to margin.
     const Grid places = Grid::rowAcross({Theme::kMargin, kCardTop, kCardWidth, kCardHeight},
                                         kBoxWidth - 2 * Theme::kMargin, kCards.size());
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         boosts[i] = &buildCard(box, kCards[i], places.cell(static_cast<int>(i)), record, store);
-        boosts[i]->energyBoost = &manage;
+        boosts[i]->energyBoost = &awakenings;
     }
-    manage.energy = boosts[0];
-    manage.fame = boosts[1];
-    manage.exp = boosts[2];
-    manage.money = boosts[3];
-    manage.loadLevels();
+    awakenings.energy = boosts[0];
+    awakenings.fame = boosts[1];
+    awakenings.exp = boosts[2];
+    awakenings.money = boosts[3];
+    awakenings.loadLevels();
 
-    record.energyBoost = manage.energy;
+    record.energyBoost = awakenings.energy;
     // The energy label shows the cap: a risen energy level rewrites it.
     HeroRecord* recordLink = &record;
-    manage.energy->onUpgraded.add([recordLink] { recordLink->setEnergy(recordLink->energy()); });
+    awakenings.energy->onUpgraded.add(
+        [recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close",
         {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - kButtonHeight,
          Theme::kButtonWidth, kButtonHeight},
         panel);
-    return {panel, manage, close};
+    return {panel, awakenings, close};
 }

@@ -51,7 +51,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     script.death = links.death;
     script.deviceClock = &links.deviceClock;
     script.pattern = kPatterns[0];
-    script.startat = kStarts[0];
+    script.searchFrom = kStarts[0];
 
     const std::vector<Action> actions = {
         {"test_addMoney_1000", "金币+1000", [](DeveloperActions& s) { s.addMoney(1000); }},
@@ -71,9 +71,9 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         {"test_setWarStartime", "战场剩5秒", [](DeveloperActions& s) { s.setWarStartTime(); }},
         {"test_setWarWin", "战场血量100", [](DeveloperActions& s) { s.setWarWin(); }},
         {"test_setDieTime", "复活剩3秒", [](DeveloperActions& s) { s.setDieTime(); }},
-        {"test_seeADS", "播放广告", [](DeveloperActions& s) { s.seeADS(); }},
-        {"test_loadADS_G", "加载广告", [](DeveloperActions& s) { s.loadADS_G(); }},
-        {"test_adsReward", "直接领视频奖励", [](DeveloperActions& s) { s.adsReward(); }},
+        {"test_seeADS", "播放广告", [](DeveloperActions& s) { s.showVideo(); }},
+        {"test_loadADS_G", "加载广告", [](DeveloperActions& s) { s.loadVideo(); }},
+        {"test_adsReward", "直接领视频奖励", [](DeveloperActions& s) { s.payVideoReward(); }},
     };
     const Grid grid{{kLeft, 56, kButtonWidth, kButtonHeight}, kColumn, kRowStep, kColumns};
     float y = 56;
@@ -118,8 +118,8 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     auto startIndex = std::make_shared<std::size_t>(0);
     nextStart.onClick.add([&script, &startLabel, startIndex] {
         *startIndex = (*startIndex + 1) % kStarts.size();
-        script.startat = kStarts[*startIndex];
-        startLabel.setText("起点：" + std::to_string(script.startat));
+        script.searchFrom = kStarts[*startIndex];
+        startLabel.setText("起点：" + std::to_string(script.searchFrom));
     });
     match.onClick.add([&script] { script.tryMatch(); });
     replace.onClick.add([&script] { script.testReplace(); });
@@ -131,6 +131,6 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
 
     Button& close = UiFactory::makeButton(
         box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, Theme::kCloseCaption);
-    close.onClick.add([&script] { script.toggletestBtn(); });
+    close.onClick.add([&script] { script.togglePanel(); });
     return script;
 }

@@ -273,7 +273,7 @@ void GameScreen::buildMonsterPanels(Object& root) {
     menu_->addEntry("cardshop_but", "卡牌商店", Key::D, "卡牌商店：用钻石买魔兽卡牌")
         .onClick.add([shop] { shop->setActive(true); });
     menu_->addEntry("battlefield_but", "战场", Key::C, "战场：带兵讨伐召唤出的大魔兽")
-        .onClick.add([&menu] { menu.on_Button_battlefield(); });
+        .onClick.add([&menu] { menu.openBattlefield(); });
 }
 
 void GameScreen::buildClocks(Object& root) {
@@ -369,11 +369,11 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->fameBoost = boosts.manage.fame;
-    control_->expBoost = boosts.manage.exp;
-    control_->moneyBoost = boosts.manage.money;
-    Awakenings* manage = &boosts.manage;
-    clock_->onReady.add([manage] { manage->onGameStart(); });
+    control_->fameBoost = boosts.awakenings.fame;
+    control_->expBoost = boosts.awakenings.exp;
+    control_->moneyBoost = boosts.awakenings.money;
+    Awakenings* awakenings = &boosts.awakenings;
+    clock_->onReady.add([awakenings] { awakenings->onGameStart(); });
     Object* boostPanel = &boosts.panel;
     menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
@@ -432,8 +432,8 @@ void GameScreen::buildRewards(Object& root) {
     Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");
     video.adConfig.testBut = &test.object();
     video.adConfig.init();
-    DeveloperActions& developer =
-        DeveloperPanel::build(*panels_, {*record_, *control_, *registry_->monsterCards,
-                                         video.manage, registry_->death, services_.deviceClock});
-    test.onClick.add([&developer] { developer.toggletestBtn(); });
+    DeveloperActions& developer = DeveloperPanel::build(
+        *panels_, {*record_, *control_, *registry_->monsterCards, video.rewardedVideo,
+                   registry_->death, services_.deviceClock});
+    test.onClick.add([&developer] { developer.togglePanel(); });
 }

@@ -72,10 +72,10 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;
-    Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
-    Missions& manage = manageObject.addComponent<Missions>();
+    Object& missionsHost = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
+    Missions& missions = missionsHost.addComponent<Missions>();
     Object& slots =
-        UiFactory::makeObject(manageObject, "mission_slots",
+        UiFactory::makeObject(missionsHost, "mission_slots",
                               {Theme::kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
     std::vector<Object*> cards;
     for (int i = 0; i < kSlots; ++i) {
@@ -93,6 +93,6 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - Theme::kButtonHeight,
          Theme::kButtonWidth, Theme::kButtonHeight},
         modal.panel);
-    clock.onReady.add([&manage] { manage.onGameStart(); });
-    return {modal.panel, cards, manage};
+    clock.onReady.add([&missions] { missions.onGameStart(); });
+    return {modal.panel, cards, missions};
 }

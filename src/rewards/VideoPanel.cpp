@@ -22,16 +22,17 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     AdConfig& adConfig = host.addChild("ADSDATA").addComponent<AdConfig>(services.adsSettings);
     AdsSdkBridge& bridge =
         host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(services.ads, adConfig);
-    RewardedVideo& manage = host.addChild("ADSManage")
-                                .addComponent<RewardedVideo>(services.store, services.deviceClock);
-    manage.ads = &bridge;
-    manage.onStarted.add([&bridge] { bridge.loadBanner(); });
+    RewardedVideo& rewardedVideo =
+        host.addChild("ADSManage")
+            .addComponent<RewardedVideo>(services.store, services.deviceClock);
+    rewardedVideo.ads = &bridge;
+    rewardedVideo.onStarted.add([&bridge] { bridge.loadBanner(); });
 
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "video_panel", kBox, "看视频领钻石");
     Object& box = modal.box;
     VideoRewards& video = modal.panel.addComponent<VideoRewards>(services.store, services.rng);
-    video.rewardedVideo = &manage;
+    video.rewardedVideo = &rewardedVideo;
     video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
@@ -64,16 +65,16 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
 
     VideoRewards* videoRef = &video;
     Label* statusRef = &status;
-    manage.onVideoReady.add([videoRef, statusRef] {
+    rewardedVideo.onVideoReady.add([videoRef, statusRef] {
         statusRef->setText(videoRef->videosLeft() > 0 ? "视频已就绪"
                                                       : "今天的视频已看完，明天再来");
     });
-    manage.onVideoNOReady.add([videoRef, statusRef] {
+    rewardedVideo.onVideoNOReady.add([videoRef, statusRef] {
         statusRef->setText(videoRef->videosLeft() > 0 ? "视频加载中……"
                                                       : "今天的视频已看完，明天再来");
     });
     if (daily != nullptr) {
         daily->onNewDay.add([videoRef] { videoRef->onNewDay(); });
     }
-    return {modal.panel, adConfig, bridge, manage, video};
+    return {modal.panel, adConfig, bridge, rewardedVideo, video};
 }

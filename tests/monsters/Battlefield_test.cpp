@@ -520,13 +520,13 @@ TEST(BattlefieldRestore, HealthAboveItsTotalIsBroughtToTheTotal) {
 
 TEST(BattlefieldMenu, TheEntryOpensTheFieldOnlyWithAMonsterOnIt) {
     MonsterFixture game;
-    game.menu->on_Button_battlefield();
+    game.menu->openBattlefield();
     EXPECT_FALSE(game.panelShown());
     EXPECT_EQ(game.floating(), std::vector<std::string>{"需要有召唤魔兽后才能进入！"});
 
     game.summonWithAttack(1, 1);
     game.field->object().setActive(false);
-    game.menu->on_Button_battlefield();
+    game.menu->openBattlefield();
     EXPECT_TRUE(game.panelShown());
 }
 
