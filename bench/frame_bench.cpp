@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/GameApp.h"
-#include "app/TablesAtStart.h"
 #include "hero/HeroRecord.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/TablesAtStart.h"
 
 namespace {
 

@@ -8,9 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameApp.h"
 #include "app/RunOptions.h"
-#include "app/TablesAtStart.h"
 #include "app/WindowRun.h"
 #include "board/Dice.h"
 #include "events/EventEngine.h"
@@ -18,6 +16,8 @@
 #include "hero/HeroRecord.h"
 #include "platform/Button.h"
 #include "platform/World.h"
+#include "shell/GameApp.h"
+#include "shell/TablesAtStart.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string_view>
 
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
-#include "app/TablesAtStart.h"
 #include "platform/DateTime.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
 #include "platform/Store.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
+#include "shell/TablesAtStart.h"
 
 // The whole game headless on a given store, as the bot runs it: the loading screen, the
 // game screen and its components' start, the network clock answered in the process.

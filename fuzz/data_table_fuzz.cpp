@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/TablesAtStart.h"
+#include "shell/TablesAtStart.h"
 #include "tables/DataFileError.h"
 #include "tables/GameTables.h"
 

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shared.frame(1.0);
         panel->setActive(false);
     }
-    mission.on_btn_complete();
+    mission.claim();
     mission.onCancel();
     // The next input starts from an empty slot.
     mission.deleteKey();

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/Settings.h"
 #include "platform/Log.h"
+#include "shell/Settings.h"
 
 namespace {
 

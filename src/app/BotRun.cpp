@@ -3,9 +3,9 @@
 #include <iomanip>
 #include <iostream>
 
-#include "app/Bot.h"
 #include "app/RunOptions.h"
 #include "platform/Store.h"
+#include "tools/Bot.h"
 
 int runBot(const RunOptions& options) {
     Bot::Options bot;
@@ -15,7 +15,7 @@ int runBot(const RunOptions& options) {
     bot.store = options.store;
     bot.settings = options.settings;
     bot.timeFaults = options.botTimeFaults;
-    bot.autowin = options.botAutowin;
+    bot.forcedBattleOutcome = options.botForcedBattleOutcome;
     bot.ledger = options.botLedger;
     Bot::Result result;
     try {

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
 #include "platform/EstimateTextMeasurer.h"
@@ -13,6 +11,8 @@
 #include "platform/SystemDeviceClock.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
 
 int runHeadless(const RunOptions& options) {
     ScriptSource script(options.script);

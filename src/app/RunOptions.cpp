@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/DataDir.h"
+#include "shell/DataDir.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         ->check(CLI::IsMember({"cautious", "greedy", "random"}));
     bot->add_option("--seed", seed, "seed of the game's random source");
     bot->add_option("--store", store, "the save to play on (default: a fresh one in memory)");
-    bot->add_option("--autowin", into.botAutowin,
+    bot->add_option("--autowin", into.botForcedBattleOutcome,
                     "developer setting: 1 loses every battle, 2 wins every one")
         ->check(CLI::Range(0, 2));
     bot->add_flag("--ledger", into.botLedger,

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Settings.h"
+#include "shell/Settings.h"
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {
@@ -32,7 +32,7 @@ struct RunOptions {
     long long botPresses = 1000;
     std::string botStrategy = "cautious";
     // The developer setting: 1 loses every battle, 2 wins it, 0 plays them out.
-    int botAutowin = 0;
+    int botForcedBattleOutcome = 0;
     bool botTimeFaults = false;
     bool botLedger = false;
     // The balance simulator: how many bots to which in-game year, how many at once, and

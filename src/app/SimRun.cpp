@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/BalanceChart.h"
-#include "app/BalanceSim.h"
 #include "app/RunOptions.h"
 #include "platform/sdl/SdlOffscreenCanvas.h"
+#include "tools/BalanceChart.h"
+#include "tools/BalanceSim.h"
 
 namespace {
 

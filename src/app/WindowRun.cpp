@@ -8,13 +8,8 @@
 #include <random>
 #include <thread>
 
-#include "app/DataDir.h"
-#include "app/FramePacer.h"
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
-#include "app/SessionRecorder.h"
 #include "board/Dice.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -26,6 +21,11 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "shell/DataDir.h"
+#include "shell/FramePacer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
+#include "tools/SessionRecorder.h"
 
 namespace {
 

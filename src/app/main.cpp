@@ -4,19 +4,19 @@
 #include <sstream>
 
 #include "app/BotRun.h"
-#include "app/DataDir.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/ServeRun.h"
 #include "app/SimRun.h"
 #include "app/StartError.h"
-#include "app/TablesAtStart.h"
 #include "app/TimeServiceRun.h"
 #include "app/WindowRun.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
 #include "platform/Store.h"
 #include "platform/sdl/SdlMessageBox.h"
+#include "shell/DataDir.h"
+#include "shell/TablesAtStart.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/Modal.h"
 #include "platform/Object.h"
 #include "time/NetworkClock.h"
+#include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -18,11 +19,9 @@ namespace {
 
 constexpr float kBoxWidth = 900;
 constexpr float kBoxHeight = 430;
-constexpr float kMargin = 20;
 constexpr float kCardTop = 92;
 constexpr float kCardWidth = 200;
 constexpr float kCardHeight = 270;
-constexpr float kCardGap = (kBoxWidth - 2 * kMargin - 4 * kCardWidth) / 3;
 constexpr float kButtonWidth = 150;
 constexpr float kButtonHeight = 42;
 constexpr Color kCard{44, 52, 78, 255};
@@ -46,14 +45,14 @@ constexpr std::array<CardText, 4> kCards = {{
      "等级：LV0\n胜利额外金币\n每级提升+10%\n用时：2小时\n消耗：2000金币"},
 }};
 
-AwakeningCard& buildCard(Object& box, const CardText& text, float x, HeroRecord& record,
+AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroRecord& record,
                          Store& store) {
     const std::string name = text.name;
-    Object& card = UiFactory::makePanel(box, name, {x, kCardTop, kCardWidth, kCardHeight}, kCard);
+    Object& card = UiFactory::makePanel(box, name, place, kCard);
     AwakeningCard& boost = card.addComponent<AwakeningCard>(store, record);
     UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, text.title,
-                         UiFactory::style(21, Theme::kText, TextAlign::Center));
-    TextStyle contentStyle = UiFactory::style(16, Theme::kText, TextAlign::Center);
+                         UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
+    TextStyle contentStyle = UiFactory::style(Theme::kBodyFont, Theme::kText, TextAlign::Center);
     contentStyle.verticalAlign = VerticalAlign::Top;
     boost.content = &UiFactory::makeLabel(card, name + "_content", {10, 44, kCardWidth - 20, 130},
                                           text.content, contentStyle);
@@ -62,9 +61,9 @@ AwakeningCard& buildCard(Object& box, const CardText& text, float x, HeroRecord&
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
     // As wide as the card allows: the wait for the clock is the longest text it shows.
     const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
-    boost.time_txt = &UiFactory::makeLabel(card, name + "_time_txt", countdown,
-                                           std::string(NetworkClock::kWaitingText),
-                                           UiFactory::style(18, Theme::kReady, TextAlign::Center));
+    boost.time_txt = &UiFactory::makeLabel(
+        card, name + "_time_txt", countdown, std::string(NetworkClock::kWaitingText),
+        UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
     boost.btn_start->object().setActive(false);
     return boost;
@@ -78,32 +77,36 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
         UiFactory::makeModalPanel(panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "觉醒");
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeLabel(box, "wakeup_hint", {kMargin, 52, kBoxWidth - 2 * kMargin, 28},
+    UiFactory::makeLabel(box, "wakeup_hint",
+                         {Theme::kMargin, 52, kBoxWidth - 2 * Theme::kMargin, 28},
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
-                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
-    Awakenings& manage = panel.addComponent<Awakenings>();
+    Awakenings& awakenings = panel.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};
+    // The four cards side by side from margin to margin.
+    const Grid places = Grid::rowAcross({Theme::kMargin, kCardTop, kCardWidth, kCardHeight},
+                                        kBoxWidth - 2 * Theme::kMargin, kCards.size());
     for (std::size_t i = 0; i < kCards.size(); ++i) {
-        const float x = kMargin + static_cast<float>(i) * (kCardWidth + kCardGap);
-        boosts[i] = &buildCard(box, kCards[i], x, record, store);
-        boosts[i]->energyBoost = &manage;
+        boosts[i] = &buildCard(box, kCards[i], places.cell(static_cast<int>(i)), record, store);
+        boosts[i]->energyBoost = &awakenings;
     }
-    manage.energy = boosts[0];
-    manage.fame = boosts[1];
-    manage.exp = boosts[2];
-    manage.money = boosts[3];
-    manage.loadLevels();
+    awakenings.energy = boosts[0];
+    awakenings.fame = boosts[1];
+    awakenings.exp = boosts[2];
+    awakenings.money = boosts[3];
+    awakenings.loadLevels();
 
-    record.energyBoost = manage.energy;
+    record.energyBoost = awakenings.energy;
     // The energy label shows the cap: a risen energy level rewrites it.
     HeroRecord* recordLink = &record;
-    manage.energy->onUpgraded.add([recordLink] { recordLink->setEnergy(recordLink->energy()); });
+    awakenings.energy->onUpgraded.add(
+        [recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close",
-        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - kButtonHeight,
+        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - kButtonHeight,
          Theme::kButtonWidth, kButtonHeight},
         panel);
-    return {panel, manage, close};
+    return {panel, awakenings, close};
 }

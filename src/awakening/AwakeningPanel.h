@@ -18,7 +18,7 @@ public:
 
     struct Built {
         Object& panel;
-        Awakenings& manage;
+        Awakenings& awakenings;
         Button& close;
     };
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "board/Dice.h"
+#include "board/HeroFigure.h"
 #include "board/HeroMovement.h"
-#include "board/PlayerDisplayManage.h"
 #include "board/Square.h"
 #include "board/TownData.h"
 #include "platform/Button.h"
@@ -106,8 +106,9 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
     UiFactory::makeObject(display, name + "_figure", {4, 4, kHeroSize - 8, kHeroSize - 8})
         .addComponent<Image>("hero/figure", kHeroFigure);
     if (!arrow.empty()) {
-        UiFactory::makeLabel(display, name + "_arrow", arrowRect, std::string(arrow),
-                             UiFactory::style(14, Color{255, 230, 120, 255}, TextAlign::Center));
+        UiFactory::makeLabel(
+            display, name + "_arrow", arrowRect, std::string(arrow),
+            UiFactory::style(Theme::kSmallFont, Color{255, 230, 120, 255}, TextAlign::Center));
     }
     return display;
 }
@@ -174,12 +175,12 @@ Dice& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
 
 Object& BoardLayout::buildHero(Object& parent, Store& store, Dice& dice) {
     Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
-    PlayerDisplayManage& display = hero.addComponent<PlayerDisplayManage>();
-    display.display_normal = &addDisplay(hero, "normal", "", {});
-    display.display_left = &addDisplay(hero, "left", "◀", {-8, 13, 18, 18});
-    display.display_right = &addDisplay(hero, "right", "▶", {34, 13, 18, 18});
-    display.display_up = &addDisplay(hero, "up", "▲", {13, -7, 18, 18});
-    display.display_down = &addDisplay(hero, "down", "▼", {13, 31, 18, 18});
+    HeroFigure& display = hero.addComponent<HeroFigure>();
+    display.atRest = &addDisplay(hero, "normal", "", {});
+    display.walkingLeft = &addDisplay(hero, "left", "◀", {-8, 13, 18, 18});
+    display.walkingRight = &addDisplay(hero, "right", "▶", {34, 13, 18, 18});
+    display.walkingUp = &addDisplay(hero, "up", "▲", {13, -7, 18, 18});
+    display.walkingDown = &addDisplay(hero, "down", "▼", {13, 31, 18, 18});
     display.setAnimationState("");
     hero.addComponent<HeroMovement>(store, dice, display);
     return hero;

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "board/Dice.h"
-#include "board/PlayerDisplayManage.h"
+#include "board/HeroFigure.h"
 #include "board/Square.h"
 #include "hero/HeroRecord.h"
 #include "platform/Object.h"

@@ -9,14 +9,14 @@
 
 class Square;
 class Dice;
-class PlayerDisplayManage;
+class HeroFigure;
 class Store;
 
 // The hero's walk along the ring and its placing. It lives on the hero's object and
 // moves that object; the stored day is the number of the square the hero stands on.
 class HeroMovement : public Component {
 public:
-    HeroMovement(Store& store, Dice& dice, PlayerDisplayManage& display)
+    HeroMovement(Store& store, Dice& dice, HeroFigure& display)
         : store_(store), dice_(dice), display_(display) {}
 
     static constexpr double kMoveSeconds = 0.5;
@@ -47,5 +47,5 @@ private:
 
     Store& store_;
     Dice& dice_;
-    PlayerDisplayManage& display_;
+    HeroFigure& display_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Theme.h"
+
 class Button;
 class Label;
 class Object;
@@ -19,7 +21,7 @@ public:
     static constexpr int kObjectSlots = 5;
     static constexpr float kSlotWidth = 360;
     static constexpr float kSlotHeight = 30;
-    static constexpr float kSlotFont = 18;
+    static constexpr float kSlotFont = Theme::kTextFont;
 
     struct List {
         Object& panel;  // shown or hidden to open or close the list

@@ -26,9 +26,7 @@ namespace {
 
 constexpr float kBoxWidth = 520;
 constexpr float kBoxHeight = 330;
-constexpr float kMargin = 24;
 constexpr float kOptionWidth = 140;
-constexpr float kOptionGap = (kBoxWidth - 2 * kMargin - 3 * kOptionWidth) / 2;
 constexpr float kOptionTop = 196;
 constexpr std::string_view kStayHint = "复活后才能继续冒险";
 constexpr Color kCountdown{250, 200, 120, 255};
@@ -41,11 +39,16 @@ struct Option {
 Option buildOption(Object& box, int column, const std::string& name, const char* caption,
                    const char* priceText) {
     // Each option is a button over its price, the three side by side.
-    const Grid buttons{{kMargin, kOptionTop, kOptionWidth, 48}, kOptionWidth + kOptionGap};
-    const Grid prices{{kMargin, kOptionTop + 56, kOptionWidth, 28}, kOptionWidth + kOptionGap};
-    Button& button = UiFactory::makeButton(box, name + "_but", buttons.at(column, 0), caption, 20);
-    Label& price = UiFactory::makeLabel(box, name + "_txt", prices.at(column, 0), priceText,
-                                        UiFactory::style(16, Theme::kDimText, TextAlign::Center));
+    constexpr float kRowWidth = kBoxWidth - 2 * Theme::kMargin;
+    const Grid buttons =
+        Grid::rowAcross({Theme::kMargin, kOptionTop, kOptionWidth, 48}, kRowWidth, 3);
+    const Grid prices =
+        Grid::rowAcross({Theme::kMargin, kOptionTop + 56, kOptionWidth, 28}, kRowWidth, 3);
+    Button& button = UiFactory::makeButton(box, name + "_but", buttons.at(column, 0), caption,
+                                           Theme::kHeadingFont);
+    Label& price = UiFactory::makeLabel(
+        box, name + "_txt", prices.at(column, 0), priceText,
+        UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
     return {button, price};
 }
 
@@ -56,57 +59,60 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
         panels, "die_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "你倒下了");
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeLabel(box, "die_panel_hint", {kMargin, 56, kBoxWidth - 2 * kMargin, 28},
+    UiFactory::makeLabel(box, "die_panel_hint",
+                         {Theme::kMargin, 56, kBoxWidth - 2 * Theme::kMargin, 28},
                          "等待倒计时结束即可复活，也可以付出代价立刻复活",
-                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
-    UiFactory::makeLabel(box, "die_panel_wait", {kMargin, 96, kBoxWidth - 2 * kMargin, 26},
-                         "复活倒计时", UiFactory::style(18, Theme::kText, TextAlign::Center));
-    Label& countdown = UiFactory::makeLabel(box, "needTimeToRetire_txt",
-                                            {kMargin, 124, kBoxWidth - 2 * kMargin, 48}, "0:0:0",
-                                            UiFactory::style(36, kCountdown, TextAlign::Center));
+                         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
+    UiFactory::makeLabel(box, "die_panel_wait",
+                         {Theme::kMargin, 96, kBoxWidth - 2 * Theme::kMargin, 26}, "复活倒计时",
+                         UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center));
+    Label& countdown = UiFactory::makeLabel(
+        box, "needTimeToRetire_txt", {Theme::kMargin, 124, kBoxWidth - 2 * Theme::kMargin, 48},
+        "0:0:0", UiFactory::style(Theme::kFigureFont, kCountdown, TextAlign::Center));
 
     const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
     const Option fame = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
-    const Option playtime = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
+    const Option energy = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
 
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.deathPanel = &panel;
     revival.dice_btn = &links.diceButton;
     revival.onRevive.add(links.closeEvent);
-    ReviveByWaiting& time = panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
-    time.wait_txt = &countdown;
+    ReviveByWaiting& waiting =
+        panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
+    waiting.wait_txt = &countdown;
 
     Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
-    auto& diamondData = holder.addComponent<ReviveWithDiamonds>(store, revival);
-    auto& powerData = holder.addComponent<ReviveWithFame>(store, revival);
+    auto& withDiamonds = holder.addComponent<ReviveWithDiamonds>(store, revival);
+    auto& withFame = holder.addComponent<ReviveWithFame>(store, revival);
     auto& withEnergy = holder.addComponent<ReviveWithEnergy>(store, revival);
-    diamondData.price_txt = &diamond.price;
-    powerData.price_txt = &fame.price;
-    withEnergy.price_txt = &playtime.price;
-    const std::array<ReviveByPaying*, 3> options = {&diamondData, &powerData, &withEnergy};
+    withDiamonds.price_txt = &diamond.price;
+    withFame.price_txt = &fame.price;
+    withEnergy.price_txt = &energy.price;
+    const std::array<ReviveByPaying*, 3> options = {&withDiamonds, &withFame, &withEnergy};
     for (ReviveByPaying* option : options) {
         option->heroRecord = &links.record;
     }
-    diamond.button.onClick.add([&diamondData] { diamondData.payDiamonds(); });
-    fame.button.onClick.add([&powerData] { powerData.payFame(); });
-    playtime.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
+    diamond.button.onClick.add([&withDiamonds] { withDiamonds.payDiamonds(); });
+    fame.button.onClick.add([&withFame] { withFame.payFame(); });
+    energy.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
     // The dead hero cannot walk away from the panel; escape says so instead.
     modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
 
-    links.clock.onReady.add([&time] { time.init(); });
-    links.daily.onNewDay.add([&time, options] {
-        time.onDayward();
+    links.clock.onReady.add([&waiting] { waiting.init(); });
+    links.daily.onNewDay.add([&waiting, options] {
+        waiting.onNewDay();
         for (ReviveByPaying* option : options) {
-            option->onDayward();
+            option->onNewDay();
         }
     });
 
     Death& data = panel.addComponent<Death>();
-    data.withDiamonds = &diamondData;
-    data.withFame = &powerData;
+    data.withDiamonds = &withDiamonds;
+    data.withFame = &withFame;
     data.withEnergy = &withEnergy;
-    data.waiting = &time;
+    data.waiting = &waiting;
     links.record.deathPanel = &panel;
-    return {panel, data, revival, time, diamondData, powerData, withEnergy};
+    return {panel, data, revival, waiting, withDiamonds, withFame, withEnergy};
 }

@@ -63,7 +63,7 @@ void ReviveByPaying::pay() {
     revival_.revive();
 }
 
-void ReviveByPaying::onDayward() {
+void ReviveByPaying::onNewDay() {
     setPrice(terms_.dailyPrice);
 }
 

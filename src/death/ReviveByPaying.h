@@ -34,7 +34,7 @@ public:
     void setPrice(std::int32_t value);
     // Refused with the shortage message when the hero has too little.
     void pay();
-    void onDayward();
+    void onNewDay();
 
 protected:
     void start() override;

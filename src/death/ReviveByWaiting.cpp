@@ -102,7 +102,7 @@ void ReviveByWaiting::init() {
     revival_.switchDice(!dead);
 }
 
-void ReviveByWaiting::onDayward() {
+void ReviveByWaiting::onNewDay() {
     setWaitSeconds(kWaitStep);
 }
 

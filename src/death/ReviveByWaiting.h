@@ -49,7 +49,7 @@ public:
     // Brings back a death that was pending when the game closed; run once the network
     // clock is set.
     void init();
-    void onDayward();
+    void onNewDay();
 
 protected:
     void update() override;

@@ -155,20 +155,20 @@ void DeveloperActions::moveOfSteps(std::int32_t step) {
     }
 }
 
-void DeveloperActions::seeADS() {
+void DeveloperActions::showVideo() {
     rewardedVideo->showRewardedVideo();
 }
 
-void DeveloperActions::loadADS_G() {
+void DeveloperActions::loadVideo() {
     rewardedVideo->loadRewardedVideo();
     FloatingMessages::show("下载广告");
 }
 
-void DeveloperActions::adsReward() {
+void DeveloperActions::payVideoReward() {
     rewardedVideo->completeVideo();
 }
 
-void DeveloperActions::toggletestBtn() {
+void DeveloperActions::togglePanel() {
     object().setActive(!object().active());
 }
 
@@ -204,7 +204,7 @@ void DeveloperActions::testReplace() {
     if (testText == nullptr || !patternUsable()) {
         return;
     }
-    writeLog(Regex::replaceFirst(testText->text(), pattern, startat, "{YSJ}"));
+    writeLog(Regex::replaceFirst(testText->text(), pattern, searchFrom, "{YSJ}"));
 }
 
 void DeveloperActions::writeLog(std::string line) {

@@ -26,7 +26,7 @@ public:
     MonsterCards* monsterCards = nullptr;
     Label* testText = nullptr;
     std::string pattern;
-    std::int32_t startat = 0;
+    std::int32_t searchFrom = 0;
     RewardedVideo* rewardedVideo = nullptr;
     Label* text = nullptr;
     // Shows the last lines this panel wrote to the log, so they are read in the window.
@@ -55,10 +55,10 @@ public:
     void setDieTime();
     void speedup();
     void moveOfSteps(std::int32_t step);
-    void seeADS();
-    void loadADS_G();
-    void adsReward();
-    void toggletestBtn();
+    void showVideo();
+    void loadVideo();
+    void payVideoReward();
+    void togglePanel();
     void tryMatch();
     void testReplace();
 

@@ -51,7 +51,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     script.death = links.death;
     script.deviceClock = &links.deviceClock;
     script.pattern = kPatterns[0];
-    script.startat = kStarts[0];
+    script.searchFrom = kStarts[0];
 
     const std::vector<Action> actions = {
         {"test_addMoney_1000", "金币+1000", [](DeveloperActions& s) { s.addMoney(1000); }},
@@ -71,21 +71,22 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         {"test_setWarStartime", "战场剩5秒", [](DeveloperActions& s) { s.setWarStartTime(); }},
         {"test_setWarWin", "战场血量100", [](DeveloperActions& s) { s.setWarWin(); }},
         {"test_setDieTime", "复活剩3秒", [](DeveloperActions& s) { s.setDieTime(); }},
-        {"test_seeADS", "播放广告", [](DeveloperActions& s) { s.seeADS(); }},
-        {"test_loadADS_G", "加载广告", [](DeveloperActions& s) { s.loadADS_G(); }},
-        {"test_adsReward", "直接领视频奖励", [](DeveloperActions& s) { s.adsReward(); }},
+        {"test_seeADS", "播放广告", [](DeveloperActions& s) { s.showVideo(); }},
+        {"test_loadADS_G", "加载广告", [](DeveloperActions& s) { s.loadVideo(); }},
+        {"test_adsReward", "直接领视频奖励", [](DeveloperActions& s) { s.payVideoReward(); }},
     };
     const Grid grid{{kLeft, 56, kButtonWidth, kButtonHeight}, kColumn, kRowStep, kColumns};
     float y = 56;
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const Rect cell = grid.cell(static_cast<int>(i));
         y = cell.y;
-        Button& button = UiFactory::makeButton(box, actions[i].name, cell, actions[i].caption, 16);
+        Button& button =
+            UiFactory::makeButton(box, actions[i].name, cell, actions[i].caption, Theme::kBodyFont);
         button.onClick.add([&script, run = actions[i].run] { run(script); });
     }
     y += kRowStep + 6;
 
-    const TextStyle small = UiFactory::style(16);
+    const TextStyle small = UiFactory::style(Theme::kBodyFont);
     UiFactory::makeLabel(box, "test_ads_caption", {kLeft, y, 120, 30}, "广告状态：", small);
     script.text =
         &UiFactory::makeLabel(box, "test_ads_state", {kLeft + 120, y, 200, 30}, "null", small);
@@ -101,10 +102,13 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     y += 36;
     const Grid tools{{kLeft, y, kButtonWidth, kButtonHeight}, kColumn, 0, 4};
     Button& nextPattern =
-        UiFactory::makeButton(box, "test_nextPattern", tools.cell(0), "换表达式", 16);
-    Button& nextStart = UiFactory::makeButton(box, "test_nextStart", tools.cell(1), "换起点", 16);
-    Button& match = UiFactory::makeButton(box, "test_testMatche", tools.cell(2), "匹配", 16);
-    Button& replace = UiFactory::makeButton(box, "test_testReplace", tools.cell(3), "替换", 16);
+        UiFactory::makeButton(box, "test_nextPattern", tools.cell(0), "换表达式", Theme::kBodyFont);
+    Button& nextStart =
+        UiFactory::makeButton(box, "test_nextStart", tools.cell(1), "换起点", Theme::kBodyFont);
+    Button& match =
+        UiFactory::makeButton(box, "test_testMatche", tools.cell(2), "匹配", Theme::kBodyFont);
+    Button& replace =
+        UiFactory::makeButton(box, "test_testReplace", tools.cell(3), "替换", Theme::kBodyFont);
     auto patternIndex = std::make_shared<std::size_t>(0);
     nextPattern.onClick.add([&script, &patternLabel, patternIndex] {
         *patternIndex = (*patternIndex + 1) % kPatterns.size();
@@ -114,19 +118,19 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     auto startIndex = std::make_shared<std::size_t>(0);
     nextStart.onClick.add([&script, &startLabel, startIndex] {
         *startIndex = (*startIndex + 1) % kStarts.size();
-        script.startat = kStarts[*startIndex];
-        startLabel.setText("起点：" + std::to_string(script.startat));
+        script.searchFrom = kStarts[*startIndex];
+        startLabel.setText("起点：" + std::to_string(script.searchFrom));
     });
     match.onClick.add([&script] { script.tryMatch(); });
     replace.onClick.add([&script] { script.testReplace(); });
     y += kRowStep + 4;
-    TextStyle logStyle = UiFactory::style(14, Theme::kDimText);
+    TextStyle logStyle = UiFactory::style(Theme::kSmallFont, Theme::kDimText);
     logStyle.verticalAlign = VerticalAlign::Top;
     script.log_txt =
         &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
 
     Button& close = UiFactory::makeButton(
         box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, Theme::kCloseCaption);
-    close.onClick.add([&script] { script.toggletestBtn(); });
+    close.onClick.add([&script] { script.togglePanel(); });
     return script;
 }

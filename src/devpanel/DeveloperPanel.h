@@ -11,7 +11,7 @@ class MonsterCards;
 
 // Builds the developer panel: a hidden modal under `panels` with one button per action of
 // its DeveloperActions, the video status, the test text with a choice of fixed patterns, and the
-// lines the actions wrote to the log. The caller wires the test button to toggletestBtn.
+// lines the actions wrote to the log. The caller wires the test button to togglePanel.
 class DeveloperPanel {
 public:
     struct Links {

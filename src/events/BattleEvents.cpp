@@ -96,8 +96,8 @@ std::int32_t BattleEvents::monsterStrength() const {
 }
 
 bool BattleEvents::heroWins() {
-    if (control_.autowin >= 1) {
-        return control_.autowin != 1;
+    if (control_.forcedBattleOutcome >= 1) {
+        return control_.forcedBattleOutcome != 1;
     }
     const auto hero = static_cast<float>(heroStrength());
     const auto monster = static_cast<float>(monsterStrength());

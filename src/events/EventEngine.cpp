@@ -209,8 +209,8 @@ void EventEngine::addHandler(std::string name, std::function<void()> handler) {
 
 const EventRow* EventEngine::pickEventRow(std::string_view target) {
     const std::vector<Row>& rows = GameTables::instance().events.rows;
-    if (testevent >= 1 && static_cast<std::size_t>(testevent) <= rows.size()) {
-        return &rows[static_cast<std::size_t>(testevent - 1)];
+    if (forcedEventRow >= 1 && static_cast<std::size_t>(forcedEventRow) <= rows.size()) {
+        return &rows[static_cast<std::size_t>(forcedEventRow - 1)];
     }
     // Every key contains the empty text, so a square without a type would match any row.
     if (target.empty()) {

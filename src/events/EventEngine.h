@@ -60,10 +60,11 @@ public:
     HeroMovement* heroMovement = nullptr;
     Skills* skills = nullptr;
     Artifacts* artifacts = nullptr;
-    // Developer settings: 1 loses every battle, 2 or more wins it; 1 or more forces the
-    // event row testevent - 1. Both 0 in normal play.
-    std::int32_t autowin = 0;
-    std::int32_t testevent = 0;
+    // Developer settings (the driver's "autowin" and "testevent"): a battle outcome of 1
+    // loses every battle, 2 or more wins it; an event row of 1 or more forces the event
+    // row forcedEventRow - 1. Both 0 in normal play.
+    std::int32_t forcedBattleOutcome = 0;
+    std::int32_t forcedEventRow = 0;
 
     // The last story text shown; the opening story before the first event.
     std::string storyText() const;

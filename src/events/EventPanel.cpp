@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "ui/ScrollView.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -34,9 +35,10 @@ EventPanel::Parts EventPanel::build(Object& parent) {
     scroll.content = &parts.storyLabel->object();
     scroll.padding = kStoryPadding;
     const float buttonX = kStoryRect.w - kStoryPadding / 2 - kScrollColumn + 4;
-    scroll.up = &UiFactory::makeButton(*parts.panel, "story_up", {buttonX, 8, 30, 30}, "▲", 14);
-    scroll.down = &UiFactory::makeButton(*parts.panel, "story_down",
-                                         {buttonX, kStoryRect.h - 38, 30, 30}, "▼", 14);
+    scroll.up = &UiFactory::makeButton(*parts.panel, "story_up", {buttonX, 8, 30, 30}, "▲",
+                                       Theme::kSmallFont);
+    scroll.down = &UiFactory::makeButton(
+        *parts.panel, "story_down", {buttonX, kStoryRect.h - 38, 30, 30}, "▼", Theme::kSmallFont);
 
     Object& row = UiFactory::makeObject(parent, "event_buttons", placedIn(parent, kButtonRow));
     const float width =
@@ -45,7 +47,7 @@ EventPanel::Parts EventPanel::build(Object& parent) {
         const std::string name = "eventbut" + std::to_string(i + 1);
         Button& button = UiFactory::makeButton(
             row, name, {static_cast<float>(i) * (width + kButtonGap), 0, width, kButtonRow.h}, "",
-            20);
+            Theme::kHeadingFont);
         button.object().setActive(false);
         parts.choiceButtons.push_back(&button);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "ui/Theme.h"
 
 class Button;
 class Label;
@@ -27,7 +28,7 @@ public:
     static constexpr Rect kStoryRect{96, 186, 768, 232};
     // The dice sits at the right, beside the choices and the menu strip.
     static constexpr Rect kButtonRow{96, 424, 668, 46};
-    static constexpr float kStoryFont = 16;
+    static constexpr float kStoryFont = Theme::kBodyFont;
     static constexpr float kStoryPadding = 12;
     // The story's width: the panel less its margins and the scroll buttons' column.
     static constexpr float kScrollColumn = 34;

@@ -66,6 +66,10 @@ constexpr Color kEnergyTimer{120, 190, 130, 255};
 constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
+constexpr Rect kSettingsBox{250, 150, 460, 290};
+constexpr Rect kNewGameQuestionBox{250, 190, 460, 230};
+// The icons' credit is one line across the settings box, a size under the theme's small.
+constexpr float kCreditFont = 13;
 
 }  // namespace
 
@@ -147,7 +151,7 @@ void GameScreen::buildEquipment(Object& root) {
     Object& slots = UiFactory::makeObject(root, "equipment", {84, 158, 792, 26});
     auto slot = [&](const char* name, float x, float width, const char* text) {
         return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
-                                     UiFactory::style(14, Theme::kText));
+                                     UiFactory::style(Theme::kSmallFont, Theme::kText));
     };
     record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
     record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
@@ -187,36 +191,41 @@ void GameScreen::buildSettings(Object& root) {
     menu_->bindKey(open, Key::F10);
     menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(*panels_, "settings_panel", {250, 150, 460, 290}, "设置");
+        UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
     SettingsPanel& settings =
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
     Object& box = modal.box;
     settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
-                                               UiFactory::style(20));
+                                               UiFactory::style(Theme::kHeadingFont));
     Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
     settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
-                                                UiFactory::style(20));
-    Button& quieter = UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", 22);
-    Button& louder = UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", 22);
+                                                UiFactory::style(Theme::kHeadingFont));
+    Button& quieter =
+        UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", Theme::kHeadingFont);
+    Button& louder =
+        UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", Theme::kHeadingFont);
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
     // The icon set's licence asks for its credit where the game shows it.
-    UiFactory::makeLabel(box, "about_txt", {20, 258, 420, 22},
+    UiFactory::makeLabel(box, "about_txt",
+                         {Theme::kMargin, 258, kSettingsBox.w - 2 * Theme::kMargin, 22},
                          "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
-                         UiFactory::style(13, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
 
     // The question has no title: its text is the whole box.
     const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(
-        panel, "newgame_confirm", {250, 190, 460, 230}, "", Theme::kDangerPanel);
+        panel, "newgame_confirm", kNewGameQuestionBox, "", Theme::kDangerPanel);
     Object& confirm = confirmPanel.panel;
     Modal& confirmModal = confirmPanel.modal;
     settings.confirm_panel = &confirm;
     Object& question = confirmPanel.box;
-    TextStyle warning = UiFactory::style(20, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(question, "newgame_question", {20, 20, 420, 100},
-                         "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
+    TextStyle warning = UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center);
+    UiFactory::makeLabel(
+        question, "newgame_question",
+        {Theme::kMargin, Theme::kMargin, kNewGameQuestionBox.w - 2 * Theme::kMargin, 100},
+        "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
     Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");
     Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48}, "取消");
 
@@ -264,7 +273,7 @@ void GameScreen::buildMonsterPanels(Object& root) {
     menu_->addEntry("cardshop_but", "卡牌商店", Key::D, "卡牌商店：用钻石买魔兽卡牌")
         .onClick.add([shop] { shop->setActive(true); });
     menu_->addEntry("battlefield_but", "战场", Key::C, "战场：带兵讨伐召唤出的大魔兽")
-        .onClick.add([&menu] { menu.on_Button_battlefield(); });
+        .onClick.add([&menu] { menu.openBattlefield(); });
 }
 
 void GameScreen::buildClocks(Object& root) {
@@ -319,7 +328,7 @@ void GameScreen::buildBoard(Object& root) {
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
 
     Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
-                                           std::string(AutoRoll::kOffCaption), 16);
+                                           std::string(AutoRoll::kOffCaption), Theme::kBodyFont);
     AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
     autoRoll.dice = &dice;
     autoRoll.record = record_;
@@ -360,11 +369,11 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->fameBoost = boosts.manage.fame;
-    control_->expBoost = boosts.manage.exp;
-    control_->moneyBoost = boosts.manage.money;
-    Awakenings* manage = &boosts.manage;
-    clock_->onReady.add([manage] { manage->onGameStart(); });
+    control_->fameBoost = boosts.awakenings.fame;
+    control_->expBoost = boosts.awakenings.exp;
+    control_->moneyBoost = boosts.awakenings.money;
+    Awakenings* awakenings = &boosts.awakenings;
+    clock_->onReady.add([awakenings] { awakenings->onGameStart(); });
     Object* boostPanel = &boosts.panel;
     menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
@@ -423,8 +432,8 @@ void GameScreen::buildRewards(Object& root) {
     Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");
     video.adConfig.testBut = &test.object();
     video.adConfig.init();
-    DeveloperActions& developer =
-        DeveloperPanel::build(*panels_, {*record_, *control_, *registry_->monsterCards,
-                                         video.manage, registry_->death, services_.deviceClock});
-    test.onClick.add([&developer] { developer.toggletestBtn(); });
+    DeveloperActions& developer = DeveloperPanel::build(
+        *panels_, {*record_, *control_, *registry_->monsterCards, video.rewardedVideo,
+                   registry_->death, services_.deviceClock});
+    test.onClick.add([&developer] { developer.togglePanel(); });
 }

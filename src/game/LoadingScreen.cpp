@@ -1,9 +1,16 @@
 #include "game/LoadingScreen.h"
 
-#include "game/MenuManage.h"
+#include "game/LoadingProgress.h"
 #include "platform/World.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
+
+namespace {
+
+// The game's name is the one large word of the loading screen.
+constexpr float kNameFont = 56;
+
+}  // namespace
 
 void LoadingScreen::buildStep(std::size_t, World& world) {
     Object& root = world.root();
@@ -11,21 +18,22 @@ void LoadingScreen::buildStep(std::size_t, World& world) {
     UiFactory::makeObject(root, "icon", {432, 76, 96, 96})
         .addComponent<Image>("herodice_icon", Color{255, 255, 255, 255});
     UiFactory::makeLabel(root, "title", {0, 180, 960, 80}, "勇者骰子",
-                         UiFactory::style(56, Color{250, 220, 130, 255}, TextAlign::Center));
+                         UiFactory::style(kNameFont, Color{250, 220, 130, 255}, TextAlign::Center));
     UiFactory::makeLabel(root, "subtitle", {0, 262, 960, 36},
                          "走出勇者学院，踏上三十八格的冒险之路",
-                         UiFactory::style(20, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     Object& frame = UiFactory::makeObject(root, "progress_frame", {230, 420, 500, 22});
     frame.addComponent<Image>("", Color{50, 54, 74, 255});
     Image& fill = UiFactory::makeObject(frame, "progress_fill", {0, 0, 500, 22})
                       .addComponent<Image>("", Color{240, 190, 90, 255});
     fill.setFillAmount(0);
-    Label& shown = UiFactory::makeLabel(root, "progress_txt", {230, 450, 500, 30}, "0%",
-                                        UiFactory::style(20, Theme::kText, TextAlign::Center));
+    Label& shown = UiFactory::makeLabel(
+        root, "progress_txt", {230, 450, 500, 30}, "0%",
+        UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
 
-    MenuManage& menu = root.addComponent<MenuManage>(services_.screens);
+    LoadingProgress& menu = root.addComponent<LoadingProgress>(services_.screens);
     // About 40 frames, two thirds of a second at 60 a second: the board soon after launch.
     menu.speed = 0.025f;
-    menu.text = &shown;
-    menu.image = &fill;
+    menu.percentText = &shown;
+    menu.bar = &fill;
 }

@@ -39,12 +39,12 @@ Object& FloatingMessages::showWithPrefab(const MessagePrefab& prefab, std::strin
 Object& FloatingMessages::place(const MessagePrefab& prefab, std::string content, Object& parent) {
     assert(prefab && "a message template must be set before it is shown");
     std::unique_ptr<Object> made = prefab();
-    FloatingMessages* manage = made->getComponent<FloatingMessages>();
-    assert(manage != nullptr && "a message template needs a MSGManage component");
-    manage->setContent(std::move(content));
+    FloatingMessages* floating = made->getComponent<FloatingMessages>();
+    assert(floating != nullptr && "a message template needs a FloatingMessages component");
+    floating->setContent(std::move(content));
     Object& message = parent.addChild(std::move(made));
     message.setScale({1, 1});
-    manage->fitBoxToText();
+    floating->fitBoxToText();
     // Our positions are top-left corners, so "at the parent" means centred on its rect:
     // messages of any size then appear in the middle of the place the layout chose.
     const Rect place = parent.worldRect();
@@ -102,13 +102,13 @@ MessagePrefab FloatingMessages::standardPrefab(float riseSpeed, float displaySec
         Label& label = textObject.addComponent<Label>("", style);
         label.setAutoHeight(true);
 
-        FloatingMessages& manage = message->addComponent<FloatingMessages>();
-        manage.text = &label;
+        FloatingMessages& floating = message->addComponent<FloatingMessages>();
+        floating.text = &label;
         Countdown& countdown = message->addComponent<Countdown>();
         countdown.setEnabled(false);
         countdown.setTimeBeforeDisable(displaySeconds);
         // The hooks live on the message itself, so the pointer is valid whenever they run.
-        FloatingMessages* self = &manage;
+        FloatingMessages* self = &floating;
         countdown.onUpdate.add([self, riseSpeed] { self->moveUp(riseSpeed); });
         countdown.onTimeout.add([self] { self->destroyMessage(); });
         return message;

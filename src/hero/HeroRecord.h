@@ -22,7 +22,7 @@ public:
     explicit HeroRecord(Store& store);
     ~HeroRecord() override;
 
-    Object* tiptxtprefab = nullptr;
+    Object* tipPopup = nullptr;
     Label* energy_txt = nullptr;
     Label* diamonds_txt = nullptr;
     Label* level_txt = nullptr;

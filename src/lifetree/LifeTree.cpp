@@ -110,7 +110,7 @@ void LifeTree::update() {
     }
 }
 
-void LifeTree::on_Button_lifereward() {
+void LifeTree::harvest() {
     const std::optional<TimeSpan> left = remaining();
     // Only a due harvest pays: a second press before the button is hidden finds it paid.
     if (!left || left->ticks() > 0) {

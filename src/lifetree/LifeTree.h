@@ -58,7 +58,7 @@ public:
     std::int32_t life_money() const;
 
     void upgrade_life();
-    void on_Button_lifereward();
+    void harvest();
 
 protected:
     void start() override;

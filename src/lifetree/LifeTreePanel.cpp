@@ -15,9 +15,8 @@ namespace {
 
 constexpr float kBoxWidth = 560;
 constexpr float kBoxHeight = 420;
-constexpr float kMargin = 24;
 constexpr float kTextLeft = 170;
-constexpr float kTextWidth = kBoxWidth - kTextLeft - kMargin;
+constexpr float kTextWidth = kBoxWidth - kTextLeft - Theme::kMargin;
 constexpr float kLine = 32;
 constexpr float kButtonHeight = 44;
 
@@ -30,11 +29,11 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
         panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "生命树");
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeObject(box, "life_tree_icon", {kMargin, 80, 120, 120})
+    UiFactory::makeObject(box, "life_tree_icon", {Theme::kMargin, 80, 120, 120})
         .addComponent<Image>("reward/life_tree", Color{150, 214, 120, 255});
 
     LifeTree& tree = panel.addComponent<LifeTree>(store, record, rng);
-    const TextStyle text = UiFactory::style(19);
+    const TextStyle text = UiFactory::style(Theme::kTextFont);
     auto line = [&](const char* labelName, float row, const char* initial, TextStyle style) {
         return &UiFactory::makeLabel(box, labelName, {kTextLeft, 64 + row * kLine, kTextWidth, 30},
                                      initial, style);
@@ -42,29 +41,32 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     // Each text's first run of digits is its value.
     tree.life_level_txt = line("life_level_txt", 0, "等级：1/10", text);
     tree.life_number_txt = line("life_number_txt", 1, "每次收获：10份奖励（精力或钻石）", text);
-    line("life_price_caption", 2, "升级到下一级需要：", UiFactory::style(19, Theme::kDimText));
-    const TextStyle price = UiFactory::style(19, Theme::kGold);
+    line("life_price_caption", 2, "升级到下一级需要：",
+         UiFactory::style(Theme::kTextFont, Theme::kDimText));
+    const TextStyle price = UiFactory::style(Theme::kTextFont, Theme::kGold);
     tree.life_normal_txt = line("life_normal_txt", 3, "普通材料 1000", price);
     tree.life_nice_txt = line("life_nice_txt", 4, "稀有材料 500", price);
     tree.life_money_txt = line("life_money_txt", 5, "金币 10000", price);
 
-    const float bottom = kBoxHeight - kMargin - kButtonHeight;
-    UiFactory::makeLabel(box, "life_time_caption", {kMargin, bottom - 44, 150, 36}, "下次收获：",
-                         UiFactory::style(19, Theme::kDimText));
-    tree.life_time_txt = &UiFactory::makeLabel(
-        box, "life_time_txt", {kMargin + 100, bottom - 44, 200, 36},
-        std::string(NetworkClock::kWaitingText), UiFactory::style(21, Theme::kReady));
+    const float bottom = kBoxHeight - Theme::kMargin - kButtonHeight;
+    UiFactory::makeLabel(box, "life_time_caption", {Theme::kMargin, bottom - 44, 150, 36},
+                         "下次收获：", UiFactory::style(Theme::kTextFont, Theme::kDimText));
+    tree.life_time_txt =
+        &UiFactory::makeLabel(box, "life_time_txt", {Theme::kMargin + 100, bottom - 44, 200, 36},
+                              std::string(NetworkClock::kWaitingText),
+                              UiFactory::style(Theme::kHeadingFont, Theme::kReady));
     Button& harvest = UiFactory::makeButton(box, "Button_lifereward",
-                                            {kMargin, bottom, 150, kButtonHeight}, "收获");
+                                            {Theme::kMargin, bottom, 150, kButtonHeight}, "收获");
     harvest.object().setActive(false);
     tree.Button_lifereward = &harvest.object();
     tree.upgrade_btn = &UiFactory::makeButton(
-        box, "life_upgrade_btn", {kMargin + 170, bottom, 150, kButtonHeight}, "升级生命树");
+        box, "life_upgrade_btn", {Theme::kMargin + 170, bottom, 150, kButtonHeight}, "升级生命树");
     Button& close = UiFactory::makeCloseButton(
-        box, name + "_close", {kBoxWidth - kMargin - 120, bottom, 120, kButtonHeight}, panel);
+        box, name + "_close", {kBoxWidth - Theme::kMargin - 120, bottom, 120, kButtonHeight},
+        panel);
 
     LifeTree* treeLink = &tree;
-    harvest.onClick.add([treeLink] { treeLink->on_Button_lifereward(); });
+    harvest.onClick.add([treeLink] { treeLink->harvest(); });
     tree.upgrade_btn->onClick.add([treeLink] { treeLink->upgrade_life(); });
     return {panel, tree, close};
 }

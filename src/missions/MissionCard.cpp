@@ -225,7 +225,7 @@ std::string MissionCard::format(std::int64_t seconds) {
            std::to_string(seconds % 60);
 }
 
-void MissionCard::on_btn_complete() {
+void MissionCard::claim() {
     assert(heroRecord != nullptr && "give the mission the hero's record");
     const std::int32_t reward = num_reward();
     if (contains(content_txt->text(), kArrival)) {

@@ -59,7 +59,7 @@ public:
     void arriveAt(std::string_view po) override;
     // Brings the card back from the store at the start of play.
     void init();
-    void on_btn_complete();
+    void claim();
     void onCancel();
     // The start time and duration stay: they are rewritten by the next create.
     void deleteKey();

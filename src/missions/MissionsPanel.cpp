@@ -10,19 +10,19 @@
 #include "platform/Object.h"
 #include "time/NetworkClock.h"
 #include "ui/EmptyListHint.h"
+#include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-constexpr float kMargin = 20;
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 108;
 constexpr float kCardGap = 10;
 constexpr float kCardsTop = 58;
-constexpr float kBoxWidth = kCardWidth + 2 * kMargin;
+constexpr float kBoxWidth = kCardWidth + 2 * Theme::kMargin;
 constexpr float kFooterTop = kCardsTop + MissionsPanel::kSlots * (kCardHeight + kCardGap);
-constexpr float kBoxHeight = kFooterTop + 30 + 44 + kMargin;
+constexpr float kBoxHeight = kFooterTop + 30 + 44 + Theme::kMargin;
 constexpr float kButtonX = kCardWidth - 112;
 constexpr Color kCard{40, 48, 72, 255};
 constexpr Color kNumber{250, 210, 120, 255};
@@ -31,32 +31,36 @@ constexpr Color kTime{150, 210, 250, 255};
 MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord& record) {
     const std::string number = std::to_string(index + 1);
     const std::string name = "mission" + number;
-    const float y = static_cast<float>(index) * (kCardHeight + kCardGap);
-    Object& card = UiFactory::makePanel(slots, "mission_slot_" + number,
-                                        {0, y, kCardWidth, kCardHeight}, kCard);
+    const Grid places = Grid::column({0, 0, kCardWidth, kCardHeight}, kCardGap);
+    Object& card =
+        UiFactory::makePanel(slots, "mission_slot_" + number, places.at(0, index), kCard);
     card.setActive(false);
     MissionCard& mission = card.addComponent<MissionCard>(store, rng);
     mission.heroRecord = &record;
-    TextStyle line = UiFactory::style(17);
+    TextStyle line = UiFactory::style(Theme::kBodyFont);
     line.wrap = false;
-    mission.num_txt = &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
-                                            UiFactory::style(20, kNumber, TextAlign::Center));
-    TextStyle title = UiFactory::style(20);
+    mission.num_txt =
+        &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
+                              UiFactory::style(Theme::kHeadingFont, kNumber, TextAlign::Center));
+    TextStyle title = UiFactory::style(Theme::kHeadingFont);
     title.wrap = false;
     mission.title_txt = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
-    TextStyle time = UiFactory::style(15, kTime, TextAlign::Right);
+    TextStyle time = UiFactory::style(Theme::kSmallFont, kTime, TextAlign::Right);
     time.wrap = false;
     mission.progress_txt =
         &UiFactory::makeLabel(card, name + "_time", {380, 10, kCardWidth - 392, 24}, "", time);
-    mission.content_txt =
-        &UiFactory::makeLabel(card, name + "_content", {44, 42, 420, 26}, "", line);
-    mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", {44, 72, 420, 26}, "", line);
+    // Under the title, what to do and what it pays, one line each.
+    const Grid lines = Grid::column({44, 42, 420, 26}, 4);
+    mission.content_txt = &UiFactory::makeLabel(card, name + "_content", lines.at(0, 0), "", line);
+    mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", lines.at(0, 1), "", line);
     const Rect buttonRect{kButtonX, 48, 100, 44};
-    mission.btn_complete = &UiFactory::makeButton(card, name + "_complete", buttonRect, "完成", 20);
-    mission.cancelButton = &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", 20);
+    mission.btn_complete =
+        &UiFactory::makeButton(card, name + "_complete", buttonRect, "完成", Theme::kHeadingFont);
+    mission.cancelButton =
+        &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", Theme::kHeadingFont);
     mission.btn_complete->object().setActive(false);
     mission.cancelButton->object().setActive(false);
-    mission.btn_complete->onClick.add([&mission] { mission.on_btn_complete(); });
+    mission.btn_complete->onClick.add([&mission] { mission.claim(); });
     mission.cancelButton->onClick.add([&mission] { mission.onCancel(); });
     return mission;
 }
@@ -68,26 +72,27 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
     Object& box = modal.box;
-    Object& manageObject = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
-    Missions& manage = manageObject.addComponent<Missions>();
-    Object& slots = UiFactory::makeObject(manageObject, "mission_slots",
-                                          {kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
+    Object& missionsHost = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
+    Missions& missions = missionsHost.addComponent<Missions>();
+    Object& slots =
+        UiFactory::makeObject(missionsHost, "mission_slots",
+                              {Theme::kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
     std::vector<Object*> cards;
     for (int i = 0; i < kSlots; ++i) {
         cards.push_back(&buildCard(slots, i, store, rng, record).object());
     }
-    Label& empty =
-        UiFactory::makeLabel(box, "missions_empty", {kMargin, kCardsTop, kCardWidth, kCardHeight},
-                             "暂无任务", UiFactory::style(20, Theme::kDimText, TextAlign::Center));
+    Label& empty = UiFactory::makeLabel(
+        box, "missions_empty", {Theme::kMargin, kCardsTop, kCardWidth, kCardHeight}, "暂无任务",
+        UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     modal.panel.addComponent<EmptyListHint>(slots, empty.object());
-    UiFactory::makeLabel(box, "missions_hint", {kMargin, kFooterTop, kCardWidth, 26},
+    UiFactory::makeLabel(box, "missions_hint", {Theme::kMargin, kFooterTop, kCardWidth, 26},
                          "任务来自冒险途中的事件，须在一天之内完成；过期只能放弃，并赔付金钱",
-                         UiFactory::style(14, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(Theme::kSmallFont, Theme::kDimText, TextAlign::Center));
     UiFactory::makeCloseButton(
         box, "missions_close",
-        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
+        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - Theme::kButtonHeight,
          Theme::kButtonWidth, Theme::kButtonHeight},
         modal.panel);
-    clock.onReady.add([&manage] { manage.onGameStart(); });
-    return {modal.panel, cards, manage};
+    clock.onReady.add([&missions] { missions.onGameStart(); });
+    return {modal.panel, cards, missions};
 }

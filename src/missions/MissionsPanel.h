@@ -20,7 +20,7 @@ public:
         Object& panel;
         // In the order the event engine fills them.
         std::vector<Object*> slots;
-        Missions& manage;
+        Missions& missions;
     };
 
     // `panels` is the modal layer.

@@ -179,10 +179,10 @@ std::int32_t Battlefield::knight() const {
 void Battlefield::setKnight(std::int32_t value) {
     setCount(knight_txt, kKnightKey, value);
 }
-std::int32_t Battlefield::royalknight() const {
+std::int32_t Battlefield::royalKnight() const {
     return countOf(royalknight_txt);
 }
-void Battlefield::setRoyalknight(std::int32_t value) {
+void Battlefield::setRoyalKnight(std::int32_t value) {
     setCount(royalknight_txt, kRoyalKnightKey, value);
 }
 std::int32_t Battlefield::warLeader() const {
@@ -192,38 +192,38 @@ void Battlefield::setWarLeader(std::int32_t value) {
     setCount(warLeader_txt, kWarLeaderKey, value);
 }
 
-std::int32_t Battlefield::normal() const {
+std::int32_t Battlefield::normalUpgradeCost() const {
     return armamentCost({farmer(), militia(), soldier()});
 }
-void Battlefield::setNormal(std::int32_t value) {
+void Battlefield::setNormalUpgradeCost(std::int32_t value) {
     setCount(normalupgrade_txt, "", value);
 }
-std::int32_t Battlefield::prefect() const {
-    return armamentCost({knight(), royalknight()});
+std::int32_t Battlefield::perfectUpgradeCost() const {
+    return armamentCost({knight(), royalKnight()});
 }
-void Battlefield::setPrefect(std::int32_t value) {
+void Battlefield::setPerfectUpgradeCost(std::int32_t value) {
     setCount(prefectupgrade_txt, "", value);
 }
 
-std::int32_t Battlefield::suportPeople() const {
+std::int32_t Battlefield::supporters() const {
     assert(townData != nullptr && "link the battlefield to the towns");
     return townData->totalSupportPeople();
 }
-void Battlefield::setSuportPeople(std::int32_t value) {
+void Battlefield::setSupporters(std::int32_t value) {
     assert(suportPeople_txt != nullptr && townData != nullptr && "wire the population line");
     suportPeople_txt->setText("支持" + std::to_string(value) + "人口/" +
                               std::to_string(townData->totalPeople()) + "人口");
 }
-std::int32_t Battlefield::callFarmer() const {
-    return suportPeople() * 10;
+std::int32_t Battlefield::callFarmersCost() const {
+    return supporters() * 10;
 }
-void Battlefield::setCallFarmer(std::int32_t value) {
+void Battlefield::setCallFarmersCost(std::int32_t value) {
     setCount(callFarmer_txt, "", value);
 }
 
 std::int32_t Battlefield::attackOfArmy() const {
     const double sum = farmer() * 1.0 + militia() * 2.5 + soldier() * 6.25 + knight() * 15.625 +
-                       royalknight() * 39.0625 + warLeader() * 97.65625;
+                       royalKnight() * 39.0625 + warLeader() * 97.65625;
     return static_cast<std::int32_t>(
         std::min(sum, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
@@ -265,10 +265,10 @@ bool Battlefield::fighting() const {
 void Battlefield::start() {
     assert(normalupgrade_btn && prefectupgrade_btn && callFarmer_btn && help_btn &&
            "wire the battlefield's buttons");
-    normalupgrade_btn->onClick.add([this] { hand_normalBtn(); });
-    prefectupgrade_btn->onClick.add([this] { hand_prefectBtn(); });
-    callFarmer_btn->onClick.add([this] { hand_callfarmerBtn(); });
-    help_btn->onClick.add([this] { on_help_toggle(); });
+    normalupgrade_btn->onClick.add([this] { upgradeNormally(); });
+    prefectupgrade_btn->onClick.add([this] { upgradePerfectly(); });
+    callFarmer_btn->onClick.add([this] { callFarmers(); });
+    help_btn->onClick.add([this] { toggleHelp(); });
     loadArmy();
 }
 
@@ -278,7 +278,7 @@ void Battlefield::loadArmy() {
         {&Battlefield::setMilitia, kMilitiaKey},
         {&Battlefield::setSoldier, kSoldierKey},
         {&Battlefield::setKnight, kKnightKey},
-        {&Battlefield::setRoyalknight, kRoyalKnightKey},
+        {&Battlefield::setRoyalKnight, kRoyalKnightKey},
         {&Battlefield::setWarLeader, kWarLeaderKey}};
     for (const auto& [write, key] : tiers) {
         (this->*write)(StoredRange::read(store_, key, 0, 0, kMostTroops));
@@ -287,18 +287,18 @@ void Battlefield::loadArmy() {
 }
 
 void Battlefield::update() {
-    const std::int32_t people = suportPeople();
-    setSuportPeople(people);
-    setCallFarmer(people * 10);
-    setNormal(normal());
-    setPrefect(prefect());
+    const std::int32_t people = supporters();
+    setSupporters(people);
+    setCallFarmersCost(people * 10);
+    setNormalUpgradeCost(normalUpgradeCost());
+    setPerfectUpgradeCost(perfectUpgradeCost());
     checkTimeLimit();
     showFightState();
 }
 
 void Battlefield::onEnable() {
-    if (help_gameObject != nullptr) {
-        help_gameObject->setActive(false);
+    if (helpPanel != nullptr) {
+        helpPanel->setActive(false);
     }
 }
 
@@ -363,8 +363,8 @@ void Battlefield::loseFight() {
     lastOutcome_ = Outcome::Lost;
     setMonsterName("");
     store_.deleteKey(kStartTimeKey);
-    assert(hurt_parent != nullptr && "wire the popup place");
-    popup(tiptxtprefab, "魔兽任务失败", *hurt_parent, kFailureSeconds);
+    assert(popupPlace != nullptr && "wire the popup place");
+    popup(tipPopup, "魔兽任务失败", *popupPlace, kFailureSeconds);
     if (audio != nullptr) {
         audio->play("refusal");
     }
@@ -373,12 +373,12 @@ void Battlefield::loseFight() {
 void Battlefield::callMonster(const GreatMonsterRow& value) {
     assert(healthBar != nullptr && monster != nullptr && "wire the monster and its bar");
     monster->setActive(true);
-    rowdata = value;
+    monsterRow = value;
     lastOutcome_ = Outcome::None;
     clearPopups();
-    setMonsterName(rowdata.name);
-    healthBar->setTotal(rowdata.health);
-    healthBar->setCurrent(rowdata.health);
+    setMonsterName(monsterRow.name);
+    healthBar->setTotal(monsterRow.health);
+    healthBar->setCurrent(monsterRow.health);
     object().setActive(true);
     const NetworkClock* clock = NetworkClock::current();
     setStartTime(clock != nullptr ? clock->time : DateTime::epoch1970());
@@ -387,7 +387,7 @@ void Battlefield::callMonster(const GreatMonsterRow& value) {
     setMilitia(0);
     setSoldier(0);
     setKnight(0);
-    setRoyalknight(0);
+    setRoyalKnight(0);
     setWarLeader(0);
     setAttack(attackOfArmy());
 }
@@ -413,7 +413,7 @@ void Battlefield::init() {
     } else {
         setMonsterName(stored);
         if (row != nullptr) {
-            rowdata = *row;
+            monsterRow = *row;
         }
     }
     restoreHealth();
@@ -437,14 +437,14 @@ bool Battlefield::fightGoesOn(std::uint64_t fight) const {
 
 bool Battlefield::strike() {
     const std::int32_t blow = attack();
-    assert(hurt_parent != nullptr && "wire the popup place");
+    assert(popupPlace != nullptr && "wire the popup place");
     // Seen only while the panel shows: a popup made while it is hidden would never count
     // down.
     if (object().activeInHierarchy()) {
         // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
         std::string damage = "-";
         damage += std::to_string(blow);
-        popup(prefabs_hurt, std::move(damage), *hurt_parent, kHurtSeconds);
+        popup(damagePopup, std::move(damage), *popupPlace, kHurtSeconds);
         flashMonster();
     }
     healthBar->setCurrent(healthBar->current() - blow);
@@ -481,7 +481,7 @@ std::string Battlefield::payVictory() {
 }
 
 void Battlefield::showReward(std::string text) {
-    popup(prefabs_hurt, std::move(text), *hurt_parent, kRewardSeconds);
+    popup(damagePopup, std::move(text), *popupPlace, kRewardSeconds);
 }
 
 void Battlefield::clearAfterVictory(std::uint64_t fight) {
@@ -494,13 +494,13 @@ void Battlefield::clearAfterVictory(std::uint64_t fight) {
     }));
 }
 
-void Battlefield::on_help_toggle() {
-    assert(help_gameObject != nullptr && "wire the help panel");
-    help_gameObject->setActive(!help_gameObject->active());
+void Battlefield::toggleHelp() {
+    assert(helpPanel != nullptr && "wire the help panel");
+    helpPanel->setActive(!helpPanel->active());
 }
 
-void Battlefield::hand_normalBtn() {
-    const std::int32_t cost = normal();
+void Battlefield::upgradeNormally() {
+    const std::int32_t cost = normalUpgradeCost();
     if (heroRecord->commonMaterials() < cost) {
         refuse();
         return;
@@ -516,28 +516,28 @@ void Battlefield::hand_normalBtn() {
     showTip("普通武装完成");
 }
 
-void Battlefield::hand_prefectBtn() {
-    const std::int32_t cost = prefect();
+void Battlefield::upgradePerfectly() {
+    const std::int32_t cost = perfectUpgradeCost();
     if (heroRecord->rareMaterials() < cost) {
         refuse();
         return;
     }
     heroRecord->setRareMaterials(heroRecord->rareMaterials() - cost);
-    setWarLeader(saturatingSum(warLeader(), royalknight() / 2));
-    setRoyalknight(royalknight() % 2);
-    setRoyalknight(saturatingSum(royalknight(), knight() / 2));
+    setWarLeader(saturatingSum(warLeader(), royalKnight() / 2));
+    setRoyalKnight(royalKnight() % 2);
+    setRoyalKnight(saturatingSum(royalKnight(), knight() / 2));
     setKnight(knight() % 2);
     setAttack(attackOfArmy());
     showTip("完善武装完成");
 }
 
 // The threshold is 500 money whatever the cost; the payment stops at 0.
-void Battlefield::hand_callfarmerBtn() {
+void Battlefield::callFarmers() {
     if (heroRecord->money() < kFarmerMoneyThreshold) {
         refuse();
         return;
     }
-    const std::int32_t added = suportPeople();
+    const std::int32_t added = supporters();
     heroRecord->setMoney(heroRecord->money() - added * 10);
     setFarmer(saturatingSum(farmer(), added));
     showTip("召集农民" + std::to_string(added));
@@ -553,14 +553,14 @@ void Battlefield::refuse() {
 }
 
 void Battlefield::showTip(std::string text) {
-    popup(tiptxtprefab, std::move(text), object(), kTipSeconds);
+    popup(tipPopup, std::move(text), object(), kTipSeconds);
 }
 
 // What the last fight left standing (its popups wait while the panel is hidden) is not
 // about the new one.
 void Battlefield::clearPopups() {
-    assert(hurt_parent != nullptr && "wire the popup place");
-    for (const auto& child : hurt_parent->children()) {
+    assert(popupPlace != nullptr && "wire the popup place");
+    for (const auto& child : popupPlace->children()) {
         if (child->getComponent<FloatingMessages>() != nullptr) {
             child->destroy();
         }

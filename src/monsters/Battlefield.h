@@ -52,12 +52,12 @@ public:
     Label* monsterName_txt = nullptr;
     Label* times_txt = nullptr;
     Object* monster = nullptr;
-    GreatMonsterRow rowdata;
-    MessagePrefab prefabs_hurt;
-    MessagePrefab tiptxtprefab;
-    Object* hurt_parent = nullptr;
+    GreatMonsterRow monsterRow;
+    MessagePrefab damagePopup;
+    MessagePrefab tipPopup;
+    Object* popupPlace = nullptr;
     ProgressBar* healthBar = nullptr;
-    Object* help_gameObject = nullptr;
+    Object* helpPanel = nullptr;
     // The health bar, shown while a fight is on and after a victory (at 0); the time left
     // and, in its place while no fight is on, how the last one ended.
     Object* fightDetails = nullptr;
@@ -95,19 +95,19 @@ public:
     void setSoldier(std::int32_t value);
     std::int32_t knight() const;
     void setKnight(std::int32_t value);
-    std::int32_t royalknight() const;
-    void setRoyalknight(std::int32_t value);
+    std::int32_t royalKnight() const;
+    void setRoyalKnight(std::int32_t value);
     std::int32_t warLeader() const;
     void setWarLeader(std::int32_t value);
 
-    std::int32_t normal() const;
-    void setNormal(std::int32_t value);
-    std::int32_t prefect() const;
-    void setPrefect(std::int32_t value);
-    std::int32_t suportPeople() const;
-    void setSuportPeople(std::int32_t value);
-    std::int32_t callFarmer() const;
-    void setCallFarmer(std::int32_t value);
+    std::int32_t normalUpgradeCost() const;
+    void setNormalUpgradeCost(std::int32_t value);
+    std::int32_t perfectUpgradeCost() const;
+    void setPerfectUpgradeCost(std::int32_t value);
+    std::int32_t supporters() const;
+    void setSupporters(std::int32_t value);
+    std::int32_t callFarmersCost() const;
+    void setCallFarmersCost(std::int32_t value);
     // The army's strength: each tier is worth 2.5 times the one below.
     std::int32_t attackOfArmy() const;
     std::int32_t attack() const;
@@ -124,10 +124,10 @@ public:
     void init();
     // The fight's timed task: a strike every three seconds while the monster lives.
     std::unique_ptr<TimedTask> callEvery();
-    void on_help_toggle();
-    void hand_normalBtn();
-    void hand_prefectBtn();
-    void hand_callfarmerBtn();
+    void toggleHelp();
+    void upgradeNormally();
+    void upgradePerfectly();
+    void callFarmers();
 
     // Steps of the fight task. A task belongs to one fight; a newer summon or a lost
     // fight ends the older task.

@@ -20,7 +20,7 @@ void BattlefieldMenu::start() {
     battlefield->init();
 }
 
-void BattlefieldMenu::on_Button_battlefield() {
+void BattlefieldMenu::openBattlefield() {
     assert(battlefield != nullptr && "link the menu to the battlefield");
     if (battlefield->fighting()) {
         battlefield->object().setActive(true);

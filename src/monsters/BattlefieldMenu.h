@@ -20,7 +20,7 @@ public:
     bool canShare() const;
     void setCanShare(bool value);
 
-    void on_Button_battlefield();
+    void openBattlefield();
 
 protected:
     // The entry is on screen from the start of play, so it brings the field back then.

@@ -37,8 +37,8 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     field.taskHost = &links.taskHost;
     field.audio = &links.audio;
     // Damage and rewards in a small dark box: readable over the monster while it flashes.
-    field.prefabs_hurt = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
-    field.tiptxtprefab = FloatingMessages::standardPrefab();
+    field.damagePopup = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
+    field.tipPopup = FloatingMessages::standardPrefab();
 
     Object& box = modal.box;
     buildMonster(box, field, links.store);
@@ -50,14 +50,15 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
 }
 
 void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
-    field.monsterName_txt = &UiFactory::makeLabel(box, "monstyName_txt", {20, 56, 340, 34}, "",
-                                                  centred(26, Color{255, 210, 120, 255}));
+    field.monsterName_txt =
+        &UiFactory::makeLabel(box, "monstyName_txt", {Theme::kMargin, 56, 340, 34}, "",
+                              centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
     // Its picture is the summoned monster's icon, "monster/<name>".
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
     field.monster = &monster;
-    field.hurt_parent = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
+    field.popupPlace = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
 
     // The health bar and the time left; once the fight is over a line in the timer's place
     // says how it ended.
@@ -65,30 +66,33 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
     field.fightDetails = &details;
     Object& timer = UiFactory::makeObject(box, "fight_timer", {0, 0, 0, 0});
     field.fightTimer = &timer;
-    field.fightState_txt = &UiFactory::makeLabel(box, "fight_state_txt", {20, 340, 340, 36}, "",
-                                                 centred(20, Color{255, 210, 120, 255}));
+    field.fightState_txt =
+        &UiFactory::makeLabel(box, "fight_state_txt", {Theme::kMargin, 340, 340, 36}, "",
+                              centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
     field.fightState_txt->object().setActive(false);
-    Object& bar = UiFactory::makeObject(details, "blood_bar", {20, 276, 340, 22});
+    Object& bar = UiFactory::makeObject(details, "blood_bar", {Theme::kMargin, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
     ProgressBar& health = bar.addComponent<ProgressBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.current_txt =
-        &UiFactory::makeLabel(details, "blood_current", {20, 302, 160, 26}, "0",
-                              UiFactory::style(18, Theme::kText, TextAlign::Right));
-    UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/", centred(18));
+        &UiFactory::makeLabel(details, "blood_current", {Theme::kMargin, 302, 160, 26}, "0",
+                              UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
+    UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/",
+                         centred(Theme::kTextFont));
     health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
-                                             UiFactory::style(18));
+                                             UiFactory::style(Theme::kTextFont));
     field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
-                         UiFactory::style(20, Theme::kDimText, TextAlign::Right));
-    field.times_txt = &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
-                                            UiFactory::style(22, Color{255, 240, 160, 255}));
+                         UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
+    field.times_txt =
+        &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
+                              UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
 }
 
 void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
-    const TextStyle count = UiFactory::style(19);
+    const TextStyle count = UiFactory::style(Theme::kTextFont);
     auto tier = [&](const char* name, float column, float row, const char* text) {
         return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
                                      text, count);
@@ -99,17 +103,18 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
     field.knight_txt = tier("knight_txt", 1, 1, "骑士：0");
     field.royalknight_txt = tier("royalknight_txt", 0, 2, "皇家骑士：0");
     field.warLeader_txt = tier("warLeader_txt", 1, 2, "战争领主：0");
-    field.attack_txt = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
-                                             "军队攻击：0", UiFactory::style(21, kHurt));
+    field.attack_txt =
+        &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30}, "军队攻击：0",
+                              UiFactory::style(Theme::kHeadingFont, kHurt));
     field.suportPeople_txt =
         &UiFactory::makeLabel(box, "suportPeople_txt", {kColumnX, 194, 360, 30}, "支持0人口/0人口",
-                              UiFactory::style(19, Theme::kDimText));
+                              UiFactory::style(Theme::kTextFont, Theme::kDimText));
 
     auto action = [&](const char* button, const char* caption, const char* label, const char* text,
                       float y, Button*& buttonField, Label*& labelField) {
         buttonField = &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, caption);
         labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, text,
-                                           UiFactory::style(18, Theme::kDimText));
+                                           UiFactory::style(Theme::kTextFont, Theme::kDimText));
     };
     action("callFarmer_btn", "召集农民", "callFarmer_txt", "消耗0金币", 236, field.callFarmer_btn,
            field.callFarmer_txt);
@@ -122,13 +127,13 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
 }
 
 void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
-    Object& help = UiFactory::makePanel(box, "battlefield_help_panel", {20, 52, 720, 390},
-                                        Color{20, 24, 38, 255});
-    TextStyle lines = UiFactory::style(18);
+    Object& help = UiFactory::makePanel(box, "battlefield_help_panel",
+                                        {Theme::kMargin, 52, 720, 390}, Color{20, 24, 38, 255});
+    TextStyle lines = UiFactory::style(Theme::kTextFont);
     lines.verticalAlign = VerticalAlign::Top;
     lines.lineSpacing = 1.5f;
     UiFactory::makeLabel(
-        help, "battlefield_help_txt", {20, 16, 680, 360},
+        help, "battlefield_help_txt", {Theme::kMargin, 16, 680, 360},
         "· 魔兽在场时，军队每3秒以全部攻击力打击它一次，关闭面板也不会停。\n"
         "· 召集农民：持有至少500金币时，把四座城镇的支持人口全部召为农民，"
         "每人10金币。\n"
@@ -141,5 +146,5 @@ void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
         "· 每次召唤魔兽，军队都从零开始。",
         lines);
     help.setActive(false);
-    field.help_gameObject = &help;
+    field.helpPanel = &help;
 }

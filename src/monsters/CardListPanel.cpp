@@ -19,13 +19,12 @@ namespace {
 constexpr int kColumns = 5;
 constexpr float kBoxWidth = 600;
 constexpr float kBoxHeight = 430;
-constexpr float kMargin = 20;
 constexpr float kCellGap = 10;
 constexpr float kCellHeight = 36;
 constexpr float kRowStep = 44;
 constexpr float kSummaryTop = 54;
 constexpr float kGridTop = 92;
-constexpr float kCellFont = 16;
+
 constexpr const char* kMissing = "<color=#6e6e78>";
 constexpr Color kHeldBack{112, 84, 40, 255};
 constexpr Color kMissingBack{44, 50, 72, 255};
@@ -43,16 +42,18 @@ Object& CardListPanel::build(Object& panels, MonsterCards& cards) {
         panels, "cards_panel",
         {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight}, "卡牌");
     Object& box = modal.box;
-    Label& summary = UiFactory::makeLabel(box, "cards_summary",
-                                          {kMargin, kSummaryTop, kBoxWidth - 2 * kMargin, 28}, "",
-                                          UiFactory::style(17, Theme::kDimText, TextAlign::Center));
+    Label& summary = UiFactory::makeLabel(
+        box, "cards_summary", {Theme::kMargin, kSummaryTop, kBoxWidth - 2 * Theme::kMargin, 28}, "",
+        UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
     const float cellWidth =
-        (kBoxWidth - 2 * kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
-    TextStyle cellStyle = UiFactory::style(kCellFont, Theme::kText, TextAlign::Center);
+        (kBoxWidth - 2 * Theme::kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
+    TextStyle cellStyle = UiFactory::style(Theme::kBodyFont, Theme::kText, TextAlign::Center);
     cellStyle.wrap = false;
-    const Grid grid{
-        {kMargin, kGridTop, cellWidth, kCellHeight}, cellWidth + kCellGap, kRowStep, kColumns};
+    const Grid grid{{Theme::kMargin, kGridTop, cellWidth, kCellHeight},
+                    cellWidth + kCellGap,
+                    kRowStep,
+                    kColumns};
     std::vector<Cell> cells;
     for (int i = 0; i < MonsterCards::kCardCount; ++i) {
         Object& cell =
@@ -64,7 +65,7 @@ Object& CardListPanel::build(Object& panels, MonsterCards& cards) {
 
     UiFactory::makeCloseButton(
         box, "cards_close",
-        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - kMargin - Theme::kButtonHeight,
+        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - Theme::kButtonHeight,
          Theme::kButtonWidth, Theme::kButtonHeight},
         modal.panel);
     Object* panel = &modal.panel;

@@ -38,8 +38,8 @@ std::int32_t CardShopOffer::cardIndex() const {
 void CardShopOffer::setCardIndex(std::int32_t value) {
     assert(cardName_txt != nullptr && "wire the offer's name label");
     value = std::clamp(value, kFirstId, kLastId);
-    rowdata = GameTables::instance().monsters.rows.at(static_cast<std::size_t>(value - 1));
-    cardName_txt->setText(rowdata.species + "卡");
+    monsterRow = GameTables::instance().monsters.rows.at(static_cast<std::size_t>(value - 1));
+    cardName_txt->setText(monsterRow.species + "卡");
     store_.setInt(cardIndexKey(), value);
 }
 

@@ -21,7 +21,7 @@ public:
 
     explicit CardShopOffer(Store& store) : store_(store) {}
 
-    MonsterRow rowdata;
+    MonsterRow monsterRow;
     Label* cardName_txt = nullptr;
     Label* cardcost_txt = nullptr;
     Button* buy_btn = nullptr;

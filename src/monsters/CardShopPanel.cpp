@@ -42,9 +42,9 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
     CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
     shop.heroRecord = &links.record;
-    shop.time_txt = &UiFactory::makeLabel(modal.box, "cardshop_time_txt", {20, 50, kBox.w - 40, 28},
-                                          "刷新倒计时：",
-                                          UiFactory::style(18, Theme::kDimText, TextAlign::Center));
+    shop.time_txt = &UiFactory::makeLabel(
+        modal.box, "cardshop_time_txt", {Theme::kMargin, 50, kBox.w - 2 * Theme::kMargin, 28},
+        "刷新倒计时：", UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
 
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const std::string name = "card_offer_" + std::to_string(index + 1);
@@ -56,23 +56,23 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
         offer.defaultIndex = kOffers[index].defaultIndex;
         offer.heroRecord = &links.record;
         offer.monsterCards = &links.cards;
-        offer.cardName_txt =
-            &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "", UiFactory::style(22));
+        offer.cardName_txt = &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "",
+                                                   UiFactory::style(Theme::kHeadingFont));
         UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
             .addComponent<Image>("reward/diamonds", Theme::kDiamond);
-        offer.cardcost_txt = &UiFactory::makeLabel(box, name + "_cost", {42, 60, 112, 36},
-                                                   std::to_string(kOffers[index].price) + "钻石",
-                                                   UiFactory::style(18, Theme::kDiamond));
+        offer.cardcost_txt = &UiFactory::makeLabel(
+            box, name + "_cost", {42, 60, 112, 36}, std::to_string(kOffers[index].price) + "钻石",
+            UiFactory::style(Theme::kTextFont, Theme::kDiamond));
         offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
         offer.bought_txt = &UiFactory::makeLabel(
             box, name + "_bought", {170, 58, 96, 40}, "✓已购买",
-            UiFactory::style(18, Color{120, 230, 130, 255}, TextAlign::Center));
+            UiFactory::style(Theme::kTextFont, Color{120, 230, 130, 255}, TextAlign::Center));
         offer.bought_txt->object().setActive(false);
         shop.offers.push_back(&offer);
     }
 
-    shop.refreshButton =
-        &UiFactory::makeButton(modal.box, "cardshop_refresh", {20, 442, 220, 44}, "刷新（10钻石）");
+    shop.refreshButton = &UiFactory::makeButton(modal.box, "cardshop_refresh",
+                                                {Theme::kMargin, 442, 220, 44}, "刷新（10钻石）");
     UiFactory::makeCloseButton(modal.box, "cardshop_close",
                                {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
 

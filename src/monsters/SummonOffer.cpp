@@ -34,12 +34,12 @@ std::vector<std::int32_t> idsOf(std::string_view text) {
 
 }  // namespace
 
-std::string SummonOffer::warcraftName() const {
+std::string SummonOffer::monsterName() const {
     assert(warcraftName_txt != nullptr && "wire the entry's name label");
     return warcraftName_txt->text();
 }
 
-void SummonOffer::setWarcraftName(std::string_view value) {
+void SummonOffer::setMonsterName(std::string_view value) {
     assert(warcraftName_txt != nullptr && "wire the entry's name label");
     warcraftName_txt->setText(std::string(value));
 }
@@ -48,9 +48,9 @@ void SummonOffer::start() {
     const auto& rows = GameTables::instance().greatMonsters.rows;
     assert(monsterIndex >= 1 && monsterIndex <= static_cast<std::int32_t>(rows.size()) &&
            "warcraftIndex is a great monster's id, 1 to 8");
-    rowdata = rows[static_cast<std::size_t>(monsterIndex - 1)];
-    setWarcraftName(rowdata.name);
-    const std::vector<std::int32_t> ids = idsOf(rowdata.cardIds);
+    monsterRow = rows[static_cast<std::size_t>(monsterIndex - 1)];
+    setMonsterName(monsterRow.name);
+    const std::vector<std::int32_t> ids = idsOf(monsterRow.cardIds);
     assert(ids.size() == 3 && "a great monster needs three kinds of card");
     id_card_1 = ids[0];
     id_card_2 = ids[1];
@@ -60,7 +60,7 @@ void SummonOffer::start() {
 }
 
 void SummonOffer::update() {
-    if (!findCardData()) {
+    if (!linkMonsterCards()) {
         return;
     }
     assert(warcraftCard_1_txt && warcraftCard_2_txt && warcraftCard_3_txt &&
@@ -70,7 +70,7 @@ void SummonOffer::update() {
     refreshCard(*warcraftCard_3_txt, id_card_3);
 }
 
-bool SummonOffer::findCardData() {
+bool SummonOffer::linkMonsterCards() {
     if (monsterCards == nullptr) {
         monsterCards = object().world()->root().findComponent<MonsterCards>();
     }
@@ -90,7 +90,7 @@ void SummonOffer::refreshCard(Label& label, std::int32_t id) {
 }
 
 void SummonOffer::summon() {
-    if (!findCardData()) {
+    if (!linkMonsterCards()) {
         return;
     }
     Battlefield* field = monsterCards->battlefield;
@@ -112,8 +112,8 @@ void SummonOffer::summon() {
     monsterCards->subCard5(id_card_1 - 1);
     monsterCards->subCard5(id_card_2 - 1);
     monsterCards->subCard5(id_card_3 - 1);
-    field->callMonster(rowdata);
+    field->callMonster(monsterRow);
     object().setActive(false);
-    FloatingMessages::show("召唤" + warcraftName() + "成功");
+    FloatingMessages::show("召唤" + monsterName() + "成功");
     onSummoned.raise();
 }

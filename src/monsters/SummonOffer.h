@@ -19,7 +19,7 @@ public:
     static constexpr std::int32_t kCardsNeeded = 5;
 
     std::int32_t monsterIndex = 1;
-    GreatMonsterRow rowdata;
+    GreatMonsterRow monsterRow;
     Label* warcraftName_txt = nullptr;
     Label* warcraftCard_1_txt = nullptr;
     Label* warcraftCard_2_txt = nullptr;
@@ -32,8 +32,8 @@ public:
     // Raised after a summon went through, so the screen can make way for the battlefield.
     Hook<> onSummoned;
 
-    std::string warcraftName() const;
-    void setWarcraftName(std::string_view value);
+    std::string monsterName() const;
+    void setMonsterName(std::string_view value);
 
     // The summon's checks in order, each refusal a floating message; then the cards are
     // spent and the monster goes to the battlefield, all in one frame.
@@ -44,7 +44,7 @@ protected:
     void update() override;
 
 private:
-    bool findCardData();
+    bool linkMonsterCards();
     void refreshCard(Label& label, std::int32_t id);
     std::int32_t countOf(std::int32_t id) const;
 };

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "ui/Grid.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -25,7 +26,10 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
         UiFactory::makeModalPanel(parent, kPanelName, kBox, "召唤魔兽");
     Built built{modal.panel, {}};
     Object* panel = &modal.panel;
-    const Grid grid{{20, kEntryTop, kEntryWidth, kEntryHeight}, kEntryWidth + 20, kRowStep, 2};
+    const Grid grid{{Theme::kMargin, kEntryTop, kEntryWidth, kEntryHeight},
+                    kEntryWidth + Theme::kMargin,
+                    kRowStep,
+                    2};
     for (int index = 0; index < kEntryCount; ++index) {
         const std::string name = "warcraft_item_" + std::to_string(index + 1);
         Object& entry =
@@ -35,7 +39,7 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
         item.monsterCards = &cards;
         item.warcraftName_txt =
             &UiFactory::makeLabel(entry, name + "_name", {14, 8, 260, 34}, "",
-                                  UiFactory::style(22, Color{255, 210, 120, 255}));
+                                  UiFactory::style(Theme::kHeadingFont, Color{255, 210, 120, 255}));
         item.btn = &UiFactory::makeButton(entry, name + "_btn", {290, 8, 108, 40}, "召唤");
         Label** cardLabels[] = {&item.warcraftCard_1_txt, &item.warcraftCard_2_txt,
                                 &item.warcraftCard_3_txt};
@@ -43,7 +47,7 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
             *cardLabels[card] = &UiFactory::makeLabel(
                 entry, name + "_card_" + std::to_string(card + 1),
                 {14 + static_cast<float>(card) * (kCardWidth + 4), 62, kCardWidth, 30}, "",
-                UiFactory::style(16));
+                UiFactory::style(Theme::kBodyFont));
         }
         item.onSummoned.add([panel] { panel->setActive(false); });
         built.entries[static_cast<std::size_t>(index)] = &item;

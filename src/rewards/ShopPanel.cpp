@@ -8,7 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/PurchaseService.h"
-#include "rewards/ShopManage.h"
+#include "rewards/DiamondShop.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -38,7 +38,7 @@ struct Package {
     const char* title;
     const char* price;
     std::int32_t diamonds;
-    bool withFame;  // credited through invest: as much fame as diamonds
+    bool withFame;  // credited through creditDiamondsAndFame: as much fame as diamonds
 };
 constexpr Package kPackages[] = {
     {"diamonds_60", "60钻石", "¥6", 60, false},
@@ -46,13 +46,13 @@ constexpr Package kPackages[] = {
     {"invest_100", "投资礼包：100钻石+100名望", "¥12", 100, true},
 };
 
-void credit(ShopManage& shop, const std::string& productId) {
+void credit(DiamondShop& shop, const std::string& productId) {
     for (const Package& package : kPackages) {
         if (productId == package.productId) {
             if (package.withFame) {
-                shop.invest(package.diamonds);
+                shop.creditDiamondsAndFame(package.diamonds);
             } else {
-                shop.onProcessPurchase(package.diamonds);
+                shop.creditDiamonds(package.diamonds);
             }
         }
     }
@@ -64,23 +64,24 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "shop_panel", kBox, "钻石商店");
     Object& box = modal.box;
-    ShopManage& shop = modal.panel.addComponent<ShopManage>();
+    DiamondShop& shop = modal.panel.addComponent<DiamondShop>();
     shop.heroRecord = &record;
-    shop.iapDemo = purchases;
+    shop.purchases = purchases;
 
-    const TextStyle heading = UiFactory::style(18, Theme::kDimText);
+    const TextStyle heading = UiFactory::style(Theme::kTextFont, Theme::kDimText);
     UiFactory::makeLabel(box, "shop_exchange_title", {30, 56, 600, 28}, "用钻石兑换", heading);
     for (int i = 0; i < 4; ++i) {
         const Exchange& exchange = kExchanges[i];
         const Rect rect{30 + static_cast<float>(i % 2) * (kExchangeWidth + 20),
                         90 + static_cast<float>(i / 2) * (kRowHeight + 10), kExchangeWidth,
                         kRowHeight};
-        Button& button = UiFactory::makeButton(box, exchange.name, rect, exchange.caption, 17);
+        Button& button =
+            UiFactory::makeButton(box, exchange.name, rect, exchange.caption, Theme::kBodyFont);
         const std::int32_t amount = exchange.amount;
         if (exchange.energy) {
             button.onClick.add([&shop, amount] { shop.buyEnergy(amount); });
         } else {
-            button.onClick.add([&shop, amount] { shop.changeMoney(amount); });
+            button.onClick.add([&shop, amount] { shop.buyMoney(amount); });
         }
     }
 
@@ -94,9 +95,9 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         const std::string id = package.productId;
         UiFactory::makeLabel(box, "shop_" + id + "_txt", {30, y, 420, kRowHeight},
                              std::string(package.title) + "　" + package.price,
-                             UiFactory::style(18));
+                             UiFactory::style(Theme::kTextFont));
         Button& buy =
-            UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight}, "购买", 18);
+            UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight}, "购买");
         if (purchases != nullptr) {
             purchases->addProduct({id, package.title, package.price});
             buy.onClick.add([purchases, id, awaited] {
@@ -108,7 +109,8 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         }
         y += kRowHeight + 8;
     }
-    UiFactory::makeCloseButton(box, "shop_close", {240, 430, 180, 48}, modal.panel, 20);
+    UiFactory::makeCloseButton(box, "shop_close", {240, 430, 180, 48}, modal.panel,
+                               Theme::kHeadingFont);
 
     if (purchases != nullptr) {
         // One shop per game screen: a new screen's shop takes over from the old one.

@@ -2,7 +2,7 @@
 
 class Object;
 class PurchaseService;
-class ShopManage;
+class DiamondShop;
 class HeroRecord;
 
 // Builds the diamond shop: a hidden modal under `panels` with the exchanges of diamonds for
@@ -12,7 +12,7 @@ class ShopPanel {
 public:
     struct Built {
         Object& panel;
-        ShopManage& shop;
+        DiamondShop& shop;
     };
 
     static Built build(Object& panels, HeroRecord& record, PurchaseService* purchases);

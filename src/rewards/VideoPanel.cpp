@@ -22,53 +22,59 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     AdConfig& adConfig = host.addChild("ADSDATA").addComponent<AdConfig>(services.adsSettings);
     AdsSdkBridge& bridge =
         host.addChild("AdsSdkBridge").addComponent<AdsSdkBridge>(services.ads, adConfig);
-    RewardedVideo& manage = host.addChild("ADSManage")
-                                .addComponent<RewardedVideo>(services.store, services.deviceClock);
-    manage.ads = &bridge;
-    manage.onStarted.add([&bridge] { bridge.loadBanner(); });
+    RewardedVideo& rewardedVideo =
+        host.addChild("ADSManage")
+            .addComponent<RewardedVideo>(services.store, services.deviceClock);
+    rewardedVideo.ads = &bridge;
+    rewardedVideo.onStarted.add([&bridge] { bridge.loadBanner(); });
 
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(panels, "video_panel", kBox, "看视频领钻石");
     Object& box = modal.box;
     VideoRewards& video = modal.panel.addComponent<VideoRewards>(services.store, services.rng);
-    video.rewardedVideo = &manage;
+    video.rewardedVideo = &rewardedVideo;
     video.heroRecord = &record;
-    const TextStyle centred = UiFactory::style(19, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(box, "video_hint", {20, 60, 420, 30}, "看完一段视频可获得3~10颗钻石",
-                         UiFactory::style(17, Theme::kDimText, TextAlign::Center));
-    video.videoTimes_txt = &UiFactory::makeLabel(box, "videoTimes_txt", {20, 100, 420, 32},
-                                                 "今日剩余次数：10", centred);
+    const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
+    UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
+                         "看完一段视频可获得3~10颗钻石",
+                         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
+    video.videoTimes_txt = &UiFactory::makeLabel(
+        box, "videoTimes_txt", {Theme::kMargin, 100, kBox.w - 2 * Theme::kMargin, 32},
+        "今日剩余次数：10", centred);
     video.timeToLoadads_txt_see = &UiFactory::makeLabel(
-        box, "timeToLoadads_txt_see", {20, 144, 420, 32}, "现在可以观看视频了",
-        UiFactory::style(19, Theme::kReady, TextAlign::Center));
+        box, "timeToLoadads_txt_see", {Theme::kMargin, 144, kBox.w - 2 * Theme::kMargin, 32},
+        "现在可以观看视频了", UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     video.timeToLoadads_txt_see->object().setActive(false);
     // The seconds alone are the label's text; the words around them hide with it.
     Label& seconds =
         UiFactory::makeLabel(box, "timeToLoadads_txt_nosee", {250, 144, 60, 32}, "200", centred);
     UiFactory::makeLabel(seconds.object(), "nosee_before", {-200, 0, 196, 32}, "冷却中，还需",
-                         UiFactory::style(19, Theme::kText, TextAlign::Right));
+                         UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
     UiFactory::makeLabel(seconds.object(), "nosee_after", {64, 0, 60, 32}, "秒",
-                         UiFactory::style(19));
+                         UiFactory::style(Theme::kTextFont));
     video.timeToLoadads_txt_nosee = &seconds;
-    Label& status = UiFactory::makeLabel(box, "video_status", {20, 184, 420, 28}, "",
-                                         UiFactory::style(16, Theme::kDimText, TextAlign::Center));
-    video.btn_play = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频", 20);
+    Label& status = UiFactory::makeLabel(
+        box, "video_status", {Theme::kMargin, 184, kBox.w - 2 * Theme::kMargin, 28}, "",
+        UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
+    video.btn_play = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频",
+                                            Theme::kHeadingFont);
     video.btn_play->setInteractable(false);
-    UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel, 20);
+    UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel,
+                               Theme::kHeadingFont);
     video.connect();
 
     VideoRewards* videoRef = &video;
     Label* statusRef = &status;
-    manage.onVideoReady.add([videoRef, statusRef] {
+    rewardedVideo.onVideoReady.add([videoRef, statusRef] {
         statusRef->setText(videoRef->videosLeft() > 0 ? "视频已就绪"
                                                       : "今天的视频已看完，明天再来");
     });
-    manage.onVideoNOReady.add([videoRef, statusRef] {
+    rewardedVideo.onVideoNOReady.add([videoRef, statusRef] {
         statusRef->setText(videoRef->videosLeft() > 0 ? "视频加载中……"
                                                       : "今天的视频已看完，明天再来");
     });
     if (daily != nullptr) {
-        daily->onNewDay.add([videoRef] { videoRef->onDayward(); });
+        daily->onNewDay.add([videoRef] { videoRef->onNewDay(); });
     }
-    return {modal.panel, adConfig, bridge, manage, video};
+    return {modal.panel, adConfig, bridge, rewardedVideo, video};
 }

@@ -32,7 +32,7 @@ public:
         Object& panel;
         AdConfig& adConfig;
         AdsSdkBridge& bridge;
-        RewardedVideo& manage;
+        RewardedVideo& rewardedVideo;
         VideoRewards& video;
     };
 

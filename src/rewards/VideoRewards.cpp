@@ -98,6 +98,6 @@ void VideoRewards::onVideoReward() {
     setVideosLeft(left - 1);
 }
 
-void VideoRewards::onDayward() {
+void VideoRewards::onNewDay() {
     setVideosLeft(kVideosPerDay);
 }

@@ -34,7 +34,7 @@ public:
     void setVideosLeft(std::int32_t value);
 
     void onVideoReward();
-    void onDayward();
+    void onNewDay();
 
     // Listens to the manager and binds the play button. Called once the fields are set,
     // before the panel is ever shown: a reward can be earned while it is hidden (the

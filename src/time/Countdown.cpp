@@ -108,19 +108,19 @@ std::unique_ptr<TimedTask> Countdown::callRepeatedly(float delay, int times,
 void Countdown::setTimeBeforeDisable(float seconds) {
     timeBeforeDisable_ = seconds;
     if (isLive()) {
-        m_Timer = seconds;
+        secondsLeft = seconds;
     }
 }
 
 void Countdown::onEnable() {
-    m_Timer = timeBeforeDisable_;
+    secondsLeft = timeBeforeDisable_;
     onEnabled.raise();
 }
 
 void Countdown::update() {
-    m_Timer -= object().world()->deltaTime();
+    secondsLeft -= object().world()->deltaTime();
     onUpdate.raise();
-    if (m_Timer < 0) {
+    if (secondsLeft < 0) {
         setEnabled(false);
         onTimeout.raise();
     }
@@ -131,5 +131,5 @@ void Countdown::setText(Label& label) {
     if (label.text() == "End") {
         return;
     }
-    label.setText(std::to_string(static_cast<int>(std::trunc(m_Timer))));
+    label.setText(std::to_string(static_cast<int>(std::trunc(secondsLeft))));
 }

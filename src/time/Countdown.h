@@ -31,7 +31,7 @@ public:
     // Writes the whole seconds left into the label, unless it reads "End".
     void setText(Label& label);
 
-    float m_Timer = 0;
+    float secondsLeft = 0;
     Label* text = nullptr;
 
     Hook<> onTimeout;

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Store.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -44,21 +45,22 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
     Object& box = UiFactory::makeObject(parent, "first_hint", kSteps[0].box);
     box.addComponent<Image>("", kBox);
     FirstStartHint& hint = box.addComponent<FirstStartHint>();
-    TextStyle style = UiFactory::style(16, kInk);
+    TextStyle style = UiFactory::style(Theme::kBodyFont, kInk);
     style.verticalAlign = VerticalAlign::Top;
     hint.text_ = &UiFactory::makeLabel(
         box, "first_hint_txt", {kPadding, kPadding - 2, kWidth - 2 * kPadding, 64}, "", style);
     hint.counter_ = &UiFactory::makeLabel(
         box, "first_hint_step", {kPadding, kHeight - kPadding - kButtonHeight, 60, kButtonHeight},
-        "", UiFactory::style(14, kInk));
+        "", UiFactory::style(Theme::kSmallFont, kInk));
     const float buttonTop = kHeight - kPadding - kButtonHeight;
     Button& skip = UiFactory::makeButton(
         box, "first_hint_skip",
         {kWidth - kPadding - 2 * kButtonWidth - 8, buttonTop, kButtonWidth, kButtonHeight}, "跳过",
-        15);
+        Theme::kSmallFont);
     hint.next_ = &UiFactory::makeButton(
         box, "first_hint_next",
-        {kWidth - kPadding - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight}, "下一步", 15);
+        {kWidth - kPadding - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight}, "下一步",
+        Theme::kSmallFont);
     FirstStartHint* self = &hint;
     skip.onClick.add([self] { self->skip(); });
     hint.next_->onClick.add([self] { self->next(); });

@@ -19,4 +19,13 @@ struct Grid {
     }
     // The index-th cell, row by row.
     constexpr Rect cell(int index) const { return at(index % columns, index / columns); }
+
+    // One row of `count` cells the size of `first`, spread over `width` from `first`'s
+    // left edge: the outer cells touch the ends and the gaps between cells are equal.
+    static constexpr Grid rowAcross(Rect first, float width, int count) {
+        const float step = count > 1 ? (width - first.w) / static_cast<float>(count - 1) : 0;
+        return {first, step, 0, count};
+    }
+    // One column of cells the size of `first`, `gap` apart.
+    static constexpr Grid column(Rect first, float gap) { return {first, 0, first.h + gap, 1}; }
 };

@@ -27,11 +27,21 @@ struct Theme {
     // A modal box's title runs along its top.
     static constexpr float kTitleTop = 12;
     static constexpr float kTitleHeight = 36;
+
+    // Type sizes, largest first. A panel's title; a heading inside it (a card's name, a
+    // box's one big button); a line of text standing alone (a count, a caption); the
+    // body of a card or list; a hint under it. A figure is the one number a panel is
+    // about (the death countdown).
+    static constexpr float kFigureFont = 36;
     static constexpr float kTitleFont = 24;
+    static constexpr float kHeadingFont = 20;
+    static constexpr float kTextFont = 18;
+    static constexpr float kButtonFont = 18;
+    static constexpr float kBodyFont = 16;
+    static constexpr float kSmallFont = 14;
 
     // Inside a box: the gap to its edges, and the size of a button in its footer.
     static constexpr float kMargin = 20;
-    static constexpr float kButtonFont = 18;
     static constexpr float kButtonWidth = 160;
     static constexpr float kButtonHeight = 44;
 

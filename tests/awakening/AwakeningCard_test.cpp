@@ -19,7 +19,7 @@ void storeRunning(const AwakeningCard& boost, DateTime start) {
 
 TEST(AwakeningCardLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
     AwakeningFixture game;
-    AwakeningCard& energy = *game.manage->energy;
+    AwakeningCard& energy = *game.awakenings->energy;
     struct Case {
         int level;
         int hours;
@@ -63,11 +63,11 @@ TEST(AwakeningCardLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {
         store->setInt("WAKEUP_fame_boostLEVEL", c.stored);
         AwakeningFixture game(std::move(store));
         game.startPlay();
-        EXPECT_EQ(game.manage->fame->level(), c.expected) << c.stored;
+        EXPECT_EQ(game.awakenings->fame->level(), c.expected) << c.stored;
         EXPECT_EQ(game.store().getInt("WAKEUP_fame_boostLEVEL", -1), c.expected);
         ASSERT_EQ(game.logLines.size(), 1u) << "logged once, not again at the restore";
         EXPECT_NE(game.logLines[0].find("WAKEUP_fame_boostLEVEL"), std::string::npos);
-        EXPECT_GT(game.manage->fame->money(), 0) << "the cost stays a sane number";
+        EXPECT_GT(game.awakenings->fame->money(), 0) << "the cost stays a sane number";
     }
 }
 
@@ -95,14 +95,15 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
     };
     for (const Case& c : cases) {
         AwakeningFixture game;
-        AwakeningCard* others[] = {game.manage->fame, game.manage->exp, game.manage->money};
+        AwakeningCard* others[] = {game.awakenings->fame, game.awakenings->exp,
+                                   game.awakenings->money};
         for (int i = 0; i < c.running; ++i) {
             storeRunning(*others[i], AwakeningFixture::kStart);
         }
         game.startPlay();
         game.record->setLevel(c.heroLevel);
         game.record->setMoney(c.money);
-        AwakeningCard& energy = *game.manage->energy;
+        AwakeningCard& energy = *game.awakenings->energy;
         game.open();
         game.harness().frame();
         ASSERT_TRUE(game.startShown(energy)) << c.what;
@@ -112,7 +113,7 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
         EXPECT_EQ(energy.upgrading(), c.starts) << c.what;
         EXPECT_EQ(game.startShown(energy), !c.starts) << c.what;
         EXPECT_EQ(game.record->money(), c.starts ? c.money - 2000 : c.money) << c.what;
-        EXPECT_EQ(game.manage->upgradingCount(), c.running + (c.starts ? 1 : 0)) << c.what;
+        EXPECT_EQ(game.awakenings->upgradingCount(), c.running + (c.starts ? 1 : 0)) << c.what;
         if (c.starts) {
             EXPECT_EQ(NetworkClock::getTime("WAKEUP_energy_boostSTARTTIME"), game.clock->time);
         }
@@ -121,23 +122,23 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
 
 TEST(AwakeningCardStart, RunningUpgradesCountWhileTheirCardsHaveNotDrawnAFrame) {
     AwakeningFixture game;
-    storeRunning(*game.manage->exp, AwakeningFixture::kStart);
-    storeRunning(*game.manage->money, AwakeningFixture::kStart);
+    storeRunning(*game.awakenings->exp, AwakeningFixture::kStart);
+    storeRunning(*game.awakenings->money, AwakeningFixture::kStart);
     // The panel has never been shown: neither countdown has run.
-    EXPECT_EQ(game.manage->upgradingCount(), 2);
+    EXPECT_EQ(game.awakenings->upgradingCount(), 2);
 }
 
 TEST(AwakeningCardStart, ASecondRestoreDoesNotMakeOnePressPayTwice) {
     AwakeningFixture game;
     game.startPlay();
-    game.manage->onGameStart();
+    game.awakenings->onGameStart();
     game.record->setLevel(40);
     game.record->setMoney(10000);
     game.open();
     game.harness().frame();
-    game.manage->energy->btn_start->press();
+    game.awakenings->energy->btn_start->press();
     EXPECT_EQ(game.record->money(), 8000);
-    EXPECT_EQ(game.manage->upgradingCount(), 1);
+    EXPECT_EQ(game.awakenings->upgradingCount(), 1);
 }
 
 TEST(AwakeningCardStart, BeforeTheClockIsSetTheCardWaits) {
@@ -164,12 +165,12 @@ bool startExpUpgrade(AwakeningFixture& game, const DateTime& at) {
     game.record->setMoney(8000);
     game.open();
     game.harness().frame();
-    return game.manage->exp->btn_start->press();
+    return game.awakenings->exp->btn_start->press();
 }
 
 TEST(AwakeningCardCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
     AwakeningFixture game(expBoostAtLevel3());
-    AwakeningCard& exp = *game.manage->exp;
+    AwakeningCard& exp = *game.awakenings->exp;
     const DateTime start = AwakeningFixture::kStart;
     ASSERT_TRUE(startExpUpgrade(game, start));
     ASSERT_EQ(game.record->money(), 0);
@@ -195,14 +196,14 @@ TEST(AwakeningCardCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
     EXPECT_FALSE(exp.upgrading());
     EXPECT_TRUE(game.startShown(exp));
     EXPECT_FALSE(game.countdownShown(exp));
-    EXPECT_EQ(game.manage->upgradingCount(), 0);
+    EXPECT_EQ(game.awakenings->upgradingCount(), 0);
 }
 
 // A time service ten years ahead, then the true time again: the upgrade paid on the wrong
 // clock runs its hours once, from the moment the clock is back; neither years nor nothing.
 TEST(AwakeningCardCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromTheReturn) {
     AwakeningFixture game(expBoostAtLevel3());
-    AwakeningCard& exp = *game.manage->exp;
+    AwakeningCard& exp = *game.awakenings->exp;
     const DateTime back = AwakeningFixture::kStart;
     const DateTime ahead = back.addHours(24 * 3650);
     ASSERT_TRUE(startExpUpgrade(game, ahead));
@@ -221,7 +222,7 @@ TEST(AwakeningCardCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromThe
 // A clock less than a day behind the start is waited for, as any clock behind it.
 TEST(AwakeningCardCountdown, AClockHoursBehindTheStartIsWaitedFor) {
     AwakeningFixture game(expBoostAtLevel3());
-    AwakeningCard& exp = *game.manage->exp;
+    AwakeningCard& exp = *game.awakenings->exp;
     const DateTime start = AwakeningFixture::kStart;
     ASSERT_TRUE(startExpUpgrade(game, start));
     game.frameAt(start.addHours(-2));
@@ -232,7 +233,7 @@ TEST(AwakeningCardCountdown, AClockHoursBehindTheStartIsWaitedFor) {
 
 TEST(AwakeningCardCountdown, AnUpgradeThatRanOutWhileHiddenCompletesWhenShown) {
     AwakeningFixture game;
-    AwakeningCard& fame = *game.manage->fame;
+    AwakeningCard& fame = *game.awakenings->fame;
     storeRunning(fame, AwakeningFixture::kStart);
     game.startPlay(AwakeningFixture::kStart.addHours(30));
     game.harness().frames(3);
@@ -257,11 +258,11 @@ TEST(AwakeningCardCountdown, ARestartDuringAnUpgradeCountsOnFromTheStoredStart) 
         game.record->setMoney(3000);
         game.open();
         game.harness().frame();
-        ASSERT_TRUE(game.manage->money->btn_start->press());
+        ASSERT_TRUE(game.awakenings->money->btn_start->press());
         game.frameAt(start.addMinutes(10));
     }
     AwakeningFixture game(file.open());
-    AwakeningCard& money = *game.manage->money;
+    AwakeningCard& money = *game.awakenings->money;
     game.startPlay(start.addMinutes(45));
     EXPECT_FALSE(game.startShown(money)) << "the restore hides the start button";
     EXPECT_EQ(game.record->money(), 1000) << "paid once, before the restart";
@@ -284,20 +285,20 @@ TEST(AwakeningCardCountdown, AnUnreadableStartRunsTheUpgradeOnceMoreFromNow) {
     EXPECT_EQ(NetworkClock::getTime("WAKEUP_fame_boostSTARTTIME"), now);
     game.open();
     game.frameAt(now.addHours(1));
-    EXPECT_EQ(game.countdown(*game.manage->fame), "1:0:0");
+    EXPECT_EQ(game.countdown(*game.awakenings->fame), "1:0:0");
     game.frameAt(now.addHours(2));
-    EXPECT_EQ(game.manage->fame->level(), 1);
+    EXPECT_EQ(game.awakenings->fame->level(), 1);
 }
 
 TEST(AwakeningCardCountdown, LongWaitsCountWholeHours) {
     auto store = Store::inMemory();
     store->setInt("WAKEUP_money_boostLEVEL", 20);
     AwakeningFixture game(std::move(store));
-    storeRunning(*game.manage->money, AwakeningFixture::kStart);
+    storeRunning(*game.awakenings->money, AwakeningFixture::kStart);
     game.startPlay();
     game.open();
     game.harness().frame();
-    EXPECT_EQ(game.countdown(*game.manage->money), "42:0:0");
+    EXPECT_EQ(game.countdown(*game.awakenings->money), "42:0:0");
 }
 
 TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
@@ -325,7 +326,7 @@ TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
 
 TEST(AwakeningCardEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     AwakeningFixture game;
-    AwakeningCard& energy = *game.manage->energy;
+    AwakeningCard& energy = *game.awakenings->energy;
     storeRunning(energy, AwakeningFixture::kStart);
     game.startPlay();
     game.record->setEnergy(90);

@@ -34,7 +34,7 @@ public:
         record = &game_.buildRecord();
         AwakeningPanel::Built built = AwakeningPanel::build(root, *record, game_.store());
         panel = &built.panel;
-        manage = &built.manage;
+        awakenings = &built.awakenings;
         game_.harness().frame();
     }
     ~AwakeningFixture() { Log::setSink({}); }
@@ -42,7 +42,7 @@ public:
     // The clock set and the four cards restored, as the start-of-play hook does.
     void startPlay(DateTime now = kStart) {
         clock->time = now;
-        manage->onGameStart();
+        awakenings->onGameStart();
     }
     void open() { panel->setActive(true); }
     void close() { panel->setActive(false); }
@@ -58,7 +58,7 @@ public:
     }
     std::string countdown(const AwakeningCard& boost) const { return boost.time_txt->text(); }
     std::vector<AwakeningCard*> boosts() const {
-        return {manage->energy, manage->fame, manage->exp, manage->money};
+        return {awakenings->energy, awakenings->fame, awakenings->exp, awakenings->money};
     }
 
     Store& store() { return game_.store(); }
@@ -68,7 +68,7 @@ public:
     NetworkClock* clock = nullptr;
     HeroRecord* record = nullptr;
     Object* panel = nullptr;
-    Awakenings* manage = nullptr;
+    Awakenings* awakenings = nullptr;
     std::vector<std::string> logLines;
 
 private:

@@ -102,30 +102,31 @@ TEST_P(AutoRollPause, WaitsThenGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     AutoRoll, AutoRollPause,
-    ::testing::Values(PauseCase{"Panel", [](FullGameScreen& game) { game.click("settings_but"); },
-                                [](FullGameScreen& game) { game.key(Key::Escape); }},
-                      PauseCase{"Choice",
-                                [](FullGameScreen& game) {
-                                    // Square 7 is a training ground: it offers 学技能 and 取消.
-                                    roll(game, 6);
-                                    ASSERT_TRUE(anyChoiceShown(game));
-                                },
-                                [](FullGameScreen& game) { game.key(Key::Escape); }},
-                      PauseCase{"Death",
-                                [](FullGameScreen& game) {
-                                    record(game).setLevel(10);
-                                    game.harness.root().findComponent<EventEngine>()->autowin = 1;
-                                    // The first death of a save ends at once; the second waits.
-                                    roll(game, 1);
-                                    roll(game, 1);
-                                    ASSERT_TRUE(game.object("die_panel").active());
-                                    game.harness.root().findComponent<EventEngine>()->autowin = 2;
-                                },
-                                [](FullGameScreen& game) {
-                                    record(game).setDiamonds(1);
-                                    game.click("diamondToRetire_but");
-                                    ASSERT_FALSE(game.object("die_panel").active());
-                                }}),
+    ::testing::Values(
+        PauseCase{"Panel", [](FullGameScreen& game) { game.click("settings_but"); },
+                  [](FullGameScreen& game) { game.key(Key::Escape); }},
+        PauseCase{"Choice",
+                  [](FullGameScreen& game) {
+                      // Square 7 is a training ground: it offers 学技能 and 取消.
+                      roll(game, 6);
+                      ASSERT_TRUE(anyChoiceShown(game));
+                  },
+                  [](FullGameScreen& game) { game.key(Key::Escape); }},
+        PauseCase{"Death",
+                  [](FullGameScreen& game) {
+                      record(game).setLevel(10);
+                      game.harness.root().findComponent<EventEngine>()->forcedBattleOutcome = 1;
+                      // The first death of a save ends at once; the second waits.
+                      roll(game, 1);
+                      roll(game, 1);
+                      ASSERT_TRUE(game.object("die_panel").active());
+                      game.harness.root().findComponent<EventEngine>()->forcedBattleOutcome = 2;
+                  },
+                  [](FullGameScreen& game) {
+                      record(game).setDiamonds(1);
+                      game.click("diamondToRetire_but");
+                      ASSERT_FALSE(game.object("die_panel").active());
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoRoll, StopsAtNoEnergyAndSaysSo) {

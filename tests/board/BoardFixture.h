@@ -7,8 +7,8 @@
 
 #include "board/BoardLayout.h"
 #include "board/Dice.h"
+#include "board/HeroFigure.h"
 #include "board/HeroMovement.h"
-#include "board/PlayerDisplayManage.h"
 #include "board/Square.h"
 #include "hero/HeroRecord.h"
 #include "platform/Object.h"
@@ -30,7 +30,7 @@ public:
         dice = &BoardLayout::buildDice(root, {444, 420, 72, 72}, rng);
         hero = &BoardLayout::buildHero(*board, game.store(), *dice);
         movement = hero->getComponent<HeroMovement>();
-        display = hero->getComponent<PlayerDisplayManage>();
+        display = hero->getComponent<HeroFigure>();
         dice->onStep.add([this] {
             ++rolls;
             movement->playerMove();
@@ -83,7 +83,7 @@ public:
     Dice* dice = nullptr;
     Object* hero = nullptr;
     HeroMovement* movement = nullptr;
-    PlayerDisplayManage* display = nullptr;
+    HeroFigure* display = nullptr;
     HeroRecord* record = nullptr;
     // What the hooks saw: rolls settled, the squares walks ended on, the picture then.
     int rolls = 0;

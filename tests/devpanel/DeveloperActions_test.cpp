@@ -27,15 +27,15 @@ protected:
         adConfig = &root.addChild("ADSDATA").addComponent<AdConfig>(
             AdsSettings{"app", "video", "", "device", false});
         bridge = &root.addChild("bridge").addComponent<AdsSdkBridge>(service, *adConfig);
-        manage =
+        rewardedVideo =
             &root.addChild("ADSManage").addComponent<RewardedVideo>(game.store(), game.deviceClock);
-        manage->ads = bridge;
+        rewardedVideo->ads = bridge;
         Object& panel = root.addChild("test_panel");
         script = &panel.addComponent<DeveloperActions>();
         script->heroRecord = game.record;
         script->eventEngine = game.control;
         script->monsterCards = cards;
-        script->rewardedVideo = manage;
+        script->rewardedVideo = rewardedVideo;
         script->testText = &panel.addChild("test_text").addComponent<Label>(kText);
         script->text = &panel.addChild("test_ads_state").addComponent<Label>();
         game.harness.frame();
@@ -54,7 +54,7 @@ protected:
     MonsterCards* cards = nullptr;
     AdConfig* adConfig = nullptr;
     AdsSdkBridge* bridge = nullptr;
-    RewardedVideo* manage = nullptr;
+    RewardedVideo* rewardedVideo = nullptr;
     DeveloperActions* script = nullptr;
 };
 
@@ -141,7 +141,7 @@ TEST_F(DeveloperActionsTest, TheStatusLineFollowsTheVideo) {
     script->object().setActive(true);
     game.harness.frame();
     EXPECT_EQ(script->text->text(), "null");
-    script->loadADS_G();
+    script->loadVideo();
     game.harness.frame();
     EXPECT_EQ(script->text->text(), "False");
     EXPECT_EQ(lastMessage(), "下载广告");
@@ -152,10 +152,10 @@ TEST_F(DeveloperActionsTest, TheStatusLineFollowsTheVideo) {
 TEST_F(DeveloperActionsTest, AdsRewardRestartsTheCooldownWithoutAVideo) {
     game.setClockReady();
     int completed = 0;
-    manage->onVideoComplete.add([&] { ++completed; });
-    script->adsReward();
+    rewardedVideo->onVideoComplete.add([&] { ++completed; });
+    script->payVideoReward();
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(manage->cooldownStart(), game.clock->time);
+    EXPECT_EQ(rewardedVideo->cooldownStart(), game.clock->time);
 }
 
 TEST_F(DeveloperActionsTest, MatchLogsTheGroupsWithTheirPositions) {
@@ -173,7 +173,7 @@ TEST_F(DeveloperActionsTest, MatchLogsTheGroupsWithTheirPositions) {
 TEST_F(DeveloperActionsTest, ReplaceStartsAtItsPosition) {
     struct Case {
         const char* pattern;
-        int startat;
+        int searchFrom;
         std::string expected;
     };
     const Case cases[] = {
@@ -186,7 +186,7 @@ TEST_F(DeveloperActionsTest, ReplaceStartsAtItsPosition) {
     for (const Case& c : cases) {
         game.logLines.clear();
         script->pattern = c.pattern;
-        script->startat = c.startat;
+        script->searchFrom = c.searchFrom;
         script->testReplace();
         EXPECT_EQ(game.logLines, std::vector<std::string>{c.expected}) << c.pattern;
     }
@@ -215,9 +215,9 @@ TEST_F(DeveloperActionsTest, AnEmptyMatchIsReportedOnce) {
 }
 
 TEST_F(DeveloperActionsTest, ToggleShowsAndHidesThePanel) {
-    script->toggletestBtn();
+    script->togglePanel();
     EXPECT_FALSE(script->object().active());
-    script->toggletestBtn();
+    script->togglePanel();
     EXPECT_TRUE(script->object().active());
 }
 

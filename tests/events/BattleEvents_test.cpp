@@ -43,16 +43,17 @@ Haul haulOf(const HeroRecord& hero) {
 
 TEST(BattleDraw, AutowinOneLosesAndTwoOrMoreWinWithoutDrawing) {
     BattleFixture game;
-    game.control->testevent = kSmallRow + 1;
+    game.control->forcedEventRow = kSmallRow + 1;
     game.control->startEvent("平原");
-    for (const auto& [autowin, expected] :
+    for (const auto& [forcedBattleOutcome, expected] :
          std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}}) {
-        game.control->autowin = autowin;
+        game.control->forcedBattleOutcome = forcedBattleOutcome;
         Rng untouched = game.rng;
         for (int i = 0; i < 50; ++i) {
-            EXPECT_EQ(game.battles->heroWins(), expected) << "autowin " << autowin;
+            EXPECT_EQ(game.battles->heroWins(), expected) << "autowin " << forcedBattleOutcome;
         }
-        EXPECT_EQ(untouched.value(), game.rng.value()) << "autowin " << autowin << " drew";
+        EXPECT_EQ(untouched.value(), game.rng.value())
+            << "autowin " << forcedBattleOutcome << " drew";
     }
 }
 
@@ -61,7 +62,7 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
     game.record->setLevel(2);
     game.record->setWeaponName("精良长剑");
     ASSERT_EQ(game.battles->heroStrength(), 30);
-    game.control->testevent = kSmallRow + 1;
+    game.control->forcedEventRow = kSmallRow + 1;
     game.control->startEvent("平原");
     ASSERT_EQ(game.record->year(), 1);
     ASSERT_EQ(game.record->month(), 1);
@@ -126,8 +127,8 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
         BattleFixture game;
         game.record->setYear(3);
         game.record->setMonth(4);
-        game.control->autowin = 2;
-        game.control->testevent = c.row + 1;
+        game.control->forcedBattleOutcome = 2;
+        game.control->forcedEventRow = c.row + 1;
         game.control->startEvent("平原");
         EXPECT_EQ(game.battles->monsterStrength(), c.strength) << "row " << c.row;
     }
@@ -137,8 +138,8 @@ TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
     for (const int row : {kSmallRow, kEliteRow, kBossRow, kCastleRow}) {
         BattleFixture game;
         game.record->setYear(INT32_MAX);
-        game.control->autowin = 2;
-        game.control->testevent = row + 1;
+        game.control->forcedBattleOutcome = 2;
+        game.control->forcedEventRow = row + 1;
         game.control->startEvent("平原");
         EXPECT_EQ(game.battles->monsterStrength(), INT32_MAX) << "row " << row;
     }
@@ -155,7 +156,7 @@ TEST(BattleWin, ExperienceFallsInEachClassesRange) {
         {kSmallRow, {1, 2}}, {kEliteRow, {2, 3, 4, 5}}, {kBossRow, {5, 6, 7, 8, 9, 10}}};
     for (const Case& c : cases) {
         BattleFixture game(static_cast<std::uint64_t>(c.row) + 3);
-        game.control->autowin = 2;
+        game.control->forcedBattleOutcome = 2;
         std::set<std::int32_t> seen;
         for (int i = 0; i < 300; ++i) {
             game.record->setNeedEXP(1000);
@@ -174,7 +175,7 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
     for (const Case& c : std::vector<Case>{{1, {12, 2, 140}}, {5, {60, 12, 720}}}) {
         for (const int row : {kSmallRow, kEliteRow, kBossRow}) {
             BattleFixture game;
-            game.control->autowin = 2;
+            game.control->forcedBattleOutcome = 2;
             game.record->setYear(c.year);
             const Haul before = haulOf(*game.record);
             game.fight(row);
@@ -200,7 +201,7 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
 // Twelve materials a year overflowed past year 178,956,970 and the haul came out negative.
 TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
     BattleFixture game;
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     game.record->setYear(INT32_MAX);
     game.fight(kSmallRow);
     const Haul after = haulOf(*game.record);
@@ -213,7 +214,7 @@ TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
 
 TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
     BattleFixture game(4);
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     game.fight(kBossRow);
     const std::string text = game.text();
     bool named = false;
@@ -227,7 +228,7 @@ TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
 TEST(BattleWin, TheBossNicknameIsShownOnceWhereverTheBossIsNamed) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         BattleFixture game(seed);
-        game.control->autowin = 2;
+        game.control->forcedBattleOutcome = 2;
         game.fight(kBossRow);
         const std::string text = game.text();
         const std::size_t open = text.find('(');
@@ -250,7 +251,7 @@ TEST(BattleWin, AHaulOnAFullPurseStopsAtTheLargestValue) {
     // Effect 100 at level 1: the bonus money, half the wins, is the whole haul again.
     const FixedBoost money(100.0f, 1);
     BattleFixture game(21);
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     game.control->moneyBoost = &money;
     for (int i = 0; i < 6; ++i) {
         game.record->setMoney(2147483600);
@@ -269,7 +270,7 @@ TEST(BattleWin, BoostsAtLevelZeroNeverDoubleOrAdd) {
     for (const AwakeningBoost* boost :
          {static_cast<const AwakeningBoost*>(nullptr), static_cast<const AwakeningBoost*>(&idle)}) {
         BattleFixture game(9);
-        game.control->autowin = 2;
+        game.control->forcedBattleOutcome = 2;
         game.control->expBoost = boost;
         game.control->moneyBoost = boost;
         for (int i = 0; i < 200; ++i) {
@@ -285,7 +286,7 @@ TEST(BattleWin, BoostsAtLevelZeroNeverDoubleOrAdd) {
 
 TEST(BattleWin, RaisedBoostsDoubleTheExperienceAndAddMoneyHalfTheTime) {
     BattleFixture game(21);
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     // Effect 100 at level 1: the experience is always doubled (a draw of exactly 1 aside).
     const FixedBoost exp(100.0f, 1);
     // Effect 10 at level 1 on 140: a bonus of 14, granted on a draw below one half.
@@ -324,7 +325,7 @@ TEST(BattleCards, EachClassDropsItsCardAtItsChance) {
                                      {kBossRow, 1.0 / 99.0, 8000}};
     for (const Case& c : cases) {
         BattleFixture game(static_cast<std::uint64_t>(c.row) + 40);
-        game.control->autowin = 2;
+        game.control->forcedBattleOutcome = 2;
         int drops = 0;
         for (int i = 0; i < c.battles; ++i) {
             const std::int32_t before = game.cardTotal();
@@ -342,7 +343,7 @@ TEST(BattleCards, EachClassDropsItsCardAtItsChance) {
 
 TEST(BattleCards, TheCardIsTheSpeciesTheTextNames) {
     BattleFixture game(5);
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     int checked = 0;
     for (int i = 0; i < 60 && checked < 10; ++i) {
         const std::vector<std::int32_t> before = [&] {
@@ -368,7 +369,7 @@ TEST(BattleCards, TheCardIsTheSpeciesTheTextNames) {
 
 TEST(BattleCards, LostBattlesDropNothing) {
     BattleFixture game(6);
-    game.control->autowin = 1;
+    game.control->forcedBattleOutcome = 1;
     for (const int row : {kSmallRow, kEliteRow, kBossRow}) {
         for (int i = 0; i < 50; ++i) {
             game.fight(row);
@@ -389,7 +390,7 @@ TEST(BattleDefeat, CostsAYearButNeverTheFirst) {
         game.record->setYear(year);
         const Haul before = haulOf(*game.record);
         const std::int32_t needEXP = game.record->needEXP();
-        game.control->autowin = 1;
+        game.control->forcedBattleOutcome = 1;
         game.battles->eventBattle();
         EXPECT_EQ(game.record->year(), after) << "from year " << year;
         EXPECT_EQ(game.record->needEXP(), needEXP);
@@ -411,7 +412,7 @@ TEST(BattleDefeat, TheDefeatTextKeepsTheDeathMarkerForTheDefeatStep) {
         game.record->setLevel(c.level);
         game.enterRow(c.row);
         const std::int32_t cards = game.cardTotal();
-        game.control->autowin = 1;
+        game.control->forcedBattleOutcome = 1;
         game.battles->eventBattle();
         const std::string text = game.control->storyText();
         EXPECT_TRUE(text.ends_with("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}")) << text;
@@ -426,7 +427,7 @@ TEST(BattleDefeat, BelowLevelTenTheStrongerClassesEndInAnEscapeStory) {
                                                    "觉察到了你的脚步声", "优先攻击了"};
     for (const int row : {kEliteRow, kBossRow}) {
         BattleFixture game(static_cast<std::uint64_t>(row) + 60);
-        game.control->autowin = 1;
+        game.control->forcedBattleOutcome = 1;
         game.record->setLevel(9);
         game.record->setYear(3);
         std::set<std::size_t> seen;
@@ -460,9 +461,9 @@ TEST(BattleDefeat, BelowLevelTenTheStrongerClassesEndInAnEscapeStory) {
 TEST(BattleMissions, EveryShownSlotCountsTheArrivalAndOnlyAWinTheKill) {
     BattleFixture game;
     const std::vector<FakeMission*> slots = game.addShownMissions(3, 2);
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     game.fight(kEliteRow);
-    game.control->autowin = 1;
+    game.control->forcedBattleOutcome = 1;
     game.fight(kSmallRow);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(slots[i]->arrivals, (std::vector<std::string>{"平原", "平原"})) << i;
@@ -503,7 +504,7 @@ TEST(BattleCastle, AtLevelFiftyTheCastleOffersTheChallenge) {
 
 TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
     BattleFixture game(31);
-    game.control->autowin = 2;
+    game.control->forcedBattleOutcome = 2;
     game.record->setLevel(50);
     const std::vector<FakeMission*> slots = game.addShownMissions(1, 1);
     constexpr int kChallenges = 600;
@@ -540,7 +541,7 @@ TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
     const std::vector<FakeMission*> slots = game.addShownMissions(1, 1);
     game.enterRow(kChallengeRow);
     const Haul before = haulOf(*game.record);
-    game.control->autowin = 1;
+    game.control->forcedBattleOutcome = 1;
     // The row's handler name is the battles' own; it must judge the challenge.
     game.battles->eventBattle();
     EXPECT_EQ(game.control->storyText(),
@@ -553,9 +554,9 @@ TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
 TEST(BattleCastle, TheChallengeIsJudgedAgainstTheDemonKingsStrength) {
     BattleFixture game(13);
     game.record->setLevel(50);
-    game.control->testevent = kChallengeRow + 1;
+    game.control->forcedEventRow = kChallengeRow + 1;
     game.control->startEvent("挑战魔王");
-    game.control->testevent = 0;
+    game.control->forcedEventRow = 0;
     // Level 50 alone is 350 against 51 in year 1, month 1.
     const double h = game.battles->heroStrength();
     ASSERT_EQ(game.battles->monsterStrength(), 51);

@@ -12,7 +12,7 @@
 #include "tables/GameTables.h"
 
 // The event engine with the battles, the monster picker and the card counts, as the game
-// screen wires them. Rows are forced through testevent, so a test picks the class.
+// screen wires them. Rows are forced through forcedEventRow, so a test picks the class.
 class BattleFixture : public EventFixture {
 public:
     // Square 2 is a plain ("平原"), square 19 the demon king's castle.
@@ -30,17 +30,17 @@ public:
 
     // One battle of the given event row on the plain, as a landing there starts it.
     void fight(int row) {
-        control->testevent = row + 1;
+        control->forcedEventRow = row + 1;
         landOn(kPlain);
-        control->testevent = 0;
+        control->forcedEventRow = 0;
     }
     // Makes `row` the current event with a won fight, so a test can run a handler on its
     // own and read the text exactly as the handler leaves it, before the later steps.
     void enterRow(int row) {
-        const std::int32_t autowin = control->autowin;
-        control->autowin = 2;
+        const std::int32_t forcedBattleOutcome = control->forcedBattleOutcome;
+        control->forcedBattleOutcome = 2;
         fight(row);
-        control->autowin = autowin;
+        control->forcedBattleOutcome = forcedBattleOutcome;
     }
     std::int32_t cardTotal() const {
         std::int32_t total = 0;

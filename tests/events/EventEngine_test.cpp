@@ -119,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, EventEngineMonsterWeights,
 
 TEST(EventEngineRowChoiceForced, TestEventForcesOneRowForEveryKey) {
     EventFixture game;
-    game.control->testevent = 3;
+    game.control->forcedEventRow = 3;
     for (const char* key : {"驿站", "基地", "铸造", "平原", "复活卡"}) {
         EXPECT_EQ(rowIndex(game.control->pickEventRow(key)), 2u) << key;
     }
     // A setting past the table forces nothing.
-    game.control->testevent = 23;
+    game.control->forcedEventRow = 23;
     EXPECT_EQ(rowIndex(game.control->pickEventRow("驿站")), 5u);
 }
 

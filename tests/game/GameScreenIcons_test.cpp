@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "app/DataDir.h"
 #include "board/Dice.h"
 #include "platform/IconTable.h"
 #include "platform/Image.h"
+#include "shell/DataDir.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
 

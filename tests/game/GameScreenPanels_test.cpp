@@ -212,10 +212,10 @@ protected:
         control.addHandler("eventBattle", [&control] {
             control.setStoryText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
         });
-        control.testevent = 1;
+        control.forcedEventRow = 1;
         game.harness.root().findComponent<Dice>()->dice_btn->setInteractable(false);
         control.onArrival(monsterSquare());
-        control.testevent = 0;
+        control.forcedEventRow = 0;
         game.harness.frame();
     }
     Square& monsterSquare() {

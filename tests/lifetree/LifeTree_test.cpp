@@ -216,7 +216,7 @@ TEST(LifeTreeHarvest, AboutTwoThirdsOfTheRewardsAreEnergy) {
         makeDue(game, last);
         game.record->setEnergy(0);
         game.record->setDiamonds(0);
-        game.tree->on_Button_lifereward();
+        game.tree->harvest();
         energy += game.record->energy();
         ASSERT_EQ(game.record->energy() + game.record->diamonds(), 19);
         last = game.clock->time;
@@ -232,7 +232,7 @@ TEST(LifeTreeHarvest, ClosingThePanelEarlyLosesNoReward) {
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(50);
     game.record->setDiamonds(0);
-    game.tree->on_Button_lifereward();
+    game.tree->harvest();
     game.harness().frames(60);
     game.close();
     const std::size_t shown = game.rewardTexts().size();
@@ -252,10 +252,10 @@ TEST(LifeTreeHarvest, NeverPaysTwice) {
     Button& harvest = *game.tree->Button_lifereward->getComponent<Button>();
     harvest.press();
     harvest.press();
-    game.tree->on_Button_lifereward();
+    game.tree->harvest();
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
     game.frameAt(game.clock->time.addHours(7.9));
-    game.tree->on_Button_lifereward();
+    game.tree->harvest();
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
 }
 
@@ -266,13 +266,13 @@ TEST(LifeTreeHarvest, AHarvestOnAClockFarAheadIsFollowedByAFullWaitFromTheReturn
     const DateTime back = LifeTreeFixture::kStart.addHours(8);
     makeDue(game, LifeTreeFixture::kStart.addHours(24 * 3650));
     game.record->setEnergy(0);
-    game.tree->on_Button_lifereward();
+    game.tree->harvest();
     ASSERT_EQ(game.record->energy() + game.record->diamonds(), 10);
 
     game.frameAt(back);
     EXPECT_FALSE(game.harvestShown());
     EXPECT_EQ(game.countdown(), "8:0:0");
-    game.tree->on_Button_lifereward();
+    game.tree->harvest();
     game.frameAt(back.addSeconds(8 * 3600 - 1));
     EXPECT_FALSE(game.harvestShown());
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
@@ -287,7 +287,7 @@ TEST(LifeTreeHarvest, ARestartInTheMiddleOfABurstNeitherRepeatsNorLosesIt) {
         LifeTreeFixture game(file.open());
         makeDue(game, LifeTreeFixture::kStart);
         game.record->setEnergy(0);
-        game.tree->on_Button_lifereward();
+        game.tree->harvest();
         game.harness().frames(30);  // half of the messages' second; the store has committed
     }
     LifeTreeFixture game(file.open());
@@ -296,7 +296,7 @@ TEST(LifeTreeHarvest, ARestartInTheMiddleOfABurstNeitherRepeatsNorLosesIt) {
     game.frameAt(due.addSeconds(10));
     EXPECT_FALSE(game.harvestShown());
     EXPECT_EQ(game.countdown(), "7:59:50");
-    game.tree->on_Button_lifereward();
+    game.tree->harvest();
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10);
 }
 

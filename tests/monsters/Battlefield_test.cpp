@@ -14,7 +14,7 @@
 namespace {
 
 struct Army {
-    std::int32_t farmer = 0, militia = 0, soldier = 0, knight = 0, royalknight = 0, warLeader = 0;
+    std::int32_t farmer = 0, militia = 0, soldier = 0, knight = 0, royalKnight = 0, warLeader = 0;
     bool operator==(const Army&) const = default;
 };
 
@@ -23,14 +23,14 @@ void setArmy(Battlefield& field, const Army& army) {
     field.setMilitia(army.militia);
     field.setSoldier(army.soldier);
     field.setKnight(army.knight);
-    field.setRoyalknight(army.royalknight);
+    field.setRoyalKnight(army.royalKnight);
     field.setWarLeader(army.warLeader);
     field.setAttack(field.attackOfArmy());
 }
 
 Army armyOf(const Battlefield& field) {
     return {field.farmer(), field.militia(),     field.soldier(),
-            field.knight(), field.royalknight(), field.warLeader()};
+            field.knight(), field.royalKnight(), field.warLeader()};
 }
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
@@ -137,8 +137,8 @@ TEST(BattlefieldArmy, ArmamentsShortOfMaterialsChangeNothing) {
     setArmy(*game.field, {3, 5, 1, 2, 0, 0});
     game.record->setCommonMaterials(89);
     game.record->setRareMaterials(19);
-    game.field->hand_normalBtn();
-    game.field->hand_prefectBtn();
+    game.field->upgradeNormally();
+    game.field->upgradePerfectly();
     EXPECT_EQ(armyOf(*game.field), (Army{3, 5, 1, 2, 0, 0}));
     EXPECT_EQ(game.record->commonMaterials(), 89);
     EXPECT_EQ(game.record->rareMaterials(), 19);
@@ -172,13 +172,13 @@ TEST(BattlefieldArmy, CallingFarmersNeedsFiveHundredMoneyWhateverTheCost) {
     MonsterFixture game;
     openPanel(game);
     game.record->setMoney(499);
-    ASSERT_EQ(game.field->suportPeople(), 0);
-    game.field->hand_callfarmerBtn();
+    ASSERT_EQ(game.field->supporters(), 0);
+    game.field->callFarmers();
     EXPECT_EQ(game.record->money(), 499);
     EXPECT_EQ(game.tips(), std::vector<std::string>{"金钱或资源不够"});
 
     game.record->setMoney(500);
-    game.field->hand_callfarmerBtn();
+    game.field->callFarmers();
     EXPECT_EQ(game.record->money(), 500) << "no supporters: the call costs nothing";
     EXPECT_TRUE(contains(game.tips(), "召集农民0"));
 }
@@ -343,7 +343,7 @@ TEST(BattlefieldFight, PopupsStayFewWhetherThePanelIsShownOrHidden) {
     EXPECT_LE(game.popups().size(), 1u) << "each blow's popup leaves before the next";
 
     for (int press = 0; press < 20; ++press) {
-        game.field->hand_callfarmerBtn();
+        game.field->callFarmers();
     }
     game.frames(1);
     EXPECT_EQ(game.tips().size(), Battlefield::kMostPopups);
@@ -393,7 +393,7 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         game.field->callMonster(MonsterFixture::greatMonster(2));
         game.frames(1);
         EXPECT_TRUE(game.panelShown());
-        EXPECT_FALSE(game.field->help_gameObject->active()) << "the fight, not the help";
+        EXPECT_FALSE(game.field->helpPanel->active()) << "the fight, not the help";
         EXPECT_TRUE(game.popups().empty()) << "nothing left from the last fight";
         EXPECT_FALSE(state.active());
         EXPECT_TRUE(game.field->fightDetails->active());
@@ -520,13 +520,13 @@ TEST(BattlefieldRestore, HealthAboveItsTotalIsBroughtToTheTotal) {
 
 TEST(BattlefieldMenu, TheEntryOpensTheFieldOnlyWithAMonsterOnIt) {
     MonsterFixture game;
-    game.menu->on_Button_battlefield();
+    game.menu->openBattlefield();
     EXPECT_FALSE(game.panelShown());
     EXPECT_EQ(game.floating(), std::vector<std::string>{"需要有召唤魔兽后才能进入！"});
 
     game.summonWithAttack(1, 1);
     game.field->object().setActive(false);
-    game.menu->on_Button_battlefield();
+    game.menu->openBattlefield();
     EXPECT_TRUE(game.panelShown());
 }
 
@@ -541,11 +541,11 @@ TEST(BattlefieldMenu, TheShareFlagDefaultsToOnAndIsStored) {
 TEST(BattlefieldHelp, TheHelpButtonTogglesTheHelpText) {
     MonsterFixture game;
     openPanel(game);
-    EXPECT_FALSE(game.field->help_gameObject->active());
+    EXPECT_FALSE(game.field->helpPanel->active());
     ASSERT_TRUE(game.field->help_btn->press());
-    EXPECT_TRUE(game.field->help_gameObject->active());
+    EXPECT_TRUE(game.field->helpPanel->active());
     ASSERT_TRUE(game.field->help_btn->press());
-    EXPECT_FALSE(game.field->help_gameObject->active());
+    EXPECT_FALSE(game.field->helpPanel->active());
 }
 
 TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBack) {
@@ -617,7 +617,7 @@ TEST(BattlefieldRestore, TroopsPastTheirRangeAreBroughtIntoItAndTheArmamentCosts
     EXPECT_EQ(game.field->farmer(), 50'000'000);
     EXPECT_EQ(game.store().getInt(Battlefield::kSoldierKey), 50'000'000);
     EXPECT_EQ(game.field->warLeader(), 0);
-    EXPECT_EQ(game.field->normal(), 1'000'000'000);
+    EXPECT_EQ(game.field->normalUpgradeCost(), 1'000'000'000);
     for (const std::string key :
          {"FARMER held 300000000", "SOLDIER held 300000000", "WARLEADER held -2"}) {
         EXPECT_EQ(std::count_if(
@@ -627,6 +627,6 @@ TEST(BattlefieldRestore, TroopsPastTheirRangeAreBroughtIntoItAndTheArmamentCosts
             << key;
     }
     game.record->setCommonMaterials(1000);
-    game.field->hand_normalBtn();
+    game.field->upgradeNormally();
     EXPECT_EQ(game.record->commonMaterials(), 1000) << "refused: the price is a billion";
 }

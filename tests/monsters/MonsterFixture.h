@@ -122,7 +122,7 @@ public:
         return texts;
     }
     std::vector<std::string> tips() const { return messagesUnder(field->object()); }
-    std::vector<std::string> popups() const { return messagesUnder(*field->hurt_parent); }
+    std::vector<std::string> popups() const { return messagesUnder(*field->popupPlace); }
     std::vector<std::string> floating() {
         return messagesUnder(*harness_.root().find("msg_parent"));
     }

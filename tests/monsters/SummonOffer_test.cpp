@@ -43,7 +43,7 @@ TEST(SummonOfferSummon, EachEntryShowsAndSpendsExactlyItsOwnThreeCards) {
         SummonOffer& item = game.entry(id);
         const std::vector<int> needed = neededIndexes(id);
         ASSERT_EQ(needed.size(), 3u);
-        EXPECT_EQ(item.warcraftName(), MonsterFixture::greatMonster(id).name);
+        EXPECT_EQ(item.monsterName(), MonsterFixture::greatMonster(id).name);
         EXPECT_EQ(item.warcraftCard_1_txt->text(), cardText(needed[0], 5 + needed[0]));
         EXPECT_EQ(item.warcraftCard_2_txt->text(), cardText(needed[1], 5 + needed[1]));
         EXPECT_EQ(item.warcraftCard_3_txt->text(), cardText(needed[2], 5 + needed[2]));

@@ -53,7 +53,7 @@ public:
         panel = &built.panel;
         adConfig = &built.adConfig;
         bridge = &built.bridge;
-        manage = &built.manage;
+        rewardedVideo = &built.rewardedVideo;
         video = &built.video;
         testBut = &harness.root().addChild("test_but");
         adConfig->testBut = testBut;
@@ -125,7 +125,7 @@ public:
     Object* testBut = nullptr;
     AdConfig* adConfig = nullptr;
     AdsSdkBridge* bridge = nullptr;
-    RewardedVideo* manage = nullptr;
+    RewardedVideo* rewardedVideo = nullptr;
     VideoRewards* video = nullptr;
 
 private:

@@ -11,8 +11,8 @@ TEST(VideoCooldown, FreshInstallWaitsACooldownFromTheFirstTick) {
     ads.setNetworkTime(AdsFixture::kStart);
     ads.play(1.1);
     ASSERT_TRUE(ads.harness.store().hasKey("ADSManagestarttimeToLoadads"));
-    EXPECT_GE(ads.manage->cooldownStart(), AdsFixture::kStart.addSeconds(0.9));
-    EXPECT_LE(ads.manage->cooldownStart(), AdsFixture::kStart.addSeconds(1.1));
+    EXPECT_GE(ads.rewardedVideo->cooldownStart(), AdsFixture::kStart.addSeconds(0.9));
+    EXPECT_LE(ads.rewardedVideo->cooldownStart(), AdsFixture::kStart.addSeconds(1.1));
     ads.service.answerLoads(true);
     ads.play(RewardedVideo::kCooldownSeconds - 2);
     EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
@@ -39,10 +39,10 @@ TEST(VideoCooldown, TheNoSeeLabelCountsTheSecondsLeft) {
     ads.play_button().press();
     ASSERT_TRUE(ads.service.finishVideo());
     ads.play(0.1);
-    const DateTime completed = ads.manage->cooldownStart();
+    const DateTime completed = ads.rewardedVideo->cooldownStart();
     ads.setNetworkTime(completed.addSeconds(150));
     ads.harness.frames(61);
-    EXPECT_EQ(ads.manage->cooldownSeconds, 50);
+    EXPECT_EQ(ads.rewardedVideo->cooldownSeconds, 50);
     EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(), "50");
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable());
@@ -54,7 +54,7 @@ TEST(VideoCooldown, AClockBehindTheStartWaitsLonger) {
     ads.play(1.1);
     ads.setNetworkTime(AdsFixture::kStart.addSeconds(-1000));
     ads.play(1);
-    EXPECT_GT(ads.manage->cooldownSeconds, 200) << "a clock behind the start waits longer";
+    EXPECT_GT(ads.rewardedVideo->cooldownSeconds, 200) << "a clock behind the start waits longer";
 }
 
 // The start of the cooldown as the save holds it when the true time returns. A start taken
@@ -83,9 +83,9 @@ TEST(VideoCooldown, AStoredStartFarAheadOrUnreadableStartsOneCooldownOver) {
         ads.harness.store().setString("ADSManagestarttimeToLoadads", c.stored);
         ads.setNetworkTime(now);
         ads.play(60.5);
-        EXPECT_NEAR(ads.manage->cooldownSeconds, c.leftAfterAMinute, 1) << c.name;
+        EXPECT_NEAR(ads.rewardedVideo->cooldownSeconds, c.leftAfterAMinute, 1) << c.name;
         EXPECT_EQ(ads.label("timeToLoadads_txt_nosee").text(),
-                  std::to_string(ads.manage->cooldownSeconds))
+                  std::to_string(ads.rewardedVideo->cooldownSeconds))
             << c.name;
         EXPECT_EQ(ads.logged(kLine), c.lines) << c.name;
     }
@@ -164,8 +164,8 @@ TEST(VideoReward, ARewardEarnedBeforeThePanelWasEverShownIsPaid) {
     AdsFixture ads(AdsFixture::defaultSettings(), false);
     ads.readyVideo();
     ASSERT_FALSE(ads.shown("video_panel"));
-    ASSERT_TRUE(ads.manage->isReady());
-    ads.manage->showRewardedVideo();
+    ASSERT_TRUE(ads.rewardedVideo->isReady());
+    ads.rewardedVideo->showRewardedVideo();
     ASSERT_TRUE(ads.service.finishVideo());
     ads.play(0.1);
     EXPECT_GE(ads.record->diamonds(), 3);
@@ -173,7 +173,7 @@ TEST(VideoReward, ARewardEarnedBeforeThePanelWasEverShownIsPaid) {
     EXPECT_EQ(ads.video->videosLeft(), 9);
     EXPECT_EQ(ads.messages().size(), 1u);
     ads.play(1);
-    EXPECT_GT(ads.manage->cooldownSeconds, 190) << "the cooldown starts again";
+    EXPECT_GT(ads.rewardedVideo->cooldownSeconds, 190) << "the cooldown starts again";
 
     ads.panel->setActive(true);
     ads.play(0.1);
@@ -206,16 +206,16 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     ads.play(RewardedVideo::kCooldownSeconds + 1);
     ads.service.answerLoads(true);
     ads.play(0.1);
-    ASSERT_TRUE(ads.manage->isReady());
+    ASSERT_TRUE(ads.rewardedVideo->isReady());
     ASSERT_TRUE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_FALSE(ads.play_button().interactable());
     const int diamonds = ads.record->diamonds();
-    ads.manage->completeVideo();
+    ads.rewardedVideo->completeVideo();
     EXPECT_EQ(ads.record->diamonds(), diamonds) << "nothing is paid past 0";
     EXPECT_EQ(ads.video->videosLeft(), 0);
     ads.video->setVideosLeft(-4);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
-    ads.video->onDayward();
+    ads.video->onNewDay();
     EXPECT_EQ(ads.video->videosLeft(), 10);
     ads.play(0.1);
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
@@ -271,7 +271,7 @@ TEST(VideoLoading, ALoadThatNeverAnswersIsGivenUp) {
     // The old load answering late changes nothing.
     ads.service.answerLoads(true);
     ads.play(0.1);
-    EXPECT_TRUE(ads.manage->isReady()) << "the new one is loaded";
+    EXPECT_TRUE(ads.rewardedVideo->isReady()) << "the new one is loaded";
 }
 
 TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
@@ -294,7 +294,7 @@ TEST(VideoLoading, PlayDoesNothingUntilAVideoIsLoaded) {
     ads.play(RewardedVideo::kCooldownSeconds + 2);
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_FALSE(ads.play_button().interactable());
-    ads.manage->showRewardedVideo();
+    ads.rewardedVideo->showRewardedVideo();
     ads.play(0.1);
     EXPECT_FALSE(ads.service.videoShown());
 }

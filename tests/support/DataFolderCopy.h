@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TablesAtStart.h"
+#include "shell/TablesAtStart.h"
 
 // A private copy of the game's data folder whose files a test may break.
 class DataFolderCopy {

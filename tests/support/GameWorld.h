@@ -84,10 +84,10 @@ public:
                         "{换行}{处理死亡}") {
         control->addHandler("eventBattle",
                             [this, defeatText] { control->setStoryText(defeatText); });
-        control->testevent = 1;
+        control->forcedEventRow = 1;
         dice->dice_btn->setInteractable(false);
         control->onArrival(square("副本"));
-        control->testevent = 0;
+        control->forcedEventRow = 0;
     }
     Square& square(const std::string& type) {
         for (int i = 0; i <= Square::kSquareCount; ++i) {

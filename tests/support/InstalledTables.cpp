@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/TablesAtStart.h"
+#include "shell/TablesAtStart.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TablesAtStart.h"
+#include "shell/TablesAtStart.h"
 
 namespace {
 

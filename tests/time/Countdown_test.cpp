@@ -141,7 +141,7 @@ TEST(Countdown, FirstActivationRaisesEnableTwiceAndExpiresInOrder) {
     recorder.attach(countdown);
     countdown.setTimeBeforeDisable(0.5f);
     object.setActive(true);
-    h.frame(0.25);  // m_Timer 0.25
+    h.frame(0.25);  // secondsLeft 0.25
     h.frame(0.25);  // exactly 0: not yet
     EXPECT_TRUE(countdown.enabled());
     h.frame(0.25);
@@ -187,7 +187,7 @@ TEST(Countdown, ReenablingHalfwayStartsFromTheFullLength) {
     h.frame(0.5);
     countdown.setEnabled(false);
     countdown.setEnabled(true);
-    EXPECT_FLOAT_EQ(countdown.m_Timer, 1.0f);
+    EXPECT_FLOAT_EQ(countdown.secondsLeft, 1.0f);
 }
 
 TEST(Countdown, SetTextWritesWholeSecondsUnlessTheLabelReadsEnd) {
@@ -200,13 +200,13 @@ TEST(Countdown, SetTextWritesWholeSecondsUnlessTheLabelReadsEnd) {
         const char* shown;
     };
     for (const Case& c : {Case{2.7f, "2"}, Case{0.4f, "0"}, Case{-0.3f, "0"}}) {
-        countdown.m_Timer = c.timer;
+        countdown.secondsLeft = c.timer;
         countdown.setText(label);
         EXPECT_EQ(label.text(), c.shown);
     }
     EXPECT_EQ(countdown.text, &label);
     label.setText("End");
-    countdown.m_Timer = 5;
+    countdown.secondsLeft = 5;
     countdown.setText(label);
     EXPECT_EQ(label.text(), "End");
 }

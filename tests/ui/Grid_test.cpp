@@ -36,4 +36,25 @@ TEST(Grid, PlacesAColumnAndRowDirectlyForListsThatFillByColumn) {
     EXPECT_EQ(cell.h, 30);
 }
 
+// Four cards of 200 over 860: the outer two touch the ends, the gaps between are all 20.
+TEST(Grid, SpreadsARowFromEndToEndWithEqualGaps) {
+    const Grid row = Grid::rowAcross({20, 92, 200, 270}, 860, 4);
+    const std::vector<float> lefts = {20, 240, 460, 680};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(row.cell(i).x, lefts[static_cast<std::size_t>(i)]) << "card " << i;
+        EXPECT_EQ(row.cell(i).y, 92) << "card " << i;
+    }
+    EXPECT_EQ(row.cell(3).x + row.cell(3).w, 20 + 860) << "the last card ends at the row's end";
+    // One cell has no gap to spread: it stays at the start, and a second row is not made.
+    EXPECT_EQ(Grid::rowAcross({20, 92, 200, 270}, 860, 1).cell(0).x, 20);
+}
+
+TEST(Grid, StacksAColumnWithTheGapBetweenCells) {
+    const Grid column = Grid::column({0, 10, 600, 108}, 10);
+    EXPECT_EQ(column.cell(0).y, 10);
+    EXPECT_EQ(column.cell(1).y, 128);
+    EXPECT_EQ(column.cell(2).y, 246);
+    EXPECT_EQ(column.cell(2).x, 0);
+}
+
 }  // namespace

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <vector>
 
-#include "app/DataDir.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlHandles.h"
+#include "shell/DataDir.h"
 
 namespace {
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Component.h"
+
+class PurchaseService;
+class HeroRecord;
+
+// The diamond shop's logic: diamonds for energy or money, and the credit of purchases.
+// It keeps nothing of its own; every amount lives in the hero's record.
+class DiamondShop : public Component {
+public:
+    HeroRecord* heroRecord = nullptr;
+    PurchaseService* purchases = nullptr;
+    std::function<void(std::int32_t)> onTestAction;
+
+    // value / 2 diamonds for value energy.
+    void buyEnergy(std::int32_t value);
+    // value / 1000 diamonds for value money.
+    void buyMoney(std::int32_t value);
+    // A completed purchase of diamonds that come with as much fame; nothing for 0 or less.
+    void creditDiamondsAndFame(std::int32_t value);
+    // A completed purchase of diamonds; nothing for an amount of 0 or less.
+    void creditDiamonds(std::int32_t cost);
+    void logTestAction(std::int32_t index);
+};

@@ -1,0 +1,146 @@
+#include "shell/GameApp.h"
+
+#include <chrono>
+
+#include "app/TimeConnection.h"
+#include "game/GameScreen.h"
+#include "game/LoadingScreen.h"
+#include "hero/FloatingMessages.h"
+#include "platform/Audio.h"
+#include "platform/DeviceClock.h"
+#include "platform/Log.h"
+#include "platform/SimulatedAdsService.h"
+#include "platform/SimulatedPurchaseService.h"
+#include "platform/Store.h"
+#include "platform/TimeService.h"
+#include "time/Countdown.h"
+#include "time/TimeController.h"
+#include "ui/ScreenRegistry.h"
+
+GameApp::GameApp(Options options)
+    : options_(std::move(options)),
+      store_(std::move(options_.store)),
+      deviceClock_(std::move(options_.deviceClock)),
+      audio_(std::move(options_.audio)),
+      rng_(options_.seed.value_or(std::random_device{}())) {
+    if (!options_.steadySeconds) {
+        options_.steadySeconds = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+    lastCheckpoint_ = options_.steadySeconds();
+    const Settings& settings = options_.settings;
+    TimeConnection connection = connectTime(settings, *deviceClock_, options_.timeInProcess);
+    http_ = std::move(connection.http);
+    timeService_ = std::move(connection.embedded);
+
+    screens_ = std::make_unique<Screens>(time_, *options_.measurer);
+    services_ = std::unique_ptr<GameServices>(
+        new GameServices{*store_, rng_, *deviceClock_, *screens_, *audio_, http_.get(),
+                         connection.url, options_.screenSize});
+    SimulatedAdsService::Options ads;
+    ads.loadDelaySeconds = settings.adLoadDelaySeconds;
+    ads.failureRate = settings.adFailureRate;
+    ads.bannerTop = GameScreen::kBannerTop;
+    // Its own random source, from the same seed: ad loads do not shift the game's draws.
+    ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,
+                                                 options_.seed.value_or(std::random_device{}()));
+    purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
+    services_->ads = ads_.get();
+    services_->purchases = purchases_.get();
+    services_->adsSettings = {settings.adAppId, settings.adRewardedUnit, settings.adBannerUnit,
+                              settings.adTestDevice, settings.isPublic};
+    screens_->registerScreen("game", [this] { return std::make_unique<GameScreen>(*services_); });
+    screens_->registerScreen("loading",
+                             [this] { return std::make_unique<LoadingScreen>(*services_); });
+    frame_ = std::make_unique<Frame>(*screens_, *store_, http_.get());
+    // One controller for the whole run, kept across screen changes.
+    screens_->persistent()
+        .root()
+        .addChild("TimeController")
+        .addComponent<TimeController>(*store_, *deviceClock_, rng_);
+}
+
+GameApp::~GameApp() {
+    // Screens first: their components still reach the store and the clocks.
+    frame_.reset();
+    screens_.reset();
+    shutdown();
+}
+
+void GameApp::startWithLoadingScreen() {
+    screens_->show("loading");
+}
+
+bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
+                    bool forceDraw) {
+    const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
+    // A game that never idles (a busy screen, a bot) still folds its log before it grows large;
+    // the fold costs a frame a few milliseconds, rarely.
+    constexpr std::uint64_t kMostLogBytes = 4 << 20;
+    if (store_->logBytes() > kMostLogBytes) {
+        checkpoint();
+    }
+    tellAboutMovedSave();
+    tellAboutSaving();
+    return drew;
+}
+
+void GameApp::tellAboutSaving() {
+    if (store_->saveFailing() == saveFailingTold_ || ScreenRegistry::find() == nullptr) {
+        return;
+    }
+    saveFailingTold_ = store_->saveFailing();
+    // The store keeps every change in memory and tries again each frame; the player must
+    // know that quitting now would lose them.
+    Object* message = FloatingMessages::show(
+        saveFailingTold_ ? "无法写入存档（磁盘已满？），进度暂存内存，正在重试"
+                         : "存档已恢复写入，进度已保存");
+    if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
+        countdown->setTimeBeforeDisable(6);
+    }
+}
+
+void GameApp::tellAboutMovedSave() {
+    if (movedSaveTold_ || !store_->movedAside() || ScreenRegistry::find() == nullptr) {
+        return;
+    }
+    movedSaveTold_ = true;
+    const std::string where = store_->movedAside()->filename().string();
+    Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
+    Object* message =
+        FloatingMessages::show("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
+    if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
+        countdown->setTimeBeforeDisable(6);
+    }
+}
+
+void GameApp::idle() {
+    audio_->idle();
+    // Every half minute of real time is plenty: the log only grows with real changes,
+    // and the size check after each frame keeps a busy one small. Never by game time: a
+    // bot's frames are minutes of it, and each fold costs two fdatasync calls.
+    constexpr double kSecondsBetweenCheckpoints = 30;
+    if (options_.steadySeconds() - lastCheckpoint_ >= kSecondsBetweenCheckpoints) {
+        checkpoint();
+    }
+}
+
+void GameApp::checkpoint() {
+    lastCheckpoint_ = options_.steadySeconds();
+    store_->checkpoint();
+}
+
+void GameApp::shutdown() {
+    if (store_) {
+        store_->commitAll();
+        store_->checkpoint();
+        if (store_->saveFailing() && !lossLogged_) {
+            lossLogged_ = true;
+            Log::write("store " + store_->path().string() +
+                       ": the last changes could not be saved and are lost");
+        }
+    }
+}

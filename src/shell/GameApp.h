@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "game/GameServices.h"
+#include "platform/Frame.h"
+#include "platform/GameTime.h"
+#include "platform/Input.h"
+#include "platform/Rng.h"
+#include "platform/Screens.h"
+#include "shell/Settings.h"
+
+class Audio;
+class DeviceClock;
+class HttpGetter;
+class Renderer;
+class SimulatedAdsService;
+class SimulatedPurchaseService;
+class Store;
+class TextMeasurer;
+class TimeService;
+
+// One run of the game: the platform services, the two screens and the frame. Both the
+// window and the headless driver run the game through it.
+class GameApp {
+public:
+    struct Options {
+        Settings settings;
+        std::unique_ptr<Store> store;
+        std::unique_ptr<DeviceClock> deviceClock;
+        std::unique_ptr<Audio> audio;
+        const TextMeasurer* measurer = nullptr;
+        std::optional<std::uint64_t> seed;
+        std::function<Vec2()> screenSize;
+        // With no time host set, answer the network clock inside the process instead of
+        // through the embedded service on loopback: no socket, no fault modes.
+        bool timeInProcess = false;
+        // Real elapsed seconds, for when to fold the store's log into its file; a steady
+        // clock when empty. Never game time: a bot's frames are minutes of it.
+        std::function<double()> steadySeconds;
+    };
+
+    explicit GameApp(Options options);
+    ~GameApp();
+
+    // Starts on the loading screen, which builds the game screen in the background.
+    void startWithLoadingScreen();
+
+    bool frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
+               bool forceDraw = false);
+    double idleTimeout(double ceiling) const { return frame_->idleTimeout(ceiling); }
+    // Draws the shown screen again from nothing, without running a frame.
+    void redrawAll(Renderer& renderer) { frame_->redrawAll(renderer); }
+
+    Screens& screens() { return *screens_; }
+    Store& store() { return *store_; }
+    Rng& rng() { return rng_; }
+    GameTime& time() { return time_; }
+    const DeviceClock& deviceClock() const { return *deviceClock_; }
+    // Null with a time host set, and when the time is answered in the process.
+    TimeService* embeddedTimeService() { return timeService_.get(); }
+    HttpGetter& http() { return *http_; }
+    GameServices& services() { return *services_; }
+    SimulatedAdsService& ads() { return *ads_; }
+    SimulatedPurchaseService& purchases() { return *purchases_; }
+
+    // The loop is about to sleep: a good moment to fold the store's log into its file,
+    // which would cost a frame several milliseconds if it fell inside one.
+    void idle();
+    // Commits and folds the store's log into its file; called when the run ends.
+    void shutdown();
+
+private:
+    void checkpoint();
+    void tellAboutMovedSave();
+    void tellAboutSaving();
+
+    Options options_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<DeviceClock> deviceClock_;
+    std::unique_ptr<Audio> audio_;
+    Rng rng_;
+    GameTime time_;
+    std::unique_ptr<TimeService> timeService_;
+    std::unique_ptr<HttpGetter> http_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<SimulatedAdsService> ads_;
+    std::unique_ptr<SimulatedPurchaseService> purchases_;
+    std::unique_ptr<GameServices> services_;
+    std::unique_ptr<Frame> frame_;
+    bool movedSaveTold_ = false;
+    bool saveFailingTold_ = false;
+    bool lossLogged_ = false;
+    double lastCheckpoint_ = 0;  // steady seconds
+};

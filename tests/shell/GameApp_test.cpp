@@ -1,0 +1,128 @@
+#include "shell/GameApp.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/EstimateTextMeasurer.h"
+#include "platform/Label.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/SilentAudio.h"
+#include "platform/Store.h"
+#include "platform/World.h"
+#include "platform/headless/NullRenderer.h"
+#include "shell/GameDriverHost.h"
+#include "support/FailingDisk.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole game on a save file, run by script frames as the headless driver runs it.
+class GameOnAFile : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("herodice-gameapp-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        auto clock = std::make_unique<ManualDeviceClock>();
+        clock_ = clock.get();
+        GameApp::Options options;
+        options.store = Store::open(save());
+        options.deviceClock = std::move(clock);
+        options.audio = std::make_unique<SilentAudio>();
+        options.measurer = &measurer_;
+        options.seed = 1;
+        options.screenSize = [] { return Vec2{960, 640}; };
+        options.steadySeconds = [this] { return steadySeconds_; };
+        app_ = std::make_unique<GameApp>(std::move(options));
+        host_ = std::make_unique<GameDriverHost>(*app_, *clock_, renderer_,
+                                                 GameDriverHost::Screenshot{});
+        host_->start();
+    }
+
+    void TearDown() override {
+        host_.reset();
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    fs::path save() const { return dir_ / "save.db"; }
+
+    // True when a shown label reads `text`.
+    bool showing(const std::string& text) {
+        bool found = false;
+        std::function<void(const Object&)> visit = [&](const Object& node) {
+            if (!node.activeInHierarchy()) {
+                return;
+            }
+            if (const Label* label = node.getComponent<Label>();
+                label != nullptr && label->text().find(text) != std::string::npos) {
+                found = true;
+            }
+            for (const auto& child : node.children()) {
+                visit(*child);
+            }
+        };
+        visit(host_->shownWorld()->root());
+        return found;
+    }
+
+    FailingDisk disk_;  // under the save, which opens on it
+    fs::path dir_;
+    EstimateTextMeasurer measurer_;
+    NullRenderer renderer_;
+    ManualDeviceClock* clock_ = nullptr;
+    double steadySeconds_ = 1000;  // the real clock, moved by hand
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameDriverHost> host_;
+};
+
+TEST_F(GameOnAFile, ScriptFramesKeepTheLogSmall) {
+    // 40 kB a frame: without a checkpoint the log would pass 100 MB.
+    for (int frame = 0; frame < 2500; ++frame) {
+        app_->store().setString("BULK", std::string(40'000, static_cast<char>('a' + frame % 26)));
+        host_->runFrame(1.0 / 60.0);
+    }
+    EXPECT_LT(fs::file_size(dir_ / "save.db-wal"), 16u << 20);
+    EXPECT_LT(app_->store().logBytes(), 8u << 20);
+}
+
+TEST_F(GameOnAFile, TheLogIsFoldedByRealTimeNeverByGameTime) {
+    // Two game hours in frames of a minute, as a bot plays, within one real moment.
+    for (int frame = 0; frame < 120; ++frame) {
+        app_->store().setInt("MONEY", frame);
+        host_->runFrame(60);
+    }
+    EXPECT_GT(app_->store().logBytes(), 0u) << "game time alone folded the log";
+
+    steadySeconds_ += 29;
+    app_->store().setInt("MONEY", 1);
+    host_->runFrame(60);
+    EXPECT_GT(app_->store().logBytes(), 0u);
+
+    steadySeconds_ += 1;
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_EQ(app_->store().logBytes(), 0u) << "half a real minute passed";
+}
+
+TEST_F(GameOnAFile, ThePlayerIsToldWhileTheSaveCannotBeWritten) {
+    const std::string failing = "无法写入存档";
+    EXPECT_FALSE(showing(failing));
+
+    disk_.setFull(true);
+    app_->store().setInt("MONEY", 321);
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_TRUE(app_->store().saveFailing());
+    EXPECT_TRUE(showing(failing));
+    EXPECT_EQ(app_->store().getInt("MONEY"), 321) << "the progress stays in memory";
+
+    disk_.setFull(false);
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_FALSE(app_->store().saveFailing());
+    EXPECT_TRUE(showing("存档已恢复写入"));
+}
+
+}  // namespace
