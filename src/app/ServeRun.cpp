@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/DataDir.h"
 #include "app/RunOptions.h"
 #include "app/WebFiles.h"
 #include "platform/SystemDeviceClock.h"
 #include "platform/TimeService.h"
+#include "shell/DataDir.h"
 
 namespace {
 

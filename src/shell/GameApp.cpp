@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/TimeConnection.h"
 #include "game/GameScreen.h"
 #include "game/LoadingScreen.h"
 #include "hero/FloatingMessages.h"
@@ -13,6 +12,7 @@
 #include "platform/SimulatedPurchaseService.h"
 #include "platform/Store.h"
 #include "platform/TimeService.h"
+#include "shell/TimeConnection.h"
 #include "time/Countdown.h"
 #include "time/TimeController.h"
 #include "ui/ScreenRegistry.h"

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/GameApp.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -14,6 +13,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserStorage.h"
+#include "shell/GameApp.h"
 
 namespace {
 

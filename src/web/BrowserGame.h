@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FramePacer.h"
 #include "platform/Input.h"
+#include "shell/FramePacer.h"
 
 class GameApp;
 class SdlWindow;

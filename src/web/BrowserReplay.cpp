@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "app/GameApp.h"
-#include "app/GameDriverHost.h"
 #include "platform/EstimateTextMeasurer.h"
 #include "platform/ManualDeviceClock.h"
 #include "platform/SilentAudio.h"
@@ -11,6 +9,8 @@
 #include "platform/SystemDeviceClock.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/NullRenderer.h"
+#include "shell/GameApp.h"
+#include "shell/GameDriverHost.h"
 
 int replayScript(const std::string& script, const std::filesystem::path& store,
                  std::string& output) {

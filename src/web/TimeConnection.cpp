@@ -1,14 +1,14 @@
 // The browser's time connection: the page's own origin answers the clock, through the
 // browser's fetch, and the device's clock stands in while it does not.
-#include "app/TimeConnection.h"
+#include "shell/TimeConnection.h"
 
 #include <chrono>
 
-#include "app/Settings.h"
 #include "platform/DeviceClock.h"
 #include "platform/FallbackTimeGetter.h"
 #include "platform/InProcessTimeService.h"
 #include "platform/web/FetchHttpGetter.h"
+#include "shell/Settings.h"
 
 TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {
     const DeviceClock* deviceClock = &clock;

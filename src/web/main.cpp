@@ -10,14 +10,14 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/GameApp.h"
-#include "app/TablesAtStart.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 #include "platform/SystemDeviceClock.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserStorage.h"
+#include "shell/GameApp.h"
+#include "shell/TablesAtStart.h"
 #include "web/BrowserGame.h"
 #include "web/BrowserReplay.h"
 

@@ -1,11 +1,11 @@
-#include "app/TimeConnection.h"
+#include "shell/TimeConnection.h"
 
 #include <chrono>
 
-#include "app/Settings.h"
 #include "platform/DeviceClock.h"
 #include "platform/HttpClient.h"
 #include "platform/InProcessTimeService.h"
+#include "shell/Settings.h"
 
 TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {
     TimeConnection connection;
