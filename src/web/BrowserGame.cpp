@@ -1,5 +1,7 @@
 #include "web/BrowserGame.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +24,47 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kIdleCeiling = 1.0;
 // A tab in the background gets no frames; its return is not replayed as one long frame.
 constexpr double kLongestFrame = 1.0;
+
+// Idle, the page's frames stop altogether: the browser's loop is paused, and a timer runs
+// the next due step by itself, so a waiting board asks the browser for a frame only when it
+// draws. Any input or change of the page's size resumes the frames at once.
+// clang-format off
+EM_JS(void, sleep_between_steps, (double milliseconds), {
+    if (!Module.herodiceWake) {
+        Module.herodiceWake = function() {
+            if (Module.herodiceTimer) {
+                clearTimeout(Module.herodiceTimer);
+                Module.herodiceTimer = 0;
+            }
+            if (Module.herodicePaused) {
+                Module.herodicePaused = false;
+                Browser.mainLoop.resume();
+            }
+        };
+        ['pointerdown', 'pointerup', 'pointermove', 'touchstart', 'touchend', 'keydown', 'keyup',
+         'resize', 'orientationchange', 'focus'].forEach(function(name) {
+            window.addEventListener(name, Module.herodiceWake, true);
+        });
+    }
+    if (!Module.herodicePaused) {
+        Module.herodicePaused = true;
+        Browser.mainLoop.pause();
+    }
+    if (Module.herodiceTimer) {
+        clearTimeout(Module.herodiceTimer);
+    }
+    Module.herodiceTimer = setTimeout(function() {
+        Module.herodiceTimer = 0;
+        Module._herodice_step();
+    }, milliseconds);
+});
+
+EM_JS(void, step_every_frame, (), {
+    if (Module.herodiceWake) {
+        Module.herodiceWake();
+    }
+});
+// clang-format on
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -58,7 +101,7 @@ void BrowserGame::step() {
     input_.clear();
     window_->waitEvents(input_, 0);
     const double now = steadySeconds();
-    // The browser's frames come every 1/60 s; between the game's, only input wakes it.
+    // The browser's frames come every 1/60 s while the game moves; input may come early.
     if (input_.empty() && !window_->resizePending() && now < nextFrameAt_) {
         return;
     }
@@ -72,8 +115,10 @@ void BrowserGame::step() {
         app_->idle();
         persistIfWritten();
         nextFrameAt_ = now + idleFor;
+        sleep_between_steps(idleFor * 1000);
     } else {
         nextFrameAt_ = pacer_.nextDue();
+        step_every_frame();
     }
 }
 

@@ -12,9 +12,10 @@
 class GameApp;
 class SdlWindow;
 
-// The game in a browser tab: the browser calls step() before each of its frames, and a
-// step runs a frame of the game only when one is due, input arrived or the canvas changed,
-// so a waiting board costs the tab next to nothing. The save is copied to IndexedDB after
+// The game in a browser tab: the browser calls step() before each of its frames while the
+// game moves; while it waits, the frames stop and a timer calls step() when the next one is
+// due. A step runs a frame of the game only when one is due, input arrived or the canvas
+// changed. The save is copied to IndexedDB after
 // every frame that wrote it, and when the page is hidden or left.
 class BrowserGame {
 public:

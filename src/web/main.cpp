@@ -111,6 +111,11 @@ void start(bool kept) {
 
 }  // namespace
 
+// The step a timer runs while the page's frames are paused.
+extern "C" EMSCRIPTEN_KEEPALIVE void herodice_step() {
+    step(nullptr);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void herodice_page_hidden() {
     if (theGame()) {
         theGame()->pageHidden();
