@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build against the desktop build on this machine, in interleaved rounds:
 #   size   the files of build/web, and their gzip and brotli sizes
-#   start  page navigation to a pressable dice in headless Chromium (software rendering),
-#          against launch to a pressable dice of the desktop window under Xvfb
+#   start  page navigation to a pressable dice in headless Chromium (software rendering) on
+#          a second visit, against launch to a pressable dice of the desktop window under
+#          Xvfb on a second start; the first visit, with nothing cached, beside it
 #   idle   CPU per second of the whole browser while the board waits, against the desktop
 #          window's waiting board; also less what the browser costs with an empty page
 # Usage: bench/web.sh [BUILD_DIR [WEB_DIR [ROUNDS]]]   (a release build and scripts/web)
@@ -92,17 +93,26 @@ desktop() {
     echo "$(echo "$at - $start" | bc) $(echo "($after - $before) / $ticks_per_second / ($to - $from)" | bc -l)"
 }
 
+# A save from an earlier run, as a player's second start has.
+"$build/herodice" --settings "$work/none.toml" --store "$work/save.db" --verbose \
+    2>"$work/warm.log" >/dev/null &
+warm=$!
+for _ in $(seq 4000); do grep -q "dice pressable" "$work/warm.log" && break; sleep 0.005; done
+kill "$warm" 2>/dev/null || true
+wait "$warm" 2>/dev/null || true
+
 echo "== start and idle, $rounds rounds of $settle s settling and $quiet s measured"
 : >"$work/rounds"
 for round in $(seq "$rounds"); do
     read -r desktop_start desktop_idle < <(desktop)
     measured=$(node "$bench_node/web_measure.mjs" "$url" "$settle" "$quiet")
     web_start=$(awk '$1 == "start" {print $2}' <<<"$measured")
+    web_first=$(awk '$1 == "first" {print $2}' <<<"$measured")
     web_idle=$(awk '$1 == "idle" {print $2}' <<<"$measured")
     blank=$(awk '$1 == "blank" {print $2}' <<<"$measured")
-    printf 'round %d: desktop start %.3f s idle %.4f; browser start %.3f s idle %.4f (empty page %.4f)\n' \
-        "$round" "$desktop_start" "$desktop_idle" "$web_start" "$web_idle" "$blank"
-    echo "$desktop_start $desktop_idle $web_start $web_idle $blank" >>"$work/rounds"
+    printf 'round %d: desktop start %.3f s idle %.4f; browser start %.3f s (first visit %.3f s) idle %.4f (empty page %.4f)\n' \
+        "$round" "$desktop_start" "$desktop_idle" "$web_start" "$web_first" "$web_idle" "$blank"
+    echo "$desktop_start $desktop_idle $web_start $web_idle $blank $web_first" >>"$work/rounds"
 done
 
 spread() {  # awk expression over the columns
@@ -110,5 +120,6 @@ spread() {  # awk expression over the columns
         awk '{v[NR] = $1} END {printf "%.2f / %.2f / %.2f", v[1], v[int((NR + 1) / 2)], v[NR]}'
 }
 echo "browser start / desktop start, min / median / max:         $(spread '$3 / $1')   goal <= 1.5"
+echo "browser first visit / desktop start:                       $(spread '$6 / $1')"
 echo "browser idle / desktop idle:                               $(spread '$4 / $2')   goal <= 2"
 echo "(browser idle - empty page) / desktop idle:                $(spread '($4 - $5) / $2')"

@@ -1,5 +1,7 @@
 // One measurement of the browser build in headless Chromium, printed as "name value" lines:
-//   start   seconds from the page's navigation to a pressable dice
+//   first   seconds from the page's first navigation to a pressable dice (nothing cached)
+//   start   the same for the next visit, as a player's second start: the build cached by
+//           the service worker, a save in IndexedDB
 //   idle    CPU seconds per second of every Chromium process while the board waits
 //   blank   the same for an empty page in the same browser: what Chromium costs anyway
 // node web_measure.mjs URL SETTLE_SECONDS QUIET_SECONDS
@@ -70,14 +72,18 @@ try {
   await sleep(settle);
   console.log(`blank ${(await cpuPerSecond(pid)).toFixed(4)}`);
 
-  const started = Date.now();
-  await page.goto(url);
-  await page.waitForFunction(() => {
-    if (typeof Module === 'undefined' || !Module.ccall || !document.body.dataset.started) return false;
-    const dice = JSON.parse(Module.ccall('herodice_find', 'string', ['string'], ['dice_btn']));
-    return dice.found && dice.shown && dice.interactable;
-  }, { polling: 5, timeout: 60000 });
-  console.log(`start ${((Date.now() - started) / 1000).toFixed(3)}`);
+  for (const visit of ['first', 'start']) {
+    const started = Date.now();
+    await page.goto(url);
+    await page.waitForFunction(() => {
+      if (typeof Module === 'undefined' || !Module.ccall || !document.body.dataset.started) return false;
+      const dice = JSON.parse(Module.ccall('herodice_find', 'string', ['string'], ['dice_btn']));
+      return dice.found && dice.shown && dice.interactable;
+    }, { polling: 5, timeout: 60000 });
+    console.log(`${visit} ${((Date.now() - started) / 1000).toFixed(3)}`);
+    // The service worker takes the build in the background on the first visit.
+    if (visit === 'first') await sleep(3000);
+  }
   await sleep(settle);
   console.log(`idle ${(await cpuPerSecond(pid)).toFixed(4)}`);
 } finally {
