@@ -136,10 +136,16 @@ std::string BrowserGame::describe(std::string_view name) {
     if (found == nullptr) {
         return "{\"found\":false}";
     }
-    const Rect pixels = window_->renderer().viewport().toPixels(found->worldRect());
+    const SdlRenderer& renderer = window_->renderer();
+    Rect pixels = renderer.viewport().toPixels(found->worldRect());
+    Vec2 canvas = window_->pixelSize();
+    if (renderer.turned()) {
+        // Where the turned frame shows it: the frame's top runs down the canvas's right edge.
+        canvas = {canvas.y, canvas.x};
+        pixels = {canvas.x - pixels.y - pixels.h, pixels.x, pixels.h, pixels.w};
+    }
     const Label* label = found->getComponent<Label>();
     const Button* button = found->getComponent<Button>();
-    const Vec2 canvas = window_->pixelSize();
     std::string json = "{\"found\":true,\"shown\":";
     json += found->activeInHierarchy() ? "true" : "false";
     json += ",\"interactable\":";

@@ -79,6 +79,8 @@ void start(bool kept) {
     windowOptions.fonts = {settings.cjkFont, settings.symbolFont, settings.emojiFont};
     windowOptions.picturesDir = settings.picturesDir;
     windowOptions.iconsDir = settings.iconsDir;
+    // The board is landscape: on a phone held upright it turns to fill the screen.
+    windowOptions.turnWhenUpright = true;
     auto window = std::make_unique<SdlWindow>(windowOptions);
 
     GameApp::Options game;

@@ -32,10 +32,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts,
     refreshViewport();
 }
 
+void SdlRenderer::turnWhenUpright(bool turns) {
+    turnsUpright_ = turns;
+    refreshViewport();
+}
+
 void SdlRenderer::refreshViewport() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    turned_ = turnsUpright_ && frameStore_ == FrameStore::Texture && height > width;
+    if (turned_) {
+        std::swap(width, height);
+    }
     if (width != outputSize_.x || height != outputSize_.y) {
         wholeFrameStale_ = true;
     }
@@ -128,7 +137,16 @@ bool SdlRenderer::endFrame() {
         SDL_SetRenderTarget(renderer_, nullptr);
         if (!areas.empty()) {
             SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, frameTexture_.get(), nullptr, nullptr);
+            if (turned_) {
+                // The frame's size is the output's turned: centred, it covers the output.
+                const SDL_Rect shown{(outputSize_.y - outputSize_.x) / 2,
+                                     (outputSize_.x - outputSize_.y) / 2, outputSize_.x,
+                                     outputSize_.y};
+                SDL_RenderCopyEx(renderer_, frameTexture_.get(), nullptr, &shown, 90, nullptr,
+                                 SDL_FLIP_NONE);
+            } else {
+                SDL_RenderCopy(renderer_, frameTexture_.get(), nullptr, nullptr);
+            }
         }
     }
     std::erase_if(texts_, [this](const auto& entry) {

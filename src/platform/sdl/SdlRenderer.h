@@ -52,6 +52,14 @@ public:
     void refreshViewport();
     const DesignViewport& viewport() const { return viewport_; }
 
+    // With it set, an output taller than wide shows the frame turned a quarter clockwise, so
+    // the board fills a phone held upright instead of a strip a third of its height. Only a
+    // kept frame in a texture can be turned.
+    void turnWhenUpright(bool turns);
+    bool turned() const { return turned_; }
+    // The size of the frame the game lays out in: the output's, or its turn.
+    SDL_Point frameSize() const { return outputSize_; }
+
     // Releases the text texture of a widget that is gone.
     void forget(const void* cacheKey);
     // After the graphics device was lost, every texture has to be made again.
@@ -112,7 +120,9 @@ private:
     std::filesystem::path picturesDir_;
     FrameStore frameStore_;
     DesignViewport viewport_;
-    SDL_Point outputSize_{0, 0};
+    SDL_Point outputSize_{0, 0};  // of the frame: the output's size, or its turn
+    bool turnsUpright_ = false;
+    bool turned_ = false;
     TextureHandle frameTexture_;
     bool frameDrawn_ = false;
     bool wholeFrameStale_ = true;

@@ -164,6 +164,7 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir,
                                               IconTable::load(options.iconsDir),
                                               frameStoreFor(sdlRenderer_.get()));
+    renderer_->turnWhenUpright(options.turnWhenUpright);
 }
 
 SdlWindow::~SdlWindow() = default;
@@ -200,10 +201,8 @@ bool SdlWindow::consumeResized() {
 }
 
 Vec2 SdlWindow::pixelSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    const SDL_Point frame = renderer_->frameSize();
+    return {static_cast<float>(frame.x), static_cast<float>(frame.y)};
 }
 
 void SdlWindow::present() {
@@ -335,5 +334,10 @@ Vec2 SdlWindow::designPoint(float windowX, float windowY) const {
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &pixelWidth, &pixelHeight);
     const float scaleX = windowWidth > 0 ? static_cast<float>(pixelWidth) / windowWidth : 1;
     const float scaleY = windowHeight > 0 ? static_cast<float>(pixelHeight) / windowHeight : 1;
-    return renderer_->viewport().toDesign({windowX * scaleX, windowY * scaleY});
+    const Vec2 pixel{windowX * scaleX, windowY * scaleY};
+    if (renderer_->turned()) {
+        // Turned clockwise: the frame's top runs down the output's right edge.
+        return renderer_->viewport().toDesign({pixel.y, static_cast<float>(pixelWidth) - pixel.x});
+    }
+    return renderer_->viewport().toDesign(pixel);
 }

@@ -30,6 +30,8 @@ public:
         std::string applicationId;
         // A PNG for the title bar and task switcher; none when empty or unreadable.
         std::filesystem::path iconFile;
+        // Turn the board a quarter when the window is taller than wide (a phone's browser).
+        bool turnWhenUpright = false;
     };
 
     // No display to show a window on: SDL found no video device, or only one that draws
@@ -54,7 +56,8 @@ public:
     bool consumeResized();
     bool resizePending() const { return resized_; }
 
-    // The drawable size in pixels, as a game asks for its screen's width and height.
+    // The drawable size in pixels, as a game asks for its screen's width and height; turned
+    // with the board when the board is.
     Vec2 pixelSize() const;
 
     SdlRenderer& renderer() { return *renderer_; }

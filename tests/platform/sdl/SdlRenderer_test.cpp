@@ -220,6 +220,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, SdlRendererLetterbox,
                                     std::to_string(c.insideBar.y);
                          });
 
+// A phone held upright: the frame is laid out landscape and shown turned clockwise, so the
+// design's top-left corner is the output's top-right and the board fills the output.
+TEST_F(SdlRendererTest, AnUprightOutputShowsTheFrameTurnedAQuarter) {
+    resize(640, 960);
+    renderer_->turnWhenUpright(true);
+    ASSERT_TRUE(renderer_->turned());
+    EXPECT_EQ(renderer_->frameSize().x, 960);
+    EXPECT_EQ(renderer_->frameSize().y, 640);
+    const SurfaceHandle kept = frame([](SdlRenderer& r) {
+        r.fillRect({0, 0, 20, 20}, Color{255, 0, 0, 255});
+        r.fillRect({940, 620, 20, 20}, Color{0, 255, 0, 255});
+    });
+    EXPECT_EQ(pixelAt(kept.get(), 5, 5), (Color{255, 0, 0, 255})) << "the kept frame is upright";
+    // What the output shows.
+    EXPECT_EQ(pixelAt(target_.get(), 634, 5), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(target_.get(), 5, 954), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(target_.get(), 320, 480), kClear);
+
+    renderer_->turnWhenUpright(false);
+    EXPECT_FALSE(renderer_->turned());
+    EXPECT_EQ(renderer_->frameSize().x, 640);
+}
+
 TEST_F(SdlRendererTest, RectsAreScaledIntoTheDesignArea) {
     resize(1920, 1280);
     const SurfaceHandle shot = frame([](SdlRenderer& r) {
