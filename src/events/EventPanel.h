@@ -26,8 +26,9 @@ public:
     // Long stories scroll; the menu strip under the choices takes the rest of the ring,
     // the equipment line and a banner strip the top of it.
     static constexpr Rect kStoryRect{96, 186, 768, 232};
-    // The dice sits at the right, beside the choices and the menu strip.
-    static constexpr Rect kButtonRow{96, 424, 668, 46};
+    // The dice sits at the right, beside the choices and the menu strip; the row ends short
+    // of the auto-roll switch above the dice (x 756).
+    static constexpr Rect kButtonRow{96, 424, 652, 46};
     static constexpr float kStoryFont = Theme::kBodyFont;
     static constexpr float kStoryPadding = 12;
     // The story's width: the panel less its margins and the scroll buttons' column.
