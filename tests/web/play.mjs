@@ -167,7 +167,9 @@ try {
   const energyAfter = await text(phone, 'playtimes_txt');
   await tap(phone, 'dice_btn');
   await new Promise((resolve) => setTimeout(resolve, 2500));
-  check((await text(phone, 'playtimes_txt')) !== energyAfter, 'the dice works by touch on a phone held upright');
+  const phoneEnergy = await text(phone, 'playtimes_txt');
+  check(phoneEnergy !== energyAfter, 'the dice works by touch on a phone held upright');
+  await settled(phone);
 
   // The same scripts leave the same stores in the browser and on the desktop.
   await phone.close();
@@ -197,6 +199,26 @@ try {
     const onDesktop = dump(desktopStore);
     const rows = inBrowser.trim().split('\n').length;
     check(inBrowser === onDesktop, `${name}: the browser's store equals the desktop's (${rows} rows)`);
+  }
+
+  // Offline once loaded: with the server gone, the service worker's copy plays on.
+  if (process.env.HERODICE_SERVER_PID) {
+    await replays.evaluate(() => navigator.serviceWorker.ready);
+    process.kill(Number(process.env.HERODICE_SERVER_PID));
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const offline = await browser.newPage();
+    await replays.close();
+    await offline.setViewport({ width: 960, height: 640, hasTouch: true });
+    await openGame(offline, url);
+    // The record shows once the game screen has read the save.
+    let energy = '';
+    for (let wait = 0; wait < 50 && energy !== phoneEnergy; ++wait) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      energy = await text(offline, 'playtimes_txt');
+    }
+    check(energy === phoneEnergy, `the game starts offline from the service worker's copy, its save kept (${energy})`);
+    check((await text(offline, 'money_txt')) === kept.money_txt, 'the money is there offline too');
+    await offline.screenshot({ path: path.join(outDir, 'offline-960x640.png') });
   }
 } catch (error) {
   check(false, `${error.message}`);

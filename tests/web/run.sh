@@ -39,7 +39,8 @@ fi
 
 # Scripts that set their own clock, so the stores they leave do not depend on the hour.
 source_dir=$(cd "$here/../.." && pwd)
-node "$work/play.mjs" "$url" "$work/screenshots" "$herodice" \
+# The last step plays offline: it ends the server itself.
+HERODICE_SERVER_PID=$server node "$work/play.mjs" "$url" "$work/screenshots" "$herodice" \
     "$source_dir/tests/data/every_panel_session.txt" \
     "$source_dir/tests/driver/life_tree_harvest.txt" \
     "$source_dir/tests/driver/town_bar_and_street.txt"
