@@ -43,4 +43,5 @@ source_dir=$(cd "$here/../.." && pwd)
 HERODICE_SERVER_PID=$server node "$work/play.mjs" "$url" "$work/screenshots" "$herodice" \
     "$source_dir/tests/data/every_panel_session.txt" \
     "$source_dir/tests/driver/life_tree_harvest.txt" \
-    "$source_dir/tests/driver/town_bar_and_street.txt"
+    "$source_dir/tests/driver/town_bar_and_street.txt" \
+    "$source_dir/tests/driver/developer_regex_tryout.txt"
