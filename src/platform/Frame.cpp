@@ -113,15 +113,15 @@ double Frame::idleTimeout(double ceiling) const {
     if (goingOn_ || shown->dirty() || shown->tweening() || screens_.building()) {
         return 0;
     }
+    if (http_ != nullptr && http_->repliesReady()) {
+        return 0;
+    }
     double timeout = ceiling;
     for (const World* world : {shown, static_cast<const World*>(&persistent)}) {
         const double due = world->secondsUntilNextTask();
         if (due >= 0) {
             timeout = std::min(timeout, due / std::max(world->time().timeScale, 1e-6));
         }
-    }
-    if (http_ != nullptr && http_->repliesReady()) {
-        return 0;
     }
     if (http_ != nullptr && http_->inFlight() > 0) {
         // Replies wake nobody: poll them briskly while any is outstanding.
