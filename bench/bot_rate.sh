@@ -28,12 +28,19 @@ run() {
     echo "$name $wall $cpu" >>"$work/results"
 }
 
+# The memory and file runs of a build go side by side: each is one thread on a machine of
+# many cores, and run one after the other they met different loads, which moved their
+# ratio by more than the file costs.
 bots() {  # BUILD PREFIX
     local dir=$1 prefix=$2
-    run "${prefix}memory" "$dir/herodice" bot --presses "$presses" --seed 1 --strategy greedy
-    rm -f "$work/save.db"*
+    rm -f "$work/${prefix}save.db"*
+    run "${prefix}memory" "$dir/herodice" bot --presses "$presses" --seed 1 --strategy greedy &
+    local memory=$!
     run "${prefix}file" "$dir/herodice" bot --presses "$presses" --seed 1 --strategy greedy \
-        --store "$work/save.db"
+        --store "$work/${prefix}save.db" &
+    local file=$!
+    wait "$memory" || exit 1
+    wait "$file" || exit 1
 }
 
 : >"$work/results"

@@ -164,7 +164,7 @@ int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFr
             if (idleFor > kFrameSeconds) {
                 app.idle();
             }
-            const double due = pacer.nextDue();
+            const double due = app.replyReady() ? steadySeconds() : pacer.nextDue();
             if (!waitForFrame(window, input, due, std::max(due, steadySeconds() + idleFor))) {
                 break;
             }

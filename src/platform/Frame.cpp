@@ -27,14 +27,15 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
         }
     }
     // 2. Completed HTTP requests, on this thread.
-    if (http_ != nullptr) {
-        http_->poll();
-    }
+    const std::uint64_t changesBeforeAnswers = changesOf(shown);
+    const std::size_t answers = http_ != nullptr ? http_->poll() : 0;
+    const std::uint64_t changesAfterAnswers = changesOf(shown);
     // 3. Per-frame updates of every live component, in tree order.
     persistent.runUpdates();
     if (shown != nullptr) {
         shown->runUpdates();
     }
+    const std::uint64_t changesAfterUpdates = changesOf(shown);
     // 4. Timed tasks.
     persistent.runTasks();
     if (shown != nullptr) {
@@ -45,6 +46,12 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
     if (shown != nullptr) {
         shown->runTweens();
     }
+    // A frame whose one news was an answer, which only the updates followed (the clock's
+    // new second in its label and the countdowns), changed once; anything else that drew
+    // may go on changing in the next frame.
+    const bool followedAnAnswer = answers > 0 && input.empty() && !goingOn_ &&
+                                  changesAfterAnswers == changesBeforeAnswers &&
+                                  changesOf(shown) == changesAfterUpdates;
     // Boundary: deferred destruction, panels shown this frame raised to the top, a piece
     // of a background load, a screen switch.
     persistent.flushDestroyed();
@@ -76,7 +83,16 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
         store_.commit();
     }
     lastFrameDrew_ = drew;
+    goingOn_ = drew && !(followedAnAnswer && !switched);
     return drew;
+}
+
+bool Frame::replyReady() const {
+    return http_ != nullptr && http_->repliesReady() && !lastFrameDrew_;
+}
+
+std::uint64_t Frame::changesOf(const World* world) {
+    return world != nullptr ? world->changes() : 0;
 }
 
 void Frame::redrawAll(Renderer& renderer) {
@@ -94,7 +110,10 @@ double Frame::idleTimeout(double ceiling) const {
     }
     // Whatever changed in the last frame (a bar creeping, a message rising) most likely
     // changes again in the next one; a screen being built needs a frame per step.
-    if (lastFrameDrew_ || shown->dirty() || shown->tweening() || screens_.building()) {
+    if (goingOn_ || shown->dirty() || shown->tweening() || screens_.building()) {
+        return 0;
+    }
+    if (http_ != nullptr && http_->repliesReady()) {
         return 0;
     }
     double timeout = ceiling;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/Geometry.h"
@@ -9,6 +10,7 @@ class HttpGetter;
 class Renderer;
 class Screens;
 class Store;
+class World;
 
 // One frame of the game, in the one order every backend runs it.
 class Frame {
@@ -25,8 +27,14 @@ public:
     void redrawAll(Renderer& renderer);
 
     // Seconds the loop may sleep before the next frame is needed, at most `ceiling`: none
-    // while something is changing (the last frame drew) or a screen is being built.
+    // while something is changing (the last frame drew, unless all it drew followed an
+    // answer), a reply is ready or a screen is being built.
     double idleTimeout(double ceiling) const;
+    // Whether a reply answered inside the process waits and nothing is going on: the next
+    // frame may run at once instead of at the frame rate, since the last one drew nothing
+    // that the next could follow too closely. The clock's tick and its answer then take
+    // one wake of the loop, not two.
+    bool replyReady() const;
 
     static constexpr Color kClearColor{18, 22, 34, 255};
     // Quiet changes (a town's growth) reach the disk at least this often: a crash loses
@@ -37,6 +45,10 @@ private:
     Screens& screens_;
     Store& store_;
     HttpGetter* http_;
+    static std::uint64_t changesOf(const World* world);
+
     bool lastFrameDrew_ = false;
+    // The last frame drew something that may change again in the next one.
+    bool goingOn_ = false;
     double secondsSinceCommitAll_ = 0;
 };

@@ -120,7 +120,7 @@ bool HttpClient::get(std::string url, Completion onDone) {
     return true;
 }
 
-void HttpClient::poll() {
+std::size_t HttpClient::poll() {
     int stillRunning = 0;
     curl_multi_perform(transfers_->multi, &stillRunning);
 
@@ -148,6 +148,7 @@ void HttpClient::poll() {
             onDone(response);
         }
     }
+    return finished.size();
 }
 
 void HttpClient::waitForNewReplies(std::chrono::milliseconds limit) {

@@ -28,7 +28,7 @@ public:
     // False, and onDone is never called, when maxInFlight requests are already running or
     // the request cannot be set up; otherwise onDone runs exactly once, inside a later poll().
     bool get(std::string url, Completion onDone) override;
-    void poll() override;
+    std::size_t poll() override;
     std::size_t inFlight() const override;
 
     // Requests that outlived an earlier wait are not waited for again.

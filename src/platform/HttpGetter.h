@@ -24,8 +24,12 @@ public:
     // False, and onDone is never called, when the request cannot be started; otherwise
     // onDone runs exactly once, inside a later poll().
     virtual bool get(std::string url, Completion onDone) = 0;
-    virtual void poll() = 0;
+    // Returns how many completions it ran.
+    virtual std::size_t poll() = 0;
     virtual std::size_t inFlight() const = 0;
+    // Whether the next poll() has a reply to hand over without waiting on anything: one
+    // answered inside the process. A loop may then run its next frame at once.
+    virtual bool repliesReady() const { return false; }
 
     // Blocks until every request started since the last call has finished, or the limit
     // passes; the completions still run in the next poll(). Headless runs call it after

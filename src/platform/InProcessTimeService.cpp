@@ -21,11 +21,12 @@ bool InProcessTimeService::get(std::string url, Completion onDone) {
     return true;
 }
 
-void InProcessTimeService::poll() {
+std::size_t InProcessTimeService::poll() {
     // A completion may ask again: that request waits for the next poll, as on the wire.
     std::vector<Answer> answering = std::move(waiting_);
     waiting_.clear();
     for (const Answer& answer : answering) {
         answer.onDone(answer.response);
     }
+    return answering.size();
 }

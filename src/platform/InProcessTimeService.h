@@ -16,8 +16,9 @@ public:
     explicit InProcessTimeService(std::function<std::int64_t()> wallClockMillis);
 
     bool get(std::string url, Completion onDone) override;
-    void poll() override;
+    std::size_t poll() override;
     std::size_t inFlight() const override { return waiting_.size(); }
+    bool repliesReady() const override { return !waiting_.empty(); }
     // Answers are ready at once: there is nothing to wait for.
     void waitForNewReplies(std::chrono::milliseconds) override {}
 

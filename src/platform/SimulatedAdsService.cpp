@@ -262,6 +262,9 @@ bool SimulatedAdsService::isLive(int ad) const {
 void SimulatedAdsService::startLoad(int ad, const std::string& unitId, const AdRequest& request,
                                     bool canFail, std::function<void(bool)> answer) {
     requests_.push_back({unitId, request});
+    if (requests_.size() > kRememberedLoads) {
+        requests_.pop_front();
+    }
     // A new load of the same ad replaces the one still waiting.
     waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
                                   [ad](const WaitingLoad& load) { return load.ad == ad; }),

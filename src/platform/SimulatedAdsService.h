@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,12 +61,15 @@ public:
     const std::string& appId() const { return appId_; }
     bool pausesWhileShowing() const { return pauseWhileShowing_; }
     bool videoShown() const { return showing_ != nullptr; }
-    // Every load, videos and banners, in order: the unit asked for and its request.
+    // The latest loads, videos and banners, in order: the unit asked for and its request.
+    // A session that plays for hours reloads its video thousands of times; only the latest
+    // kRememberedLoads are kept.
     struct Load {
         std::string unitId;
         AdRequest request;
     };
-    const std::vector<Load>& requests() const { return requests_; }
+    static constexpr std::size_t kRememberedLoads = 1024;
+    const std::deque<Load>& requests() const { return requests_; }
     int bannersCreated() const { return bannersCreated_; }
     int videoLoads() const { return videoLoads_; }
 
@@ -123,7 +127,7 @@ private:
     std::vector<int> live_;
     std::vector<Event> events_;
     std::vector<WaitingLoad> waiting_;
-    std::vector<Load> requests_;
+    std::deque<Load> requests_;
     int bannersCreated_ = 0;
     int videoLoads_ = 0;
     Video* showing_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,8 +61,14 @@ public:
     double secondsUntilNextTask() const { return root_->secondsUntilNextTask(); }
 
     bool dirty() const { return dirty_; }
-    void markDirty() { dirty_ = true; }
+    void markDirty() {
+        dirty_ = true;
+        ++changes_;
+    }
     void clearDirty() { dirty_ = false; }
+    // Counts every visible change ever marked, so a frame can tell which of its passes
+    // made one.
+    std::uint64_t changes() const { return changes_; }
 
     // The live modal panel drawn over every other; null when none is open.
     Modal* topModal() const;
@@ -106,6 +113,7 @@ private:
     std::unique_ptr<Object> root_;
     bool running_ = false;
     bool dirty_ = true;
+    std::uint64_t changes_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;
     Object* pressed_ = nullptr;

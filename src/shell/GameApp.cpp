@@ -78,8 +78,12 @@ bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Rende
                     bool forceDraw) {
     const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
     // A game that never idles (a busy screen, a bot) still folds its log before it grows large;
-    // the fold costs a frame a few milliseconds, rarely.
-    constexpr std::uint64_t kMostLogBytes = 4 << 20;
+    // the fold costs a frame a few milliseconds, rarely. A megabyte, not more: a commit
+    // appends its pages to the log's index, where every earlier copy of the same page is
+    // one more probe, and a save rewrites the same few pages. With a 4 MB log the probes
+    // took 12 % of a bot's instructions (1.25 of 10.7 billion over 5,000 presses); with
+    // 1 MB 3 %, for four times the folds (two fdatasync calls each, about 0.5 ms).
+    constexpr std::uint64_t kMostLogBytes = 1 << 20;
     if (store_->logBytes() > kMostLogBytes) {
         checkpoint();
     }

@@ -124,8 +124,15 @@ std::unique_ptr<TimedTask> NetworkClock::GetTime() {
 }
 
 void NetworkClock::fetch() {
-    if (http_ != nullptr) {
-        object().startTask(GetTime());
+    if (http_ == nullptr) {
+        return;
+    }
+    // Sent in the tick's own frame rather than in the request's first step: an answer made
+    // inside the process is then taken in the very next frame, run at once, so a waiting
+    // window wakes once a second for the tick and its answer together.
+    std::unique_ptr<TimedTask> request = GetTime();
+    if (request->advance(0)) {
+        object().startTask(std::move(request));
     }
 }
 

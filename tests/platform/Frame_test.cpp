@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/InProcessTimeService.h"
 #include "platform/Label.h"
+#include "platform/TimeService.h"
 #include "platform/headless/NullRenderer.h"
 #include "support/Harness.h"
 #include "time/Countdown.h"
@@ -11,7 +13,8 @@ namespace {
 
 // A screen and a frame drawn through a renderer, as the window runs them.
 struct DrawnScreen {
-    DrawnScreen() : screens(time, measurer), frame(screens, *store, nullptr) {
+    explicit DrawnScreen(HttpGetter* http = nullptr)
+        : screens(time, measurer), frame(screens, *store, http) {
         screens.registerScreen("test", [] { return std::make_unique<EmptyScreen>(); });
         screens.show("test");
     }
@@ -29,6 +32,32 @@ class StepsScreen : public ScreenBuilder {
 public:
     std::size_t stepCount() const override { return 3; }
     void buildStep(std::size_t, World&) override {}
+};
+
+// Shows in its label, each frame, what `source` holds: a countdown following the clock.
+class Follower : public Component {
+public:
+    Follower(const int& source, Label& label) : source_(source), label_(label) {}
+
+protected:
+    void update() override { label_.setText(std::to_string(source_)); }
+
+private:
+    const int& source_;
+    Label& label_;
+};
+
+// Writes a new text each frame: something moving on its own.
+class Mover : public Component {
+public:
+    explicit Mover(Label& label) : label_(label) {}
+
+protected:
+    void update() override { label_.setText(std::to_string(++steps_)); }
+
+private:
+    Label& label_;
+    int steps_ = 0;
 };
 
 }  // namespace
@@ -73,4 +102,48 @@ TEST(FrameIdling, ABackgroundBuildNeedsAFramePerStep) {
     }
     EXPECT_TRUE(load.built());
     EXPECT_FLOAT_EQ(load.progress(), 0.9f);
+}
+
+// The clock's answer reaches the window as the updates that follow it: one frame draws the
+// new second, and the window sleeps to the next tick instead of running a frame to see
+// whether anything goes on changing.
+TEST(FrameIdling, WhatOnlyFollowedAnAnswerDrawsOnce) {
+    struct Case {
+        const char* name;
+        bool answerDrawsItself;  // the completion changes a label, not an update
+        bool somethingMoves;
+        bool sleeps;
+    };
+    for (const Case& c : {Case{"the updates follow the answer", false, false, true},
+                          Case{"the answer changes the screen itself", true, false, false},
+                          Case{"something moves as the answer comes", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        InProcessTimeService service([] { return std::int64_t{1'800'000'000'000}; });
+        DrawnScreen s(&service);
+        Object& root = s.screens.current()->root();
+        int answered = 0;
+        Label& shown = root.addChild("time_txt").addComponent<Label>("0");
+        root.addChild("countdown").addComponent<Follower>(answered, shown);
+        Label& other = root.addChild("other").addComponent<Label>("");
+        if (c.somethingMoves) {
+            Object& mover = root.addChild("mover");
+            mover.addComponent<Mover>(mover.addComponent<Label>(""));
+        }
+        s.run();
+        s.run();
+
+        ASSERT_TRUE(service.get(std::string(TimeService::kPath), [&](const HttpResponse&) {
+            answered = 1;
+            if (c.answerDrawsItself) {
+                other.setText("new");
+            }
+        }));
+        EXPECT_EQ(s.frame.replyReady(), !c.somethingMoves)
+            << "a reply made in the process is taken at once unless frames are drawing";
+        EXPECT_DOUBLE_EQ(s.frame.idleTimeout(1.0), 0);
+        EXPECT_TRUE(s.run()) << "the answer is drawn";
+        EXPECT_EQ(shown.text(), "1");
+        EXPECT_FALSE(s.frame.replyReady());
+        EXPECT_DOUBLE_EQ(s.frame.idleTimeout(1.0), c.sleeps ? 1.0 : 0);
+    }
 }

@@ -46,6 +46,25 @@ TEST(SimulatedAds, ALoadAnswersAfterItsDelayNeverInsideTheCall) {
     EXPECT_TRUE(ad->isLoaded());
 }
 
+// A bot on one save reloads its video again and again: a record of every load grew a
+// half-hour session by 2 MB a minute.
+TEST(SimulatedAds, RemembersOnlyTheLatestLoads) {
+    Harness h;
+    SimulatedAdsService service(h.screens(), options(0, 0), 1);
+    auto first = service.createRewardedVideo("first");
+    first->load({});
+    auto ad = service.createRewardedVideo("unit");
+    for (std::size_t i = 0; i < SimulatedAdsService::kRememberedLoads + 10; ++i) {
+        ad->load({.testDeviceIds = {std::to_string(i)}});
+    }
+    const auto& loads = service.requests();
+    ASSERT_EQ(loads.size(), SimulatedAdsService::kRememberedLoads);
+    EXPECT_EQ(loads.front().request.testDeviceIds, std::vector<std::string>{"10"})
+        << "the first video and the ten oldest loads are forgotten";
+    EXPECT_EQ(loads.back().request.testDeviceIds,
+              std::vector<std::string>{std::to_string(SimulatedAdsService::kRememberedLoads + 9)});
+}
+
 TEST(SimulatedAds, TheFailureRateDecidesTheLoads) {
     struct Case {
         double rate;

@@ -90,6 +90,18 @@ TEST_F(GameOnAFile, ScriptFramesKeepTheLogSmall) {
     EXPECT_LT(app_->store().logBytes(), 8u << 20);
 }
 
+TEST_F(GameOnAFile, ALogOfSmallCommitsIsFoldedAtAMegabyte) {
+    // One changed key a frame, as the bot plays: a page or two of the log each.
+    for (int frame = 0; frame < 3000; ++frame) {
+        app_->store().setInt("MONEY", frame);
+        host_->runFrame(1.0 / 60.0);
+    }
+    constexpr std::uint64_t kMegabyte = 1 << 20;
+    EXPECT_LE(app_->store().logBytes(), kMegabyte);
+    // The fold comes after the frame that passed the limit: the file holds that frame too.
+    EXPECT_LE(fs::file_size(dir_ / "save.db-wal"), kMegabyte + kMegabyte / 16);
+}
+
 TEST_F(GameOnAFile, TheLogIsFoldedByRealTimeNeverByGameTime) {
     // Two game hours in frames of a minute, as a bot plays, within one real moment.
     for (int frame = 0; frame < 120; ++frame) {

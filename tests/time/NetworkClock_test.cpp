@@ -294,12 +294,13 @@ public:
         waiting_.push_back(std::move(onDone));
         return true;
     }
-    void poll() override {
+    std::size_t poll() override {
         std::vector<Completion> due;
         due.swap(waiting_);
         for (const Completion& onDone : due) {
             onDone(reply);
         }
+        return due.size();
     }
     std::size_t inFlight() const override { return waiting_.size(); }
     void waitForNewReplies(std::chrono::milliseconds) override {}
@@ -341,12 +342,11 @@ protected:
     }
     void TearDown() override { Log::setSink({}); }
 
-    // One request answered with `reply`: a second passes for it, the next frame sends it
-    // and the one after polls its answer.
+    // One request answered with `reply`: the frame in which a second passes sends it and
+    // the next one polls its answer.
     void answerWith(HttpResponse reply) {
         http_.reply = std::move(reply);
         h_.frame(1.0);
-        h_.frame(0);
         h_.frame(0);
     }
 
@@ -394,6 +394,18 @@ TEST_F(NetworkClockRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
                   c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line})
             << c.name;
     }
+}
+
+// A waiting window wakes for the tick; the request leaves in that frame, so its answer,
+// made inside the process, is taken in the frame right after, in the same wake.
+TEST_F(NetworkClockRepliesTest, TheTickAsksInItsOwnFrame) {
+    http_.reply = answer(200, bodyAt(DateTime(2027, 1, 5, 8, 0, 0)));
+    h_.frame(1.0);
+    EXPECT_EQ(http_.inFlight(), 1u) << "the second's tick sends its request at once";
+    EXPECT_FALSE(clock_->ready());
+    h_.frame(0);
+    EXPECT_TRUE(clock_->ready());
+    EXPECT_EQ(http_.inFlight(), 0u);
 }
 
 TEST_F(NetworkClockRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndTheTrueTimeReturns) {
