@@ -44,13 +44,17 @@ bool FallbackTimeGetter::get(std::string url, Completion onDone) {
     return true;
 }
 
-void FallbackTimeGetter::poll() {
-    primary_->poll();
-    fallback_.poll();
+std::size_t FallbackTimeGetter::poll() {
+    const std::size_t ran = primary_->poll();
+    return ran + fallback_.poll();
 }
 
 std::size_t FallbackTimeGetter::inFlight() const {
     return primary_->inFlight() + fallback_.inFlight();
+}
+
+bool FallbackTimeGetter::repliesReady() const {
+    return primary_->repliesReady() || fallback_.repliesReady();
 }
 
 void FallbackTimeGetter::waitForNewReplies(std::chrono::milliseconds limit) {

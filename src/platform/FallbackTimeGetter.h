@@ -19,8 +19,9 @@ public:
                        std::function<double()> steadySeconds, double pause = 60);
 
     bool get(std::string url, Completion onDone) override;
-    void poll() override;
+    std::size_t poll() override;
     std::size_t inFlight() const override;
+    bool repliesReady() const override;
     void waitForNewReplies(std::chrono::milliseconds limit) override;
 
     // Whether the latest answer came from the device's clock.

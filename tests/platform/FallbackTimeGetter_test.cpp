@@ -23,12 +23,13 @@ public:
         waiting_.push_back(std::move(onDone));
         return true;
     }
-    void poll() override {
+    std::size_t poll() override {
         std::vector<Completion> due;
         due.swap(waiting_);
         for (const Completion& onDone : due) {
             onDone(reply);
         }
+        return due.size();
     }
     std::size_t inFlight() const override { return waiting_.size(); }
     void waitForNewReplies(std::chrono::milliseconds) override {}
@@ -91,6 +92,11 @@ TEST_P(FallbackOnFailure, TheDeviceClockAnswersAndTheOriginRestsForThePause) {
     fixture.origin->reply = GetParam().reply;
     fixture.origin->refuse = GetParam().refuse;
     EXPECT_EQ(fixture.ask(), TimeService::replyAt(1'000));
+    // Within the pause the device's answer is there at once, as an in-process one is.
+    fixture.getter->get(kUrl, [](const HttpResponse&) {});
+    EXPECT_TRUE(fixture.getter->repliesReady());
+    fixture.getter->poll();
+    EXPECT_FALSE(fixture.getter->repliesReady());
     EXPECT_TRUE(fixture.getter->onDeviceClock());
 
     fixture.deviceMillis = 2'000;

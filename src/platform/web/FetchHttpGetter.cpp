@@ -73,11 +73,12 @@ void FetchHttpGetter::finish(emscripten_fetch_t* fetch, bool arrived) {
     emscripten_fetch_close(fetch);
 }
 
-void FetchHttpGetter::poll() {
+std::size_t FetchHttpGetter::poll() {
     // A completion may ask again: that request is answered in a later poll.
     std::vector<Finished> due = std::move(finished_);
     finished_.clear();
     for (Finished& finished : due) {
         finished.onDone(finished.response);
     }
+    return due.size();
 }

@@ -29,8 +29,10 @@ public:
     FetchHttpGetter& operator=(const FetchHttpGetter&) = delete;
 
     bool get(std::string url, Completion onDone) override;
-    void poll() override;
+    std::size_t poll() override;
     std::size_t inFlight() const override { return running_.size() + finished_.size(); }
+    // A reply the browser delivered waits only for the next poll.
+    bool repliesReady() const override { return !finished_.empty(); }
     // The browser cannot be waited on: its replies arrive between frames.
     void waitForNewReplies(std::chrono::milliseconds) override {}
 
