@@ -7,44 +7,16 @@
 #include <vector>
 
 #include "platform/TimeService.h"
+#include "support/ScriptedReplies.h"
 
 namespace {
 
 const std::string kUrl = "/cgi-bin/gts/time5a.pr?a=1";
 
-// The page's origin: answers each request on the next poll with `reply`, or refuses it.
-class Origin final : public HttpGetter {
-public:
-    bool get(std::string, Completion onDone) override {
-        ++asked;
-        if (refuse) {
-            return false;
-        }
-        waiting_.push_back(std::move(onDone));
-        return true;
-    }
-    std::size_t poll() override {
-        std::vector<Completion> due;
-        due.swap(waiting_);
-        for (const Completion& onDone : due) {
-            onDone(reply);
-        }
-        return due.size();
-    }
-    std::size_t inFlight() const override { return waiting_.size(); }
-    void waitForNewReplies(std::chrono::milliseconds) override {}
-
-    HttpResponse reply{.ok = true, .status = 200, .error = {}, .body = "t=7000"};
-    bool refuse = false;
-    int asked = 0;
-
-private:
-    std::vector<Completion> waiting_;
-};
-
 struct Fixture {
     Fixture() {
-        auto owned = std::make_unique<Origin>();
+        auto owned = std::make_unique<ScriptedReplies>();
+        owned->reply = {.ok = true, .status = 200, .error = {}, .body = "t=7000"};
         origin = owned.get();
         getter = std::make_unique<FallbackTimeGetter>(
             std::move(owned), [this] { return deviceMillis; }, [this] { return steady; }, 60);
@@ -65,7 +37,7 @@ struct Fixture {
         return bodies.empty() ? "" : bodies.front();
     }
 
-    Origin* origin = nullptr;
+    ScriptedReplies* origin = nullptr;
     std::unique_ptr<FallbackTimeGetter> getter;
     std::int64_t deviceMillis = 1'000;
     double steady = 100;

@@ -17,6 +17,7 @@
 #include "platform/ManualDeviceClock.h"
 #include "platform/TimeService.h"
 #include "support/Harness.h"
+#include "support/ScriptedReplies.h"
 
 namespace {
 
@@ -286,30 +287,6 @@ TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
     h.frames(1, 1.0 / 60);
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
 }
-
-// Every request is answered on the next poll with the reply the test set last.
-class ScriptedReplies final : public HttpGetter {
-public:
-    bool get(std::string, Completion onDone) override {
-        waiting_.push_back(std::move(onDone));
-        return true;
-    }
-    std::size_t poll() override {
-        std::vector<Completion> due;
-        due.swap(waiting_);
-        for (const Completion& onDone : due) {
-            onDone(reply);
-        }
-        return due.size();
-    }
-    std::size_t inFlight() const override { return waiting_.size(); }
-    void waitForNewReplies(std::chrono::milliseconds) override {}
-
-    HttpResponse reply;
-
-private:
-    std::vector<Completion> waiting_;
-};
 
 HttpResponse answer(long status, std::string body) {
     return {.ok = true, .status = status, .error = {}, .body = std::move(body)};
