@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/DateTime.h"
 #include "platform/HttpClient.h"
@@ -321,25 +322,44 @@ TEST_F(CommandLine, EnergySpentOnTheDiceComesBackAfterARestart) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
-TEST_F(CommandLine, TheTimeServiceCommandAnswersUntilStopped) {
+namespace {
+
+// A service started with these arguments, and the first line it printed (its address);
+// the caller ends it. The process id is negative when it could not be started.
+struct Serving {
+    pid_t child;
+    std::string firstLine;
+};
+
+Serving startServing(std::vector<const char*> args) {
     int out[2];
-    ASSERT_EQ(::pipe(out), 0);
+    if (::pipe(out) != 0) {
+        return {-1, ""};
+    }
+    args.insert(args.begin(), HERODICE_BINARY);
+    args.push_back(nullptr);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
-        ::execl(HERODICE_BINARY, HERODICE_BINARY, "timeservice", "--port", "0",
-                static_cast<char*>(nullptr));
+        ::execv(HERODICE_BINARY, const_cast<char* const*>(args.data()));
         ::_exit(127);
     }
     ::close(out[1]);
     std::string line;
     char c = 0;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') {
+    while (child > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') {
         line += c;
     }
     ::close(out[0]);
+    return {child, line};
+}
+
+}  // namespace
+
+TEST_F(CommandLine, TheTimeServiceCommandAnswersUntilStopped) {
+    const auto [child, line] = startServing({"timeservice", "--port", "0"});
+    ASSERT_GE(child, 0);
     const std::size_t colon = line.rfind(':');
     ASSERT_NE(colon, std::string::npos) << line;
     const std::string url =
@@ -362,24 +382,8 @@ TEST_F(CommandLine, TheTimeServiceCommandAnswersUntilStopped) {
 
 TEST_F(CommandLine, ServeAnswersThePageAndTheClockOnOneAddressUntilInterrupted) {
     const WebBuildFolder web("cli");
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
+    const auto [child, line] = startServing({"serve", "--port", "0", "--web", web.root().c_str()});
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::execl(HERODICE_BINARY, HERODICE_BINARY, "serve", "--port", "0", "--web",
-                web.root().c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string line;
-    char c = 0;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') {
-        line += c;
-    }
-    ::close(out[0]);
     const std::string prefix = "serving http://127.0.0.1:";
     ASSERT_EQ(line.substr(0, prefix.size()), prefix) << line;
     ASSERT_EQ(line.back(), '/') << line;
