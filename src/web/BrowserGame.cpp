@@ -101,8 +101,12 @@ void BrowserGame::step() {
     input_.clear();
     window_->waitEvents(input_, 0);
     const double now = steadySeconds();
-    // The browser's frames come every 1/60 s while the game moves; input may come early.
+    // The browser's frames come every 1/60 s while the game moves; input may come early,
+    // and a timer a little early: it sleeps the rest, or the paused page would stay asleep.
     if (input_.empty() && !window_->resizePending() && now < nextFrameAt_) {
+        if (asleep_) {
+            sleep_between_steps((nextFrameAt_ - now) * 1000);
+        }
         return;
     }
     const double seconds = std::min(pacer_.frameStarted(now), kLongestFrame);
@@ -116,9 +120,11 @@ void BrowserGame::step() {
         persistIfWritten();
         nextFrameAt_ = now + idleFor;
         sleep_between_steps(idleFor * 1000);
+        asleep_ = true;
     } else {
         nextFrameAt_ = pacer_.nextDue();
         step_every_frame();
+        asleep_ = false;
     }
 }
 

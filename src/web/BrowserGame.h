@@ -38,5 +38,6 @@ private:
     FramePacer pacer_;
     std::vector<InputEvent> input_;
     double nextFrameAt_ = 0;  // steady seconds
+    bool asleep_ = false;     // the page's frames are paused until a timer's step
     std::uint64_t writesCopied_ = 0;
 };
