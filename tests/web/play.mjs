@@ -170,6 +170,7 @@ try {
   const phoneEnergy = await text(phone, 'playtimes_txt');
   check(phoneEnergy !== energyAfter, 'the dice works by touch on a phone held upright');
   await settled(phone);
+  const phoneMoney = await text(phone, 'money_txt');
 
   // The same scripts leave the same stores in the browser and on the desktop.
   await phone.close();
@@ -217,7 +218,8 @@ try {
       energy = await text(offline, 'playtimes_txt');
     }
     check(energy === phoneEnergy, `the game starts offline from the service worker's copy, its save kept (${energy})`);
-    check((await text(offline, 'money_txt')) === kept.money_txt, 'the money is there offline too');
+    const money = await text(offline, 'money_txt');
+    check(money === phoneMoney, `the money is there offline too (${money})`);
     await offline.screenshot({ path: path.join(outDir, 'offline-960x640.png') });
   }
 } catch (error) {
