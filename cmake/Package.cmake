@@ -1,5 +1,5 @@
 # The Debian package: `cpack -G DEB` in a build folder. Its dependencies are worked out by
-# dpkg-shlibdeps from the binary. The game ships its own text font and icons; the system
+# dpkg-shlibdeps from the binary, and libcurl, which the binary opens itself, is named. The game ships its own text font and icons; the system
 # fonts only stand in for a character the cut font lacks.
 set(HERODICE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/herodice)
 set(HERODICE_PACKAGING_OUT ${CMAKE_CURRENT_BINARY_DIR}/packaging)
@@ -34,6 +34,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Opened at run time, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
 
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-noto-color-emoji")
 # The long text under the summary; CPack indents it and marks the empty line.

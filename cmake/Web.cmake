@@ -48,7 +48,7 @@ add_link_options(-fexceptions)
 # fetch instead of libcurl, the page's tab lock instead of a lock file, and no listening
 # socket.
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/platform/(HttpClient|SaveLock|TimeServiceLoop)[.]cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/platform/(HttpClient|CurlLibrary|SaveLock|TimeServiceLoop)[.]cpp$")
 add_library(herodice_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(herodice_platform PUBLIC src)
 target_link_libraries(herodice_platform PUBLIC web::sqlite3 web::icui18n)

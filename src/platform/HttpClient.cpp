@@ -1,12 +1,11 @@
 #include "platform/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/CurlLibrary.h"
 
 namespace {
 
@@ -32,16 +31,16 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
     return bytes;
 }
 
-HttpResponse responseOf(Transfer& transfer, CURLcode result) {
+HttpResponse responseOf(const CurlLibrary& curl, Transfer& transfer, CURLcode result) {
     HttpResponse response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (transfer.tooLarge) {
         response.error = "reply too large";
         return response;
     }
     if (result != CURLE_OK) {
         response.error =
-            transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+            transfer.errorText[0] != '\0' ? transfer.errorText : curl.easyStrerror(result);
         return response;
     }
     response.body = std::move(transfer.body);
@@ -53,43 +52,44 @@ HttpResponse responseOf(Transfer& transfer, CURLcode result) {
     return response;
 }
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 struct HttpClient::Transfers {
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;
     std::size_t startedSinceWait = 0;
 
     void remove(CURL* easy) {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl->multiRemoveHandle(multi, easy);
+        curl->easyCleanup(easy);
     }
 };
 
 HttpClient::HttpClient(HttpClientOptions options)
     : options_(options), transfers_(std::make_unique<Transfers>()) {
-    initCurlOnce();
-    transfers_->multi = curl_multi_init();
+    transfers_->curl = CurlLibrary::get();
+    if (transfers_->curl != nullptr) {
+        transfers_->multi = transfers_->curl->multiInit();
+    }
 }
 
 HttpClient::~HttpClient() {
     for (auto& [easy, transfer] : transfers_->running) {
         transfers_->remove(easy);
     }
-    curl_multi_cleanup(transfers_->multi);
+    if (transfers_->multi != nullptr) {
+        transfers_->curl->multiCleanup(transfers_->multi);
+    }
 }
 
 bool HttpClient::get(std::string url, Completion onDone) {
     if (transfers_->multi == nullptr || transfers_->running.size() >= options_.maxInFlight) {
         return false;
     }
+    const CurlLibrary& curl = *transfers_->curl;
     auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl.easyInit();
     if (transfer->easy == nullptr) {
         return false;
     }
@@ -97,22 +97,22 @@ bool HttpClient::get(std::string url, Completion onDone) {
     transfer->onDone = std::move(onDone);
 
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy, CURLOPT_HTTPGET, 1L);
     // Plain HTTP only, redirects included: the client speaks to a time service, nothing else.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
+    curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+    curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http");
     // No SIGALRM-based timeouts: they are not safe beside other threads.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options_.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeout.count()));
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                    static_cast<long>(options_.connectTimeout.count()));
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
 
-    if (curl_multi_add_handle(transfers_->multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (curl.multiAddHandle(transfers_->multi, easy) != CURLM_OK) {
+        curl.easyCleanup(easy);
         return false;
     }
     transfers_->running.emplace(easy, std::move(transfer));
@@ -121,13 +121,17 @@ bool HttpClient::get(std::string url, Completion onDone) {
 }
 
 std::size_t HttpClient::poll() {
+    if (transfers_->multi == nullptr) {
+        return 0;
+    }
+    const CurlLibrary& curl = *transfers_->curl;
     int stillRunning = 0;
-    curl_multi_perform(transfers_->multi, &stillRunning);
+    curl.multiPerform(transfers_->multi, &stillRunning);
 
     // Completions run after the bookkeeping, so that one of them may start a new request.
     std::vector<std::pair<Completion, HttpResponse>> finished;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(transfers_->multi, &queued)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
@@ -139,7 +143,7 @@ std::size_t HttpClient::poll() {
         }
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         transfers_->running.erase(found);
-        HttpResponse response = responseOf(*transfer, result);
+        HttpResponse response = responseOf(curl, *transfer, result);
         transfers_->remove(easy);
         finished.emplace_back(std::move(transfer->onDone), std::move(response));
     }
@@ -161,13 +165,14 @@ void HttpClient::waitForNewReplies(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
         int stillRunning = 0;
-        curl_multi_perform(transfers_->multi, &stillRunning);
+        transfers_->curl->multiPerform(transfers_->multi, &stillRunning);
         const auto now = std::chrono::steady_clock::now();
         if (static_cast<std::size_t>(stillRunning) <= older || now >= deadline) {
             return;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
-        curl_multi_poll(transfers_->multi, nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
+        transfers_->curl->multiPoll(transfers_->multi, nullptr, 0,
+                                    static_cast<int>(left.count()) + 1, nullptr);
     }
 }
 

@@ -41,6 +41,11 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 readelf -S "$work/root/usr/games/herodice" | grep -q '\.symtab' && { echo "the binary is not stripped"; exit 1; }
+# Every start loads what the binary needs: libcurl, opened only when a time host is asked,
+# must stay out of that list and in the package's dependencies.
+if readelf -d "$work/root/usr/games/herodice" | grep -q 'NEEDED.*libcurl'; then
+    echo "the binary links libcurl"; exit 1
+fi
 head -n 1 "$work/root/usr/share/doc/herodice/copyright" |
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     { echo "the copyright file is not machine-readable"; exit 1; }
