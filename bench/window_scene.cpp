@@ -55,13 +55,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: window_scene wait|walk|message STORE_FILE\n");
         return 2;
     }
-    if (!TablesAtStart::load(TablesAtStart::dataDir(), std::cerr)) {
-        return TablesAtStart::kExitStatus;
-    }
     RunOptions options;
     options.store = argv[2];
     bool ready = false;
-    return runWindow(options, [&](GameApp& app) {
+    const TableLoader loadTables = [] {
+        return TablesAtStart::load(TablesAtStart::dataDir(), std::cerr);
+    };
+    return runWindow(options, loadTables, [&](GameApp& app) {
         Dice* dice = diceOnScreen(app);
         if (dice == nullptr || HeroRecord::instance == nullptr) {
             return;

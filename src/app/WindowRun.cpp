@@ -25,6 +25,7 @@
 #include "shell/FramePacer.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
+#include "shell/TablesAtStart.h"
 #include "tools/SessionRecorder.h"
 
 namespace {
@@ -335,7 +336,8 @@ int recordSession(const RunOptions& options, SdlWindow& window) {
 
 }  // namespace
 
-int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
+int runWindow(const RunOptions& options, const TableLoader& loadTables,
+              const FrameHook& beforeFrame) {
     SdlWindow::Options windowOptions;
     windowOptions.title = "勇者骰子";
     windowOptions.width = options.settings.windowWidth;
@@ -358,6 +360,9 @@ int runWindow(const RunOptions& options, const FrameHook& beforeFrame) {
         return 2;
     }
     SdlWindow& window = *opened;
+    if (!loadTables()) {
+        return TablesAtStart::kExitStatus;
+    }
     if (options.record) {
         return recordSession(options, window);
     }

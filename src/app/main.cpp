@@ -37,6 +37,19 @@ int reportNoHome(const StartError& startError, const std::string& problem) {
 }
 
 int run(const RunOptions& options, const StartError& startError) {
+    const TableLoader loadTables = [&startError] {
+        std::ostringstream problem;
+        if (TablesAtStart::load(TablesAtStart::dataDir(), problem)) {
+            return true;
+        }
+        std::string line = problem.str();
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        // Logged before the box, which waits for the player.
+        startError.report(line, TablesAtStart::kExplanation);
+        return false;
+    };
     // The services read none of the game's data.
     if (options.mode != RunOptions::Mode::TimeService && options.mode != RunOptions::Mode::Serve) {
         // Never the working directory's files instead: they may be any game's, or none.
@@ -47,13 +60,8 @@ int run(const RunOptions& options, const StartError& startError) {
                 "找不到游戏的数据文件夹，无法开始。\n请重新安装游戏。");
             return TablesAtStart::kExitStatus;
         }
-        std::ostringstream problem;
-        if (!TablesAtStart::load(TablesAtStart::dataDir(), problem, startError.box())) {
-            std::string line = problem.str();
-            if (!line.empty() && line.back() == '\n') {
-                line.pop_back();
-            }
-            Log::write(line);
+        // A window loads them itself, once its first frame is on screen.
+        if (options.mode != RunOptions::Mode::Window && !loadTables()) {
             return TablesAtStart::kExitStatus;
         }
     }
@@ -69,7 +77,7 @@ int run(const RunOptions& options, const StartError& startError) {
         case RunOptions::Mode::Sim:
             return runSim(options);
         case RunOptions::Mode::Window:
-            return runWindow(options);
+            return runWindow(options, loadTables);
     }
     return 1;
 }

@@ -16,8 +16,7 @@ bool TablesAtStart::load(const std::filesystem::path& dataDir, std::ostream& err
     } catch (const DataFileError& error) {
         errors << "herodice: " << error.what() << '\n';
         if (showError) {
-            showError("游戏数据文件有误，无法开始。\n请重新安装游戏，或改正这个文件：\n\n" +
-                      std::string(error.what()));
+            showError(std::string(kExplanation) + "\n\n" + error.what());
         }
         return false;
     }

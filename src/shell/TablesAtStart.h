@@ -22,4 +22,7 @@ public:
                      const ShowError& showError = {});
 
     static constexpr int kExitStatus = 2;
+    // What the box says above the problem's line.
+    static constexpr const char* kExplanation =
+        "游戏数据文件有误，无法开始。\n请重新安装游戏，或改正这个文件：";
 };

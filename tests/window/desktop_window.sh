@@ -27,11 +27,13 @@ window_of() {
     timeout 30 xdotool search --sync --onlyvisible --pid "$1" | head -n 1
 }
 
-# The mapped top-level windows; the box has neither name nor class to search for.
+# The mapped top-level windows but the game's own; the box has neither name nor class to
+# search for.
 visible() {
     local window
     for window in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable" && echo "$window"
+        xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable" || continue
+        xprop -id "$window" WM_CLASS 2>/dev/null | grep -q io.herodice.HeroDice || echo "$window"
     done
 }
 
@@ -93,6 +95,32 @@ shows_box "$bad" "$before" "settings file $work/bad.toml:2: window.width must be
     { echo "a bad settings file showed no message box"; exit 1; }
 kill "$bad"
 echo "a malformed settings file was refused in a message box and in the log"
+
+# A broken table, from the menu: the window is up first, then the table's line is shown
+# in a box; from a terminal it is printed and the start ends with status 2.
+built=$(cd "$(dirname "$binary")" && pwd)
+mkdir -p "$work/game/assets"
+cp "$binary" "$work/game/herodice"
+for part in "$built"/assets/*; do
+    [ "$(basename "$part")" = data ] || ln -s "$part" "$work/game/assets/"
+done
+cp -r "$built/assets/data" "$work/game/assets/data"
+tables="$work/game/assets/data"
+header=$(grep -n -v '^#' "$tables/partners.tsv" | head -n 1 | cut -d: -f1)
+sed -i "$((header + 1))s/\t300\t/\tthree hundred\t/" "$tables/partners.tsv"
+before=$(visible)
+"$work/game/herodice" --from-desktop --settings "$work/none.toml" --store "$work/table.db" \
+    >/dev/null 2>&1 &
+broken=$!
+pids+=("$broken")
+shows_box "$broken" "$before" "partners.tsv:$((header + 1)): field extra1 should be a whole number" ||
+    { echo "a broken table showed no message box"; exit 1; }
+kill "$broken"
+status=0
+timeout -k 5 20 script -qec "$work/game/herodice --settings $work/none.toml --store $work/table.db" \
+    /dev/null >"$work/table.txt" 2>&1 || status=$?
+[ "$status" = 2 ] || { echo "a broken table gave status $status"; cat "$work/table.txt"; exit 1; }
+echo "a broken table was shown in a message box after the window, and ended the start"
 
 # From a terminal, no box waits for anyone: the refusal is printed and the game ends.
 status=0
