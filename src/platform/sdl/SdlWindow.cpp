@@ -148,7 +148,6 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
     if (!window_) {
         throw NoVideo(std::string("cannot open a window: ") + SDL_GetError());
     }
-    setIcon(options.iconFile);
     sdlRenderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -159,6 +158,7 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
         throw NoVideo(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     showFirstFrame();
+    setIcon(options.iconFile);
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir,
@@ -169,8 +169,8 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
 
 SdlWindow::~SdlWindow() = default;
 
-// The player sees the window at once, in the game's background colour; finding and
-// opening the fonts and building the screens come after.
+// The player sees the window at once, in the game's background colour; its icon, the
+// fonts, the tables and the screens come after.
 void SdlWindow::showFirstFrame() {
     const Color clear = Frame::kClearColor;
     SDL_SetRenderDrawColor(sdlRenderer_.get(), clear.r, clear.g, clear.b, clear.a);
