@@ -116,6 +116,7 @@ bool SdlAudio::openDevice() {
     if (device_ == 0) {
         return false;
     }
+    // A device opens paused: the mixer is ready before it first asks for sound.
     mixer_.setVolume(volume_);
     SDL_PauseAudioDevice(device_, 0);
     return true;
