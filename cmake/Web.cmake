@@ -35,7 +35,6 @@ web_library(web::freetype libfreetype.a)
 web_library(web::sdl2 libSDL2.a)
 web_library(web::sdl2_ttf libSDL2_ttf.a web::sdl2 web::freetype)
 web_library(web::sdl2_image libSDL2_image.a web::sdl2)
-web_library(web::sdl2_mixer libSDL2_mixer.a web::sdl2)
 set_property(TARGET web::sdl2 APPEND PROPERTY
     INTERFACE_INCLUDE_DIRECTORIES "${HERODICE_WEB_PREFIX}/include/SDL2")
 
@@ -68,8 +67,7 @@ target_link_libraries(herodice_game PUBLIC herodice_platform)
 file(GLOB SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
 list(FILTER SDL_SOURCES EXCLUDE REGEX ".*/FontLocator[.]cpp$")
 add_library(herodice_sdl STATIC ${SDL_SOURCES})
-target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_image
-    web::sdl2_mixer)
+target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_image)
 
 # Of the app, the shell the browser needs; the page is its command line.
 add_executable(herodice

@@ -35,6 +35,8 @@ for needed in libsdl2-2.0-0 libsqlite3-0 libcurl4; do
 done
 # The game draws with its own font and icons: no system font is a dependency.
 if grep -q 'fonts-' <<<"$depends"; then echo "a font dependency: $depends"; exit 1; fi
+# The game mixes its own synthesised effects: no sound library beyond SDL's own.
+if grep -q 'mixer' <<<"$depends"; then echo "a sound mixer dependency: $depends"; exit 1; fi
 for shipped in usr/share/herodice/fonts/herodice-sc.otf usr/share/herodice/icons/icons.txt; do
     grep -qx "$shipped" "$work/contents" || { echo "$shipped is not in the package"; exit 1; }
 done

@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "platform/Log.h"
@@ -14,7 +14,8 @@ namespace {
 
 // Small buffers keep the sound within 12 ms of the press that made it.
 constexpr int kBufferFrames = 512;
-constexpr int kChannels = 16;
+// Two buffers' time: the one the device plays and the one it has queued.
+constexpr std::uint32_t kTwoBuffersMs = 2 * 1000 * kBufferFrames / SoundEffects::kSampleRate + 1;
 // The same effect started again within this is one sound (three rewards of one event).
 constexpr std::uint64_t kSameSoundMs = 40;
 // The longest effect: a sound still playing when the game closes is heard to its end.
@@ -44,6 +45,27 @@ void muteAlsaMessages() {
 void muteAlsaMessages() {}
 #endif
 
+// Runs on the device's thread (in the browser, in Web Audio's callback), with the device
+// locked: SDL_LockAudioDevice waits for it to finish.
+void fillBuffer(void* mixer, Uint8* stream, int bytes) {
+    static_cast<EffectMixer*>(mixer)->mix(
+        std::span(reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)));
+}
+
+// Holds the device's lock for one change to the mixer.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -54,7 +76,7 @@ SdlAudio::SdlAudio() {
         return;
     }
     if (!openDevice()) {
-        Log::write(std::string("audio: no sound device, playing silently (") + Mix_GetError() +
+        Log::write(std::string("audio: no sound device, playing silently (") + SDL_GetError() +
                    ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -62,69 +84,80 @@ SdlAudio::SdlAudio() {
     open_ = true;
     lastSoundMs_ = SDL_GetTicks64();
     for (std::string_view name : SoundEffects::names()) {
-        Effect& effect = effects_[std::string(name)];
-        effect.samples = SoundEffects::render(name);
-        effect.chunk =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
-                              static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t)));
+        effects_[std::string(name)].samples = SoundEffects::render(name);
     }
-    setVolume(volume_);
 }
 
 SdlAudio::~SdlAudio() {
     if (effects_.empty()) {
         return;  // never had a device
     }
-    if (deviceOpen_) {
-        for (std::uint32_t waited = 0; Mix_Playing(-1) > 0 && waited < kLongestEffectMs;
-             waited += 10) {
+    if (playing() > 0) {
+        for (std::uint32_t waited = 0; playing() > 0 && waited < kLongestEffectMs; waited += 10) {
             SDL_Delay(10);
         }
-        Mix_HaltChannel(-1);
-    }
-    for (auto& [name, effect] : effects_) {
-        Mix_FreeChunk(effect.chunk);
+        // The last buffer mixed is still on its way to the speaker.
+        SDL_Delay(kTwoBuffersMs);
     }
     closeDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::openDevice() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = SoundEffects::kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferFrames;
+    wanted.callback = fillBuffer;
+    wanted.userdata = &mixer_;
     // No format changes allowed: SDL converts, so the synthesised samples play as made.
-    if (Mix_OpenAudioDevice(SoundEffects::kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr,
-                            0) != 0) {
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
         return false;
     }
-    deviceOpen_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    // A device opens paused: the mixer is ready before it first asks for sound.
+    mixer_.setVolume(volume_);
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void SdlAudio::closeDevice() {
-    if (deviceOpen_) {
-        Mix_CloseAudio();
-        deviceOpen_ = false;
+    if (device_ != 0) {
+        // Closing waits for the device's thread, so nothing mixes after this.
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        mixer_.halt();
     }
 }
 
+int SdlAudio::playing() const {
+    if (device_ == 0) {
+        return 0;
+    }
+    DeviceLock lock(device_);
+    return mixer_.playing();
+}
+
 void SdlAudio::idle() {
-    if (deviceOpen_ && Mix_Playing(-1) == 0 && SDL_GetTicks64() - lastSoundMs_ > kQuietMs) {
+    if (device_ != 0 && playing() == 0 && SDL_GetTicks64() - lastSoundMs_ > kQuietMs) {
         closeDevice();
     }
 }
 
 void SdlAudio::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (deviceOpen_ && !enabled_) {
-        Mix_HaltChannel(-1);
+    if (device_ != 0 && !enabled_) {
+        DeviceLock lock(device_);
+        mixer_.halt();
     }
 }
 
 void SdlAudio::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (deviceOpen_) {
-        Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    if (device_ != 0) {
+        DeviceLock lock(device_);
+        mixer_.setVolume(volume_);
     }
 }
 
@@ -133,7 +166,7 @@ void SdlAudio::play(std::string_view name) {
         return;
     }
     const auto found = effects_.find(name);
-    if (found == effects_.end() || found->second.chunk == nullptr) {
+    if (found == effects_.end() || found->second.samples.empty()) {
         return;
     }
     Effect& effect = found->second;
@@ -141,13 +174,14 @@ void SdlAudio::play(std::string_view name) {
     if (effect.lastStartMs != 0 && now - effect.lastStartMs < kSameSoundMs) {
         return;
     }
-    if (!deviceOpen_ && !openDevice()) {
+    if (device_ == 0 && !openDevice()) {
         Log::write(std::string("audio: the sound device went away, playing silently (") +
-                   Mix_GetError() + ")");
+                   SDL_GetError() + ")");
         open_ = false;
         return;
     }
     effect.lastStartMs = now;
     lastSoundMs_ = now;
-    Mix_PlayChannel(-1, effect.chunk, 0);
+    DeviceLock lock(device_);
+    mixer_.start(effect.samples);
 }

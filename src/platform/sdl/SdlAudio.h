@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/EffectMixer.h"
 
-struct Mix_Chunk;
-
-// Sound effects through SDL_mixer, synthesised once at start (SoundEffects). Without an
-// audio device it stays silent and says so in one line. Closing lets a sound that is
-// still playing finish, so the last press of a session is heard whole.
+// Sound effects on SDL's own audio device, synthesised once at start (SoundEffects) and
+// mixed by an EffectMixer on the device's thread. Without an audio device it stays silent
+// and says so in one line. Closing lets a sound that is still playing finish, so the last
+// press of a session is heard whole.
 class SdlAudio : public Audio {
 public:
     SdlAudio();
@@ -28,12 +28,16 @@ public:
     // Closes the device after a quiet spell: an open one mixes silence on a thread of its
     // own all the while, which costs a waiting game more than its whole frame does.
     void idle() override;
+    // A device was found at start and has not gone away since.
     bool open() const { return open_; }
+    // The device itself is open now (it rests while the game is quiet).
+    bool deviceOpen() const { return device_ != 0; }
+    // Sounds that are still being heard.
+    int playing() const;
 
 private:
     struct Effect {
         std::vector<std::int16_t> samples;
-        Mix_Chunk* chunk = nullptr;
         std::uint64_t lastStartMs = 0;
     };
 
@@ -41,9 +45,12 @@ private:
     void closeDevice();
 
     bool open_ = false;
-    bool deviceOpen_ = false;
+    // SDL's audio device id; 0 while closed.
+    std::uint32_t device_ = 0;
     std::uint64_t lastSoundMs_ = 0;
     bool enabled_ = true;
     float volume_ = 1.0f;
+    // Read by the device's thread: changed only under the device's lock.
+    EffectMixer mixer_;
     std::map<std::string, Effect, std::less<>> effects_;
 };
