@@ -25,6 +25,15 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
+# Ends a program we started; one that missed its quit (a signal taken while SDL was still
+# starting) is ended for certain after two seconds, so a run never hangs.
+stop() {
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 # Starts the command, stamps each line it writes to standard error with the time, and
 # prints the seconds from launch to each of the given lines; then ends that process.
 launch() {  # pattern... -- command...
@@ -39,8 +48,7 @@ launch() {  # pattern... -- command...
     local pid=$!
     local last=${patterns[-1]}
     for _ in $(seq 2000); do grep -q "$last" "$log" && break; sleep 0.005; done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    stop "$pid"
     local times=()
     for pattern in "${patterns[@]}"; do
         local at
