@@ -123,8 +123,8 @@ double Frame::idleTimeout(double ceiling) const {
             timeout = std::min(timeout, due / std::max(world->time().timeScale, 1e-6));
         }
     }
-    if (http_ != nullptr && http_->inFlight() > 0) {
-        // Replies wake nobody: poll them briskly while any is outstanding.
+    if (http_ != nullptr && http_->inFlight() > 0 && !http_->wakesOnReply()) {
+        // These replies wake nobody: poll them briskly while any is outstanding.
         timeout = std::min(timeout, 0.01);
     }
     return std::max(timeout, 0.0);

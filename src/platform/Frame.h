@@ -28,7 +28,8 @@ public:
 
     // Seconds the loop may sleep before the next frame is needed, at most `ceiling`: none
     // while something is changing (the last frame drew, unless all it drew followed an
-    // answer), a reply is ready or a screen is being built.
+    // answer), a reply is ready or a screen is being built; briefly while a reply that
+    // wakes nobody is awaited.
     double idleTimeout(double ceiling) const;
     // Whether a reply answered inside the process waits and nothing is going on: the next
     // frame may run at once instead of at the frame rate, since the last one drew nothing

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/Button.h"
+#include "platform/HttpGetter.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
@@ -59,6 +60,16 @@ EM_JS(void, sleep_between_steps, (double milliseconds), {
     }, milliseconds);
 });
 
+// Right after the reply's own task, not in a timer's: the answer is drawn in the same
+// turn of the browser's loop as it arrives.
+EM_JS(void, step_when_asleep, (), {
+    if (Module.herodiceTimer) {
+        clearTimeout(Module.herodiceTimer);
+        Module.herodiceTimer = 0;
+        queueMicrotask(function() { Module._herodice_step(); });
+    }
+});
+
 EM_JS(void, step_every_frame, (), {
     if (Module.herodiceWake) {
         Module.herodiceWake();
@@ -101,6 +112,11 @@ void BrowserGame::step() {
     input_.clear();
     window_->waitEvents(input_, 0);
     const double now = steadySeconds();
+    if (app_->http().repliesReady()) {
+        // At once after a frame that drew nothing, as the window takes it; else at the
+        // frame rate.
+        nextFrameAt_ = app_->replyReady() ? now : std::min(nextFrameAt_, pacer_.nextDue());
+    }
     // The browser's frames come every 1/60 s while the game moves; input may come early,
     // and a timer a little early: it sleeps the rest, or the paused page would stay asleep.
     if (input_.empty() && !window_->resizePending() && now < nextFrameAt_) {
@@ -126,6 +142,10 @@ void BrowserGame::step() {
         step_every_frame();
         asleep_ = false;
     }
+}
+
+void BrowserGame::replyArrived() {
+    step_when_asleep();
 }
 
 void BrowserGame::pageHidden() {

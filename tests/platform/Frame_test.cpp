@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/FallbackTimeGetter.h"
 #include "platform/InProcessTimeService.h"
 #include "platform/Label.h"
 #include "platform/TimeService.h"
 #include "platform/headless/NullRenderer.h"
 #include "support/Harness.h"
+#include "support/ScriptedReplies.h"
 #include "time/Countdown.h"
 
 namespace {
@@ -145,5 +147,32 @@ TEST(FrameIdling, WhatOnlyFollowedAnAnswerDrawsOnce) {
         EXPECT_EQ(shown.text(), "1");
         EXPECT_FALSE(s.frame.replyReady());
         EXPECT_DOUBLE_EQ(s.frame.idleTimeout(1.0), c.sleeps ? 1.0 : 0);
+    }
+}
+
+// A request in flight is polled briskly only where its reply wakes nobody: the browser's
+// fetch wakes the page itself, which sleeps to the next tick meanwhile.
+TEST(FrameIdling, ARequestInFlightIsPolledOnlyWhenItsReplyWakesNobody) {
+    for (const bool wakes : {false, true}) {
+        for (const bool behindTheFallback : {false, true}) {
+            SCOPED_TRACE(std::string(wakes ? "waking" : "silent") +
+                         (behindTheFallback ? " behind the device clock's fallback" : ""));
+            auto owned = std::make_unique<ScriptedReplies>();
+            owned->wakes = wakes;
+            HttpGetter* asked = owned.get();
+            std::unique_ptr<HttpGetter> fallback;
+            if (behindTheFallback) {
+                fallback = std::make_unique<FallbackTimeGetter>(
+                    std::move(owned), [] { return std::int64_t{1'800'000'000'000}; },
+                    [] { return 0.0; });
+                asked = fallback.get();
+            }
+            DrawnScreen s(asked);
+            s.run();
+            s.run();
+            ASSERT_DOUBLE_EQ(s.frame.idleTimeout(1.0), 1.0);
+            ASSERT_TRUE(asked->get(std::string(TimeService::kPath), [](const HttpResponse&) {}));
+            EXPECT_DOUBLE_EQ(s.frame.idleTimeout(1.0), wakes ? 1.0 : 0.01);
+        }
     }
 }

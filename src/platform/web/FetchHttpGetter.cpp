@@ -71,6 +71,9 @@ void FetchHttpGetter::finish(emscripten_fetch_t* fetch, bool arrived) {
         return running.get() == request;
     });
     emscripten_fetch_close(fetch);
+    if (options_.onReplyArrived) {
+        options_.onReplyArrived();
+    }
 }
 
 std::size_t FetchHttpGetter::poll() {
