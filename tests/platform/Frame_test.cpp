@@ -176,3 +176,36 @@ TEST(FrameIdling, ARequestInFlightIsPolledOnlyWhenItsReplyWakesNobody) {
         }
     }
 }
+
+// Tasks started a frame or two apart (the clock, the timers, the towns) are due a frame or
+// two apart every second: a sleeping page gathers them into one wake, a little late, and
+// keeps each task's own wait where nothing else is due close to it.
+TEST(FrameIdling, GathersTasksDueCloseTogetherIntoOneWake) {
+    struct Case {
+        const char* name;
+        float second;  // when the second task is due; the first at 0.25 s
+        double gather;
+        double sleeps;
+    };
+    for (const Case& c :
+         {Case{"no gathering", 0.27f, 0, 0.25}, Case{"a frame apart", 0.27f, 0.1, 0.27},
+          Case{"too far apart", 0.40f, 0.1, 0.25},
+          Case{"never past the ceiling", 0.34f, 0.1, 0.3}}) {
+        SCOPED_TRACE(c.name);
+        DrawnScreen s;
+        s.run();
+        s.run();
+        Object& root = s.screens.current()->root();
+        int calls = 0;
+        root.addChild("first").startTask(Countdown::callAfter(0.25f, [&] { ++calls; }));
+        root.addChild("second").startTask(Countdown::callAfter(c.second, [&] { ++calls; }));
+        s.run(0);  // draws the new objects
+        s.run(0);
+        const double ceiling = 0.3;
+        const double sleeps = s.frame.idleTimeout(ceiling, c.gather);
+        EXPECT_NEAR(sleeps, c.sleeps, 1e-6);
+        s.run(sleeps);
+        EXPECT_EQ(calls, std::abs(c.second - sleeps) < 1e-6 ? 2 : 1)
+            << "what was gathered acts in the frame of the wake";
+    }
+}
