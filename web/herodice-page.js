@@ -34,6 +34,12 @@ var Module = {
   onAbort: () => showStatus('游戏出错停止了。\n请刷新页面，进度已保存到上一步。'),
 };
 
+// The game keeps its frame in the canvas and draws again only what changed (a second of
+// the clock, not the whole board): the canvas must keep its pixels from frame to frame.
+const getContext = canvas.getContext.bind(canvas);
+canvas.getContext = (type, attributes) => getContext(type,
+  /webgl/.test(type) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+
 function startGame() {
   showStatus('正在载入…');
   const script = document.createElement('script');

@@ -22,6 +22,8 @@ public:
     std::size_t poll() override;
     std::size_t inFlight() const override;
     bool repliesReady() const override;
+    // The device clock's answers are ready at once; only the service's may be waited for.
+    bool wakesOnReply() const override { return primary_->wakesOnReply(); }
     void waitForNewReplies(std::chrono::milliseconds limit) override;
 
     // Whether the latest answer came from the device's clock.

@@ -102,7 +102,7 @@ void Frame::redrawAll(Renderer& renderer) {
     }
 }
 
-double Frame::idleTimeout(double ceiling) const {
+double Frame::idleTimeout(double ceiling, double gather) const {
     const World* shown = screens_.current();
     World& persistent = screens_.persistent();
     if (shown == nullptr) {
@@ -116,15 +116,24 @@ double Frame::idleTimeout(double ceiling) const {
     if (http_ != nullptr && http_->repliesReady()) {
         return 0;
     }
+    const auto scaleOf = [](const World* world) { return std::max(world->time().timeScale, 1e-6); };
     double timeout = ceiling;
     for (const World* world : {shown, static_cast<const World*>(&persistent)}) {
         const double due = world->secondsUntilNextTask();
         if (due >= 0) {
-            timeout = std::min(timeout, due / std::max(world->time().timeScale, 1e-6));
+            timeout = std::min(timeout, due / scaleOf(world));
         }
     }
-    if (http_ != nullptr && http_->inFlight() > 0) {
-        // Replies wake nobody: poll them briskly while any is outstanding.
+    if (gather > 0 && timeout < ceiling) {
+        const double soonest = timeout;
+        for (const World* world : {shown, static_cast<const World*>(&persistent)}) {
+            const double scale = scaleOf(world);
+            timeout = std::max(timeout, world->latestTaskDueBy((soonest + gather) * scale) / scale);
+        }
+        timeout = std::min(timeout, ceiling);
+    }
+    if (http_ != nullptr && http_->inFlight() > 0 && !http_->wakesOnReply()) {
+        // These replies wake nobody: poll them briskly while any is outstanding.
         timeout = std::min(timeout, 0.01);
     }
     return std::max(timeout, 0.0);

@@ -28,8 +28,10 @@ public:
 
     // Seconds the loop may sleep before the next frame is needed, at most `ceiling`: none
     // while something is changing (the last frame drew, unless all it drew followed an
-    // answer), a reply is ready or a screen is being built.
-    double idleTimeout(double ceiling) const;
+    // answer), a reply is ready or a screen is being built; briefly while a reply that
+    // wakes nobody is awaited. With `gather`, the wait runs on to the last task due within
+    // that many seconds of the soonest, so tasks due close together act in one frame.
+    double idleTimeout(double ceiling, double gather = 0) const;
     // Whether a reply answered inside the process waits and nothing is going on: the next
     // frame may run at once instead of at the frame rate, since the last one drew nothing
     // that the next could follow too closely. The clock's tick and its answer then take

@@ -30,6 +30,9 @@ public:
     // Whether the next poll() has a reply to hand over without waiting on anything: one
     // answered inside the process. A loop may then run its next frame at once.
     virtual bool repliesReady() const { return false; }
+    // Whether a reply's arrival wakes the sleeping loop by itself (the browser's fetch):
+    // a request in flight then needs no polling.
+    virtual bool wakesOnReply() const { return false; }
 
     // Blocks until every request started since the last call has finished, or the limit
     // passes; the completions still run in the next poll(). Headless runs call it after

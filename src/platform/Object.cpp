@@ -100,6 +100,22 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     return ref;
 }
 
+double Object::latestTaskDueBy(double limit) const {
+    double latest = -1;
+    for (const auto& entry : tasks_) {
+        const double due = entry.task->secondsUntilDue();
+        if (due <= limit) {
+            latest = std::max(latest, due);
+        }
+    }
+    for (const auto& child : children_) {
+        if (child->activeInHierarchy() && child->tasksBelow_ != 0) {
+            latest = std::max(latest, child->latestTaskDueBy(limit));
+        }
+    }
+    return latest;
+}
+
 std::unique_ptr<Object> Object::releaseChild(Object& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const std::unique_ptr<Object>& c) { return c.get() == &child; });

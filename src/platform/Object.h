@@ -135,6 +135,7 @@ private:
     void forgetUnstarted() { addBelow(&Object::unstartedBelow_, -1); }
     const Object* root() const;
     double secondsUntilNextTask() const;
+    double latestTaskDueBy(double limit) const;
     std::unique_ptr<Object> releaseChild(Object& child);
 
     std::string name_;

@@ -120,8 +120,19 @@ void SqliteStore::setInt(std::string_view key, std::int32_t value) {
 }
 
 void SqliteStore::setIntQuietly(std::string_view key, std::int32_t value) {
-    if (putInt(key, value) && !changedKeys_.contains(key) && !quietKeys_.contains(key) &&
-        !keepsUnreadRow(key)) {
+    if (putInt(key, value)) {
+        markQuietlyChanged(key);
+    }
+}
+
+void SqliteStore::setStringQuietly(std::string_view key, std::string_view value) {
+    if (putString(key, value)) {
+        markQuietlyChanged(key);
+    }
+}
+
+void SqliteStore::markQuietlyChanged(std::string_view key) {
+    if (!changedKeys_.contains(key) && !quietKeys_.contains(key) && !keepsUnreadRow(key)) {
         quietKeys_.emplace(key);
     }
 }
@@ -141,18 +152,24 @@ bool SqliteStore::putInt(std::string_view key, std::int32_t value) {
 }
 
 void SqliteStore::setString(std::string_view key, std::string_view value) {
+    if (putString(key, value)) {
+        markChanged(key);
+    }
+}
+
+bool SqliteStore::putString(std::string_view key, std::string_view value) {
     const auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
     } else if (auto* old = std::get_if<std::string>(&it->second)) {
         if (*old == value) {
-            return;
+            return false;
         }
         old->assign(value);
     } else {
         it->second = std::string(value);
     }
-    markChanged(key);
+    return true;
 }
 
 void SqliteStore::deleteKey(std::string_view key) {

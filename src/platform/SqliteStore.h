@@ -35,6 +35,7 @@ public:
     void setInt(std::string_view key, std::int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;
     void setIntQuietly(std::string_view key, std::int32_t value) override;
+    void setStringQuietly(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
@@ -74,6 +75,8 @@ private:
     bool keepsUnreadRow(std::string_view key);
     // Sets the value in memory; false when it was already there.
     bool putInt(std::string_view key, std::int32_t value);
+    bool putString(std::string_view key, std::string_view value);
+    void markQuietlyChanged(std::string_view key);
     bool writeChanges();
     bool run(sqlite3_stmt* statement);
     void exec(const char* sql);

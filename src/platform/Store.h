@@ -43,6 +43,8 @@ public:
     // once like setInt, but written to disk only with the next commit that writes
     // another change, or by commitAll().
     virtual void setIntQuietly(std::string_view key, std::int32_t value) = 0;
+    // The same for a text that changes every second (a timer's last tick).
+    virtual void setStringQuietly(std::string_view key, std::string_view value) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
 

@@ -59,6 +59,8 @@ public:
 
     // Seconds until the next timed task acts; negative when there is none.
     double secondsUntilNextTask() const { return root_->secondsUntilNextTask(); }
+    // Seconds until the last timed task due within `limit` acts; negative when none is.
+    double latestTaskDueBy(double limit) const { return root_->latestTaskDueBy(limit); }
 
     bool dirty() const { return dirty_; }
     void markDirty() {

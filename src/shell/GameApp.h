@@ -53,7 +53,9 @@ public:
 
     bool frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                bool forceDraw = false);
-    double idleTimeout(double ceiling) const { return frame_->idleTimeout(ceiling); }
+    double idleTimeout(double ceiling, double gather = 0) const {
+        return frame_->idleTimeout(ceiling, gather);
+    }
     bool replyReady() const { return frame_->replyReady(); }
     // Draws the shown screen again from nothing, without running a frame.
     void redrawAll(Renderer& renderer) { frame_->redrawAll(renderer); }

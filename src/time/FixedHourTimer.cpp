@@ -74,7 +74,9 @@ void FixedHourTimer::tick() {
         onFired.raise();
         setFiredToday(true);
     }
-    saveTime(timeKey(), now);
+    // Only its day matters, and a new day or a firing writes the flag with it: a crash
+    // that loses the last few seconds' mark changes nothing.
+    NetworkClock::saveTimeQuietly(timeKey(), now);
 }
 
 // The last tick's time decides whether today is a new day. One that cannot be read, or

@@ -192,6 +192,13 @@ void NetworkClock::saveTime(std::string_view key, const DateTime& time) {
     live->store_.setString(key, StoredTimestamp::encode(time, live->deviceClock_));
 }
 
+void NetworkClock::saveTimeQuietly(std::string_view key, const DateTime& time) {
+    if (live == nullptr) {
+        return;
+    }
+    live->store_.setStringQuietly(key, StoredTimestamp::encode(time, live->deviceClock_));
+}
+
 DateTime NetworkClock::getTime(std::string_view key) {
     if (live == nullptr) {
         return DateTime::epoch1970();

@@ -62,6 +62,8 @@ public:
     // The stored timestamp under key, through the live clock's store. With no live clock
     // nothing is saved, and getTime reads the unset clock value.
     static void saveTime(std::string_view key, const DateTime& time);
+    // For a mark taken every second: on disk with the next change, or within a few seconds.
+    static void saveTimeQuietly(std::string_view key, const DateTime& time);
     // Absent, empty or unreadable text reads as the live clock's current value.
     static DateTime getTime(std::string_view key);
     // Whether key holds a readable stored timestamp (false with no live clock).

@@ -59,6 +59,13 @@ void BotLedger::setString(std::string_view key, std::string_view value) {
     inner_->setString(key, value);
 }
 
+void BotLedger::setStringQuietly(std::string_view key, std::string_view value) {
+    if (isRewardMark(key) && inner_->getString(key, "") != value) {
+        noteMarkChange(key);
+    }
+    inner_->setStringQuietly(key, value);
+}
+
 void BotLedger::deleteKey(std::string_view key) {
     // A mission leaves its slot once, whether claimed or given up: each pays once.
     if (const auto mission = missionOfTitle(key); mission && inner_->hasKey(key)) {

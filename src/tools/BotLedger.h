@@ -43,6 +43,7 @@ public:
     void setIntQuietly(std::string_view key, std::int32_t value) override {
         inner_->setIntQuietly(key, value);
     }
+    void setStringQuietly(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void commit() override;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/Button.h"
+#include "platform/HttpGetter.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Longest sleep while nothing happens; the network clock ticks every second anyway.
 constexpr double kIdleCeiling = 1.0;
+// Each wake of a sleeping page costs the browser more than the frame it runs: tasks due
+// within this of each other (the clock, the timers, the towns, each started in its own
+// frame) act together, a little late.
+constexpr double kGatherTasks = 0.1;
 // A tab in the background gets no frames; its return is not replayed as one long frame.
 constexpr double kLongestFrame = 1.0;
 
@@ -53,10 +58,21 @@ EM_JS(void, sleep_between_steps, (double milliseconds), {
     if (Module.herodiceTimer) {
         clearTimeout(Module.herodiceTimer);
     }
+    // Whole milliseconds, rounded up: a timer that fires a fraction early costs a wake more.
     Module.herodiceTimer = setTimeout(function() {
         Module.herodiceTimer = 0;
         Module._herodice_step();
-    }, milliseconds);
+    }, Math.ceil(milliseconds));
+});
+
+// Right after the reply's own task, not in a timer's: the answer is drawn in the same
+// turn of the browser's loop as it arrives.
+EM_JS(void, step_when_asleep, (), {
+    if (Module.herodiceTimer) {
+        clearTimeout(Module.herodiceTimer);
+        Module.herodiceTimer = 0;
+        queueMicrotask(function() { Module._herodice_step(); });
+    }
 });
 
 EM_JS(void, step_every_frame, (), {
@@ -101,6 +117,11 @@ void BrowserGame::step() {
     input_.clear();
     window_->waitEvents(input_, 0);
     const double now = steadySeconds();
+    if (app_->http().repliesReady()) {
+        // At once after a frame that drew nothing, as the window takes it; else at the
+        // frame rate.
+        nextFrameAt_ = app_->replyReady() ? now : std::min(nextFrameAt_, pacer_.nextDue());
+    }
     // The browser's frames come every 1/60 s while the game moves; input may come early,
     // and a timer a little early: it sleeps the rest, or the paused page would stay asleep.
     if (input_.empty() && !window_->resizePending() && now < nextFrameAt_) {
@@ -114,18 +135,26 @@ void BrowserGame::step() {
         window_->present();
     }
     persistIfWritten();
-    const double idleFor = app_->idleTimeout(kIdleCeiling);
+    const double idleFor = app_->idleTimeout(kIdleCeiling, kGatherTasks);
     if (idleFor > kFrameSeconds) {
         app_->idle();
         persistIfWritten();
-        nextFrameAt_ = now + idleFor;
-        sleep_between_steps(idleFor * 1000);
+    }
+    if (idleFor > 0) {
+        // Even a wait shorter than a frame is slept on a timer: the browser's frames, once
+        // asked for, keep its compositor working for a board that draws nothing.
+        nextFrameAt_ = std::max(now + idleFor, pacer_.nextDue());
+        sleep_between_steps((nextFrameAt_ - now) * 1000);
         asleep_ = true;
     } else {
         nextFrameAt_ = pacer_.nextDue();
         step_every_frame();
         asleep_ = false;
     }
+}
+
+void BrowserGame::replyArrived() {
+    step_when_asleep();
 }
 
 void BrowserGame::pageHidden() {

@@ -15,14 +15,16 @@ class SdlWindow;
 // The game in a browser tab: the browser calls step() before each of its frames while the
 // game moves; while it waits, the frames stop and a timer calls step() when the next one is
 // due. A step runs a frame of the game only when one is due, input arrived or the canvas
-// changed. The save is copied to IndexedDB after
-// every frame that wrote it, and when the page is hidden or left.
+// changed, or a reply arrived. The save is copied to IndexedDB after every frame that wrote
+// it, and when the page is hidden or left.
 class BrowserGame {
 public:
     BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app);
     ~BrowserGame();
 
     void step();
+    // A fetch's reply arrived: a sleeping page steps at once to take it.
+    static void replyArrived();
     // The page is being hidden or left: everything changed is written and copied now.
     void pageHidden();
     // For the page's tests, as JSON: whether the named object is shown (and, a button,

@@ -9,6 +9,7 @@
 #include "platform/InProcessTimeService.h"
 #include "platform/web/FetchHttpGetter.h"
 #include "shell/Settings.h"
+#include "web/BrowserGame.h"
 
 TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {
     const DeviceClock* deviceClock = &clock;
@@ -25,6 +26,7 @@ TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, b
     fetch.timeout = std::chrono::milliseconds(settings.httpTimeoutMs);
     fetch.maxInFlight = static_cast<std::size_t>(settings.httpMaxInFlight);
     fetch.maxBodyBytes = static_cast<std::size_t>(settings.httpMaxBodyBytes);
+    fetch.onReplyArrived = [] { BrowserGame::replyArrived(); };
     connection.http = std::make_unique<FallbackTimeGetter>(
         std::make_unique<FetchHttpGetter>(fetch), wallClockMillis, [] {
             return std::chrono::duration<double>(

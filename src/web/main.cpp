@@ -27,6 +27,14 @@ namespace {
 constexpr const char* kDataDir = "/herodice";
 constexpr const char* kSaveDir = "/save";
 
+// The page asks for a canvas that keeps its pixels between frames (web/herodice-page.js);
+// a browser may refuse.
+// clang-format off
+EM_JS(int, canvas_keeps_frame, (), {
+    return typeof GLctx !== 'undefined' && GLctx && GLctx.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+});
+// clang-format on
+
 std::unique_ptr<BrowserGame>& theGame() {
     static std::unique_ptr<BrowserGame> game;
     return game;
@@ -81,6 +89,7 @@ void start(bool kept) {
     windowOptions.iconsDir = settings.iconsDir;
     // The board is landscape: on a phone held upright it turns to fill the screen.
     windowOptions.turnWhenUpright = true;
+    windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };
     auto window = std::make_unique<SdlWindow>(windowOptions);
 
     GameApp::Options game;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/FallbackTimeGetter.h"
 #include "platform/InProcessTimeService.h"
 #include "platform/Label.h"
 #include "platform/TimeService.h"
 #include "platform/headless/NullRenderer.h"
 #include "support/Harness.h"
+#include "support/ScriptedReplies.h"
 #include "time/Countdown.h"
 
 namespace {
@@ -145,5 +147,65 @@ TEST(FrameIdling, WhatOnlyFollowedAnAnswerDrawsOnce) {
         EXPECT_EQ(shown.text(), "1");
         EXPECT_FALSE(s.frame.replyReady());
         EXPECT_DOUBLE_EQ(s.frame.idleTimeout(1.0), c.sleeps ? 1.0 : 0);
+    }
+}
+
+// A request in flight is polled briskly only where its reply wakes nobody: the browser's
+// fetch wakes the page itself, which sleeps to the next tick meanwhile.
+TEST(FrameIdling, ARequestInFlightIsPolledOnlyWhenItsReplyWakesNobody) {
+    for (const bool wakes : {false, true}) {
+        for (const bool behindTheFallback : {false, true}) {
+            SCOPED_TRACE(std::string(wakes ? "waking" : "silent") +
+                         (behindTheFallback ? " behind the device clock's fallback" : ""));
+            auto owned = std::make_unique<ScriptedReplies>();
+            owned->wakes = wakes;
+            HttpGetter* asked = owned.get();
+            std::unique_ptr<HttpGetter> fallback;
+            if (behindTheFallback) {
+                fallback = std::make_unique<FallbackTimeGetter>(
+                    std::move(owned), [] { return std::int64_t{1'800'000'000'000}; },
+                    [] { return 0.0; });
+                asked = fallback.get();
+            }
+            DrawnScreen s(asked);
+            s.run();
+            s.run();
+            ASSERT_DOUBLE_EQ(s.frame.idleTimeout(1.0), 1.0);
+            ASSERT_TRUE(asked->get(std::string(TimeService::kPath), [](const HttpResponse&) {}));
+            EXPECT_DOUBLE_EQ(s.frame.idleTimeout(1.0), wakes ? 1.0 : 0.01);
+        }
+    }
+}
+
+// Tasks started a frame or two apart (the clock, the timers, the towns) are due a frame or
+// two apart every second: a sleeping page gathers them into one wake, a little late, and
+// keeps each task's own wait where nothing else is due close to it.
+TEST(FrameIdling, GathersTasksDueCloseTogetherIntoOneWake) {
+    struct Case {
+        const char* name;
+        float second;  // when the second task is due; the first at 0.25 s
+        double gather;
+        double sleeps;
+    };
+    for (const Case& c :
+         {Case{"no gathering", 0.27f, 0, 0.25}, Case{"a frame apart", 0.27f, 0.1, 0.27},
+          Case{"too far apart", 0.40f, 0.1, 0.25},
+          Case{"never past the ceiling", 0.34f, 0.1, 0.3}}) {
+        SCOPED_TRACE(c.name);
+        DrawnScreen s;
+        s.run();
+        s.run();
+        Object& root = s.screens.current()->root();
+        int calls = 0;
+        root.addChild("first").startTask(Countdown::callAfter(0.25f, [&] { ++calls; }));
+        root.addChild("second").startTask(Countdown::callAfter(c.second, [&] { ++calls; }));
+        s.run(0);  // draws the new objects
+        s.run(0);
+        const double ceiling = 0.3;
+        const double sleeps = s.frame.idleTimeout(ceiling, c.gather);
+        EXPECT_NEAR(sleeps, c.sleeps, 1e-6);
+        s.run(sleeps);
+        EXPECT_EQ(calls, std::abs(c.second - sleeps) < 1e-6 ? 2 : 1)
+            << "what was gathered acts in the frame of the wake";
     }
 }

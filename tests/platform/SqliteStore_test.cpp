@@ -75,6 +75,20 @@ public:
         return value;
     }
 
+    std::optional<std::string> storedText(const std::string& key) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT text_value FROM kv WHERE key = ?1", -1, &statement,
+                           nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::optional<std::string> value;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+
 private:
     sqlite3* db_ = nullptr;
 };
@@ -82,6 +96,10 @@ private:
 // The value a kill at this moment would leave on disk.
 std::optional<std::int64_t> storedOnDisk(const fs::path& save, const std::string& key) {
     return RawDatabase(savedCopy(save)).storedInt(key);
+}
+
+std::optional<std::string> storedTextOnDisk(const fs::path& save, const std::string& key) {
+    return RawDatabase(savedCopy(save)).storedText(key);
 }
 
 class TempDirTest : public ::testing::Test {
@@ -215,6 +233,34 @@ TEST_F(SqliteStoreTest, QuietWritesWaitForARealChangeOrCommitAll) {
     EXPECT_EQ(storedOnDisk(path_, "chess (1)supportPeople"), 7);
     store->commitAll();
     EXPECT_EQ(storedOnDisk(path_, "chess (1)supportPeople"), 8);
+}
+
+// A timer's mark of its last tick, rewritten every second, waits the same way; writing the
+// text it already holds changes nothing at all.
+TEST_F(SqliteStoreTest, QuietTextWaitsForARealChangeOrCommitAll) {
+    auto store = Store::open(path_);
+    store->setStringQuietly("FixedTimeCallbackshop", "100");
+    EXPECT_EQ(store->getString("FixedTimeCallbackshop"), "100");
+    store->commit();
+    EXPECT_EQ(storedTextOnDisk(path_, "FixedTimeCallbackshop"), std::nullopt);
+    const std::uint64_t writes = store->fileWrites();
+    store->commit();
+    EXPECT_EQ(store->fileWrites(), writes) << "a quiet change alone writes nothing";
+
+    store->setInt("MONEY", 500);
+    store->commit();
+    EXPECT_EQ(storedTextOnDisk(path_, "FixedTimeCallbackshop"), "100");
+
+    store->setStringQuietly("FixedTimeCallbackshop", "101");
+    store->commit();
+    EXPECT_EQ(storedTextOnDisk(path_, "FixedTimeCallbackshop"), "100");
+    store->commitAll();
+    EXPECT_EQ(storedTextOnDisk(path_, "FixedTimeCallbackshop"), "101");
+
+    const std::uint64_t settled = store->fileWrites();
+    store->setStringQuietly("FixedTimeCallbackshop", "101");
+    store->commitAll();
+    EXPECT_EQ(store->fileWrites(), settled);
 }
 
 // A plain write after a quiet one is a real change; quitting writes what is still quiet.

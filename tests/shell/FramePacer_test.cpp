@@ -34,8 +34,9 @@ struct StallCase {
 class FramePacerStall : public testing::TestWithParam<StallCase> {};
 
 // Late by less than a period: the schedule holds, and the next frame comes early to catch
-// up. Later than that (a stall, or a sleep while nothing moved): a new schedule starts
-// and the frame covers the real time that passed.
+// up. Later than that (a stall, or a sleep while nothing moved), or early (input, or a
+// reply taken at once): a new schedule starts and the frame covers the real time that
+// passed, never more.
 TEST_P(FramePacerStall, StartsANewScheduleOnlyWhenAFrameWasMissed) {
     const StallCase& c = GetParam();
     FramePacer pacer(kPeriod);
@@ -47,11 +48,24 @@ TEST_P(FramePacerStall, StartsANewScheduleOnlyWhenAFrameWasMissed) {
 
 INSTANTIATE_TEST_SUITE_P(Lateness, FramePacerStall,
                          testing::Values(StallCase{"OnTime", 0, kPeriod, kPeriod},
+                                         StallCase{"EarlyForAReply", -0.6, 0.4 * kPeriod, kPeriod},
                                          StallCase{"HalfAPeriodLate", 0.5, kPeriod, kPeriod / 2},
                                          StallCase{"TwoPeriodsLate", 2, 3 * kPeriod, kPeriod},
                                          StallCase{"AfterASecondAsleep", 59, 60 * kPeriod,
                                                    kPeriod}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A reply taken a few milliseconds after the tick, then a sleep for what is left of the
+// second: each frame covers the real time since the last, so the frame that ends the sleep
+// covers all of it and the second's tasks are due in it, not a wake later.
+TEST(FramePacer, AFrameAfterAnEarlyOneCoversTheWholeSleep) {
+    FramePacer pacer(kPeriod);
+    pacer.frameStarted(10.0);
+    const double reply = 10.006;
+    EXPECT_NEAR(pacer.frameStarted(reply), 0.006, 1e-9);
+    const double sleep = 1.0 - 0.006;
+    EXPECT_NEAR(pacer.frameStarted(reply + sleep), sleep, 1e-9);
+}
 
 TEST(FramePacer, TheFirstFrameIsDueAtOnce) {
     FramePacer pacer(kPeriod);

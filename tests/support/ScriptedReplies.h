@@ -8,7 +8,8 @@
 #include "platform/HttpGetter.h"
 
 // Every request is answered on the next poll with the reply the test set last, or refused
-// while `refuse` is set; `asked` counts the requests.
+// while `refuse` is set; `asked` counts the requests. With `wakes` set its replies wake
+// the loop, as the browser's fetch does.
 class ScriptedReplies final : public HttpGetter {
 public:
     bool get(std::string, Completion onDone) override {
@@ -29,9 +30,11 @@ public:
     }
     std::size_t inFlight() const override { return waiting_.size(); }
     void waitForNewReplies(std::chrono::milliseconds) override {}
+    bool wakesOnReply() const override { return wakes; }
 
     HttpResponse reply;
     bool refuse = false;
+    bool wakes = false;
     int asked = 0;
 
 private:

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/ManualDeviceClock.h"
 #include "support/Harness.h"
+#include "support/SavedCopy.h"
 #include "time/NetworkClock.h"
 
 namespace {
@@ -181,6 +184,46 @@ TEST_F(FixedHourTimerTest, AStoredTickAheadOrUnreadableKeepsTodaysState) {
         tickAt(DateTime(2027, 1, 6, 8, 0, 0));
         EXPECT_EQ(fired_, c.fires + 1) << c.name << ": the next day refreshes as usual";
     }
+}
+
+// A waiting timer marks its tick every second; the save is written only with the quiet
+// changes every few seconds, not every second, and a kill right after a firing finds the
+// flag and that tick's mark on disk together.
+TEST(FixedHourTimerSaved, TheEverySecondMarkWaitsForTheQuietChanges) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "herodice-timer-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path save = fs::path(pattern) / "save.db";
+    {
+        Harness h(Store::open(save));
+        ManualDeviceClock device;
+        NetworkClock& clock = h.root()
+                                  .addChild("network_time")
+                                  .addComponent<NetworkClock>(nullptr, "", h.store(), device);
+        FixedHourTimer& timer =
+            h.root().addChild("shop_refresh").addComponent<FixedHourTimer>(h.store());
+        timer.key = "shop";
+        timer.hour = 8;
+        h.frame();
+        const DateTime start(2027, 1, 5, 9, 0, 0);
+        clock.time = start;
+        h.frame(1.0);
+        const std::uint64_t writes = h.store().fileWrites();
+        for (int second = 1; second <= 10; ++second) {
+            clock.time = start + TimeSpan::fromSeconds(second);
+            h.frame(1.0);
+        }
+        EXPECT_LE(h.store().fileWrites() - writes, 2u) << "ten ticks, two quiet commits";
+
+        clock.time = DateTime(2027, 1, 6, 8, 0, 0);
+        h.frame(1.0);
+        ASSERT_TRUE(timer.firedToday());
+        auto killed = Store::open(savedCopy(save));
+        EXPECT_EQ(killed->getInt("FixedTimeCallbackshopisoncallbacked", -1), 1);
+        EXPECT_EQ(killed->getString("FixedTimeCallbackshop"),
+                  h.store().getString("FixedTimeCallbackshop"));
+    }
+    fs::remove_all(pattern);
 }
 
 TEST(FixedHourTimerUnset, CountsFromTheUnsetClockValue) {

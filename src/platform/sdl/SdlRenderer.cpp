@@ -41,7 +41,7 @@ void SdlRenderer::refreshViewport() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    turned_ = turnsUpright_ && frameStore_ == FrameStore::Texture && height > width;
+    turned_ = turnsUpright_ && height > width;
     if (turned_) {
         std::swap(width, height);
     }
@@ -53,9 +53,11 @@ void SdlRenderer::refreshViewport() {
 }
 
 // Without render-target support the frame goes straight to the output, and a screenshot
-// must be taken before it is presented.
+// must be taken before it is presented. A turned frame needs a texture to turn, whatever
+// the output keeps.
 void SdlRenderer::prepareFrameTexture() {
-    if (frameStore_ == FrameStore::Output) {
+    if (keepsFrameInOutput()) {
+        frameTexture_.reset();
         return;
     }
     if (frameTexture_) {
@@ -115,7 +117,7 @@ bool SdlRenderer::endFrame() {
     ++frame_;
     const SDL_Rect output = outputRect();
     // Without a kept frame (no render targets) every frame is drawn whole, to the output.
-    const bool kept = frameStore_ == FrameStore::Output || frameTexture_;
+    const bool kept = keepsFrameInOutput() || frameTexture_;
     const bool whole = wholeFrameStale_ || !kept || !frameDrawn_;
     std::vector<SDL_Rect> areas;
     if (whole) {

@@ -57,6 +57,7 @@ public:
     // kept frame in a texture can be turned.
     void turnWhenUpright(bool turns);
     bool turned() const { return turned_; }
+    bool keepsFrameInOutput() const { return frameStore_ == FrameStore::Output && !turned_; }
     // The size of the frame the game lays out in: the output's, or its turn.
     SDL_Point frameSize() const { return outputSize_; }
 

@@ -161,9 +161,10 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
     setIcon(options.iconFile);
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), *fonts_, options.picturesDir,
-                                              IconTable::load(options.iconsDir),
-                                              frameStoreFor(sdlRenderer_.get()));
+    renderer_ = std::make_unique<SdlRenderer>(
+        sdlRenderer_.get(), *fonts_, options.picturesDir, IconTable::load(options.iconsDir),
+        options.outputKeepsFrame && options.outputKeepsFrame() ? SdlRenderer::FrameStore::Output
+                                                               : frameStoreFor(sdlRenderer_.get()));
     renderer_->turnWhenUpright(options.turnWhenUpright);
 }
 

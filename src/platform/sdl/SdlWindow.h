@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,10 @@ public:
         std::filesystem::path iconFile;
         // Turn the board a quarter when the window is taller than wide (a phone's browser).
         bool turnWhenUpright = false;
+        // Whether the output, once made, keeps its pixels from one frame to the next (a
+        // browser canvas asked to preserve them): the frame is then kept there, and only
+        // what changed is drawn, instead of a texture copied whole into it every frame.
+        std::function<bool()> outputKeepsFrame;
     };
 
     // No display to show a window on: SDL found no video device, or only one that draws

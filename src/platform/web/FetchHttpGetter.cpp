@@ -22,7 +22,9 @@ bool FetchHttpGetter::get(std::string url, Completion onDone) {
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, "GET");
-    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // Straight to the network: without REPLACE every request first looks for a copy in
+    // IndexedDB, a transaction a second that never finds one (nothing is ever stored).
+    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     attributes.timeoutMSecs = static_cast<unsigned long>(options_.timeout.count());
     attributes.onsuccess = &FetchHttpGetter::succeeded;
     attributes.onerror = &FetchHttpGetter::failed;
@@ -71,6 +73,9 @@ void FetchHttpGetter::finish(emscripten_fetch_t* fetch, bool arrived) {
         return running.get() == request;
     });
     emscripten_fetch_close(fetch);
+    if (options_.onReplyArrived) {
+        options_.onReplyArrived();
+    }
 }
 
 std::size_t FetchHttpGetter::poll() {

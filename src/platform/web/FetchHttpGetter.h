@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,16 @@ struct emscripten_fetch_t;
 
 // Pages asked for with the browser's own fetch: the request runs in the browser, and its
 // completion waits in a queue until poll() runs it on the frame's thread, as the desktop
-// client's do. A relative address asks the page's own origin.
+// client's do; onReplyArrived tells the loop to run that poll. A relative address asks the page's
+// own origin.
 class FetchHttpGetter final : public HttpGetter {
 public:
     struct Options {
         std::chrono::milliseconds timeout{3000};
         std::size_t maxInFlight = 4;
         std::size_t maxBodyBytes = 4096;
+        // Called as each reply (or failure) arrives, between frames: the loop may be asleep.
+        std::function<void()> onReplyArrived;
     };
 
     explicit FetchHttpGetter(Options options);
@@ -35,6 +39,7 @@ public:
     bool repliesReady() const override { return !finished_.empty(); }
     // The browser cannot be waited on: its replies arrive between frames.
     void waitForNewReplies(std::chrono::milliseconds) override {}
+    bool wakesOnReply() const override { return static_cast<bool>(options_.onReplyArrived); }
 
 private:
     struct Finished {
