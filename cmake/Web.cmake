@@ -103,6 +103,8 @@ target_link_options(herodice PRIVATE
     "SHELL:--preload-file ${WEB_DATA}/herodice@/herodice"
     -sALLOW_MEMORY_GROWTH=1
     -sFETCH=1
+    # The clock's answers are never kept: no IndexedDB database for fetch at start.
+    -sFETCH_SUPPORT_INDEXEDDB=0
     -lidbfs.js
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']"

@@ -36,9 +36,11 @@ var Module = {
 
 // The game keeps its frame in the canvas and draws again only what changed (a second of
 // the clock, not the whole board): the canvas must keep its pixels from frame to frame.
+// It draws flat pictures, so it needs no depth or stencil buffer beside them.
 const getContext = canvas.getContext.bind(canvas);
-canvas.getContext = (type, attributes) => getContext(type,
-  /webgl/.test(type) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+canvas.getContext = (type, attributes) => getContext(type, /webgl/.test(type)
+  ? { ...attributes, preserveDrawingBuffer: true, depth: false, stencil: false }
+  : attributes);
 
 function startGame() {
   showStatus('正在载入…');
