@@ -53,16 +53,12 @@ void BotLedger::setInt(std::string_view key, std::int32_t value) {
 }
 
 void BotLedger::setString(std::string_view key, std::string_view value) {
-    if (isRewardMark(key) && inner_->getString(key, "") != value) {
-        noteMarkChange(key);
-    }
+    noteMarkChange(key, value);
     inner_->setString(key, value);
 }
 
 void BotLedger::setStringQuietly(std::string_view key, std::string_view value) {
-    if (isRewardMark(key) && inner_->getString(key, "") != value) {
-        noteMarkChange(key);
-    }
+    noteMarkChange(key, value);
     inner_->setStringQuietly(key, value);
 }
 
@@ -98,9 +94,12 @@ bool BotLedger::isRewardMark(std::string_view key) {
     return key == "LIFEREWARDTIME" || key == "ADSManagestarttimeToLoadads";
 }
 
-void BotLedger::noteMarkChange(std::string_view key) {
+void BotLedger::noteMarkChange(std::string_view key, std::string_view value) {
+    if (!isRewardMark(key)) {
+        return;
+    }
     const std::string old = inner_->getString(key, "");
-    if (!old.empty()) {
+    if (!old.empty() && old != value) {
         marksUsed_.push_back(std::string(key) + "@" + old);
     }
 }

@@ -64,7 +64,8 @@ private:
 
     // A key whose old value names a reward about to be paid.
     static bool isRewardMark(std::string_view key);
-    void noteMarkChange(std::string_view key);
+    // Remembers a reward mark's old value when `value` replaces it.
+    void noteMarkChange(std::string_view key, std::string_view value);
     std::int64_t cardTotal() const;
     // Adds to a running total kept as decimal text: totals outgrow 32 bits.
     void addTo(const std::string& key, std::int64_t amount);

@@ -13,8 +13,8 @@ struct emscripten_fetch_t;
 
 // Pages asked for with the browser's own fetch: the request runs in the browser, and its
 // completion waits in a queue until poll() runs it on the frame's thread, as the desktop
-// client's do; onReplyArrived tells the loop to run that poll. A relative address asks the page's
-// own origin.
+// client's do; onReplyArrived tells the loop to run that poll. A relative address asks the
+// page's own origin.
 class FetchHttpGetter final : public HttpGetter {
 public:
     struct Options {
