@@ -5,7 +5,9 @@
 #          a second visit, against launch to a pressable dice of the desktop window under
 #          Xvfb on a second start; the first visit, with nothing cached, beside it
 #   idle   CPU per second of the whole browser while the board waits, against the desktop
-#          window's waiting board; also less what the browser costs with an empty page
+#          window's waiting board (and, beside it, what its X server spends meanwhile);
+#          also what the browser costs with an empty page, and with pages of
+#          bench/web_floor that do only what a waiting board must each second
 # Usage: bench/web.sh [BUILD_DIR [WEB_DIR [ROUNDS]]]   (a release build and scripts/web)
 # SETTLE_SECONDS (default 20) and QUIET_SECONDS (default 60) as in bench/window_cpu.sh.
 set -euo pipefail
@@ -62,9 +64,19 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$url" ] || { cat "$work/serve.log" >&2; exit 1; }
+"$build/herodice" serve --port 0 --web "$root/bench/web_floor" >"$work/floor.log" 2>&1 &
+started+=($!)
+floor_url=""
+for _ in $(seq 100); do
+    floor_url=$(grep -o 'http://[^ ]*' "$work/floor.log" | head -n 1 || true)
+    [ -n "$floor_url" ] && break
+    sleep 0.1
+done
+[ -n "$floor_url" ] || { cat "$work/floor.log" >&2; exit 1; }
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-started+=($!)
+xserver=$!
+started+=($xserver)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
@@ -81,16 +93,19 @@ desktop() {
     local at
     at=$(grep -m1 "dice pressable" "$log" | cut -d' ' -f1)
     sleep "$settle"
-    local before
+    local before xserver_before
     before=$(cpu_ticks "$pid")
+    xserver_before=$(cpu_ticks "$xserver")
     local from=$EPOCHREALTIME
     sleep "$quiet"
-    local after
+    local after xserver_after
     after=$(cpu_ticks "$pid")
+    xserver_after=$(cpu_ticks "$xserver")
     local to=$EPOCHREALTIME
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$(echo "$at - $start" | bc) $(echo "($after - $before) / $ticks_per_second / ($to - $from)" | bc -l)"
+    echo "$(echo "$at - $start" | bc) $(echo "($after - $before) / $ticks_per_second / ($to - $from)" | bc -l)" \
+        "$(echo "($xserver_after - $xserver_before) / $ticks_per_second / ($to - $from)" | bc -l)"
 }
 
 # A save from an earlier run, as a player's second start has.
@@ -104,15 +119,17 @@ wait "$warm" 2>/dev/null || true
 echo "== start and idle, $rounds rounds of $settle s settling and $quiet s measured"
 : >"$work/rounds"
 for round in $(seq "$rounds"); do
-    read -r desktop_start desktop_idle < <(desktop)
-    measured=$(node "$bench_node/web_measure.mjs" "$url" "$settle" "$quiet")
+    read -r desktop_start desktop_idle desktop_xserver < <(desktop)
+    measured=$(node "$bench_node/web_measure.mjs" "$url" "$floor_url" "$settle" "$quiet")
+    grep -v '^start\|^first' <<<"$measured" | sed 's/^/  browser /'
     web_start=$(awk '$1 == "start" {print $2}' <<<"$measured")
     web_first=$(awk '$1 == "first" {print $2}' <<<"$measured")
     web_idle=$(awk '$1 == "idle" {print $2}' <<<"$measured")
     blank=$(awk '$1 == "blank" {print $2}' <<<"$measured")
-    printf 'round %d: desktop start %.3f s idle %.4f; browser start %.3f s (first visit %.3f s) idle %.4f (empty page %.4f)\n' \
-        "$round" "$desktop_start" "$desktop_idle" "$web_start" "$web_first" "$web_idle" "$blank"
-    echo "$desktop_start $desktop_idle $web_start $web_idle $blank $web_first" >>"$work/rounds"
+    floors=$(awk '$1 ~ /^floor-/ {printf "%s ", $2}' <<<"$measured")
+    printf 'round %d: desktop start %.3f s idle %.4f (its X server %.4f); browser start %.3f s (first visit %.3f s) idle %.4f (empty page %.4f)\n' \
+        "$round" "$desktop_start" "$desktop_idle" "$desktop_xserver" "$web_start" "$web_first" "$web_idle" "$blank"
+    echo "$desktop_start $desktop_idle $web_start $web_idle $blank $web_first $desktop_xserver $floors" >>"$work/rounds"
 done
 
 spread() {  # awk expression over the columns
@@ -123,3 +140,8 @@ echo "browser start / desktop start, min / median / max:         $(spread '$3 / 
 echo "browser first visit / desktop start:                       $(spread '$6 / $1')"
 echo "browser idle / desktop idle:                               $(spread '$4 / $2')   goal <= 2"
 echo "(browser idle - empty page) / desktop idle:                $(spread '($4 - $5) / $2')"
+echo "browser idle / (desktop idle + its X server):              $(spread '$4 / ($2 + $7)')"
+echo "pages doing only what a waiting board must, / desktop idle:"
+echo "  the clock's request once a second:                       $(spread '$8 / $2')"
+echo "  the request and a new label in a 2D canvas:              $(spread '$9 / $2')"
+echo "  the request and a new label in a WebGL canvas:           $(spread '$10 / $2')"

@@ -4,13 +4,18 @@
 //           the service worker, a save in IndexedDB
 //   idle    CPU seconds per second of every Chromium process while the board waits
 //   blank   the same for an empty page in the same browser: what Chromium costs anyway
-// node web_measure.mjs URL SETTLE_SECONDS QUIET_SECONDS
+//   floor-request, floor-2d, floor-webgl
+//           the same for pages of bench/web_floor that do only what a waiting board must
+//           each second: ask the time service, and show a new label in a 2D or a WebGL canvas
+// Each CPU figure's line goes on with its share by kind of process (browser, renderer,
+// gpu-process, utility:NetworkService...).
+// node web_measure.mjs URL FLOOR_URL SETTLE_SECONDS QUIET_SECONDS
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [url, settleText, quietText] = process.argv.slice(2);
+const [url, floorUrl, settleText, quietText] = process.argv.slice(2);
 const settle = Number(settleText) * 1000;
 const quiet = Number(quietText) * 1000;
 const ticksPerSecond = 100;
@@ -24,38 +29,55 @@ function chromiumPath() {
   throw new Error('no chromium on PATH; set HERODICE_CHROMIUM');
 }
 
-// utime + stime of a process and all its descendants, in clock ticks.
+// The browser's process and all its descendants: pid to kind and utime + stime in ticks.
 function treeTicks(root) {
-  const children = new Map();
+  const processes = new Map();
   for (const entry of fs.readdirSync('/proc')) {
     if (!/^[0-9]+$/.test(entry)) continue;
     try {
       const fields = fs.readFileSync(`/proc/${entry}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
-      const parent = Number(fields[1]);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push({ pid: Number(entry), ticks: Number(fields[11]) + Number(fields[12]) });
+      const command = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      const type = command.match(/--type=([a-z-]+)/)?.[1] ?? 'browser';
+      const service = command.match(/--utility-sub-type=([a-zA-Z.]+)/)?.[1].split('.').pop();
+      processes.set(Number(entry), {
+        parent: Number(fields[1]),
+        ticks: Number(fields[11]) + Number(fields[12]),
+        kind: service ? `${type}:${service}` : type,
+      });
     } catch { /* ended meanwhile */ }
   }
-  let total = 0;
-  const stack = [root];
-  const own = fs.readFileSync(`/proc/${root}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
-  total += Number(own[11]) + Number(own[12]);
-  while (stack.length > 0) {
-    for (const child of children.get(stack.pop()) || []) {
-      total += child.ticks;
-      stack.push(child.pid);
+  const tree = new Set([root]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, each] of processes) {
+      if (!tree.has(pid) && tree.has(each.parent)) {
+        tree.add(pid);
+        grew = true;
+      }
     }
   }
-  return total;
+  return new Map([...tree].filter((pid) => processes.has(pid)).map((pid) => [pid, processes.get(pid)]));
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function cpuPerSecond(browserPid) {
+// "name total kind=share ..." in CPU seconds per second over the quiet time.
+async function cpuPerSecond(name, browserPid) {
   const before = treeTicks(browserPid);
   const started = Date.now();
   await sleep(quiet);
-  return (treeTicks(browserPid) - before) / ticksPerSecond / ((Date.now() - started) / 1000);
+  const after = treeTicks(browserPid);
+  const seconds = (Date.now() - started) / 1000;
+  // A process that ended meanwhile is left out rather than counted negative.
+  const byKind = new Map();
+  for (const [pid, each] of after) {
+    const used = (each.ticks - (before.get(pid)?.ticks ?? 0)) / ticksPerSecond / seconds;
+    byKind.set(each.kind, (byKind.get(each.kind) ?? 0) + used);
+  }
+  const total = [...byKind.values()].reduce((sum, used) => sum + used, 0);
+  const shares = [...byKind].filter(([, used]) => used > 0)
+    .map(([kind, used]) => `${kind}=${used.toFixed(4)}`);
+  console.log(`${name} ${total.toFixed(4)} ${shares.join(' ')}`);
 }
 
 const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -70,7 +92,13 @@ try {
   await page.setViewport({ width: 960, height: 640 });
   await page.goto('about:blank');
   await sleep(settle);
-  console.log(`blank ${(await cpuPerSecond(pid)).toFixed(4)}`);
+  await cpuPerSecond('blank', pid);
+  for (const [name, file] of [['floor-request', ''], ['floor-2d', 'label-2d.html'],
+    ['floor-webgl', 'label-webgl.html']]) {
+    await page.goto(floorUrl + file);
+    await sleep(settle / 2);
+    await cpuPerSecond(name, pid);
+  }
 
   for (const visit of ['first', 'start']) {
     const started = Date.now();
@@ -85,7 +113,7 @@ try {
     if (visit === 'first') await sleep(3000);
   }
   await sleep(settle);
-  console.log(`idle ${(await cpuPerSecond(pid)).toFixed(4)}`);
+  await cpuPerSecond('idle', pid);
 } finally {
   await browser.close();
   fs.rmSync(profile, { recursive: true, force: true });
