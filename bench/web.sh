@@ -55,24 +55,22 @@ if ! cmp -s "$root/tests/web/package-lock.json" "$bench_node/package-lock.json" 
 fi
 cp "$root/bench/web_measure.mjs" "$bench_node/"
 
-"$build/herodice" serve --port 0 --web "$web" >"$work/serve.log" 2>&1 &
-started+=($!)
-url=""
-for _ in $(seq 100); do
-    url=$(grep -o 'http://[^ ]*' "$work/serve.log" | head -n 1 || true)
-    [ -n "$url" ] && break
-    sleep 0.1
-done
-[ -n "$url" ] || { cat "$work/serve.log" >&2; exit 1; }
-"$build/herodice" serve --port 0 --web "$root/bench/web_floor" >"$work/floor.log" 2>&1 &
-started+=($!)
-floor_url=""
-for _ in $(seq 100); do
-    floor_url=$(grep -o 'http://[^ ]*' "$work/floor.log" | head -n 1 || true)
-    [ -n "$floor_url" ] && break
-    sleep 0.1
-done
-[ -n "$floor_url" ] || { cat "$work/floor.log" >&2; exit 1; }
+serve() {  # DIR LOG: serves DIR on a free port
+    "$build/herodice" serve --port 0 --web "$1" >"$2" 2>&1 &
+    started+=($!)
+}
+address_of() {  # LOG: the address the service printed there
+    for _ in $(seq 100); do
+        grep -o -m 1 'http://[^ ]*' "$1" && return
+        sleep 0.1
+    done
+    cat "$1" >&2
+    return 1
+}
+serve "$web" "$work/serve.log"
+serve "$root/bench/web_floor" "$work/floor.log"
+url=$(address_of "$work/serve.log")
+floor_url=$(address_of "$work/floor.log")
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xserver=$!
