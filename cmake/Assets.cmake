@@ -2,36 +2,22 @@
 # icons and its own cut of the text font. Defines the targets game_icons and herodice_font
 # and the variables GAME_ICONS_DIR and HERODICE_FONT.
 
-# The icons the game draws, from the Game Icons set (CC BY 3.0), which its npm package serves
-# as one JSON file. The package is fetched once into the build folder (or taken from
-# HERODICE_GAME_ICONS_TARBALL for an offline build) and only the icons assets/icons.txt
-# names are extracted, into icons/ beside the binary. The package's name holds its version, so
-# nothing but a new version fetches again.
-set(GAME_ICONS_VERSION 1.2.4)
-set(GAME_ICONS_INTEGRITY
-    "sha512-/HDDZxowXgDJcOEwPspUCq5RuDdl25OyZKdtxqqiPJQNTrWIym7r4StLzIVs77DyNzOWWhH5wDqwYR3WHeDfkg==")
-set(HERODICE_GAME_ICONS_TARBALL "" CACHE FILEPATH
-    "A local copy of the Game Icons npm package ${GAME_ICONS_VERSION}; empty: fetch it with npm")
+# The icons the game draws, from the Game Icons set (CC BY 3.0), are kept in the repository
+# (assets/icons/game-icons), so a build needs no network. Those assets/icons.txt names are
+# copied into icons/ beside the binary; a name with no icon stops the build with its line.
+# `scripts/game_icons.py update` brings a newly named icon in from the set.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(GAME_ICONS_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/scripts/game_icons.py)
-if(HERODICE_GAME_ICONS_TARBALL)
-    set(GAME_ICONS_PACKAGE ${HERODICE_GAME_ICONS_TARBALL})
-else()
-    set(GAME_ICONS_PACKAGE ${CMAKE_BINARY_DIR}/downloads/game-icons-${GAME_ICONS_VERSION}.tgz)
-    add_custom_command(
-        OUTPUT ${GAME_ICONS_PACKAGE}
-        COMMAND Python3::Interpreter ${GAME_ICONS_SCRIPT} fetch ${GAME_ICONS_VERSION}
-                ${GAME_ICONS_INTEGRITY} ${GAME_ICONS_PACKAGE}
-        COMMENT "Fetching the Game Icons set ${GAME_ICONS_VERSION} with npm pack"
-        VERBATIM)
-endif()
+set(GAME_ICONS_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/game-icons)
+file(GLOB GAME_ICONS_SVGS CONFIGURE_DEPENDS ${GAME_ICONS_SOURCE}/*.svg)
 set(GAME_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(
     OUTPUT ${GAME_ICONS_DIR}/icons.txt
-    COMMAND Python3::Interpreter ${GAME_ICONS_SCRIPT} extract ${GAME_ICONS_PACKAGE}
+    COMMAND Python3::Interpreter ${GAME_ICONS_SCRIPT} copy ${GAME_ICONS_SOURCE}
             ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons.txt ${GAME_ICONS_DIR}
-    DEPENDS ${GAME_ICONS_SCRIPT} ${GAME_ICONS_PACKAGE} ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons.txt
-    COMMENT "Extracting the game's icons"
+    DEPENDS ${GAME_ICONS_SCRIPT} ${GAME_ICONS_SVGS} ${GAME_ICONS_SOURCE}/LICENSE
+            ${CMAKE_CURRENT_SOURCE_DIR}/assets/icons.txt
+    COMMENT "Copying the game's icons"
     VERBATIM)
 add_custom_target(game_icons ALL DEPENDS ${GAME_ICONS_DIR}/icons.txt)
 # The game's own text font: Noto Sans CJK SC cut down to the characters the game can show,

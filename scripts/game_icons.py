@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
-"""Fetches the Game Icons set and extracts the icons the game draws.
+"""The icons the game draws: kept in the repository, brought in from the Game Icons set.
 
+  game_icons.py copy SVG_DIR ICONS_TXT OUT_DIR
+      what the build runs: copies every icon ICONS_TXT names from SVG_DIR (the
+      repository's assets/icons/game-icons) into OUT_DIR with the table and the
+      set's licence note, and refuses a table naming an icon SVG_DIR lacks.
+  game_icons.py update ICONS_TXT SVG_DIR
+      what a maintainer runs after naming a new icon in ICONS_TXT: fetches the
+      pinned version of the set with npm and extracts the named icons into
+      SVG_DIR, to be committed.
   game_icons.py fetch VERSION INTEGRITY TARBALL
       runs `npm pack` for that version of the set, checks the tarball's sha512
       against INTEGRITY and leaves it at TARBALL.
   game_icons.py extract TARBALL ICONS_TXT OUT_DIR
       writes OUT_DIR/<icon>.svg (white on transparent, 512 x 512) for every icon
-      ICONS_TXT names, a copy of ICONS_TXT and the set's licence note.
+      ICONS_TXT names and the set's licence note.
 
 Standard library only: the build runs it with whatever Python 3 is there.
 """
@@ -23,6 +31,10 @@ import tarfile
 import tempfile
 
 PACKAGE = "@iconify-json/game-icons"
+# The version the committed icons were extracted from, and its npm integrity.
+VERSION = "1.2.4"
+INTEGRITY = ("sha512-/HDDZxowXgDJcOEwPspUCq5RuDdl25OyZKdtxqqiPJQNTrWIym7r4StLzIVs77DyNzOWWhH5wDqwYR3W"
+             "HeDfkg==")
 ICON_NAME = re.compile(r"^[a-z0-9]+(-[a-z0-9]+)*$")
 
 
@@ -49,8 +61,8 @@ def fetch(version, integrity, tarball):
         packed = [name for name in os.listdir(work) if name.endswith(".tgz")]
         if result.returncode != 0 or len(packed) != 1:
             fail("could not fetch the icon set %s@%s with npm pack (is the npm registry "
-                 "reachable?). To build offline, fetch it elsewhere and pass "
-                 "-DHERODICE_GAME_ICONS_TARBALL=FILE.\n%s"
+                 "reachable?). The build needs no fetch: the icons it uses are in "
+                 "assets/icons/game-icons.\n%s"
                  % (PACKAGE, version, (result.stderr or result.stdout).strip()))
         fetched = os.path.join(work, packed[0])
         found = sha512_integrity(fetched)
@@ -111,6 +123,10 @@ def extract(tarball, icons_txt, out_dir):
                'viewBox="0 0 %d %d">%s</svg>\n' % (width, height, width, height, body))
         with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8") as file:
             file.write(svg)
+    write_licence(info, out_dir)
+
+
+def write_licence(info, out_dir):
     author = info.get("author", {})
     licence = info.get("license", {})
     with open(os.path.join(out_dir, "LICENSE"), "w", encoding="utf-8") as file:
@@ -119,11 +135,37 @@ def extract(tarball, icons_txt, out_dir):
                    % (info.get("name", "Game Icons"), author.get("name", "GameIcons"),
                       author.get("url", ""), licence.get("title", "CC BY 3.0"),
                       licence.get("url", "")))
+
+
+def copy(svg_dir, icons_txt, out_dir):
+    wanted = read_wanted(icons_txt)
+    for name, number in sorted(wanted.items()):
+        if not os.path.isfile(os.path.join(svg_dir, name + ".svg")):
+            fail("%s:%d: no icon '%s' in %s; add it with: game_icons.py update %s %s"
+                 % (icons_txt, number, name, svg_dir, icons_txt, svg_dir))
+    os.makedirs(out_dir, exist_ok=True)
+    for name in os.listdir(out_dir):
+        if name.endswith(".svg") and name[:-4] not in wanted:
+            os.remove(os.path.join(out_dir, name))
+    for name in wanted:
+        shutil.copyfile(os.path.join(svg_dir, name + ".svg"), os.path.join(out_dir, name + ".svg"))
+    shutil.copyfile(os.path.join(svg_dir, "LICENSE"), os.path.join(out_dir, "LICENSE"))
     shutil.copyfile(icons_txt, os.path.join(out_dir, "icons.txt"))
 
 
+def update(icons_txt, svg_dir):
+    with tempfile.TemporaryDirectory() as work:
+        tarball = os.path.join(work, "game-icons.tgz")
+        fetch(VERSION, INTEGRITY, tarball)
+        extract(tarball, icons_txt, svg_dir)
+
+
 def main(argv):
-    if len(argv) == 5 and argv[1] == "fetch":
+    if len(argv) == 5 and argv[1] == "copy":
+        copy(argv[2], argv[3], argv[4])
+    elif len(argv) == 4 and argv[1] == "update":
+        update(argv[2], argv[3])
+    elif len(argv) == 5 and argv[1] == "fetch":
         fetch(argv[2], argv[3], argv[4])
     elif len(argv) == 5 and argv[1] == "extract":
         extract(argv[2], argv[3], argv[4])

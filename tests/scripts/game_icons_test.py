@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The icon build step: extracting from a small set, and fetching through a stand-in npm."""
+"""The icon steps: the build's copy from the repository's icons, extracting from a small set,
+and fetching through a stand-in npm."""
 
 import base64
 import hashlib
@@ -67,8 +68,7 @@ class Extract(unittest.TestCase):
         result = run("extract", self.tarball, table, self.out)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(sorted(os.listdir(self.out)),
-                         ["LICENSE", "corn.svg", "dice-six-faces-six.svg", "icons.txt",
-                          "wheat.svg"])
+                         ["LICENSE", "corn.svg", "dice-six-faces-six.svg", "wheat.svg"])
         with open(os.path.join(self.out, "corn.svg"), encoding="utf-8") as file:
             svg = file.read()
         self.assertIn('viewBox="0 0 512 512"', svg)
@@ -84,6 +84,53 @@ class Extract(unittest.TestCase):
             result = run("extract", self.tarball, self.table(text), self.out)
             self.assertNotEqual(result.returncode, 0, text)
             self.assertIn(said, result.stderr, text)
+
+
+class Copy(unittest.TestCase):
+    """The build's step: the icons the table names, from the folder the repository keeps."""
+
+    def setUp(self):
+        self.work = tempfile.TemporaryDirectory()
+        self.dir = self.work.name
+        self.kept = os.path.join(self.dir, "kept")
+        os.makedirs(self.kept)
+        for name in ("wheat.svg", "castle.svg", "LICENSE"):
+            with open(os.path.join(self.kept, name), "w", encoding="utf-8") as file:
+                file.write(name)
+        self.out = os.path.join(self.dir, "icons")
+
+    def tearDown(self):
+        self.work.cleanup()
+
+    def table(self, text):
+        path = os.path.join(self.dir, "icons.txt")
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
+        return path
+
+    def test_copies_only_the_named_icons_with_the_table_and_the_licence(self):
+        os.makedirs(self.out)
+        open(os.path.join(self.out, "stale.svg"), "w").close()
+        result = run("copy", self.kept, self.table("square/平原 wheat\nsquare/草原 wheat\n"),
+                     self.out)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(sorted(os.listdir(self.out)), ["LICENSE", "icons.txt", "wheat.svg"])
+        with open(os.path.join(self.out, "wheat.svg"), encoding="utf-8") as file:
+            self.assertEqual(file.read(), "wheat.svg")
+
+    def test_refuses_a_table_naming_an_icon_the_repository_lacks(self):
+        result = run("copy", self.kept, self.table("square/平原 wheat\nsquare/海边 big-wave\n"),
+                     self.out)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("icons.txt:2:", result.stderr)
+        self.assertIn("big-wave", result.stderr)
+        self.assertIn("update", result.stderr)
+
+    def test_the_repository_keeps_every_icon_its_table_names(self):
+        source = os.path.join(os.path.dirname(__file__), "..", "..")
+        result = run("copy", os.path.join(source, "assets", "icons", "game-icons"),
+                     os.path.join(source, "assets", "icons.txt"), self.out)
+        self.assertEqual(result.returncode, 0, result.stderr)
 
 
 class Fetch(unittest.TestCase):
@@ -132,7 +179,7 @@ class Fetch(unittest.TestCase):
         env = self.stand_in_npm('echo "npm error network ENOTFOUND" >&2\nexit 1\n')
         result = run("fetch", "1.2.4", self.integrity(), self.tarball, env=env)
         self.assertNotEqual(result.returncode, 0)
-        self.assertIn("HERODICE_GAME_ICONS_TARBALL", result.stderr)
+        self.assertIn("assets/icons/game-icons", result.stderr)
         self.assertIn("ENOTFOUND", result.stderr)
         self.assertFalse(os.path.exists(self.tarball))
 

@@ -17,7 +17,17 @@ fi
 mkdir -p "$work"
 if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work/node_modules" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$work/"
-    (cd "$work" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+    # Without the npm registry there is no puppeteer-core to drive the browser: the test is
+    # skipped where a person builds, and fails in CI, which must run it.
+    if ! (cd "$work" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error); then
+        rm -rf "$work/node_modules"
+        if [ "${CI:-}" = true ]; then
+            echo "web test: npm could not install puppeteer-core" >&2
+            exit 1
+        fi
+        echo "web test: skipped, npm could not install puppeteer-core (is the npm registry reachable?)" >&2
+        exit 77
+    fi
 fi
 # Beside its packages, so that node finds them.
 cp "$here/play.mjs" "$work/"

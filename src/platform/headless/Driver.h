@@ -6,7 +6,7 @@
 
 class DriverHost;
 
-// Runs a driver script against the game: one command per line (see the README for the
+// Runs a driver script against the game: one command per line (see docs/driver.md for the
 // command table). Exit statuses: 0 every line ran, 1 an expect or click failed, 2 the
 // script is malformed (nothing runs then).
 class Driver {
