@@ -1,11 +1,11 @@
 #include "game/ScreenReaderMirror.h"
 
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "hero/FloatingMessages.h"
 #include "platform/Button.h"
+#include "platform/JsonText.h"
 #include "platform/Label.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
@@ -35,23 +35,6 @@ std::string plainText(std::string_view rich) {
         plain.pop_back();
     }
     return plain;
-}
-
-std::string jsonText(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
 }
 
 std::string labelText(const Object* object) {
