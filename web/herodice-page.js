@@ -18,6 +18,59 @@ const seed = query.get('seed');
 const pageArguments = query.has('replay') ? ['--replay']
   : seed && /^[0-9]+$/.test(seed) ? ['--seed', seed] : [];
 
+// The game as a screen reader hears it: the status, the story, the open panel's texts and
+// the buttons it can press now, with each new message read out politely.
+const reader = {
+  status: document.getElementById('reader-status'),
+  story: document.getElementById('reader-story'),
+  panel: document.getElementById('reader-panel'),
+  buttons: document.getElementById('reader-buttons'),
+  messages: document.getElementById('reader-messages'),
+  lastButtons: '',
+  spoken: new Set(),
+};
+
+function fillList(list, texts, tag) {
+  list.replaceChildren(...texts.map((text) => {
+    const item = document.createElement(tag);
+    item.textContent = text;
+    return item;
+  }));
+}
+
+function mirrorGame(json) {
+  const shown = JSON.parse(json);
+  fillList(reader.status, shown.status, 'li');
+  reader.story.textContent = shown.story;
+  fillList(reader.panel, shown.panel, 'p');
+  // Buttons are made again only when they change, so a reader's place among them holds.
+  const buttons = JSON.stringify(shown.buttons);
+  if (buttons !== reader.lastButtons) {
+    reader.lastButtons = buttons;
+    reader.buttons.replaceChildren(...shown.buttons.map(([name, text]) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text;
+      button.dataset.name = name;
+      button.addEventListener('click', () => {
+        Module.ccall('herodice_press', 'number', ['string'], [name]);
+      });
+      return button;
+    }));
+  }
+  // A message is read once, when it appears.
+  const onScreen = new Set(shown.messages);
+  for (const text of shown.messages) {
+    if (!reader.spoken.has(text)) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      reader.messages.append(line);
+      while (reader.messages.childElementCount > 5) reader.messages.firstElementChild.remove();
+    }
+  }
+  reader.spoken = onScreen;
+}
+
 var Module = {
   canvas: canvas,
   arguments: pageArguments,
@@ -26,6 +79,7 @@ var Module = {
   setStatus: (text) => { if (text) showStatus('正在载入…'); },
   herodiceProblem: (text) => showStatus(text),
   herodiceNotice: (text) => { notice.textContent = text; notice.hidden = false; },
+  herodiceMirror: mirrorGame,
   herodiceStarted: () => {
     status.hidden = true;
     document.body.dataset.started = 'yes';

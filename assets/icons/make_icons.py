@@ -3,8 +3,9 @@
 and as one scalable SVG of the same shapes.
 
 Run from anywhere; it rewrites assets/icons/hicolor/*/apps/herodice.png,
-assets/icons/hicolor/scalable/apps/herodice.svg and the loading screen's picture
-assets/pictures/herodice_icon.png. Only the standard library
+assets/icons/hicolor/scalable/apps/herodice.svg, the browser build's icons in
+assets/icons/web/ (192 and 512 pixels, and a maskable 512 whose tile fills the square) and
+the loading screen's picture assets/pictures/herodice_icon.png. Only the standard library
 is needed: every pixel is the average of 4 x 4 samples, which smooths the edges.
 """
 import os
@@ -54,7 +55,16 @@ def colour_at(x, y):
     return tuple(int(c + (70 - c) * glow * 0.35) for c in TILE)
 
 
-def render(size):
+def maskable_colour_at(x, y):
+    """The icon for a home screen that cuts its own shape: the tile fills the square and the
+    die sits inside the middle 80 %, the part every launcher's mask keeps."""
+    inner = colour_at((x - 0.1) / 0.8, (y - 0.1) / 0.8)
+    if inner is None or inner == TILE_EDGE:
+        return TILE
+    return inner
+
+
+def render(size, colour_at=colour_at):
     rows = []
     for row in range(size):
         line = bytearray([0])  # PNG filter type: none
@@ -138,6 +148,9 @@ def main():
         if size == 256:
             write(os.path.join(HERE, "..", "pictures", "herodice_icon.png"), image)
     write(os.path.join(HERE, "hicolor", "scalable", "apps", "herodice.svg"), svg())
+    for size in (192, 512):
+        write(os.path.join(HERE, "web", f"herodice-{size}.png"), render(size))
+    write(os.path.join(HERE, "web", "herodice-maskable-512.png"), render(512, maskable_colour_at))
 
 
 if __name__ == "__main__":

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <optional>
 
 #include "platform/Button.h"
 #include "platform/HttpGetter.h"
+#include "platform/JsonText.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Screens.h"
@@ -75,6 +76,13 @@ EM_JS(void, step_when_asleep, (), {
     }
 });
 
+// The page's off-screen copy of the game, for screen readers (web/herodice-page.js).
+EM_JS(void, show_to_screen_readers, (const char* json), {
+    if (Module.herodiceMirror) {
+        Module.herodiceMirror(UTF8ToString(json));
+    }
+});
+
 EM_JS(void, step_every_frame, (), {
     if (Module.herodiceWake) {
         Module.herodiceWake();
@@ -85,23 +93,6 @@ EM_JS(void, step_every_frame, (), {
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-std::string jsonText(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
 }
 
 }  // namespace
@@ -133,6 +124,10 @@ void BrowserGame::step() {
     const double seconds = std::min(pacer_.frameStarted(now), kLongestFrame);
     if (app_->frame(seconds, input_, &window_->renderer(), window_->consumeResized())) {
         window_->present();
+        // Only a frame that drew can have changed what a listener is told.
+        if (const std::optional<std::string> changed = mirror_.changes(app_->screens())) {
+            show_to_screen_readers(changed->c_str());
+        }
     }
     persistIfWritten();
     const double idleFor = app_->idleTimeout(kIdleCeiling, kGatherTasks);
@@ -191,6 +186,12 @@ std::string BrowserGame::describe(std::string_view name) {
             ",\"canvasHeight\":" + std::to_string(canvas.y);
     json += ",\"text\":" + jsonText(label != nullptr ? label->text() : "") + "}";
     return json;
+}
+
+bool BrowserGame::press(std::string_view name) {
+    const bool pressed = ScreenReaderMirror::press(app_->screens(), name);
+    step_every_frame();
+    return pressed;
 }
 
 void BrowserGame::persistIfWritten() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/ScreenReaderMirror.h"
 #include "platform/Input.h"
 #include "shell/FramePacer.h"
 
@@ -31,6 +32,9 @@ public:
     // pressable), where it is in the canvas's pixels, and the text it shows;
     // {"found":false} when there is none.
     std::string describe(std::string_view name);
+    // A press from the page's off-screen copy for screen readers: as a tap on the named
+    // button, if one could tap it now.
+    bool press(std::string_view name);
 
 private:
     void persistIfWritten();
@@ -42,4 +46,5 @@ private:
     double nextFrameAt_ = 0;  // steady seconds
     bool asleep_ = false;     // the page's frames are paused until a timer's step
     std::uint64_t writesCopied_ = 0;
+    ScreenReaderMirror mirror_;
 };

@@ -144,6 +144,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* herodice_find(const char* name) {
     return answer.c_str();
 }
 
+// A press from the page's copy of the game for screen readers.
+extern "C" EMSCRIPTEN_KEEPALIVE int herodice_press(const char* name) {
+    return theGame() && theGame()->press(name) ? 1 : 0;
+}
+
 // For the page's tests: plays a driver script on a store of its own at `store`, returning
 // the driver's exit status and what it printed, as "STATUS\nOUTPUT".
 extern "C" EMSCRIPTEN_KEEPALIVE const char* herodice_replay(const char* script, const char* store) {

@@ -1,11 +1,13 @@
 // Plays the browser build in headless Chromium: the board comes up, the dice is pressed by
 // a tap, a choice is answered, the page is reloaded and the hero's record comes back from
-// IndexedDB; a second tab is kept off the save; screenshots at 960x640 and 390x844; and
+// IndexedDB; a second tab is kept off the save; screenshots at 960x640 and 390x844; the page
+// passes axe's accessibility rules at both sizes and its copy for screen readers plays; and
 // driver scripts replayed in the page leave the stores the desktop's replays leave.
 //
 // node play.mjs URL OUT_DIR HERODICE_BINARY SCRIPT...
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -87,6 +89,39 @@ async function record(page) {
   return values;
 }
 
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core's rules (WCAG 2.1 A and AA and its best practices) over the whole page.
+async function accessibilityViolations(page) {
+  await page.evaluate(axeSource);
+  const results = await page.evaluate(() => axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
+  }));
+  return results.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.help}`);
+}
+
+async function readerText(page, selector) {
+  return page.$eval(selector, (element) => element.textContent);
+}
+
+// Presses the reader's button for the named object once it is offered, answering first any
+// choice that holds the dice.
+async function readerPress(page, name) {
+  const until = Date.now() + 15000;
+  while (Date.now() < until) {
+    const offered = await page.$$eval('#reader-buttons button', (buttons) => buttons.map((b) => b.dataset.name));
+    const pick = offered.includes(name) ? name : offered.find((n) => /^eventbut/.test(n));
+    if (pick) {
+      await page.$eval(`#reader-buttons button[data-name="${pick}"]`, (button) => button.click());
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      if (pick === name) return;
+    } else {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
+  throw new Error(`the reader never offered ${name}`);
+}
+
 async function settled(page) {
   await page.waitForFunction(() => Module._herodice_saving() === 0, { timeout: 10000 });
 }
@@ -130,6 +165,28 @@ try {
   check(played.playtimes_txt !== before.playtimes_txt, `the presses spent energy (${played.playtimes_txt})`);
   await page.screenshot({ path: path.join(outDir, 'played-960x640.png') });
 
+  // What a screen reader is given: the status, the story and the buttons, which press.
+  const violations = await accessibilityViolations(page);
+  check(violations.length === 0, `axe finds no violation at 960x640 ${JSON.stringify(violations)}`);
+  const viewport = await page.$eval('meta[name=viewport]', (meta) => meta.content);
+  check(!/user-scalable|maximum-scale/.test(viewport), `the page can be zoomed (${viewport})`);
+  const heardEnergy = await readerText(page, '#reader-status');
+  check(heardEnergy.includes(played.playtimes_txt), `the reader's status has the energy (${played.playtimes_txt})`);
+  check((await readerText(page, '#reader-story')).length > 0, 'the reader has the story');
+  await readerPress(page, 'dice_btn');
+  await new Promise((resolve) => setTimeout(resolve, 2500));
+  const pressed = await text(page, 'playtimes_txt');
+  check(pressed !== played.playtimes_txt, `the reader's dice button rolls (${pressed})`);
+  check((await readerText(page, '#reader-status')).includes(pressed), 'the reader hears the new energy');
+  await readerPress(page, 'cards_but');
+  await waitShown(page, 'cards_panel').catch(() => {});
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const panelButtons = await page.$$eval('#reader-buttons button', (buttons) => buttons.map((b) => b.dataset.name));
+  check(!panelButtons.includes('dice_btn') && panelButtons.length > 0,
+        `an open panel offers only its own buttons (${panelButtons.join(' ')})`);
+  await page.keyboard.press('Escape');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+
   // A panel.
   await tap(page, 'cards_but');
   await page.screenshot({ path: path.join(outDir, 'panel-960x640.png') });
@@ -164,6 +221,8 @@ try {
   await openGame(phone, url);
   await waitShown(phone, 'dice_btn');
   await phone.screenshot({ path: path.join(outDir, 'board-390x844.png') });
+  const phoneViolations = await accessibilityViolations(phone);
+  check(phoneViolations.length === 0, `axe finds no violation at 390x844 ${JSON.stringify(phoneViolations)}`);
   const energyAfter = await text(phone, 'playtimes_txt');
   await tap(phone, 'dice_btn');
   await new Promise((resolve) => setTimeout(resolve, 2500));
