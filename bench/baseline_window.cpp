@@ -15,7 +15,7 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/sdl/SdlHandles.h"
+#include "backends/sdl/SdlHandles.h"
 
 namespace {
 

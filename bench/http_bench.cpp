@@ -4,8 +4,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/HttpClient.h"
-#include "platform/TimeService.h"
+#include "engine/net/HttpClient.h"
+#include "timeservice/TimeService.h"
 
 // poll() runs every frame; the goal is under 0.05 ms in both states.
 

@@ -1,4 +1,4 @@
-#include "platform/Store.h"
+#include "engine/store/Store.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -48,9 +48,9 @@ printf '%-28s %9d  gzip %9d  brotli %9d   goal: at most 12 MB, the wasm at most 
 # The page's packages, once per lock file.
 bench_node="$root/build/web-bench"
 mkdir -p "$bench_node"
-if ! cmp -s "$root/tests/web/package-lock.json" "$bench_node/package-lock.json" ||
+if ! cmp -s "$root/tests/browser/package-lock.json" "$bench_node/package-lock.json" ||
     [ ! -d "$bench_node/node_modules" ]; then
-    cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$bench_node/"
+    cp "$root/tests/browser/package.json" "$root/tests/browser/package-lock.json" "$bench_node/"
     (cd "$bench_node" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
 fi
 cp "$root/bench/web_measure.mjs" "$bench_node/"

@@ -14,8 +14,8 @@
 #include "events/EventEngine.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "platform/Button.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/scene/World.h"
 #include "shell/GameApp.h"
 #include "shell/TablesAtStart.h"
 

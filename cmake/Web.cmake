@@ -38,21 +38,23 @@ web_library(web::sdl2_image libSDL2_image.a web::sdl2)
 set_property(TARGET web::sdl2 APPEND PROPERTY
     INTERFACE_INCLUDE_DIRECTORIES "${HERODICE_WEB_PREFIX}/include/SDL2")
 
-# Emscripten turns a throw into an abort unless told otherwise; the engine catches a few
-# (a store that does not open, bad settings), and must go on in the browser too.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
 # The engine as on the desktop, with the browser's versions of what differs: the browser's
 # fetch instead of libcurl, the page's tab lock instead of a lock file, and no listening
 # socket.
-file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX ".*/platform/(HttpClient|CurlLibrary|SaveLock|TimeServiceLoop)[.]cpp$")
-add_library(herodice_platform STATIC ${PLATFORM_SOURCES})
-target_include_directories(herodice_platform PUBLIC src)
-target_link_libraries(herodice_platform PUBLIC web::sqlite3 web::icui18n)
+file(GLOB ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*/*.cpp src/backends/browser/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX
+     ".*/(engine/net/HttpClient|engine/net/CurlLibrary|engine/store/SaveLock|backends/browser/TimeServiceLoop)[.]cpp$")
+add_library(herodice_engine STATIC ${ENGINE_SOURCES})
+target_include_directories(herodice_engine PUBLIC src)
+target_link_libraries(herodice_engine PRIVATE web::sqlite3 web::icui18n)
 
-# The game itself, unchanged: it reaches the engine through src/platform headers only.
+# The time service's replies, answered in the page without a socket.
+add_library(herodice_timeservice STATIC src/timeservice/TimeService.cpp
+            src/timeservice/TimeServiceRequest.cpp src/timeservice/InProcessTimeService.cpp
+            src/timeservice/FallbackTimeGetter.cpp src/backends/browser/TimeServiceLoop.cpp)
+target_link_libraries(herodice_timeservice PUBLIC herodice_engine)
+
+# The game itself, unchanged: it reaches the engine through src/engine headers only.
 set(GAME_FOLDERS hero board events tables collections missions monsters awakening death lifetree
     time rewards ui game devpanel)
 set(GAME_SOURCES)
@@ -61,20 +63,21 @@ foreach(folder ${GAME_FOLDERS})
     list(APPEND GAME_SOURCES ${folder_sources})
 endforeach()
 add_library(herodice_game STATIC ${GAME_SOURCES})
-target_link_libraries(herodice_game PUBLIC herodice_platform)
+target_link_libraries(herodice_game PUBLIC herodice_engine)
 
 # SDL draws, plays and reads input as on the desktop; the fonts are the page's files.
-file(GLOB SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp)
+file(GLOB SDL_SOURCES CONFIGURE_DEPENDS src/backends/sdl/*.cpp)
 list(FILTER SDL_SOURCES EXCLUDE REGEX ".*/FontLocator[.]cpp$")
 add_library(herodice_sdl STATIC ${SDL_SOURCES})
-target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_image)
+target_link_libraries(herodice_sdl PUBLIC herodice_engine web::sdl2_ttf web::sdl2_image)
 
 # Of the app, the shell the browser needs; the page is its command line.
 add_executable(herodice
     src/shell/GameApp.cpp src/shell/GameDriverHost.cpp src/shell/TablesAtStart.cpp src/shell/DataDir.cpp
-    src/shell/FramePacer.cpp src/platform/headless/Driver.cpp
-    src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/BrowserReplay.cpp src/web/main.cpp)
-target_link_libraries(herodice PRIVATE herodice_sdl)
+    src/shell/FramePacer.cpp src/backends/headless/Driver.cpp
+    src/browser/TimeConnection.cpp src/browser/BrowserGame.cpp src/browser/BrowserReplay.cpp
+    src/browser/main.cpp)
+target_link_libraries(herodice PRIVATE herodice_game herodice_sdl herodice_timeservice)
 # The page's files are at fixed places; the desktop's search beside the binary finds nothing.
 target_compile_definitions(herodice PRIVATE HERODICE_INSTALLED_DATA_DIR="../share/herodice")
 set_target_properties(herodice PROPERTIES SUFFIX ".js")
@@ -117,4 +120,4 @@ set_property(TARGET herodice APPEND PROPERTY LINK_DEPENDS ${WEB_DATA}/stamp)
 
 # A check of the engine as the browser runs it, under node (scripts/web-check).
 add_executable(herodice_web_check EXCLUDE_FROM_ALL scripts/web-check.cpp)
-target_link_libraries(herodice_web_check PRIVATE herodice_platform)
+target_link_libraries(herodice_web_check PRIVATE herodice_engine)

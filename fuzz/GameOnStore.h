@@ -5,12 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/DateTime.h"
-#include "platform/EstimateTextMeasurer.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/SilentAudio.h"
-#include "platform/Store.h"
-#include "platform/headless/NullRenderer.h"
+#include "engine/clock/DateTime.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/store/Store.h"
+#include "backends/headless/NullRenderer.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 #include "shell/TablesAtStart.h"

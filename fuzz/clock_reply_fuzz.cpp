@@ -13,16 +13,16 @@
 #include <string>
 #include <thread>
 
-#include "platform/EstimateTextMeasurer.h"
-#include "platform/Frame.h"
-#include "platform/HttpClient.h"
-#include "platform/Log.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/Object.h"
-#include "platform/ScreenBuilder.h"
-#include "platform/Screens.h"
-#include "platform/Store.h"
-#include "platform/World.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/scene/Frame.h"
+#include "engine/net/HttpClient.h"
+#include "engine/base/Log.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/ScreenBuilder.h"
+#include "engine/scene/Screens.h"
+#include "engine/store/Store.h"
+#include "engine/scene/World.h"
 #include "time/NetworkClock.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "FuzzInput.h"
 #include "GameOnStore.h"
 #include "missions/MissionCard.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "platform/Log.h"
-#include "platform/Regex.h"
+#include "engine/base/Log.h"
+#include "engine/text/Regex.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "platform/EstimateTextMeasurer.h"
-#include "platform/RichText.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/text/RichText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);

@@ -14,7 +14,7 @@
 
 #include "FuzzInput.h"
 #include "GameOnStore.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

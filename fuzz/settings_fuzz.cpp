@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 #include "shell/Settings.h"
 
 namespace {

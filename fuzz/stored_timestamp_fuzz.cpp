@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/ManualDeviceClock.h"
+#include "engine/clock/ManualDeviceClock.h"
 #include "time/StoredTimestamp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

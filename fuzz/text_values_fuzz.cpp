@@ -5,8 +5,8 @@
 
 #include "FuzzInput.h"
 #include "hero/LabelValue.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Bad patterns and values are logged one line each: millions of them only slow the run.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "platform/TimeServiceRequest.h"
+#include "timeservice/TimeServiceRequest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Regex.h"
-#include "platform/SqliteStore.h"
+#include "engine/text/Regex.h"
+#include "engine/store/SqliteStore.h"
 
 namespace {
 

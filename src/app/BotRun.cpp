@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/RunOptions.h"
-#include "platform/Store.h"
+#include "engine/store/Store.h"
 #include "tools/Bot.h"
 
 int runBot(const RunOptions& options) {

@@ -6,8 +6,8 @@
 
 #include "app/RunOptions.h"
 #include "app/WebFiles.h"
-#include "platform/SystemDeviceClock.h"
-#include "platform/TimeService.h"
+#include "engine/clock/SystemDeviceClock.h"
+#include "timeservice/TimeService.h"
 #include "shell/DataDir.h"
 
 namespace {

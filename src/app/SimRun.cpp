@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "app/RunOptions.h"
-#include "platform/sdl/SdlOffscreenCanvas.h"
+#include "backends/sdl/SdlOffscreenCanvas.h"
 #include "tools/BalanceChart.h"
 #include "tools/BalanceSim.h"
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 
 bool StartError::startedFromDesktop(bool flag) {
     return flag || (::isatty(STDIN_FILENO) == 0 && ::isatty(STDERR_FILENO) == 0);

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/RunOptions.h"
-#include "platform/SystemDeviceClock.h"
-#include "platform/TimeService.h"
+#include "engine/clock/SystemDeviceClock.h"
+#include "timeservice/TimeService.h"
 
 int runTimeService(const RunOptions& options) {
     SystemDeviceClock clock;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TimeServiceLoop.h"
+#include "timeservice/TimeServiceLoop.h"
 
 // The files of the browser build in one folder, answered as a browser asks for them. The
 // path comes from outside, so it is decoded once and checked twice: a target with a bad

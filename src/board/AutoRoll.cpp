@@ -3,11 +3,11 @@
 #include "board/Dice.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/scene/World.h"
 
 bool AutoRoll::on() const {
     return store_.getInt(kKey, 0) > 0;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 
 class Button;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Geometry.h"
+#include "engine/base/Geometry.h"
 
 class Dice;
 class Object;

@@ -5,11 +5,11 @@
 
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Rng.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/base/Rng.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Geometry.h"
-#include "platform/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Hook.h"
 
 class Button;
 class Image;

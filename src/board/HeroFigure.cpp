@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 
 void HeroFigure::setAnimationState(std::string_view state) {
     assert(atRest && walkingLeft && walkingRight && walkingUp && walkingDown &&

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class Object;
 

@@ -6,9 +6,9 @@
 #include "board/HeroFigure.h"
 #include "board/Square.h"
 #include "hero/HeroRecord.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
-#include "platform/World.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/scene/World.h"
 #include "save/StoreKeys.h"
 #include "ui/ScreenRegistry.h"
 

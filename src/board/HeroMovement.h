@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Geometry.h"
-#include "platform/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Hook.h"
 
 class Square;
 class Dice;

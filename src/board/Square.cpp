@@ -4,12 +4,12 @@
 #include <cassert>
 
 #include "hero/LabelValue.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
-#include "platform/Regex.h"
-#include "platform/Store.h"
-#include "platform/StoredRange.h"
-#include "platform/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Regex.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
+#include "engine/scene/World.h"
 #include "save/StoreKeys.h"
 #include "time/Countdown.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Hook.h"
 
 class Store;
 

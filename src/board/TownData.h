@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class Square;
 

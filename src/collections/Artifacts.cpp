@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "hero/HeroRecord.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Rng.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 namespace {

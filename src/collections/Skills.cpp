@@ -4,10 +4,10 @@
 
 #include "hero/HeroRecord.h"
 #include "hero/TextTools.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Regex.h"
-#include "platform/Rng.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Regex.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 namespace {

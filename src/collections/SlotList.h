@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class Object;
 class Rng;

@@ -1,9 +1,9 @@
 #include "death/Revival.h"
 
 #include "death/ReviveByWaiting.h"
-#include "platform/Button.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 
 void Revival::revive() {
     if (deathPanel != nullptr) {

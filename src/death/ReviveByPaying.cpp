@@ -8,11 +8,11 @@
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Regex.h"
-#include "platform/Store.h"
-#include "platform/StoredRange.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
+#include "engine/text/Regex.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class Label;
 class Revival;

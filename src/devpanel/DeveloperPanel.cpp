@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "devpanel/DeveloperActions.h"
-#include "platform/Modal.h"
+#include "engine/scene/Modal.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

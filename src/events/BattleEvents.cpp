@@ -13,9 +13,9 @@
 #include "hero/SaturatingSum.h"
 #include "monsters/MonsterCards.h"
 #include "monsters/MonsterPicker.h"
-#include "platform/BoundedProduct.h"
-#include "platform/Object.h"
-#include "platform/Rng.h"
+#include "engine/base/BoundedProduct.h"
+#include "engine/scene/Object.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 namespace {

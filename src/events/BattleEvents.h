@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class MissionSlot;
 class MonsterPicker;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
 #include "save/StoreKeys.h"
 
 struct EventRow;

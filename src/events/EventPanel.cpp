@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 #include "ui/ScrollView.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "ui/Theme.h"
 
 class Button;

@@ -10,8 +10,8 @@
 #include "events/MissionSlot.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "platform/BoundedProduct.h"
-#include "platform/Object.h"
+#include "engine/base/BoundedProduct.h"
+#include "engine/scene/Object.h"
 #include "time/NetworkClock.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "board/Square.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
-#include "platform/Rng.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "platform/BoundedProduct.h"
-#include "platform/Rng.h"
+#include "engine/base/BoundedProduct.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 namespace {

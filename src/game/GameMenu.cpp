@@ -2,11 +2,11 @@
 
 #include <cassert>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
-#include "platform/TextMeasurer.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/scene/Object.h"
+#include "engine/text/TextMeasurer.h"
+#include "engine/scene/World.h"
 #include "ui/Hotkeys.h"
 #include "ui/Theme.h"
 #include "ui/Tooltip.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Input.h"
+#include "engine/scene/Input.h"
 
 class Button;
 class Hotkeys;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/GameServices.h"
-#include "platform/ScreenBuilder.h"
+#include "engine/scene/ScreenBuilder.h"
 
 class Object;
 class HeroRecord;

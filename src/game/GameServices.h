@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "rewards/AdsSettings.h"
 
 class AdsService;

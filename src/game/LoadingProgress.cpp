@@ -3,10 +3,10 @@
 #include <cassert>
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/LoadOperation.h"
-#include "platform/Screens.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/LoadOperation.h"
+#include "engine/scene/Screens.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/LoadingScreen.h"
 
 #include "game/LoadingProgress.h"
-#include "platform/World.h"
+#include "engine/scene/World.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "game/GameServices.h"
-#include "platform/ScreenBuilder.h"
+#include "engine/scene/ScreenBuilder.h"
 
 // The first screen: a title and a progress bar that creeps up while the game screen is
 // built in the background.

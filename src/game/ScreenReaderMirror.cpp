@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "hero/FloatingMessages.h"
-#include "platform/Button.h"
-#include "platform/JsonText.h"
-#include "platform/Label.h"
-#include "platform/Modal.h"
-#include "platform/Object.h"
-#include "platform/RichText.h"
-#include "platform/Screens.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/base/JsonText.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/text/RichText.h"
+#include "engine/scene/Screens.h"
+#include "engine/scene/World.h"
 #include "ui/Tooltip.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "hero/HeroRecord.h"
-#include "platform/Audio.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Screens.h"
-#include "platform/Store.h"
-#include "platform/StoredRange.h"
+#include "engine/audio/Audio.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Screens.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
 #include "ui/FirstStartHint.h"
 
 namespace {

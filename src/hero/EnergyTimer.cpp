@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "hero/HeroRecord.h"
-#include "platform/Label.h"
+#include "engine/widgets/Label.h"
 #include "time/NetworkClock.h"
 
 std::string EnergyTimer::duration(std::int64_t seconds) {

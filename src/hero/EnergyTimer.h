@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/DateTime.h"
 
 class Label;
 class HeroRecord;

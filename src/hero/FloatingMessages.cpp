@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 

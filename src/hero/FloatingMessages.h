@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Geometry.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Geometry.h"
 #include "ui/MessagePrefab.h"
 
 class Label;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hero/LabelValue.h"
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 
 class Button;

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "platform/Label.h"
-#include "platform/Regex.h"
+#include "engine/widgets/Label.h"
+#include "engine/text/Regex.h"
 
 std::string LabelValue::read(const Label& label, std::string_view pattern, int groupIndex) {
     return Regex::group(label.text(), pattern, groupIndex);

@@ -4,10 +4,10 @@
 #include <cassert>
 #include <charconv>
 
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Store.h"
-#include "platform/StoredRange.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
 #include "save/StoreKeys.h"
 
 namespace {

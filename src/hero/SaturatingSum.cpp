@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/BoundedProduct.h"
+#include "engine/base/BoundedProduct.h"
 
 std::int32_t saturatingSum(std::int32_t value, std::int64_t change) {
     // The change brought within one span of 32 bits first, so the 64-bit sum cannot overflow.

@@ -4,11 +4,11 @@
 
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/TextMeasurer.h"
-#include "platform/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/text/TextMeasurer.h"
+#include "engine/scene/World.h"
 #include "time/Countdown.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class Label;
 class Object;

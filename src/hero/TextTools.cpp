@@ -1,7 +1,7 @@
 #include "hero/TextTools.h"
 
-#include "platform/Object.h"
-#include "platform/Regex.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Regex.h"
 
 std::string TextTools::get(std::string_view text, std::string_view pattern, int groupIndex) {
     return Regex::group(text, pattern, groupIndex);

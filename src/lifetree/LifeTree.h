@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/TimeSpan.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/TimeSpan.h"
 #include "save/StoreKeys.h"
 #include "ui/MessagePrefab.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "lifetree/LifeTree.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Modal.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
 #include "time/NetworkClock.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

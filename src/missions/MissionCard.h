@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "events/MissionSlot.h"
-#include "platform/Component.h"
-#include "platform/DateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/DateTime.h"
 
 class Button;
 class Label;

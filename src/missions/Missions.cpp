@@ -1,7 +1,7 @@
 #include "missions/Missions.h"
 
 #include "missions/MissionCard.h"
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 
 void Missions::onGameStart() {
     const auto& children = object().children();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 // Brings every mission card back from the store at the start of play. The cards are the
 // children of this object's last child.

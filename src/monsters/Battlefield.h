@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 #include "tables/GreatMonsterTable.h"
 #include "ui/MessagePrefab.h"

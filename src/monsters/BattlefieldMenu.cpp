@@ -4,8 +4,8 @@
 
 #include "hero/FloatingMessages.h"
 #include "monsters/Battlefield.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 
 bool BattlefieldMenu::canShare() const {
     return store_.getInt(kShareKey, 1) > 0;

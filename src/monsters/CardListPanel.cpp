@@ -4,10 +4,10 @@
 #include <string>
 
 #include "monsters/MonsterCards.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 #include "tables/GameTables.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class Image;
 class Label;

@@ -7,9 +7,9 @@
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "monsters/CardShopOffer.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Rng.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Rng.h"
 #include "time/FixedHourTimer.h"
 #include "time/NetworkClock.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class CardShopOffer;
 class Button;

@@ -5,9 +5,9 @@
 
 #include "monsters/CardShop.h"
 #include "monsters/CardShopOffer.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 #include "save/StoreKeys.h"
 #include "time/FixedHourTimer.h"
 #include "ui/Theme.h"

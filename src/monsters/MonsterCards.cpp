@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "hero/SaturatingSum.h"
-#include "platform/Log.h"
-#include "platform/Store.h"
-#include "platform/StoredRange.h"
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
 #include "save/StoreKeys.h"
 
 std::string MonsterCards::keyOf(int index) {

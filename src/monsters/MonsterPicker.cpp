@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/Rng.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 std::int32_t MonsterPicker::randomIndex() {

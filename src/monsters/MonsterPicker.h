@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 struct MonsterRow;
 class Rng;

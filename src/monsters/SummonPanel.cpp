@@ -3,9 +3,9 @@
 #include <string>
 
 #include "monsters/SummonOffer.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

@@ -1,7 +1,7 @@
 #include "rewards/AdConfig.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
 
 void AdConfig::init() {
     Log::write("ADSDATA init");

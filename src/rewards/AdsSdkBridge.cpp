@@ -1,8 +1,8 @@
 #include "rewards/AdsSdkBridge.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "rewards/AdConfig.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdsService.h"
-#include "platform/Component.h"
-#include "platform/Hook.h"
+#include "engine/services/AdsService.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Hook.h"
 
 class AdConfig;
 

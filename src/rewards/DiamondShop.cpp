@@ -5,7 +5,7 @@
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 
 void DiamondShop::buyEnergy(std::int32_t value) {
     const std::int32_t price = value / 2;

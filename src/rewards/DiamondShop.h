@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Component.h"
+#include "engine/scene/Component.h"
 
 class PurchaseService;
 class HeroRecord;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "rewards/AdsSdkBridge.h"
 #include "save/StoreKeys.h"
 #include "time/Countdown.h"

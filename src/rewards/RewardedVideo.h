@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/DateTime.h"
+#include "engine/base/Hook.h"
 
 class AdsSdkBridge;
 class DeviceClock;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "hero/FloatingMessages.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/PurchaseService.h"
+#include "engine/widgets/Button.h"
+#include "engine/base/Log.h"
+#include "engine/services/PurchaseService.h"
 #include "rewards/DiamondShop.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

@@ -1,7 +1,7 @@
 #include "rewards/VideoPanel.h"
 
-#include "platform/AdsService.h"
-#include "platform/Modal.h"
+#include "engine/services/AdsService.h"
+#include "engine/scene/Modal.h"
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"

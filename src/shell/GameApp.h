@@ -8,11 +8,11 @@
 #include <string>
 
 #include "game/GameServices.h"
-#include "platform/Frame.h"
-#include "platform/GameTime.h"
-#include "platform/Input.h"
-#include "platform/Rng.h"
-#include "platform/Screens.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Input.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Screens.h"
 #include "shell/Settings.h"
 
 class Audio;

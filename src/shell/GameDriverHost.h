@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/headless/DriverHost.h"
+#include "backends/headless/DriverHost.h"
 
 class GameApp;
 class ManualDeviceClock;

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "platform/DeviceClock.h"
-#include "platform/HttpClient.h"
-#include "platform/InProcessTimeService.h"
+#include "engine/clock/DeviceClock.h"
+#include "engine/net/HttpClient.h"
+#include "timeservice/InProcessTimeService.h"
 #include "shell/Settings.h"
 
 TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {

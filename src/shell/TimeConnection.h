@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/HttpGetter.h"
-#include "platform/TimeService.h"
+#include "engine/net/HttpGetter.h"
+#include "timeservice/TimeService.h"
 
 class DeviceClock;
 struct Settings;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/ParseReal.h"
+#include "engine/base/ParseReal.h"
 #include "tables/DataFileError.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Component.h"
-#include "platform/Hook.h"
-#include "platform/TimedTask.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Hook.h"
+#include "engine/scene/TimedTask.h"
 
 class Label;
 

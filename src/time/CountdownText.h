@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TimeSpan.h"
+#include "engine/clock/TimeSpan.h"
 
 // How the game shows a wait that is still running: "{0}:{1}:{2}", whole hours (days
 // counted in), minutes and seconds, without leading zeros. A fraction of a second left

@@ -1,6 +1,6 @@
 #include "time/DailyTimer.h"
 
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 #include "save/StoreKeys.h"
 #include "time/NetworkClock.h"
 

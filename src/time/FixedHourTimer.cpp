@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "time/Countdown.h"
 #include "time/NetworkClock.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/DateTime.h"
+#include "engine/base/Hook.h"
 #include "save/StoreKeys.h"
 
 class Store;

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/HttpGetter.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Store.h"
+#include "engine/net/HttpGetter.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "time/Countdown.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"

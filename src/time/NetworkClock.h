@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Hook.h"
-#include "platform/TimedTask.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/DateTime.h"
+#include "engine/base/Hook.h"
+#include "engine/scene/TimedTask.h"
 
 class DeviceClock;
 class HttpGetter;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/DateTime.h"
-#include "platform/DeviceClock.h"
+#include "engine/clock/DateTime.h"
+#include "engine/clock/DeviceClock.h"
 
 // How a date-time is kept in the store: the decimal text of a signed 64-bit integer whose
 // bits 0-61 are ticks and bits 62-63 the kind. A local time is kept as its UTC instant, so a

@@ -1,10 +1,10 @@
 #include "time/TimeController.h"
 
-#include "platform/DeviceClock.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Rng.h"
-#include "platform/Store.h"
+#include "engine/clock/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/base/Rng.h"
+#include "engine/store/Store.h"
 #include "time/StoredTimestamp.h"
 
 TimeController* TimeController::Instance = nullptr;

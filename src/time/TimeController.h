@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Hook.h"
-#include "platform/TimeSpan.h"
+#include "engine/scene/Component.h"
+#include "engine/clock/DateTime.h"
+#include "engine/base/Hook.h"
+#include "engine/clock/TimeSpan.h"
 #include "save/StoreKeys.h"
 
 class DeviceClock;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/DateTime.h"
+#include "engine/clock/DateTime.h"
 
 // The time service's reply: two characters (any, skipped unread), then milliseconds since
 // 1970-01-01 00:00:00 as a plain decimal number, a fraction allowed ("1577836800000.5").

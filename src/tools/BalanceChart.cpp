@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "platform/Renderer.h"
+#include "engine/scene/Renderer.h"
 
 namespace {
 

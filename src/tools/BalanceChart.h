@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
-#include "platform/TextStyle.h"
+#include "engine/base/Geometry.h"
+#include "engine/text/TextStyle.h"
 #include "tools/BalanceSim.h"
 
 class Renderer;

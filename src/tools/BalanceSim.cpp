@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

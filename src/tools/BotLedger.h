@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Store.h"
+#include "engine/store/Store.h"
 
 // The bot's own record of what the game paid it and took from it, kept in the save it
 // plays on. It stands between the game and the store: at every commit it first writes

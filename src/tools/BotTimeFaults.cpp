@@ -6,7 +6,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/DeviceClock.h"
+#include "engine/clock/DeviceClock.h"
 #include "time/NetworkClock.h"
 
 namespace {

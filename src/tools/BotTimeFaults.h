@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/TimeService.h"
+#include "timeservice/TimeService.h"
 
 class DeviceClock;
 

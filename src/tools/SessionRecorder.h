@@ -4,8 +4,8 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "platform/DateTime.h"
-#include "platform/Input.h"
+#include "engine/clock/DateTime.h"
+#include "engine/scene/Input.h"
 
 // Writes what a player does in the window as a driver script that replays the session
 // headless: the seed and the clock it started with, then every key and button press with

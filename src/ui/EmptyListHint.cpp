@@ -1,6 +1,6 @@
 #include "ui/EmptyListHint.h"
 
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 
 void EmptyListHint::refresh() {
     bool any = false;

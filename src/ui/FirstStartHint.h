@@ -6,8 +6,8 @@
 
 #include "save/StoreKeys.h"
 
-#include "platform/Component.h"
-#include "platform/Geometry.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Geometry.h"
 
 class Button;
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // Cells of one size in rows and columns, counted from the first: a panel's list of
 // buttons or cards asks it for the rectangle of each instead of typing them out.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/Button.h"
+#include "engine/widgets/Button.h"
 
 void Hotkeys::bind(Key key, Button& button) {
     assert(std::none_of(bindings_.begin(), bindings_.end(),

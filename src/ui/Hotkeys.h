@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
 
 class Button;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/Modal.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace {
 

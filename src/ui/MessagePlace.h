@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Geometry.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Geometry.h"
 
 // Keeps the place of the standard floating messages where they cover nothing they speak
 // of: on the board, a band over the banner and the equipment line, clear of the story and

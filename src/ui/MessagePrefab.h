@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 
 // A floating-message template. Objects cannot be copied, so a template builds a fresh,
 // detached and hidden message each time it is called.

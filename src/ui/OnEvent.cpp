@@ -1,6 +1,6 @@
 #include "ui/OnEvent.h"
 
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 
 void OnEvent::update() {
     if (observeObject == nullptr) {

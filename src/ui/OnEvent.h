@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Hook.h"
 
 class Object;
 

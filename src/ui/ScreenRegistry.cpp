@@ -1,6 +1,6 @@
 #include "ui/ScreenRegistry.h"
 
-#include "platform/Audio.h"
+#include "engine/audio/Audio.h"
 
 ScreenRegistry* ScreenRegistry::shown_ = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // The look every panel shares: colours, fonts, the modal box's metrics and the close
 // button. A panel keeps only what is its own (its box size, its list's rows).

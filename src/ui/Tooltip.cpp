@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/TextMeasurer.h"
-#include "platform/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/text/TextMeasurer.h"
+#include "engine/scene/World.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 

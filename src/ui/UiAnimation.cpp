@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/Image.h"
-#include "platform/Object.h"
+#include "engine/widgets/Image.h"
+#include "engine/scene/Object.h"
 
 std::int32_t UiAnimation::frame() const {
     if (image == nullptr) {

@@ -1,7 +1,7 @@
 #include "ui/UiFactory.h"
 
-#include "platform/Modal.h"
-#include "platform/Regex.h"
+#include "engine/scene/Modal.h"
+#include "engine/text/Regex.h"
 
 namespace {
 // A heading's icon stands before its centred title.

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/DateTime.h"
-#include "platform/HttpClient.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/SaveLock.h"
-#include "platform/Store.h"
-#include "platform/TimeService.h"
+#include "engine/clock/DateTime.h"
+#include "engine/net/HttpClient.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/store/SaveLock.h"
+#include "engine/store/Store.h"
+#include "timeservice/TimeService.h"
 #include "support/WebBuildFolder.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"

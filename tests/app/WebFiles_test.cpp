@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/TimeService.h"
+#include "timeservice/TimeService.h"
 #include "support/WebBuildFolder.h"
 #include "time/TimeReply.h"
 

@@ -8,7 +8,7 @@
 
 #include "awakening/AwakeningFixture.h"
 #include "collections/CollectionsFixture.h"
-#include "platform/Button.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "board/Dice.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 #include "support/FullGameScreen.h"
 
 namespace {

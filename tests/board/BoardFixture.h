@@ -11,9 +11,9 @@
 #include "board/HeroMovement.h"
 #include "board/Square.h"
 #include "hero/HeroRecord.h"
-#include "platform/Object.h"
-#include "platform/Rng.h"
-#include "platform/Store.h"
+#include "engine/scene/Object.h"
+#include "engine/base/Rng.h"
+#include "engine/store/Store.h"
 #include "support/GameScreenFixture.h"
 
 // The board as the game screen lays it out, with the dice, the hero and the hero's

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 TEST(BoardLayout, CornersAndEdgesSitWhereTheRingTurns) {
     using Cell = BoardLayout::Cell;

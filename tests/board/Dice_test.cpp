@@ -7,9 +7,9 @@
 
 #include "board/BoardFixture.h"
 #include "hero/FloatingMessages.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "platform/Label.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
-#include "platform/Image.h"
+#include "engine/widgets/Image.h"
 #include "support/Harness.h"
 
 TEST(SquareRing, LinksFollowTheSquareNumbersRoundTheRing) {

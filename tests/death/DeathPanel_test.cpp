@@ -4,8 +4,8 @@
 
 #include "death/ReviveByWaiting.h"
 #include "events/EventEngine.h"
-#include "platform/Button.h"
-#include "platform/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/scene/Object.h"
 #include "support/GameWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "events/EventFixture.h"
 #include "hero/FloatingMessages.h"
 #include "monsters/MonsterCards.h"
-#include "platform/SimulatedAdsService.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "events/EventEngine.h"
-#include "platform/Button.h"
-#include "platform/EstimateTextMeasurer.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Regex.h"
+#include "engine/widgets/Button.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Regex.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
 

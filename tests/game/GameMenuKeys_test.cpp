@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Modal.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/Dice.h"
-#include "platform/IconTable.h"
-#include "platform/Image.h"
+#include "engine/widgets/IconTable.h"
+#include "engine/widgets/Image.h"
 #include "shell/DataDir.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"

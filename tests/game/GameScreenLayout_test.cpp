@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Store.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hero/FloatingMessages.h"
-#include "platform/Label.h"
-#include "platform/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/World.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Store.h"
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "hero/HeroRecord.h"
-#include "platform/Label.h"
-#include "platform/ManualDeviceClock.h"
+#include "engine/widgets/Label.h"
+#include "engine/clock/ManualDeviceClock.h"
 #include "support/GameScreenFixture.h"
 #include "time/NetworkClock.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "hero/HeroRecord.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/ManualDeviceClock.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
+#include "engine/clock/ManualDeviceClock.h"
 #include "support/GameScreenFixture.h"
 #include "time/NetworkClock.h"
 

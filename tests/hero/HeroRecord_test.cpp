@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/Label.h"
-#include "platform/Store.h"
+#include "engine/widgets/Label.h"
+#include "engine/store/Store.h"
 #include "support/FixedBoost.h"
 #include "support/GameScreenFixture.h"
 

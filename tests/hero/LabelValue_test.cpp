@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hero/TextTools.h"
-#include "platform/Label.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 

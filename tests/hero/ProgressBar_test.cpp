@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "support/Harness.h"
 
 namespace {

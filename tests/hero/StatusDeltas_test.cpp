@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "hero/HeroRecord.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
 

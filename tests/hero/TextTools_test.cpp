@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Regex.h"
+#include "engine/text/Regex.h"
 #include "support/GameWorld.h"
 #include "support/StoreFile.h"
 #include "tables/GameTables.h"

@@ -8,8 +8,8 @@
 
 #include "collections/CollectionsFixture.h"
 #include "monsters/MonsterFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 
 namespace {
 

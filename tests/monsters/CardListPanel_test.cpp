@@ -4,12 +4,12 @@
 
 #include "monsters/CardListPanel.h"
 #include "monsters/MonsterCards.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Modal.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "support/Harness.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
 #include "support/Harness.h"
 
 namespace {

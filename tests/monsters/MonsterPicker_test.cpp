@@ -5,7 +5,7 @@
 #include <string>
 
 #include "monsters/MonsterPicker.h"
-#include "platform/Rng.h"
+#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "hero/FloatingMessages.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/services/SimulatedPurchaseService.h"
 #include "rewards/DiamondShop.h"
 #include "rewards/ShopPanel.h"
 #include "support/FixedBoost.h"

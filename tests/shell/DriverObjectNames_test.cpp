@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/EstimateTextMeasurer.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/Object.h"
-#include "platform/SilentAudio.h"
-#include "platform/Store.h"
-#include "platform/World.h"
-#include "platform/headless/Driver.h"
-#include "platform/headless/NullRenderer.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/store/Store.h"
+#include "engine/scene/World.h"
+#include "backends/headless/Driver.h"
+#include "backends/headless/NullRenderer.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/EstimateTextMeasurer.h"
-#include "platform/Label.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/SilentAudio.h"
-#include "platform/Store.h"
-#include "platform/World.h"
-#include "platform/headless/NullRenderer.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/widgets/Label.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/store/Store.h"
+#include "engine/scene/World.h"
+#include "backends/headless/NullRenderer.h"
 #include "shell/GameDriverHost.h"
 #include "support/FailingDisk.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "game/GameScreen.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/Object.h"
-#include "platform/Rng.h"
-#include "platform/SilentAudio.h"
-#include "platform/SimulatedAdsService.h"
-#include "platform/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/base/Rng.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedPurchaseService.h"
 #include "support/Harness.h"
 
 // The whole game screen, built by its own code on a running headless world. With the

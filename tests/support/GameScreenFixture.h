@@ -4,10 +4,10 @@
 
 #include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/Rng.h"
-#include "platform/SilentAudio.h"
-#include "platform/World.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/base/Rng.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/scene/World.h"
 #include "support/Harness.h"
 
 // The game screen's hero record, built by the screen's own code on a test harness.

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Frame.h"
-#include "platform/HttpGetter.h"
-#include "platform/Screens.h"
-#include "platform/Store.h"
-#include "platform/TextMeasurer.h"
+#include "engine/scene/Frame.h"
+#include "engine/net/HttpGetter.h"
+#include "engine/scene/Screens.h"
+#include "engine/store/Store.h"
+#include "engine/text/TextMeasurer.h"
 
 // A running screen without a window: frames stepped by hand, an in-memory store.
 class FixedMeasurer : public TextMeasurer {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "hero/FloatingMessages.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
 
 // The ordinary floating messages of a test world, kept on screen long enough to be read.
 class MessageLog {

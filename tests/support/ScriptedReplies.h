@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HttpGetter.h"
+#include "engine/net/HttpGetter.h"
 
 // Every request is answered on the next poll with the reply the test set last, or refused
 // while `refuse` is set; `asked` counts the requests. With `wakes` set its replies wake

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Store.h"
+#include "engine/store/Store.h"
 
 // A store file that outlives one fixture, for restarts.
 class StoreFile {

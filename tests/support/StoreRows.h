@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Store.h"
+#include "engine/store/Store.h"
 
 // Every row of a store file closed by its game: the keys from the file's table, the values
 // and their kinds as the store reads them back.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
+#include "engine/widgets/Label.h"
 #include "support/Harness.h"
 
 namespace {

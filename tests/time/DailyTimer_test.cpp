@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/ManualDeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/clock/ManualDeviceClock.h"
 #include "support/Harness.h"
 #include "time/NetworkClock.h"
 

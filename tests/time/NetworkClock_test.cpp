@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/HttpClient.h"
-#include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/TimeService.h"
+#include "engine/net/HttpClient.h"
+#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "timeservice/TimeService.h"
 #include "support/Harness.h"
 #include "support/ScriptedReplies.h"
 

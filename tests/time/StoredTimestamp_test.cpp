@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/ManualDeviceClock.h"
+#include "engine/clock/ManualDeviceClock.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/ManualDeviceClock.h"
-#include "platform/Rng.h"
-#include "platform/Store.h"
+#include "engine/base/Log.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/base/Rng.h"
+#include "engine/store/Store.h"
 #include "support/Harness.h"
 #include "support/SavedCopy.h"
 #include "time/StoredTimestamp.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/sdl/SdlOffscreenCanvas.h"
+#include "backends/sdl/SdlOffscreenCanvas.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "game/GameScreen.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hero/FloatingMessages.h"
-#include "platform/Object.h"
-#include "platform/World.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "support/FullGameScreen.h"
 #include "ui/ScreenRegistry.h"
 

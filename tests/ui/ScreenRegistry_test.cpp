@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Object.h"
+#include "engine/scene/Object.h"
 #include "support/Harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Image.h"
+#include "engine/widgets/Image.h"
 #include "support/Harness.h"
 
 namespace {

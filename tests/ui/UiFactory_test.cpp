@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Modal.h"
+#include "engine/scene/Modal.h"
 #include "support/Harness.h"
 #include "ui/Theme.h"
 

@@ -1,0 +1,11 @@
+#include "engine/store/Store.h"
+
+#include "engine/store/SqliteStore.h"
+
+std::unique_ptr<Store> Store::open(const std::filesystem::path& path) {
+    return std::make_unique<SqliteStore>(path);
+}
+
+std::unique_ptr<Store> Store::inMemory() {
+    return std::make_unique<SqliteStore>();
+}
