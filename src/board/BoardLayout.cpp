@@ -1,6 +1,5 @@
 #include "board/BoardLayout.h"
 
-#include <array>
 #include <cassert>
 #include <map>
 #include <string>
@@ -12,56 +11,25 @@
 #include "board/HeroMovement.h"
 #include "board/Square.h"
 #include "board/TownData.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "tables/GameTables.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-// Each kind's colour; its icon is the picture "square/<kind>" (assets/icons.txt).
-struct SquareLook {
-    std::string_view type;
-    Color tint;
-};
-
-constexpr std::array<SquareLook, 12> kLooks = {{
-    {"基地", {176, 132, 78, 255}},
-    {"平原", {122, 150, 70, 255}},
-    {"草原", {66, 136, 72, 255}},
-    {"树林", {34, 92, 56, 255}},
-    {"海边", {52, 120, 168, 255}},
-    {"副本", {98, 70, 118, 255}},
-    {"魔王城堡", {132, 30, 42, 255}},
-    {"驿站", {168, 110, 52, 255}},
-    {"雇佣兵同伴", {140, 84, 62, 255}},
-    {"港口", {36, 76, 136, 255}},
-    {"修行", {164, 140, 52, 255}},
-    {"传送门", {112, 64, 176, 255}},
-}};
-
-// Squares 1..38 in walking order: the home town and open country first, woods and
-// dungeons down to the castle in the far corner, a frontier town and the coast with its
-// port, then the wilder way home.
-// clang-format off
-constexpr std::array<std::string_view, 38> kRing = {
-    // 1-12, top row, left to right
-    "基地", "平原", "平原", "驿站", "树林", "树林", "修行", "平原", "草原", "雇佣兵同伴", "草原", "基地",
-    // 13-19, right side, downwards
-    "草原", "副本", "树林", "传送门", "树林", "副本", "魔王城堡",
-    // 20-31, bottom row, right to left
-    "基地", "平原", "驿站", "海边", "港口", "海边", "海边", "雇佣兵同伴", "树林", "修行", "草原", "基地",
-    // 32-38, left side, upwards
-    "副本", "平原", "树林", "草原", "副本", "平原", "副本",
-};
-// clang-format on
-
 constexpr float kGap = 2;
 // The hero stands on the icon, leaving the square's name below it readable.
 constexpr float kHeroSize = 44;
 constexpr Color kHeroFigure{255, 240, 214, 255};
+
+const BoardSquareRow& rowOf(std::int32_t index) {
+    assert(index >= 1 && index <= Square::kSquareCount && "squares are numbered 1 to 38");
+    return GameTables::instance().board.rows[static_cast<std::size_t>(index - 1)];
+}
 
 // An icon on a square is a pale shade of the square's own colour: two thirds of the way to
 // white reads clearly on every kind, the dark woods and the bright town alike.
@@ -72,14 +40,17 @@ Color iconTintOn(Color square) {
     return {pale(square.r), pale(square.g), pale(square.b), 255};
 }
 
-const SquareLook& lookOf(std::string_view type) {
-    for (const SquareLook& look : kLooks) {
-        if (look.type == type) {
-            return look;
+Color colourOf(std::string_view type) {
+    for (const SquareKindRow& kind : GameTables::instance().squareKinds.rows) {
+        if (kind.type == type) {
+            auto channel = [&kind](std::size_t at) {
+                return static_cast<std::uint8_t>(std::stoi(kind.colour.substr(at, 2), nullptr, 16));
+            };
+            return {channel(1), channel(3), channel(5), 255};
         }
     }
-    assert(false && "every square type of the ring needs a look");
-    return kLooks.front();
+    assert(false && "every square type of the board has a row in square_kinds.tsv");
+    return {};
 }
 
 void addSquare(Object& board, std::int32_t index, std::string picture, Store& store) {
@@ -90,12 +61,13 @@ void addSquare(Object& board, std::int32_t index, std::string picture, Store& st
         board, name,
         {static_cast<float>(cell.column) * BoardLayout::kTile + kGap,
          static_cast<float>(cell.row) * BoardLayout::kTile + kGap, side, side});
-    const SquareLook& look = lookOf(BoardLayout::typeOf(index));
-    square.addComponent<Image>(std::move(picture), look.tint);
+    const std::string type(BoardLayout::typeOf(index));
+    const Color tint = colourOf(type);
+    square.addComponent<Image>(std::move(picture), tint);
     square.addComponent<Square>(store);
     UiFactory::makeObject(square, name + "_icon", {0, 6, side, 38})
-        .addComponent<Image>("square/" + std::string(look.type), iconTintOn(look.tint));
-    UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, std::string(look.type),
+        .addComponent<Image>("square/" + type, iconTintOn(tint));
+    UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, type,
                          UiFactory::style(12, Theme::kText, TextAlign::Center));
 }
 
@@ -116,28 +88,12 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
 }  // namespace
 
 BoardLayout::Cell BoardLayout::cellOf(std::int32_t index) {
-    assert(index >= 1 && index <= Square::kSquareCount && "squares are numbered 1 to 38");
-    if (index == 38) {
-        return {0, 0};
-    }
-    if (index <= 12) {
-        return {index, 0};
-    }
-    if (index <= 18) {
-        return {12, index - 12};
-    }
-    if (index == 19) {
-        return {12, 7};
-    }
-    if (index <= 31) {
-        return {12 - (index - 19), 7};
-    }
-    return {0, 7 - (index - 31)};
+    const BoardSquareRow& square = rowOf(index);
+    return {square.column, square.row};
 }
 
 std::string_view BoardLayout::typeOf(std::int32_t index) {
-    assert(index >= 1 && index <= Square::kSquareCount && "squares are numbered 1 to 38");
-    return kRing[static_cast<std::size_t>(index - 1)];
+    return rowOf(index).type;
 }
 
 Object& BoardLayout::build(Object& parent, Store& store) {

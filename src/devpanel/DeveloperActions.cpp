@@ -6,6 +6,13 @@
 #include "collections/Skills.h"
 #include "death/Death.h"
 #include "death/ReviveByWaiting.h"
+#include "engine/base/Log.h"
+#include "engine/clock/DeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/Regex.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "events/EventEngine.h"
 #include "events/MissionSlot.h"
 #include "hero/FloatingMessages.h"
@@ -15,14 +22,8 @@
 #include "missions/MissionCard.h"
 #include "monsters/Battlefield.h"
 #include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/clock/DeviceClock.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/text/Regex.h"
-#include "engine/scene/World.h"
 #include "rewards/RewardedVideo.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
 namespace {
@@ -63,13 +64,14 @@ void DeveloperActions::giveAllCards() {
 void DeveloperActions::addSkill() {
     Skills& talents = *eventEngine->skills;
     const std::string added = talents.addSkill(talents.randomName());
-    FloatingMessages::show(added == "null" ? "增加技能失败" : "增加技能:" + added);
+    FloatingMessages::show(added == "null" ? gameText("dev.skill_failed")
+                                           : gameText("dev.skill_added", {{"skill", added}}));
 }
 
 void DeveloperActions::addMission() {
     // A new mission starts at network time.
     if (!networkTimeReady()) {
-        FloatingMessages::show("网络时间未同步，无法添加任务");
+        FloatingMessages::show(gameText("dev.mission_no_clock"));
         return;
     }
     for (Object* slot : eventEngine->missions) {
@@ -145,7 +147,7 @@ void DeveloperActions::moveOfSteps(std::int32_t step) {
     Dice& dice = *eventEngine->dice;
     // A roll into a walk or an open event would run two at once.
     if (dice.dice_btn != nullptr && !dice.dice_btn->interactable()) {
-        FloatingMessages::show("骰子正忙，等事件结束再试");
+        FloatingMessages::show(gameText("dev.dice_busy"));
         return;
     }
     dice.fixStep = step;
@@ -161,7 +163,7 @@ void DeveloperActions::showVideo() {
 
 void DeveloperActions::loadVideo() {
     rewardedVideo->loadRewardedVideo();
-    FloatingMessages::show("下载广告");
+    FloatingMessages::show(gameText("dev.loading_ad"));
 }
 
 void DeveloperActions::payVideoReward() {

@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
-#include "engine/audio/Audio.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/store/Store.h"
-#include "engine/store/StoredRange.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "time/CountdownText.h"
 #include "time/NetworkClock.h"
@@ -34,6 +35,10 @@ void setFirstNumber(Label* label, std::int32_t value) {
 }
 
 }  // namespace
+
+double LifeTree::harvestSeconds() {
+    return tunedReal("life_tree.harvest_hours") * 3600.0;
+}
 
 LifeTree::LifeTree(Store& store, HeroRecord& record, Rng& rng)
     : store_(store), record_(record), rng_(rng) {}
@@ -91,9 +96,9 @@ std::optional<TimeSpan> LifeTree::remaining() {
     // not years away and not at once.
     if (clock->isAhead(last)) {
         NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
-        return TimeSpan::fromSeconds(kHarvestSeconds);
+        return TimeSpan::fromSeconds(harvestSeconds());
     }
-    return TimeSpan::fromSeconds(kHarvestSeconds) - (clock->time - last);
+    return TimeSpan::fromSeconds(harvestSeconds()) - (clock->time - last);
 }
 
 void LifeTree::update() {
@@ -118,14 +123,14 @@ void LifeTree::harvest() {
     }
     NetworkClock::saveTime(LIFEREWARDTIME, NetworkClock::current()->time);
     Button_lifereward->setActive(false);
-    life_time_txt->setText(countdownText(TimeSpan::fromSeconds(kHarvestSeconds)));
+    life_time_txt->setText(countdownText(TimeSpan::fromSeconds(harvestSeconds())));
     // Every single reward is granted now, in the frame that stores the harvest time, so
     // the store keeps both or neither: closing the panel or quitting during the burst can
     // neither lose a reward nor pay the harvest again. Only the messages follow each
     // other, every half second from the next frame, and stop with the panel.
     const std::int32_t count = life_number();
     for (std::int32_t i = 0; i < count; ++i) {
-        const bool energy = rng_.value() > kEnergyAbove;
+        const bool energy = rng_.value() > tunedReal("life_tree.energy_above");
         if (energy) {
             record_.setEnergy(saturatingSum(record_.energy(), 1));
         } else {
@@ -138,8 +143,10 @@ void LifeTree::harvest() {
 
 void LifeTree::announce(bool energy) {
     if (rewardMessage && messageParent != nullptr) {
-        FloatingMessages::showWithPrefab(rewardMessage, energy ? "精力+1" : "钻石+1",
-                                         *messageParent);
+        FloatingMessages::showWithPrefab(
+            rewardMessage,
+            gameText(energy ? "life_tree.energy_reward" : "life_tree.diamond_reward"),
+            *messageParent);
     }
     if (audio != nullptr) {
         audio->play(rewardSound);
@@ -148,17 +155,17 @@ void LifeTree::announce(bool energy) {
 
 void LifeTree::upgrade_life() {
     if (life_level() > 9) {
-        FloatingMessages::showWarning("生命树已满级");
+        FloatingMessages::showWarning(gameText("life_tree.at_top_level"));
         return;
     }
     if (record_.rareMaterials() < life_nice() || record_.commonMaterials() < life_normal() ||
         record_.money() < life_money()) {
-        FloatingMessages::showWarning("材料或金币不足");
+        FloatingMessages::showWarning(gameText("life_tree.short_of_means"));
         return;
     }
     record_.setRareMaterials(record_.rareMaterials() - life_nice());
     record_.setCommonMaterials(record_.commonMaterials() - life_normal());
     record_.setMoney(record_.money() - life_money());
     setLife_level(life_level() + 1);
-    FloatingMessages::show("升级成功");
+    FloatingMessages::show(gameText("life_tree.upgraded"));
 }

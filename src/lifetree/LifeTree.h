@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/clock/TimeSpan.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 #include "ui/MessagePrefab.h"
 
@@ -30,9 +30,8 @@ public:
     static constexpr std::string_view LIFEREWARDTIME = storekeys::kLifeTreeHarvest;
     static constexpr std::int32_t kMinLevel = 1;
     static constexpr std::int32_t kMaxLevel = 10;
-    static constexpr double kHarvestSeconds = 8 * 3600;
-    // Draws above this grant energy, the rest a diamond: about 68 in 100 are energy.
-    static constexpr float kEnergyAbove = 0.32f;
+    // The time between harvests (balance.tsv life_tree.harvest_hours).
+    static double harvestSeconds();
     static constexpr double kRewardStepSeconds = 0.5;
 
     Label* life_level_txt = nullptr;

@@ -4,12 +4,13 @@
 #include <cassert>
 #include <string>
 
+#include "engine/base/Rng.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "monsters/CardShopOffer.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Rng.h"
+#include "tables/GameWords.h"
 #include "time/FixedHourTimer.h"
 #include "time/NetworkClock.h"
 
@@ -22,11 +23,12 @@ void CardShop::drawOffers() {
 
 void CardShop::refresh() {
     assert(heroRecord != nullptr && "link the shop to the record");
-    if (heroRecord->diamonds() < kRefreshPrice) {
-        FloatingMessages::showWarning("钻石不够");
+    const std::int32_t price = tunedInt("card_shop.refresh_price");
+    if (heroRecord->diamonds() < price) {
+        FloatingMessages::showWarning(gameText("card_shop.short_of_diamonds"));
         return;
     }
-    heroRecord->setDiamonds(heroRecord->diamonds() - kRefreshPrice);
+    heroRecord->setDiamonds(heroRecord->diamonds() - price);
     drawOffers();
 }
 
@@ -41,12 +43,13 @@ void CardShop::update() {
     const NetworkClock* clock = NetworkClock::current();
     // Without the network time there is nothing to count down from.
     if (clock == nullptr || !clock->ready()) {
-        time_txt->setText("刷新倒计时：等待网络时间");
+        time_txt->setText(gameText("card_shop.countdown_waiting"));
         return;
     }
     const std::uint32_t seconds =
         std::min(morningRefresh->secondsToNextFiring(), eveningRefresh->secondsToNextFiring());
-    time_txt->setText("刷新倒计时：" + std::to_string(seconds / 3600) + "时" +
-                      std::to_string(seconds / 60 % 60) + "分" + std::to_string(seconds % 60) +
-                      "秒");
+    time_txt->setText(
+        gameText("card_shop.countdown", {{"hours", std::to_string(seconds / 3600)},
+                                         {"minutes", std::to_string(seconds / 60 % 60)},
+                                         {"seconds", std::to_string(seconds % 60)}}));
 }

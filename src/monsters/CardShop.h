@@ -16,8 +16,6 @@ class HeroRecord;
 // refresh at 8 and at 20 o'clock.
 class CardShop : public Component {
 public:
-    static constexpr std::int32_t kRefreshPrice = 10;
-
     explicit CardShop(Rng& rng) : rng_(rng) {}
 
     Label* time_txt = nullptr;

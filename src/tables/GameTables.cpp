@@ -5,9 +5,11 @@
 #include <charconv>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <utility>
 
+#include "engine/base/ParseReal.h"
 #include "tables/TableLayout.h"
 
 namespace {
@@ -146,6 +148,95 @@ const TableLayout<GreatMonsterRow> kGreatMonsters{
     .mostRows = 8,
 };
 
+const TableLayout<BoardSquareRow> kBoard{
+    .fileName = "board.tsv",
+    .fields = {{"square", &BoardSquareRow::square},
+               {"type", &BoardSquareRow::type},
+               {"column", &BoardSquareRow::column},
+               {"row", &BoardSquareRow::row}},
+    .fewestRows = 38,
+    .mostRows = 38,
+};
+const TableLayout<SquareKindRow> kSquareKinds{
+    .fileName = "square_kinds.tsv",
+    .fields = {{"type", &SquareKindRow::type}, {"colour", &SquareKindRow::colour}},
+    .fewestRows = 1,
+    .mostRows = kAnyNumber,
+};
+const TableLayout<NamedRow> kTexts{
+    .fileName = "texts.tsv",
+    .fields = {{"name", &NamedRow::name}, {"text", &NamedRow::value}},
+    .fewestRows = 0,
+    .mostRows = kAnyNumber,
+};
+const TableLayout<NamedRow> kBalance{
+    .fileName = "balance.tsv",
+    .fields = {{"name", &NamedRow::name}, {"value", &NamedRow::value}},
+    .fewestRows = 0,
+    .mostRows = kAnyNumber,
+};
+
+bool isColour(std::string_view text) {
+    return text.size() == 7 && text[0] == '#' &&
+           std::all_of(text.begin() + 1, text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
+// The ring's tiles: each on the border of the 13 x 8 grid, none twice.
+typename TableLayout<BoardSquareRow>::RowCheck boardCheck(const SquareKindTable& kinds) {
+    auto numbered = numberedInOrder(&BoardSquareRow::square);
+    auto taken = std::make_shared<std::set<std::pair<std::int32_t, std::int32_t>>>();
+    return [numbered, taken, &kinds](const BoardSquareRow& row,
+                                     std::size_t position) -> std::string {
+        if (std::string problem = numbered(row, position); !problem.empty()) {
+            return problem;
+        }
+        const bool known =
+            std::any_of(kinds.rows.begin(), kinds.rows.end(),
+                        [&](const SquareKindRow& kind) { return kind.type == row.type; });
+        if (!known) {
+            return "square type \"" + row.type + "\" has no row in square_kinds.tsv";
+        }
+        const bool onBorder = row.column >= 0 && row.column <= 12 && row.row >= 0 && row.row <= 7 &&
+                              (row.column == 0 || row.column == 12 || row.row == 0 || row.row == 7);
+        if (!onBorder) {
+            return "the tile (" + std::to_string(row.column) + ", " + std::to_string(row.row) +
+                   ") is not on the border of the 13 x 8 grid";
+        }
+        if (!taken->insert({row.column, row.row}).second) {
+            return "the tile (" + std::to_string(row.column) + ", " + std::to_string(row.row) +
+                   ") holds another square already";
+        }
+        return {};
+    };
+}
+
+// A named file holds each name once; a balance value is a number.
+NamedTable loadNamed(const TableLayout<NamedRow>& layout, const std::filesystem::path& dataDir,
+                     bool numbers) {
+    auto seen = std::make_shared<std::set<std::string>>();
+    const DataTable<NamedRow> rows =
+        layout.load(dataDir, [seen, numbers](const NamedRow& row, std::size_t) -> std::string {
+            if (row.name.empty()) {
+                return "field name is empty";
+            }
+            if (!seen->insert(row.name).second) {
+                return "the name \"" + row.name + "\" is given twice";
+            }
+            double number = 0;
+            if (numbers && !parseReal(row.value, number)) {
+                return "field value should be a number, not \"" + row.value + "\"";
+            }
+            return {};
+        });
+    NamedTable named;
+    for (const NamedRow& row : rows.rows) {
+        named.emplace(row.name, row.value);
+    }
+    return named;
+}
+
 }  // namespace
 
 GameTables GameTables::load(const std::filesystem::path& dataDir) {
@@ -163,6 +254,13 @@ GameTables GameTables::load(const std::filesystem::path& dataDir) {
             std::string problem = numbered(row, position);
             return problem.empty() ? cardIdsProblem(row.cardIds, monsterCount) : problem;
         });
+    tables.squareKinds = kSquareKinds.load(dataDir, [](const SquareKindRow& row, std::size_t) {
+        return isColour(row.colour) ? std::string()
+                                    : "field colour should be #rrggbb, not \"" + row.colour + "\"";
+    });
+    tables.board = kBoard.load(dataDir, boardCheck(tables.squareKinds));
+    tables.texts = loadNamed(kTexts, dataDir, false);
+    tables.balance = loadNamed(kBalance, dataDir, true);
     return tables;
 }
 

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "tables/BoardTable.h"
 #include "tables/EscapeStoryTable.h"
 #include "tables/EventTable.h"
 #include "tables/GreatMonsterTable.h"
 #include "tables/ItemTable.h"
 #include "tables/MonsterTable.h"
+#include "tables/NamedTable.h"
 #include "tables/PartnerTable.h"
 #include "tables/SkillTable.h"
 
@@ -20,6 +22,12 @@ struct GameTables {
     MonsterTable monsters;
     EscapeStoryTable escapeStories;
     GreatMonsterTable greatMonsters;
+    BoardTable board;
+    SquareKindTable squareKinds;
+    // The player's texts the code shows by name (texts.tsv), and the numbers a designer
+    // tunes, by name (balance.tsv).
+    NamedTable texts;
+    NamedTable balance;
 
     // Reads every table from `dataDir`, all or nothing; throws DataFileError naming the
     // first file and line that does not fit.

@@ -145,6 +145,46 @@ const std::vector<BrokenFile> kBrokenFiles = {
          return static_cast<int>(rowAt(lines, 4)) + 1;
      },
      "field cardIds should list monster ids from 1 to 30"},
+    {"a square of no known kind", "board.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 4), 1, "沙漠");
+         return static_cast<int>(rowAt(lines, 4)) + 1;
+     },
+     "square type \"沙漠\" has no row in square_kinds.tsv"},
+    {"two squares on one tile", "board.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 5), 2, "5");
+         return static_cast<int>(rowAt(lines, 5)) + 1;
+     },
+     "the tile (5, 0) holds another square already"},
+    {"a square inside the ring", "board.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 20), 3, "3");
+         return static_cast<int>(rowAt(lines, 20)) + 1;
+     },
+     "is not on the border of the 13 x 8 grid"},
+    {"a colour that is no colour", "square_kinds.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 2), 1, "green");
+         return static_cast<int>(rowAt(lines, 2)) + 1;
+     },
+     "field colour should be #rrggbb, not \"green\""},
+    {"a text named twice", "texts.tsv",
+     [](Lines& lines) {
+         lines.push_back(lines[rowAt(lines, 1)]);
+         return static_cast<int>(lines.size());
+     },
+     "is given twice"},
+    {"a balance value that is no number", "balance.tsv",
+     [](Lines& lines) {
+         std::size_t at = 0;
+         while (!lines[at].starts_with("card_shop.refresh_price\t")) {
+             ++at;
+         }
+         setField(lines, at, 1, "ten");
+         return static_cast<int>(at) + 1;
+     },
+     "field value should be a number, not \"ten\""},
 };
 
 class TableFileBroken : public ::testing::TestWithParam<BrokenFile> {};

@@ -1,0 +1,51 @@
+#include "tables/GameWords.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/BoardLayout.h"
+#include "board/Square.h"
+#include "tables/GameTables.h"
+
+namespace {
+
+TEST(GameWords, ANamedTextIsItsDataAndItsKeysAreFilledEverywhere) {
+    EXPECT_EQ(gameText("dev.title"), "开发者测试面板");
+    EXPECT_EQ(gameText("dev.start_caption", {{"start", "20"}}), "起点：20");
+    EXPECT_EQ(
+        gameText("card_shop.countdown", {{"hours", "1"}, {"minutes", "2"}, {"seconds", "30"}}),
+        "刷新倒计时：1时2分30秒");
+    EXPECT_EQ(gameText("dev.start_caption", {{"other", "x"}}), "起点：{start}")
+        << "a key the text lacks changes nothing";
+}
+
+TEST(GameWords, TunedNumbersComeFromTheBalanceTable) {
+    EXPECT_EQ(tunedInt("card_shop.refresh_price"), 10);
+    EXPECT_FLOAT_EQ(tunedReal("life_tree.energy_above"), 0.32f);
+}
+
+// Rules the board's data keeps, whatever it holds.
+TEST(BoardData, TheTownsAreTownsAndEveryKindOfSquareIsOnTheRing) {
+    for (const std::int32_t town : BoardLayout::kTowns) {
+        EXPECT_EQ(BoardLayout::typeOf(town), "基地") << "square " << town;
+    }
+    for (const SquareKindRow& kind : GameTables::instance().squareKinds.rows) {
+        bool onTheRing = false;
+        for (std::int32_t index = 1; index <= Square::kSquareCount; ++index) {
+            onTheRing = onTheRing || BoardLayout::typeOf(index) == kind.type;
+        }
+        EXPECT_TRUE(onTheRing) << kind.type << " has a look but no square";
+    }
+}
+
+TEST(BoardData, EachStepOfTheWalkGoesToANeighbouringTile) {
+    for (std::int32_t index = 1; index <= Square::kSquareCount; ++index) {
+        const BoardLayout::Cell from = BoardLayout::cellOf(index);
+        const BoardLayout::Cell to = BoardLayout::cellOf(index % Square::kSquareCount + 1);
+        EXPECT_EQ(std::abs(from.column - to.column) + std::abs(from.row - to.row), 1)
+            << "from square " << index;
+    }
+}
+
+}  // namespace
