@@ -37,6 +37,7 @@ namespace {
 
 constexpr std::string_view kFirstNumber = "\\d+";
 constexpr std::string_view kShortOfMeans = "金钱或资源不够";
+constexpr std::string_view kNothingToArm = "没有可以完善武装的兵：需要两名骑士或两名皇家骑士";
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 70, 70, 255};
 constexpr float kTipSeconds = 1.5f;
@@ -517,6 +518,14 @@ void Battlefield::upgradeNormally() {
 }
 
 void Battlefield::upgradePerfectly() {
+    // Without a pair to merge the armament would take its materials and change nothing.
+    if (knight() < 2 && royalKnight() < 2) {
+        showTip(std::string(kNothingToArm));
+        if (audio != nullptr) {
+            audio->play("refusal");
+        }
+        return;
+    }
     const std::int32_t cost = perfectUpgradeCost();
     if (heroRecord->rareMaterials() < cost) {
         refuse();

@@ -120,15 +120,32 @@ TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheMostTroopsATierHolds) {
     EXPECT_EQ(game.field->farmer(), kMostTroops);
 }
 
-TEST(BattlefieldArmy, ArmamentsOfAnEmptyArmyCostNothingAndSucceed) {
+TEST(BattlefieldArmy, NormalArmamentOfAnEmptyArmyCostsNothingAndSucceeds) {
     MonsterFixture game;
     game.summonWithAttack(1, 0);
     openPanel(game);
     ASSERT_TRUE(game.field->normalupgrade_btn->press());
-    ASSERT_TRUE(game.field->prefectupgrade_btn->press());
     EXPECT_TRUE(contains(game.tips(), "普通武装完成"));
-    EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
     EXPECT_EQ(armyOf(*game.field), Army{});
+}
+
+// Without two knights or two royal knights there is nothing to merge: the perfect
+// armament says so and keeps the rare materials it would have taken for nothing.
+TEST(BattlefieldArmy, PerfectArmamentWithNoPairToMergeSaysSoAndChargesNothing) {
+    const Army armies[] = {{}, {5, 3, 1, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 1, 4}};
+    for (const Army& army : armies) {
+        MonsterFixture game;
+        game.summonWithAttack(1, 0);
+        openPanel(game);
+        setArmy(*game.field, army);
+        game.record->setRareMaterials(500);
+        ASSERT_TRUE(game.field->prefectupgrade_btn->press());
+        EXPECT_EQ(game.tips(),
+                  std::vector<std::string>{"没有可以完善武装的兵：需要两名骑士或两名皇家骑士"})
+            << army.knight << "/" << army.royalKnight;
+        EXPECT_EQ(game.record->rareMaterials(), 500);
+        EXPECT_EQ(armyOf(*game.field), army);
+    }
 }
 
 TEST(BattlefieldArmy, ArmamentsShortOfMaterialsChangeNothing) {
