@@ -27,6 +27,7 @@
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "platform/TimedTask.h"
+#include "platform/World.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
 #include "time/Countdown.h"
@@ -65,6 +66,7 @@ constexpr float kArtifactChance = 0.9f;
 constexpr std::string_view kNoFight = "战场上没有魔兽，请先召唤";
 constexpr std::string_view kFightWon = "魔兽已被击败！";
 constexpr std::string_view kFightLost = "时间到了，魔兽离开了战场";
+constexpr std::string_view kFightFailed = "魔兽任务失败";
 
 const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
     for (const GreatMonsterRow& row : GameTables::instance().greatMonsters.rows) {
@@ -266,11 +268,18 @@ bool Battlefield::fighting() const {
 void Battlefield::start() {
     assert(normalupgrade_btn && prefectupgrade_btn && callFarmer_btn && help_btn &&
            "wire the battlefield's buttons");
-    normalupgrade_btn->onClick.add([this] { upgradeNormally(); });
-    prefectupgrade_btn->onClick.add([this] { upgradePerfectly(); });
-    callFarmer_btn->onClick.add([this] { callFarmers(); });
-    help_btn->onClick.add([this] { toggleHelp(); });
+    bind(*normalupgrade_btn, &Battlefield::upgradeNormally);
+    bind(*prefectupgrade_btn, &Battlefield::upgradePerfectly);
+    bind(*callFarmer_btn, &Battlefield::callFarmers);
+    bind(*help_btn, &Battlefield::toggleHelp);
     loadArmy();
+}
+
+void Battlefield::bind(Button& button, void (Battlefield::*action)()) {
+    button.onClick.add([this, action] {
+        openedByItself_ = false;
+        (this->*action)();
+    });
 }
 
 void Battlefield::loadArmy() {
@@ -301,6 +310,10 @@ void Battlefield::onEnable() {
     if (helpPanel != nullptr) {
         helpPanel->setActive(false);
     }
+}
+
+void Battlefield::onDisable() {
+    openedByItself_ = false;
 }
 
 // The army's buttons only help a fight on the field: the next summon starts from an
@@ -365,7 +378,12 @@ void Battlefield::loseFight() {
     setMonsterName("");
     store_.deleteKey(kStartTimeKey);
     assert(popupPlace != nullptr && "wire the popup place");
-    popup(tipPopup, "魔兽任务失败", *popupPlace, kFailureSeconds);
+    // A popup on the closed panel would wait there until it is opened again.
+    if (object().activeInHierarchy()) {
+        popup(tipPopup, std::string(kFightFailed), *popupPlace, kFailureSeconds);
+    } else {
+        FloatingMessages::showWarning(std::string(kFightFailed));
+    }
     if (audio != nullptr) {
         audio->play("refusal");
     }
@@ -376,6 +394,7 @@ void Battlefield::callMonster(const GreatMonsterRow& value) {
     monster->setActive(true);
     monsterRow = value;
     lastOutcome_ = Outcome::None;
+    restoredFight_ = false;
     clearPopups();
     setMonsterName(monsterRow.name);
     healthBar->setTotal(monsterRow.health);
@@ -419,11 +438,33 @@ void Battlefield::init() {
     }
     restoreHealth();
     monster->setActive(fighting());
+    restoredFight_ = fighting();
     if (fighting()) {
         // The fight strikes with the stored army even before the panel first starts.
         loadArmy();
-        object().setActive(true);
         startFight();
+    }
+}
+
+void Battlefield::showFightAtStart(bool playerBegan) {
+    if (!restoredFight_) {
+        return;
+    }
+    restoredFight_ = false;
+    checkTimeLimit();
+    if (fighting() && !playerBegan) {
+        object().setActive(true);
+        openedByItself_ = true;
+    }
+}
+
+void Battlefield::handleKey(Key key) {
+    if (!openedByItself_) {
+        return;
+    }
+    object().setActive(false);
+    if (World* world = object().world()) {
+        world->dispatchInput({InputEvent::Kind::KeyDown, {}, key});
     }
 }
 
