@@ -38,7 +38,7 @@ namespace {
 
 constexpr std::string_view kFirstNumber = "\\d+";
 constexpr std::string_view kShortOfMeans = "金钱或资源不够";
-constexpr std::string_view kNothingToArm = "没有可以完善武装的兵：需要两名骑士或两名皇家骑士";
+constexpr std::string_view kNothingToArm = "没有成对的骑士或皇家骑士可以武装";
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 70, 70, 255};
 constexpr float kTipSeconds = 1.5f;

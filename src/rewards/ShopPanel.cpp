@@ -21,7 +21,8 @@ namespace {
 constexpr Rect kBox{150, 88, 660, 490};
 constexpr float kExchangeWidth = 290;
 constexpr float kRowHeight = 44;
-constexpr Rect kQuestionBox{250, 220, 460, 200};
+// Wide enough for the longest question on one line: about 24 characters of the heading font.
+constexpr Rect kQuestionBox{170, 220, 620, 200};
 
 // Every exchange is an exact multiple of its price, so none is free or rounded down.
 struct Exchange {
@@ -72,8 +73,8 @@ ExchangeQuestion& buildQuestion(Object& shopPanel) {
         {Theme::kMargin, Theme::kMargin, kQuestionBox.w - 2 * Theme::kMargin, 90}, "",
         UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
     Button& yes =
-        UiFactory::makeButton(confirm.box, "shop_confirm_yes", {40, 130, 170, 48}, "仍要兑换");
-    Button& no = UiFactory::makeButton(confirm.box, "shop_confirm_no", {250, 130, 170, 48}, "取消");
+        UiFactory::makeButton(confirm.box, "shop_confirm_yes", {100, 130, 180, 48}, "仍要兑换");
+    Button& no = UiFactory::makeButton(confirm.box, "shop_confirm_no", {340, 130, 180, 48}, "取消");
     yes.onClick.add([&question] { question.accept(); });
     no.onClick.add([&question] { question.cancel(); });
     return question;

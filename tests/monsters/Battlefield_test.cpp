@@ -141,8 +141,7 @@ TEST(BattlefieldArmy, PerfectArmamentWithNoPairToMergeSaysSoAndChargesNothing) {
         setArmy(*game.field, army);
         game.record->setRareMaterials(500);
         ASSERT_TRUE(game.field->prefectupgrade_btn->press());
-        EXPECT_EQ(game.tips(),
-                  std::vector<std::string>{"没有可以完善武装的兵：需要两名骑士或两名皇家骑士"})
+        EXPECT_EQ(game.tips(), std::vector<std::string>{"没有成对的骑士或皇家骑士可以武装"})
             << army.knight << "/" << army.royalKnight;
         EXPECT_EQ(game.record->rareMaterials(), 500);
         EXPECT_EQ(armyOf(*game.field), army);
