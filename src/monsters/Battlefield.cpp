@@ -452,7 +452,10 @@ void Battlefield::showFightAtStart(bool playerBegan) {
     }
     restoredFight_ = false;
     checkTimeLimit();
-    if (fighting() && !playerBegan) {
+    // Another panel already up (the death panel) keeps its place on top.
+    const World* world = object().world();
+    const bool panelOpen = world != nullptr && world->topModal() != nullptr;
+    if (fighting() && !playerBegan && !panelOpen) {
         object().setActive(true);
         openedByItself_ = true;
     }

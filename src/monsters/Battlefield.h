@@ -125,7 +125,8 @@ public:
     void init();
     // At the network clock's first answer after a start, for a fight that init restored: one
     // whose ten minutes ran out while the game was closed is lost without opening the panel;
-    // one still going on opens it, unless the player has already begun to play.
+    // one still going on opens it, unless the player has already begun to play or another
+    // panel is up.
     void showFightAtStart(bool playerBegan);
     // A key the panel opened by itself does not use: it closes the panel and goes on to
     // the board, so the player's first key is not lost to a panel they did not open.

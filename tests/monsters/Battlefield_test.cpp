@@ -588,7 +588,8 @@ TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBac
 }
 
 // A fight restored at start opens its panel at the clock's first answer, unless the
-// player pressed something before it: then the board keeps the player's attention.
+// player pressed something before it (the board keeps the player's attention) or another
+// panel is up.
 TEST(BattlefieldRestore, AFightGoingOnOpensItsPanelUnlessThePlayerBeganFirst) {
     StoreFile file("battlefield-at-start");
     {
@@ -604,9 +605,12 @@ TEST(BattlefieldRestore, AFightGoingOnOpensItsPanelUnlessThePlayerBeganFirst) {
     const Case cases[] = {
         {"nothing pressed", [](MonsterFixture&) {}, true},
         {"a key", [](MonsterFixture& game) { game.key(Key::Digit1); }, false},
-        {"a button",
+        {"a panel already open",
+         [](MonsterFixture& game) { game.root().find("talents_panel")->setActive(true); }, false},
+        {"a button, its panel closed again",
          [](MonsterFixture& game) {
              game.root().find("talent_but")->getComponent<Button>()->press();
+             game.root().find("talents_panel")->setActive(false);
          },
          false},
     };
@@ -614,11 +618,11 @@ TEST(BattlefieldRestore, AFightGoingOnOpensItsPanelUnlessThePlayerBeganFirst) {
         MonsterFixture game(file.open());
         c.before(game);
         game.frames(1);
-        game.root().find("talents_panel")->setActive(false);
         game.setClock(MonsterFixture::kMorning.addSeconds(60));
         game.frames(1);
         EXPECT_EQ(game.panelShown(), c.opens) << c.name;
         EXPECT_TRUE(game.field->fighting()) << c.name;
+        game.root().find("talents_panel")->setActive(false);
         game.frames(60 * 5);
         EXPECT_EQ(game.panelShown(), c.opens) << c.name << ": opened once, at start only";
     }
