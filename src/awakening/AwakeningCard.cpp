@@ -141,6 +141,29 @@ void AwakeningCard::startUpgrade() {
     btn_start->object().setActive(false);
 }
 
+TimeSpan AwakeningCard::remaining(const NetworkClock& clock) {
+    // Started while the clock ran ahead: the paid upgrade runs its hours from now, rather
+    // than for the years the clock was ahead.
+    if (clock.isAhead(startTime)) {
+        startTime = clock.time;
+        NetworkClock::saveTime(startTimeKey(), startTime);
+    }
+    return TimeSpan::fromHours(time()) - (clock.time - startTime);
+}
+
+void AwakeningCard::completeIfDue() {
+    if (!inited_ || !upgrading()) {
+        return;
+    }
+    const NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr || !clock->ready()) {
+        return;
+    }
+    if (remaining(*clock).ticks() <= 0) {
+        complete();
+    }
+}
+
 void AwakeningCard::update() {
     if (!inited_ || btn_start->object().active()) {
         return;
@@ -149,20 +172,14 @@ void AwakeningCard::update() {
     if (clock == nullptr || !clock->ready()) {
         return;
     }
-    // Started while the clock ran ahead: the paid upgrade runs its hours from now, rather
-    // than for the years the clock was ahead.
-    if (clock->isAhead(startTime)) {
-        startTime = clock->time;
-        NetworkClock::saveTime(startTimeKey(), startTime);
-    }
-    const TimeSpan remaining = TimeSpan::fromHours(time()) - (clock->time - startTime);
-    if (remaining.ticks() <= 0) {
+    const TimeSpan left = remaining(*clock);
+    if (left.ticks() <= 0) {
         complete();
         return;
     }
     btn_start->object().setActive(false);
     time_txt->object().setActive(true);
-    time_txt->setText(countdownText(remaining));
+    time_txt->setText(countdownText(left));
 }
 
 void AwakeningCard::complete() {

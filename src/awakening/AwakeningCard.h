@@ -8,18 +8,19 @@
 #include "engine/scene/Component.h"
 #include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/TimeSpan.h"
 
 class Button;
 class Label;
 class Store;
 class HeroRecord;
 class Awakenings;
+class NetworkClock;
 
 // One awakening boost card. Its level, the duration and cost of the next upgrade and its
 // effect per level live in the text of `content`; an upgrade is paid at its start, runs
-// for hours of network time and raises the level by one when its countdown ends. The
-// countdown runs only while the card is shown, so an upgrade that ran out while the card
-// was hidden completes on the first frame it is shown again.
+// for hours of network time and raises the level by one when its hours have passed,
+// whether the card is shown or not; the countdown is drawn only while it is shown.
 class AwakeningCard : public Component, public AwakeningBoost {
 public:
     AwakeningCard(Store& store, HeroRecord& record);
@@ -56,6 +57,9 @@ public:
     void init();
     // The start button's action.
     void startUpgrade();
+    // Completes a running upgrade whose hours have passed by the network clock, shown or
+    // not, so its effect (the energy cap) holds from that moment.
+    void completeIfDue();
 
 protected:
     void update() override;
@@ -63,6 +67,9 @@ protected:
 private:
     std::string levelKey() const;
     std::string startTimeKey() const;
+    // The time left of the running upgrade by a ready clock; a start taken while the clock
+    // ran ahead is moved to now first.
+    TimeSpan remaining(const NetworkClock& clock);
     void complete();
 
     Store& store_;

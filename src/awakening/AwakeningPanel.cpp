@@ -82,7 +82,7 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
                          "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
-    Awakenings& awakenings = panel.addComponent<Awakenings>();
+    Awakenings& awakenings = panels.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};
     // The four cards side by side from margin to margin.
     const Grid places = Grid::rowAcross({Theme::kMargin, kCardTop, kCardWidth, kCardHeight},

@@ -10,7 +10,8 @@ class Awakenings;
 // double fame, double experience, bonus money), each with its level, effect per level,
 // duration and cost, and a start button or the running countdown. The energy boost
 // becomes the record's cap term, and the levels are read at once, so the record loads
-// its energy against the right cap. The caller opens the panel and calls
+// its energy against the right cap. The four's manager lives on `panels`, so upgrades
+// complete while the panel is closed. The caller opens the panel and calls
 // `Awakenings::onGameStart` once the network clock is set.
 class AwakeningPanel {
 public:

@@ -22,6 +22,15 @@ void Awakenings::onGameStart() {
     for (AwakeningCard* boost : boosts()) {
         boost->init();
     }
+    for (AwakeningCard* boost : boosts()) {
+        boost->completeIfDue();
+    }
+}
+
+void Awakenings::update() {
+    for (AwakeningCard* boost : boosts()) {
+        boost->completeIfDue();
+    }
 }
 
 void Awakenings::loadLevels() {

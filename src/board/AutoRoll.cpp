@@ -28,6 +28,9 @@ bool AutoRoll::paused() const {
 }
 
 void AutoRoll::start() {
+    if (on()) {
+        setOn(false);
+    }
     showState();
 }
 

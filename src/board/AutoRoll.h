@@ -14,7 +14,9 @@ class HeroRecord;
 // The auto-roll switch beside the dice: while on, it presses the dice whenever the dice
 // can be pressed. A choice, a panel or a death only pauses it; it goes on by itself once
 // they are answered or closed. It switches itself off when the energy runs out or when
-// pressed again. Kept in the save; the caption shows which of the three it is.
+// pressed again. The caption shows which of the three it is. Every start begins with it
+// off: a switch left on would roll before the player has seen the board, past whatever
+// the last session left waiting.
 class AutoRoll : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kAutoRoll;

@@ -17,6 +17,7 @@
 #include "devpanel/DeveloperActions.h"
 #include "devpanel/DeveloperPanel.h"
 #include "events/BattleEvents.h"
+#include "events/ChoiceReminder.h"
 #include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "game/GameMenu.h"
@@ -326,6 +327,10 @@ void GameScreen::buildBoard(Object& root) {
     control.heroMovement = &walk;
     control_ = &control;
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
+    // The dice is off while a choice waits: a press of it is answered, not lost.
+    ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>();
+    reminder.choices = story.choiceButtons;
+    dice.dice_btn->onRefusedPress.add([&reminder] { reminder.remind(); });
 
     Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
                                            std::string(AutoRoll::kOffCaption), Theme::kBodyFont);

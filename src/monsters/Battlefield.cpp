@@ -27,6 +27,7 @@
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
 #include "engine/scene/TimedTask.h"
+#include "engine/scene/World.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
 #include "time/Countdown.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr std::string_view kFirstNumber = "\\d+";
 constexpr std::string_view kShortOfMeans = "金钱或资源不够";
+constexpr std::string_view kNothingToArm = "没有成对的骑士或皇家骑士可以武装";
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 70, 70, 255};
 constexpr float kTipSeconds = 1.5f;
@@ -64,6 +66,7 @@ constexpr float kArtifactChance = 0.9f;
 constexpr std::string_view kNoFight = "战场上没有魔兽，请先召唤";
 constexpr std::string_view kFightWon = "魔兽已被击败！";
 constexpr std::string_view kFightLost = "时间到了，魔兽离开了战场";
+constexpr std::string_view kFightFailed = "魔兽任务失败";
 
 const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
     for (const GreatMonsterRow& row : GameTables::instance().greatMonsters.rows) {
@@ -265,11 +268,18 @@ bool Battlefield::fighting() const {
 void Battlefield::start() {
     assert(normalupgrade_btn && prefectupgrade_btn && callFarmer_btn && help_btn &&
            "wire the battlefield's buttons");
-    normalupgrade_btn->onClick.add([this] { upgradeNormally(); });
-    prefectupgrade_btn->onClick.add([this] { upgradePerfectly(); });
-    callFarmer_btn->onClick.add([this] { callFarmers(); });
-    help_btn->onClick.add([this] { toggleHelp(); });
+    bind(*normalupgrade_btn, &Battlefield::upgradeNormally);
+    bind(*prefectupgrade_btn, &Battlefield::upgradePerfectly);
+    bind(*callFarmer_btn, &Battlefield::callFarmers);
+    bind(*help_btn, &Battlefield::toggleHelp);
     loadArmy();
+}
+
+void Battlefield::bind(Button& button, void (Battlefield::*action)()) {
+    button.onClick.add([this, action] {
+        openedByItself_ = false;
+        (this->*action)();
+    });
 }
 
 void Battlefield::loadArmy() {
@@ -300,6 +310,10 @@ void Battlefield::onEnable() {
     if (helpPanel != nullptr) {
         helpPanel->setActive(false);
     }
+}
+
+void Battlefield::onDisable() {
+    openedByItself_ = false;
 }
 
 // The army's buttons only help a fight on the field: the next summon starts from an
@@ -364,7 +378,12 @@ void Battlefield::loseFight() {
     setMonsterName("");
     store_.deleteKey(kStartTimeKey);
     assert(popupPlace != nullptr && "wire the popup place");
-    popup(tipPopup, "魔兽任务失败", *popupPlace, kFailureSeconds);
+    // A popup on the closed panel would wait there until it is opened again.
+    if (object().activeInHierarchy()) {
+        popup(tipPopup, std::string(kFightFailed), *popupPlace, kFailureSeconds);
+    } else {
+        FloatingMessages::showWarning(std::string(kFightFailed));
+    }
     if (audio != nullptr) {
         audio->play("refusal");
     }
@@ -375,6 +394,7 @@ void Battlefield::callMonster(const GreatMonsterRow& value) {
     monster->setActive(true);
     monsterRow = value;
     lastOutcome_ = Outcome::None;
+    restoredFight_ = false;
     clearPopups();
     setMonsterName(monsterRow.name);
     healthBar->setTotal(monsterRow.health);
@@ -418,11 +438,36 @@ void Battlefield::init() {
     }
     restoreHealth();
     monster->setActive(fighting());
+    restoredFight_ = fighting();
     if (fighting()) {
         // The fight strikes with the stored army even before the panel first starts.
         loadArmy();
-        object().setActive(true);
         startFight();
+    }
+}
+
+void Battlefield::showFightAtStart(bool playerBegan) {
+    if (!restoredFight_) {
+        return;
+    }
+    restoredFight_ = false;
+    checkTimeLimit();
+    // Another panel already up (the death panel) keeps its place on top.
+    const World* world = object().world();
+    const bool panelOpen = world != nullptr && world->topModal() != nullptr;
+    if (fighting() && !playerBegan && !panelOpen) {
+        object().setActive(true);
+        openedByItself_ = true;
+    }
+}
+
+void Battlefield::handleKey(Key key) {
+    if (!openedByItself_) {
+        return;
+    }
+    object().setActive(false);
+    if (World* world = object().world()) {
+        world->dispatchInput({InputEvent::Kind::KeyDown, {}, key});
     }
 }
 
@@ -517,6 +562,14 @@ void Battlefield::upgradeNormally() {
 }
 
 void Battlefield::upgradePerfectly() {
+    // Without a pair to merge the armament would take its materials and change nothing.
+    if (knight() < 2 && royalKnight() < 2) {
+        showTip(std::string(kNothingToArm));
+        if (audio != nullptr) {
+            audio->play("refusal");
+        }
+        return;
+    }
     const std::int32_t cost = perfectUpgradeCost();
     if (heroRecord->rareMaterials() < cost) {
         refuse();

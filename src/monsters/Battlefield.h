@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
 #include "save/StoreKeys.h"
 #include "tables/GreatMonsterTable.h"
 #include "ui/MessagePrefab.h"
@@ -120,8 +121,16 @@ public:
 
     // Puts a great monster on the field with an empty army and starts the fight.
     void callMonster(const GreatMonsterRow& value);
-    // Restores the field at the start of play.
+    // Restores the field at the start of play; the panel waits for the network clock.
     void init();
+    // At the network clock's first answer after a start, for a fight that init restored: one
+    // whose ten minutes ran out while the game was closed is lost without opening the panel;
+    // one still going on opens it, unless the player has already begun to play or another
+    // panel is up.
+    void showFightAtStart(bool playerBegan);
+    // A key the panel opened by itself does not use: it closes the panel and goes on to
+    // the board, so the player's first key is not lost to a panel they did not open.
+    void handleKey(Key key);
     // The fight's timed task: a strike every three seconds while the monster lives.
     std::unique_ptr<TimedTask> callEvery();
     void toggleHelp();
@@ -146,6 +155,7 @@ protected:
     void update() override;
     // A panel shown again shows the fight, not the help left open last time.
     void onEnable() override;
+    void onDisable() override;
 
 private:
     std::int32_t countOf(const Label* label) const;
@@ -155,6 +165,8 @@ private:
     Object& popup(const MessagePrefab& prefab, std::string text, Object& place, float seconds);
     void flashMonster();
     void checkTimeLimit();
+    // Tied to a press inside the panel: from then on it is the player's panel.
+    void bind(Button& button, void (Battlefield::*action)());
     void loseFight();
     void startFight();
     void restoreHealth();
@@ -171,4 +183,6 @@ private:
     std::uint64_t activeFight_ = 0;
     enum class Outcome { None, Won, Lost };
     Outcome lastOutcome_ = Outcome::None;
+    bool restoredFight_ = false;
+    bool openedByItself_ = false;
 };

@@ -6,6 +6,8 @@
 #include "monsters/Battlefield.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "engine/scene/World.h"
+#include "time/NetworkClock.h"
 
 bool BattlefieldMenu::canShare() const {
     return store_.getInt(kShareKey, 1) > 0;
@@ -18,6 +20,19 @@ void BattlefieldMenu::setCanShare(bool value) {
 void BattlefieldMenu::start() {
     assert(battlefield != nullptr && "link the menu to the battlefield");
     battlefield->init();
+    if (World* world = object().world()) {
+        world->onKey.add([this](Key) { playerBegan_ = true; });
+        world->onButtonPressed.add([this](Object&) { playerBegan_ = true; });
+    }
+}
+
+void BattlefieldMenu::update() {
+    const NetworkClock* clock = NetworkClock::current();
+    if (clockAnswered_ || clock == nullptr || !clock->ready()) {
+        return;
+    }
+    clockAnswered_ = true;
+    battlefield->showFightAtStart(playerBegan_);
 }
 
 void BattlefieldMenu::openBattlefield() {

@@ -25,7 +25,13 @@ public:
 protected:
     // The entry is on screen from the start of play, so it brings the field back then.
     void start() override;
+    // Waits for the network clock's first answer, which tells whether a restored fight is
+    // still going on.
+    void update() override;
 
 private:
     Store& store_;
+    bool clockAnswered_ = false;
+    // A key or a press before the clock answered: the player is already at the board.
+    bool playerBegan_ = false;
 };

@@ -36,6 +36,7 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     field.artifacts = &links.artifacts;
     field.taskHost = &links.taskHost;
     field.audio = &links.audio;
+    modal.modal.onKey.add([&field](Key key) { field.handleKey(key); });
     // Damage and rewards in a small dark box: readable over the monster while it flashes.
     field.damagePopup = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
     field.tipPopup = FloatingMessages::standardPrefab();

@@ -1,5 +1,6 @@
 #include "rewards/DiamondShop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "hero/FloatingMessages.h"
@@ -42,6 +43,33 @@ void DiamondShop::buyMoney(std::int32_t value) {
     if (lost > 0) {
         FloatingMessages::show("金币已达上限，多出的" + std::to_string(lost) + "金币作废");
     }
+}
+
+std::string DiamondShop::energyWasteQuestion(std::int32_t value) const {
+    const std::int32_t before = heroRecord->energy();
+    const std::int32_t cap = heroRecord->energyCap();
+    if (heroRecord->diamonds() < value / 2 || before >= cap) {
+        return "";
+    }
+    const std::int32_t gained = std::min(saturatingSum(before, value), cap) - before;
+    if (gained >= value) {
+        return "";
+    }
+    return "只能加" + std::to_string(gained) + "点精力，多出的" + std::to_string(value - gained) +
+           "点会作废，仍要兑换？";
+}
+
+std::string DiamondShop::moneyWasteQuestion(std::int32_t value) const {
+    const std::int32_t before = heroRecord->money();
+    if (heroRecord->diamonds() < value / 1000) {
+        return "";
+    }
+    const std::int32_t gained = saturatingSum(before, value) - before;
+    if (gained >= value) {
+        return "";
+    }
+    return "只能加" + std::to_string(gained) + "金币，多出的" + std::to_string(value - gained) +
+           "金币会作废，仍要兑换？";
 }
 
 void DiamondShop::creditDiamondsAndFame(std::int32_t value) {

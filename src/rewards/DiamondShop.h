@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -20,6 +21,10 @@ public:
     void buyEnergy(std::int32_t value);
     // value / 1000 diamonds for value money.
     void buyMoney(std::int32_t value);
+    // What to ask before an exchange that would lose part of what it buys, with the
+    // numbers; empty when all of it counts or when the exchange is refused anyway.
+    std::string energyWasteQuestion(std::int32_t value) const;
+    std::string moneyWasteQuestion(std::int32_t value) const;
     // A completed purchase of diamonds that come with as much fame; nothing for 0 or less.
     void creditDiamondsAndFame(std::int32_t value);
     // A completed purchase of diamonds; nothing for an amount of 0 or less.

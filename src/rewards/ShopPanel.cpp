@@ -6,9 +6,12 @@
 
 #include "hero/FloatingMessages.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/services/PurchaseService.h"
 #include "rewards/DiamondShop.h"
+#include "rewards/ExchangeQuestion.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -18,6 +21,8 @@ namespace {
 constexpr Rect kBox{150, 88, 660, 490};
 constexpr float kExchangeWidth = 290;
 constexpr float kRowHeight = 44;
+// Wide enough for the longest question on one line: about 24 characters of the heading font.
+constexpr Rect kQuestionBox{170, 220, 620, 200};
 
 // Every exchange is an exact multiple of its price, so none is free or rounded down.
 struct Exchange {
@@ -58,6 +63,23 @@ void credit(DiamondShop& shop, const std::string& productId) {
     }
 }
 
+// Over the shop, asked before an exchange that would throw away part of what it buys.
+ExchangeQuestion& buildQuestion(Object& shopPanel) {
+    const UiFactory::ModalPanel confirm =
+        UiFactory::makeModalPanel(shopPanel, "shop_confirm", kQuestionBox, "");
+    ExchangeQuestion& question = confirm.panel.addComponent<ExchangeQuestion>();
+    question.question_txt = &UiFactory::makeLabel(
+        confirm.box, "shop_confirm_txt",
+        {Theme::kMargin, Theme::kMargin, kQuestionBox.w - 2 * Theme::kMargin, 90}, "",
+        UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
+    Button& yes =
+        UiFactory::makeButton(confirm.box, "shop_confirm_yes", {100, 130, 180, 48}, "仍要兑换");
+    Button& no = UiFactory::makeButton(confirm.box, "shop_confirm_no", {340, 130, 180, 48}, "取消");
+    yes.onClick.add([&question] { question.accept(); });
+    no.onClick.add([&question] { question.cancel(); });
+    return question;
+}
+
 }  // namespace
 
 ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseService* purchases) {
@@ -67,6 +89,8 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
     DiamondShop& shop = modal.panel.addComponent<DiamondShop>();
     shop.heroRecord = &record;
     shop.purchases = purchases;
+
+    ExchangeQuestion& question = buildQuestion(modal.panel);
 
     const TextStyle heading = UiFactory::style(Theme::kTextFont, Theme::kDimText);
     UiFactory::makeLabel(box, "shop_exchange_title", {30, 56, 600, 28}, "用钻石兑换", heading);
@@ -78,11 +102,23 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         Button& button =
             UiFactory::makeButton(box, exchange.name, rect, exchange.caption, Theme::kBodyFont);
         const std::int32_t amount = exchange.amount;
-        if (exchange.energy) {
-            button.onClick.add([&shop, amount] { shop.buyEnergy(amount); });
-        } else {
-            button.onClick.add([&shop, amount] { shop.buyMoney(amount); });
-        }
+        const bool energy = exchange.energy;
+        button.onClick.add([&shop, &question, amount, energy] {
+            auto trade = [&shop, amount, energy] {
+                if (energy) {
+                    shop.buyEnergy(amount);
+                } else {
+                    shop.buyMoney(amount);
+                }
+            };
+            const std::string waste =
+                energy ? shop.energyWasteQuestion(amount) : shop.moneyWasteQuestion(amount);
+            if (waste.empty()) {
+                trade();
+            } else {
+                question.ask(waste, trade);
+            }
+        });
     }
 
     UiFactory::makeLabel(box, "shop_packages_title", {30, 206, 600, 28}, "钻石礼包（模拟支付）",

@@ -239,6 +239,22 @@ Bot::Result Bot::run(std::ostream* out) {
         year.deaths = deaths;
         return year;
     };
+    // A press that asks before it acts (the shop before an exchange that wastes part of
+    // what it buys) is answered yes: the strategy chose the press already. Only a question
+    // inside the panel: a payment sheet is the purchase service's, and stays unpaid.
+    auto answerQuestion = [&](const Modal& panel) {
+        Modal* question = session.world().topModal();
+        if (question == nullptr || question == &panel ||
+            question->object().parent() != &panel.object()) {
+            return;
+        }
+        std::vector<Button*> answers;
+        collectButtons(question->object(), answers);
+        // Without a frame of its own: the clock moves as it did before the shop asked.
+        for (Button* answer : answers) {
+            answer->press();
+        }
+    };
     auto visitPanels = [&]() {
         Object* menu = session.board().menu;
         if (menu == nullptr) {
@@ -267,6 +283,7 @@ Bot::Result Bot::run(std::ostream* out) {
                  session.strategy->pickPanelButtons(candidates, session.record().money())) {
                 if (button->object().activeInHierarchy()) {
                     session.press(*button);
+                    answerQuestion(*opened);
                 }
             }
             // Back to the board, however deep the visit went.

@@ -231,21 +231,51 @@ TEST(AwakeningCardCountdown, AClockHoursBehindTheStartIsWaitedFor) {
     EXPECT_EQ(exp.level(), 4);
 }
 
-TEST(AwakeningCardCountdown, AnUpgradeThatRanOutWhileHiddenCompletesWhenShown) {
+// An upgrade whose hours passed while the game was closed is done when play starts,
+// before the panel is ever opened, and one upgrade raises one level.
+TEST(AwakeningCardCountdown, AnUpgradeThatRanOutWhileTheGameWasClosedCompletesAtStart) {
     AwakeningFixture game;
     AwakeningCard& fame = *game.awakenings->fame;
     storeRunning(fame, AwakeningFixture::kStart);
     game.startPlay(AwakeningFixture::kStart.addHours(30));
-    game.harness().frames(3);
-    EXPECT_EQ(fame.level(), 0) << "the card is hidden: nothing counts";
-    EXPECT_TRUE(fame.upgrading());
-
-    game.open();
-    game.harness().frame();
     EXPECT_EQ(fame.level(), 1);
     EXPECT_FALSE(fame.upgrading());
     game.harness().frames(3);
-    EXPECT_EQ(fame.level(), 1) << "one upgrade raises one level";
+    game.open();
+    game.harness().frames(3);
+    EXPECT_EQ(fame.level(), 1);
+    EXPECT_TRUE(game.startShown(fame));
+    EXPECT_FALSE(game.countdownShown(fame));
+}
+
+// The panel closed, or opened and closed again while the upgrade ran: it completes on the
+// clock's first second past its hours, with the raised cap in the energy label at once.
+TEST(AwakeningCardCountdown, AnUpgradeCompletesOnTheClockWhileThePanelIsClosed) {
+    for (const bool seenOnce : {false, true}) {
+        AwakeningFixture game;
+        AwakeningCard& energy = *game.awakenings->energy;
+        const DateTime start = AwakeningFixture::kStart;
+        storeRunning(energy, start);
+        game.startPlay(start);
+        game.record->setEnergy(68);
+        NetworkClock::saveTime(HeroRecord::kEnergyClockKey, start.addHours(2));
+        if (seenOnce) {
+            game.open();
+            game.frameAt(start.addHours(1));
+            game.close();
+        }
+        game.frameAt(start.addSeconds(7199));
+        EXPECT_EQ(energy.level(), 0) << seenOnce;
+        game.frameAt(start.addHours(2));
+        EXPECT_EQ(energy.level(), 1) << seenOnce;
+        EXPECT_FALSE(energy.upgrading()) << seenOnce;
+        EXPECT_EQ(game.record->energyCap(), 110) << seenOnce;
+        EXPECT_EQ(game.record->energy_txt->text(), "精力68/110") << seenOnce;
+        game.open();
+        game.harness().frame();
+        EXPECT_TRUE(game.startShown(energy)) << seenOnce;
+        EXPECT_EQ(energy.level(), 1) << seenOnce;
+    }
 }
 
 TEST(AwakeningCardCountdown, ARestartDuringAnUpgradeCountsOnFromTheStoredStart) {

@@ -151,11 +151,16 @@ TEST(AutoRoll, PressingAgainSwitchesItOff) {
     EXPECT_EQ(caption(game), "自动：关");
 }
 
-TEST(AutoRoll, TheSwitchIsKeptInTheSave) {
+// Left on by the last session, paused at a choice or not: the new start waits for the
+// player, its caption says so, and no energy goes.
+TEST(AutoRoll, EveryStartBeginsWithItOff) {
     auto store = Store::inMemory();
     store->setInt("AUTO_ROLL", 1);
     FullGameScreen game(std::move(store));
-    EXPECT_EQ(caption(game), "自动：开");
+    EXPECT_EQ(caption(game), "自动：关");
+    EXPECT_EQ(game.harness.store().getInt("AUTO_ROLL"), 0);
+    game.harness.frames(600);
+    EXPECT_EQ(game.energy(), "精力100/100");
 }
 
 }  // namespace

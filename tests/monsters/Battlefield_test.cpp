@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -120,15 +121,31 @@ TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheMostTroopsATierHolds) {
     EXPECT_EQ(game.field->farmer(), kMostTroops);
 }
 
-TEST(BattlefieldArmy, ArmamentsOfAnEmptyArmyCostNothingAndSucceed) {
+TEST(BattlefieldArmy, NormalArmamentOfAnEmptyArmyCostsNothingAndSucceeds) {
     MonsterFixture game;
     game.summonWithAttack(1, 0);
     openPanel(game);
     ASSERT_TRUE(game.field->normalupgrade_btn->press());
-    ASSERT_TRUE(game.field->prefectupgrade_btn->press());
     EXPECT_TRUE(contains(game.tips(), "普通武装完成"));
-    EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
     EXPECT_EQ(armyOf(*game.field), Army{});
+}
+
+// Without two knights or two royal knights there is nothing to merge: the perfect
+// armament says so and keeps the rare materials it would have taken for nothing.
+TEST(BattlefieldArmy, PerfectArmamentWithNoPairToMergeSaysSoAndChargesNothing) {
+    const Army armies[] = {{}, {5, 3, 1, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 1, 4}};
+    for (const Army& army : armies) {
+        MonsterFixture game;
+        game.summonWithAttack(1, 0);
+        openPanel(game);
+        setArmy(*game.field, army);
+        game.record->setRareMaterials(500);
+        ASSERT_TRUE(game.field->prefectupgrade_btn->press());
+        EXPECT_EQ(game.tips(), std::vector<std::string>{"没有成对的骑士或皇家骑士可以武装"})
+            << army.knight << "/" << army.royalKnight;
+        EXPECT_EQ(game.record->rareMaterials(), 500);
+        EXPECT_EQ(armyOf(*game.field), army);
+    }
 }
 
 TEST(BattlefieldArmy, ArmamentsShortOfMaterialsChangeNothing) {
@@ -448,13 +465,14 @@ TEST(BattlefieldFight, ARestartContinuesTheFightWithItsHealthAndStartTime) {
         ASSERT_EQ(game.health(), 1000000 - 18);
     }
     MonsterFixture game(file.open());
-    EXPECT_TRUE(game.panelShown());
+    EXPECT_FALSE(game.panelShown()) << "until the clock answers, the fight may be over";
     EXPECT_TRUE(game.field->fighting());
     EXPECT_EQ(game.field->monsterName(), "玄武");
     EXPECT_EQ(game.field->farmer(), 9);
     EXPECT_EQ(game.health(), 1000000 - 18);
     game.setClock(MonsterFixture::kMorning.addSeconds(120));
     game.frames(1);
+    EXPECT_TRUE(game.panelShown());
     EXPECT_EQ(game.field->times_txt->text(), "0:8:0");
     game.seconds(3);
     EXPECT_EQ(game.health(), 1000000 - 27);
@@ -556,13 +574,99 @@ TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBac
         game.frames(1);
     }
     MonsterFixture game(file.open());
-    EXPECT_TRUE(game.panelShown()) << "the start of play shows the fight";
     EXPECT_TRUE(game.field->fighting()) << "no network time yet: nothing is decided";
     game.setClock(MonsterFixture::kMorning.addSeconds(11 * 60));
     game.frames(1);
     EXPECT_FALSE(game.field->fighting());
     EXPECT_EQ(game.store().getString(Battlefield::kMonsterNameKey), "");
-    EXPECT_TRUE(contains(game.popups(), "魔兽任务失败"));
+    EXPECT_FALSE(game.store().hasKey(Battlefield::kStartTimeKey));
+    EXPECT_FALSE(game.panelShown()) << "nothing to fight: the board stays the player's";
+    EXPECT_EQ(game.floating(), std::vector<std::string>{"魔兽任务失败"});
+    EXPECT_TRUE(game.popups().empty()) << "no popup left waiting on the closed panel";
+    game.frames(60);
+    EXPECT_FALSE(game.panelShown());
+}
+
+// A fight restored at start opens its panel at the clock's first answer, unless the
+// player pressed something before it (the board keeps the player's attention) or another
+// panel is up.
+TEST(BattlefieldRestore, AFightGoingOnOpensItsPanelUnlessThePlayerBeganFirst) {
+    StoreFile file("battlefield-at-start");
+    {
+        MonsterFixture game(file.open());
+        game.summonWithAttack(7, 3);
+        game.frames(1);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(MonsterFixture&)> before;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"nothing pressed", [](MonsterFixture&) {}, true},
+        {"a key", [](MonsterFixture& game) { game.key(Key::Digit1); }, false},
+        {"a panel already open",
+         [](MonsterFixture& game) { game.root().find("talents_panel")->setActive(true); }, false},
+        {"a button, its panel closed again",
+         [](MonsterFixture& game) {
+             game.root().find("talent_but")->getComponent<Button>()->press();
+             game.root().find("talents_panel")->setActive(false);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        MonsterFixture game(file.open());
+        c.before(game);
+        game.frames(1);
+        game.setClock(MonsterFixture::kMorning.addSeconds(60));
+        game.frames(1);
+        EXPECT_EQ(game.panelShown(), c.opens) << c.name;
+        EXPECT_TRUE(game.field->fighting()) << c.name;
+        game.root().find("talents_panel")->setActive(false);
+        game.frames(60 * 5);
+        EXPECT_EQ(game.panelShown(), c.opens) << c.name << ": opened once, at start only";
+    }
+}
+
+// Opened by itself, the panel gives a key it does not use to the board; opened by the
+// player, or once a button in it is pressed, it keeps its keys as every panel does.
+TEST(BattlefieldRestore, TheFirstKeyAfterTheFieldOpenedByItselfReachesTheBoard) {
+    StoreFile file("battlefield-first-key");
+    {
+        MonsterFixture game(file.open());
+        game.summonWithAttack(7, 3);
+        game.frames(1);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(MonsterFixture&)> then;
+        bool reachesBoard;
+    };
+    const Case cases[] = {
+        {"opened by itself", [](MonsterFixture&) {}, true},
+        {"a button in it pressed", [](MonsterFixture& game) { game.field->help_btn->press(); },
+         false},
+        {"reopened by the player",
+         [](MonsterFixture& game) {
+             game.field->object().setActive(false);
+             game.menu->openBattlefield();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        MonsterFixture game(file.open());
+        game.setClock(MonsterFixture::kMorning.addSeconds(60));
+        game.frames(1);
+        ASSERT_TRUE(game.panelShown()) << c.name;
+        game.frames(1);  // the panel binds its buttons on its first shown frame
+        c.then(game);
+        game.frames(1);
+        const std::int32_t energy = game.record->energy();
+        game.key(Key::Space);
+        game.frames(1);
+        EXPECT_EQ(game.panelShown(), !c.reachesBoard) << c.name;
+        EXPECT_EQ(game.record->energy(), c.reachesBoard ? energy - 1 : energy) << c.name;
+    }
 }
 
 // The fight's start as the save holds it: unreadable or missing, it read as the device's

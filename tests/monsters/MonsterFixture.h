@@ -67,6 +67,7 @@ public:
     Object& root() { return harness_.root(); }
     void frames(int count) { harness_.frames(count); }
     void seconds(double total) { harness_.frames(static_cast<int>(total * 60 + 0.5)); }
+    void key(Key pressed) { harness_.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
 
     void setClock(DateTime time) { clock->time = time; }
     bool panelShown() const { return field->object().active(); }

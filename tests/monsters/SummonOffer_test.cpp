@@ -153,5 +153,8 @@ TEST(SummonOfferSummon, ASummonIsPaidOnceAcrossARestart) {
     }
     EXPECT_TRUE(game.field->fighting());
     EXPECT_EQ(game.field->monsterName(), "不死鸟");
+    // Its ten minutes still running by the clock, the fight shows itself.
+    game.setClock(MonsterFixture::kMorning.addSeconds(30));
+    game.frames(1);
     EXPECT_TRUE(game.panelShown());
 }

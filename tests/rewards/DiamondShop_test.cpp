@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,33 @@ TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {
     EXPECT_EQ(lastMessage(), "金币已达上限，多出的99953金币作废");
 }
 
+// The question names what counts and what would be lost; nothing is asked when all of it
+// counts, nor before an exchange that is refused anyway (its refusal says why).
+TEST_F(ShopTest, AWastefulExchangeIsAskedAboutWithItsNumbers) {
+    struct Case {
+        int diamonds, energy, money, value;
+        bool energyBought;
+        std::string question;
+    };
+    const Case cases[] = {
+        {50, 68, 0, 100, true, "只能加32点精力，多出的68点会作废，仍要兑换？"},
+        {10, 99, 0, 20, true, "只能加1点精力，多出的19点会作废，仍要兑换？"},
+        {10, 80, 0, 20, true, ""},   // exactly to the cap
+        {10, 100, 0, 20, true, ""},  // full: 精力已满 says it
+        {9, 90, 0, 20, true, ""},    // too few diamonds: 钻石不够 says it
+        {10, 0, 2147480000, 10000, false, "只能加3647金币，多出的6353金币会作废，仍要兑换？"},
+        {10, 0, 2147473647, 10000, false, ""},
+        {9, 0, 2147480000, 10000, false, ""},
+    };
+    for (const Case& c : cases) {
+        given(c.diamonds, c.energy, c.money);
+        const std::string question =
+            c.energyBought ? shop->energyWasteQuestion(c.value) : shop->moneyWasteQuestion(c.value);
+        EXPECT_EQ(question, c.question) << c.diamonds << "/" << c.energy << "/" << c.money;
+        EXPECT_EQ(record->diamonds(), c.diamonds) << "asking takes nothing";
+    }
+}
+
 TEST_F(ShopTest, PurchasesOnAFullStockStopAtTheTop) {
     given(2147483600, 50);
     record->setFame(2147483600);
@@ -198,6 +226,50 @@ protected:
     HeroRecord* record = nullptr;
     std::vector<std::string> log;
 };
+
+// At 68 of 100 the hundred points ask first: 取消, escape or closing the shop changes
+// nothing, 仍要兑换 makes the exchange, and an exchange that wastes nothing asks nothing.
+TEST_F(ShopPanelTest, AWastefulExchangeWaitsForTheAnswer) {
+    Object& root = game.harness().root();
+    Object& question = *root.find("shop_confirm");
+    root.find("shop_panel")->setActive(true);
+    record->setDiamonds(100);
+    record->setEnergy(68);
+    game.harness().frame();
+    const std::function<void()> refusals[] = {
+        [&] { ASSERT_TRUE(click("shop_confirm_no")); },
+        [&] {
+            game.harness().frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, Key::Escape}});
+        },
+        [&] { root.find("shop_panel")->setActive(false); },
+    };
+    for (const auto& refuse : refusals) {
+        root.find("shop_panel")->setActive(true);
+        ASSERT_TRUE(click("shop_energy_100"));
+        ASSERT_TRUE(question.active());
+        EXPECT_EQ(root.find("shop_confirm_txt")->getComponent<Label>()->text(),
+                  "只能加32点精力，多出的68点会作废，仍要兑换？");
+        refuse();
+        game.harness().frame();
+        EXPECT_FALSE(question.active());
+        EXPECT_EQ(record->energy(), 68);
+        EXPECT_EQ(record->diamonds(), 100);
+    }
+    root.find("shop_panel")->setActive(true);
+    game.harness().frame();
+    ASSERT_FALSE(click("shop_confirm_yes")) << "nothing asked, nothing to accept";
+    ASSERT_TRUE(click("shop_energy_100"));
+    ASSERT_TRUE(click("shop_confirm_yes"));
+    EXPECT_FALSE(question.active());
+    EXPECT_EQ(record->energy(), 100);
+    EXPECT_EQ(record->diamonds(), 50);
+
+    record->setEnergy(80);
+    ASSERT_TRUE(click("shop_energy_20"));
+    EXPECT_FALSE(question.active());
+    EXPECT_EQ(record->energy(), 100);
+    EXPECT_EQ(record->diamonds(), 40);
+}
 
 TEST_F(ShopPanelTest, ACompletionIsCreditedOnceAndOnlyWhenAskedFor) {
     game.harness().root().find("shop_panel")->setActive(true);

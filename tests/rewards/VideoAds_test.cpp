@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "rewards/AdsFixture.h"
@@ -227,6 +228,20 @@ TEST(VideoReward, DiamondsOnAFullStockStopAtTheLargestValue) {
     ads.video->onVideoReward();
     EXPECT_EQ(ads.record->diamonds(), 2147483647);
     EXPECT_EQ(ads.video->videosLeft(), 9);
+}
+
+// One draw in range says nothing about the ends: over many seeded videos both 3 and 10
+// come out, and nothing outside them does.
+TEST(VideoReward, EveryAmountFromThreeToTenComesOutAndNoOther) {
+    AdsFixture ads;
+    std::set<int> paid;
+    for (int video = 0; video < 400; ++video) {
+        ads.video->onNewDay();
+        const int before = ads.record->diamonds();
+        ads.video->onVideoReward();
+        paid.insert(ads.record->diamonds() - before);
+    }
+    EXPECT_EQ(paid, (std::set<int>{3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST(VideoLoading, AFailedLoadIsRetriedOneSecondLater) {

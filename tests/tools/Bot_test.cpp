@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/store/Store.h"
+#include "support/StoreFile.h"
 
 namespace {
 
@@ -62,6 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Bot, EveryStrategy,
                          [](const ::testing::TestParamInfo<StrategyCase>& info) {
                              return info.param.name;
                          });
+
+// With diamonds to spend and energy short of full, the shop's first exchange would waste
+// some and asks: the greedy bot says yes, as it bought before the shop asked, and goes on
+// to the exchanges after it instead of stopping at the question.
+TEST(BotShop, AQuestionBeforeAWastefulExchangeIsAnsweredYes) {
+    StoreFile file("bot-shop-question");
+    {
+        std::unique_ptr<Store> store = file.open();
+        store->setInt("DIAMONDS", 100000);
+        store->commit();
+    }
+    Bot::Options options;
+    options.presses = 12;
+    options.seed = 3;
+    options.strategy = BotStrategy::Kind::Greedy;
+    options.store = file.path();
+    const Bot::Result result = Bot(options).run(nullptr);
+    ASSERT_TRUE(result.fault.empty()) << result.fault;
+    const std::unique_ptr<Store> store = file.open();
+    // Energy +20 (10 diamonds, with points past the cap), then both money exchanges (10
+    // and 100); a declined question leaves exchanges the bot chose unmade.
+    EXPECT_LE(store->getInt("DIAMONDS"), 100000 - 120);
+}
 
 TEST(BotStrategyNames, OnlyTheThreeStrategiesAreKnown) {
     EXPECT_EQ(BotStrategy::named("cautious"), BotStrategy::Kind::Cautious);

@@ -17,12 +17,16 @@ void Button::setInteractable(bool interactable) {
 }
 
 bool Button::press() {
-    if (!isLive() || !interactable_) {
+    if (!isLive()) {
         return false;
     }
     // Nothing under an open modal panel can be pressed, by pointer, key or script.
     World* world = object().world();
     if (world != nullptr && !world->inputReaches(object())) {
+        return false;
+    }
+    if (!interactable_) {
+        onRefusedPress.raise();
         return false;
     }
     if (world != nullptr) {
@@ -43,6 +47,7 @@ Label* Button::label() const {
 
 void Button::pointerDown() {
     if (!interactable_) {
+        refusedHeld_ = true;
         return;
     }
     held_ = true;
@@ -51,7 +56,13 @@ void Button::pointerDown() {
 
 void Button::pointerUp(bool releasedOver) {
     const bool wasHeld = held_;
+    const bool wasRefused = refusedHeld_;
     held_ = false;
+    refusedHeld_ = false;
+    if (wasRefused && releasedOver) {
+        onRefusedPress.raise();
+        return;
+    }
     object().markDirty();
     if (wasHeld && releasedOver) {
         press();

@@ -26,11 +26,15 @@ public:
 
     // Presses the button as a click would: nothing happens unless it is live,
     // interactable and not under an open modal panel. Returns whether the click was raised.
+    // A press that reaches it while it is not interactable raises onRefusedPress instead.
     bool press();
 
     Label* label() const;
 
     Hook<> onClick;
+    // Pressed, by pointer, key or script, while shown and reachable but not interactable:
+    // the screen may say why nothing happens.
+    Hook<> onRefusedPress;
 
 protected:
     void draw(Renderer& renderer) const override;
@@ -40,6 +44,7 @@ protected:
     void pointerHover(bool over) override;
     void onDisable() override {
         held_ = false;
+        refusedHeld_ = false;
         hovered_ = false;
     }
 
@@ -47,5 +52,6 @@ private:
     Look look_;
     bool interactable_ = true;
     bool held_ = false;
+    bool refusedHeld_ = false;
     bool hovered_ = false;
 };

@@ -1,0 +1,40 @@
+#include "events/ChoiceReminder.h"
+
+#include <string>
+
+#include "hero/FloatingMessages.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Object.h"
+#include "time/Countdown.h"
+#include "ui/Theme.h"
+
+void ChoiceReminder::remind() {
+    if (flashing()) {
+        return;
+    }
+    for (Button* choice : choices) {
+        if (choice->object().activeInHierarchy() && choice->label() != nullptr) {
+            flashed_.emplace_back(choice->label(), choice->label()->style().color);
+        }
+    }
+    if (!flashing()) {
+        return;
+    }
+    FloatingMessages::showWarning(std::string(kChooseFirst));
+    showCaptions(true);
+    object().startTask(Countdown::callRepeatedly(
+        kFlashDelay, kFlashChanges, [this](int changesLeft) { showCaptions(changesLeft % 2 != 0); },
+        [this] { restoreCaptions(); }));
+}
+
+void ChoiceReminder::showCaptions(bool highlighted) {
+    for (const auto& [caption, color] : flashed_) {
+        caption->setColor(highlighted ? Theme::kGold : color);
+    }
+}
+
+void ChoiceReminder::restoreCaptions() {
+    showCaptions(false);
+    flashed_.clear();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/base/Geometry.h"
+
+class Button;
+class Label;
+
+// Answers a press of the dice while a choice waits for the player: it says so and flashes
+// the choice buttons' captions, so the press is not lost without a word.
+class ChoiceReminder : public Component {
+public:
+    static constexpr std::string_view kChooseFirst = "请先选择";
+    // Gold at once, then six changes 0.12 s apart: over within a second.
+    static constexpr int kFlashChanges = 6;
+    static constexpr float kFlashDelay = 0.12f;
+
+    std::vector<Button*> choices;
+
+    // Does nothing unless a choice is shown; a flash already running is not restarted.
+    void remind();
+    bool flashing() const { return !flashed_.empty(); }
+
+protected:
+    // A flash cut short by a hidden host still leaves the captions as they were.
+    void onDisable() override { restoreCaptions(); }
+
+private:
+    void showCaptions(bool highlighted);
+    void restoreCaptions();
+
+    std::vector<std::pair<Label*, Color>> flashed_;
+};
