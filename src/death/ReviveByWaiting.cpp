@@ -46,7 +46,7 @@ void ReviveByWaiting::setWaitSeconds(std::int32_t seconds) {
 }
 
 DateTime ReviveByWaiting::dieTime() const {
-    return StoredTimestamp::decode(store_.getString(kDieTimeKey, ""), deviceClock_)
+    return StoredTimestamp::read(store_.getString(kDieTimeKey, ""), deviceClock_)
         .value_or(networkNow());
 }
 
@@ -83,7 +83,7 @@ void ReviveByWaiting::init() {
         return;
     }
     const std::string stored = store_.getString(kDieTimeKey, "");
-    const std::optional<DateTime> died = StoredTimestamp::decode(stored, deviceClock_);
+    const std::optional<DateTime> died = StoredTimestamp::read(stored, deviceClock_);
     if (!died) {
         Log::write("ReviveByWaiting: death time \"" + stored.substr(0, kLoggedChars) +
                    "\" is not a stored timestamp; counting from now");

@@ -204,14 +204,14 @@ DateTime NetworkClock::getTime(std::string_view key) {
         return DateTime::epoch1970();
     }
     const std::string text = live->store_.getString(key, "");
-    return StoredTimestamp::decode(text, live->deviceClock_).value_or(live->time);
+    return StoredTimestamp::read(text, live->deviceClock_).value_or(live->time);
 }
 
 bool NetworkClock::hasTime(std::string_view key) {
     if (live == nullptr) {
         return false;
     }
-    return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+    return StoredTimestamp::read(live->store_.getString(key, ""), live->deviceClock_).has_value();
 }
 
 bool NetworkClock::holdsUnreadableTime(std::string_view key) {

@@ -86,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReviveByWaitingWait,
 TEST(ReviveByWaiting, TheLongestWaitStaysTheLongestOnceWaitedOut) {
     constexpr std::int32_t kTop = 2147483647;
     GameWorld game;
-    game.setClock(GameWorld::start());
+    // The network clock 68 years on (inside its window), as no stored death can be older
+    // than the first release.
+    game.setClock(GameWorld::start().addSeconds(2147483700.0));
     game.store().setInt(ReviveByWaiting::kNeedTimeKey, kTop);
-    diedAgo(game, 2147483700.0);
+    diedAgo(game, 0);
     game.harness.frame();
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_EQ(game.store().getInt(ReviveByWaiting::kNeedTimeKey), kTop);
@@ -129,7 +131,8 @@ TEST_P(ReviveByWaitingBadDeathTime, CountsFromNowAndSaysSoOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReviveByWaitingBadDeathTime,
-                         ::testing::Values("", "yesterday", "99999999999999999999999"));
+                         ::testing::Values("", "yesterday", "99999999999999999999999", "0",
+                                           "-9223372036854775808"));
 
 // A wait of 2147483647 seconds overflowed at the next death, and a negative one ended at once.
 TEST(ReviveByWaiting, AStoredWaitOutOfRangeIsBroughtIntoItAndSaysSo) {

@@ -429,10 +429,10 @@ protected:
 
 TEST_F(NetworkClockStoredTimeTest, RoundTripsThroughTheLiveClocksStore) {
     startClock();
-    NetworkClock::saveTime("K", DateTime(2020, 1, 1));
-    EXPECT_EQ(h_.store().getString("K"), "637134336000000000");
+    NetworkClock::saveTime("K", DateTime(2027, 1, 1));
+    EXPECT_EQ(h_.store().getString("K"), "639343584000000000");
     const DateTime back = NetworkClock::getTime("K");
-    EXPECT_EQ(back, DateTime(2020, 1, 1));
+    EXPECT_EQ(back, DateTime(2027, 1, 1));
     EXPECT_EQ(back.kind(), DateTimeKind::Unspecified);
 }
 
@@ -445,7 +445,7 @@ TEST_F(NetworkClockStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
         EXPECT_EQ(NetworkClock::getTime(key), clock.time) << key;
         EXPECT_FALSE(NetworkClock::hasTime(key)) << key;
     }
-    NetworkClock::saveTime("GOOD", DateTime(2020, 1, 1));
+    NetworkClock::saveTime("GOOD", DateTime(2027, 1, 1));
     EXPECT_TRUE(NetworkClock::hasTime("GOOD"));
 }
 
