@@ -22,7 +22,8 @@ struct GameOnScreen {
     std::unique_ptr<GameApp> app;
 
     GameOnScreen() {
-        static const bool tablesLoaded = TablesAtStart::load(TablesAtStart::dataDir(), std::cerr);
+        static const bool tablesLoaded =
+            TablesAtStart::load(TablesAtStart::dataDir(), TablesAtStart::iconsDir(), std::cerr);
         if (!tablesLoaded) {
             std::exit(TablesAtStart::kExitStatus);
         }

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     options.store = argv[2];
     bool ready = false;
     const TableLoader loadTables = [] {
-        return TablesAtStart::load(TablesAtStart::dataDir(), std::cerr);
+        return TablesAtStart::load(TablesAtStart::dataDir(), TablesAtStart::iconsDir(), std::cerr);
     };
     return runWindow(options, loadTables, [&](GameApp& app) {
         Dice* dice = diceOnScreen(app);

@@ -21,7 +21,8 @@ class GameOnStore {
 public:
     explicit GameOnStore(std::unique_ptr<Store> store) {
         // The content tables come from the data folder, once, as at a game's start.
-        static const bool tablesLoaded = TablesAtStart::load(TablesAtStart::dataDir(), std::cerr);
+        static const bool tablesLoaded =
+            TablesAtStart::load(TablesAtStart::dataDir(), TablesAtStart::iconsDir(), std::cerr);
         if (!tablesLoaded) {
             std::exit(TablesAtStart::kExitStatus);
         }

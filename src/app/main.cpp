@@ -39,7 +39,7 @@ int reportNoHome(const StartError& startError, const std::string& problem) {
 int run(const RunOptions& options, const StartError& startError) {
     const TableLoader loadTables = [&startError] {
         std::ostringstream problem;
-        if (TablesAtStart::load(TablesAtStart::dataDir(), problem)) {
+        if (TablesAtStart::load(TablesAtStart::dataDir(), TablesAtStart::iconsDir(), problem)) {
             return true;
         }
         std::string line = problem.str();

@@ -68,7 +68,8 @@ std::optional<std::uint64_t>& pageSeed() {
 
 bool loadTables() {
     std::ostringstream problem;
-    if (!TablesAtStart::load(std::filesystem::path(kDataDir) / "data", problem, showProblem)) {
+    if (!TablesAtStart::load(std::filesystem::path(kDataDir) / "data",
+                             std::filesystem::path(kDataDir) / "icons", problem, showProblem)) {
         Log::write(problem.str());
         return false;
     }

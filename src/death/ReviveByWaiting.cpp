@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "time/CountdownText.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
@@ -45,7 +46,7 @@ void ReviveByWaiting::setWaitSeconds(std::int32_t seconds) {
 }
 
 DateTime ReviveByWaiting::dieTime() const {
-    return StoredTimestamp::decode(store_.getString(kDieTimeKey, ""), deviceClock_)
+    return StoredTimestamp::read(store_.getString(kDieTimeKey, ""), deviceClock_)
         .value_or(networkNow());
 }
 
@@ -74,14 +75,7 @@ TimeSpan ReviveByWaiting::remaining() const {
     return TimeSpan::fromSeconds(waitSeconds()) - (networkNow() - dieTime());
 }
 
-std::string ReviveByWaiting::format(TimeSpan span) {
-    return std::to_string(span.hours()) + ":" + std::to_string(span.minutes()) + ":" +
-           std::to_string(span.seconds());
-}
-
 void ReviveByWaiting::init() {
-    // A minute more a death, back to one each day: a week is far past any day's deaths.
-    constexpr std::int32_t kLongestWait = 7 * 24 * 3600;
     if (store_.hasKey(kNeedTimeKey)) {
         StoredRange::read(store_, kNeedTimeKey, kWaitStep, 0, kLongestWait);
     }
@@ -89,17 +83,30 @@ void ReviveByWaiting::init() {
         return;
     }
     const std::string stored = store_.getString(kDieTimeKey, "");
-    const std::optional<DateTime> died = StoredTimestamp::decode(stored, deviceClock_);
+    const std::optional<DateTime> died = StoredTimestamp::read(stored, deviceClock_);
     if (!died) {
         Log::write("ReviveByWaiting: death time \"" + stored.substr(0, kLoggedChars) +
                    "\" is not a stored timestamp; counting from now");
     }
     setDieTime(died.value_or(deviceClock_.now()));
+    recountDeathFarAhead();
     const bool dead = remaining() > TimeSpan();
     if (revival_.deathPanel != nullptr) {
         revival_.deathPanel->setActive(dead);
     }
     revival_.switchDice(!dead);
+}
+
+void ReviveByWaiting::recountDeathFarAhead() {
+    const TimeSpan ahead = dieTime() - networkNow();
+    if (ahead <= TimeSpan::fromSeconds(kLongestWait)) {
+        return;
+    }
+    Log::write("ReviveByWaiting: death time " + dieTime().toString() + " lies " +
+               std::to_string(ahead.days()) +
+               " days ahead of the network clock, more than the longest wait; counting from now");
+    // The two clocks share one wall-clock scale, so the network's now is the device's too.
+    setDieTime(networkNow().withKind(DateTimeKind::Local));
 }
 
 void ReviveByWaiting::onNewDay() {
@@ -110,12 +117,13 @@ void ReviveByWaiting::update() {
     if (!networkReady()) {
         return;
     }
+    recountDeathFarAhead();
     const TimeSpan left = remaining();
     if (left <= TimeSpan()) {
         setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
         revival_.revive();
     }
     if (wait_txt != nullptr) {
-        wait_txt->setText(format(left));
+        wait_txt->setText(countdownText(left));
     }
 }

@@ -25,6 +25,8 @@ public:
     // The wait of a day's first death; every revival by waiting makes the next this much
     // longer.
     static constexpr std::int32_t kWaitStep = 60;
+    // A minute more a death, back to one each day: a week is far past any day's deaths.
+    static constexpr std::int32_t kLongestWait = 7 * 24 * 3600;
 
     Label* wait_txt = nullptr;
 
@@ -42,10 +44,6 @@ public:
 
     // The wait left: the full wait minus the network-clock time since the death.
     TimeSpan remaining() const;
-    // "h:m:s" without leading zeros; whole days are dropped and a negative span shows
-    // negative parts (0:0:-5).
-    static std::string format(TimeSpan span);
-
     // Brings back a death that was pending when the game closed; run once the network
     // clock is set.
     void init();
@@ -55,6 +53,10 @@ protected:
     void update() override;
 
 private:
+    // A death time further ahead of the network clock than the longest wait cannot be true
+    // (a device clock set ahead when it was stamped, or a bad save): it counts again from now.
+    void recountDeathFarAhead();
+
     Store& store_;
     const DeviceClock& deviceClock_;
     Revival& revival_;

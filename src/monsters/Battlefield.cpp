@@ -253,7 +253,7 @@ void Battlefield::setMonsterName(std::string_view value) {
 }
 
 DateTime Battlefield::startTime() const {
-    return StoredTimestamp::decode(store_.getString(kStartTimeKey), deviceClock_)
+    return StoredTimestamp::read(store_.getString(kStartTimeKey), deviceClock_)
         .value_or(deviceClock_.now());
 }
 void Battlefield::setStartTime(const DateTime& value) {
@@ -354,7 +354,7 @@ void Battlefield::checkTimeLimit() {
     // A fight without a readable start would read as "now" in every frame and never end,
     // and with an empty army the field would stay taken for good: its ten minutes start
     // over once.
-    if (!StoredTimestamp::decode(store_.getString(kStartTimeKey, ""), deviceClock_)) {
+    if (!StoredTimestamp::read(store_.getString(kStartTimeKey, ""), deviceClock_)) {
         Log::write("Battlefield: " + std::string(kStartTimeKey) +
                    " is not a readable time; the fight's ten minutes start from now");
         setStartTime(clock->time);

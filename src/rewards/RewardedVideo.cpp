@@ -20,7 +20,7 @@ std::string RewardedVideo::startKey() const {
 
 DateTime RewardedVideo::cooldownStart() const {
     const std::string text = store_.getString(startKey(), "");
-    return StoredTimestamp::decode(text, deviceClock_).value_or(deviceClock_.now());
+    return StoredTimestamp::read(text, deviceClock_).value_or(deviceClock_.now());
 }
 
 void RewardedVideo::setCooldownStart(const DateTime& time) {
@@ -63,7 +63,7 @@ void RewardedVideo::tick() {
         return;
     }
     const std::optional<DateTime> start =
-        StoredTimestamp::decode(store_.getString(startKey(), ""), deviceClock_);
+        StoredTimestamp::read(store_.getString(startKey(), ""), deviceClock_);
     if (!start) {
         // A fresh install: the first video comes a full cooldown after the first tick. An
         // unreadable start would read as "now" on every tick and hold the cooldown for good,

@@ -1,6 +1,9 @@
 #include "shell/TablesAtStart.h"
 
+#include <utility>
+
 #include "shell/DataDir.h"
+#include "shell/DataReferences.h"
 #include "tables/DataFileError.h"
 #include "tables/GameTables.h"
 
@@ -8,10 +11,17 @@ std::filesystem::path TablesAtStart::dataDir() {
     return DataDir::find() / "data";
 }
 
-bool TablesAtStart::load(const std::filesystem::path& dataDir, std::ostream& errors,
+std::filesystem::path TablesAtStart::iconsDir() {
+    return DataDir::findIcons();
+}
+
+bool TablesAtStart::load(const std::filesystem::path& dataDir,
+                         const std::filesystem::path& iconsDir, std::ostream& errors,
                          const ShowError& showError) {
     try {
-        GameTables::install(GameTables::load(dataDir));
+        GameTables tables = GameTables::load(dataDir);
+        DataReferences::check(tables, iconsDir);
+        GameTables::install(std::move(tables));
         return true;
     } catch (const DataFileError& error) {
         errors << "herodice: " << error.what() << '\n';

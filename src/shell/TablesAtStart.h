@@ -15,11 +15,14 @@ public:
     // The data folder's tables, beside the pictures.
     static std::filesystem::path dataDir();
 
-    // True when the tables are installed. Otherwise the problem has gone to `errors` and,
-    // when given, to `showError` (the window's message box), and the run ends with
-    // kExitStatus.
-    static bool load(const std::filesystem::path& dataDir, std::ostream& errors,
-                     const ShowError& showError = {});
+    // The folder of the icon table and its icons; empty in a build without them.
+    static std::filesystem::path iconsDir();
+
+    // True when the tables are installed, and every name they and the icon table in
+    // `iconsDir` look up exists. Otherwise the problem has gone to `errors` and, when given,
+    // to `showError` (the window's message box), and the run ends with kExitStatus.
+    static bool load(const std::filesystem::path& dataDir, const std::filesystem::path& iconsDir,
+                     std::ostream& errors, const ShowError& showError = {});
 
     static constexpr int kExitStatus = 2;
     // What the box says above the problem's line.

@@ -246,7 +246,20 @@ GameTables GameTables::load(const std::filesystem::path& dataDir) {
     tables.items = kItems.load(dataDir, numberedInOrder(&ItemRow::id));
     tables.partners = kPartners.load(dataDir, numberedInOrder(&PartnerRow::id));
     tables.monsters = kMonsters.load(dataDir, numberedInOrder(&MonsterRow::id));
-    tables.escapeStories = kEscapeStories.load(dataDir);
+    // Escape stories are picked by place, four for each class of monster one can escape
+    // (elite rows 1 and boss rows 2 of the event table): a row names the class of its place.
+    const std::string& elite = tables.events.rows[1].kind;
+    const std::string& boss = tables.events.rows[2].kind;
+    tables.escapeStories = kEscapeStories.load(
+        dataDir, [&elite, &boss](const EscapeStoryRow& row, std::size_t position) {
+            const std::string& expected = position < 4 ? elite : boss;
+            if (row.monsterClass == expected) {
+                return std::string();
+            }
+            return "field monsterClass should be " + expected +
+                   " as the event table names it (rows 1 to 4 escape " + elite + ", rows 5 to 8 " +
+                   boss + "), not \"" + row.monsterClass + "\"";
+        });
     const std::size_t monsterCount = tables.monsters.rows.size();
     const auto numbered = numberedInOrder(&GreatMonsterRow::id);
     tables.greatMonsters = kGreatMonsters.load(

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/ParseReal.h"
+#include "engine/text/Utf8Check.h"
 #include "tables/DataFileError.h"
 
 namespace {
@@ -58,6 +59,11 @@ TableFile TableFile::read(const std::filesystem::path& path,
         }
         if (!text.empty() && text.back() == '\r') {
             text.pop_back();
+        }
+        // Comments too: a file in another encoding otherwise loads with its names garbled,
+        // and what looks them up finds nothing.
+        if (const std::string problem = utf8Problem(text); !problem.empty()) {
+            throw DataFileError(path, number, problem);
         }
         if (skipped(text)) {
             continue;

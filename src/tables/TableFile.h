@@ -8,7 +8,8 @@
 
 // One data file read as text: a header line naming the fields, then one line per row,
 // fields separated by a tab. Lines starting with '#' and blank lines are skipped, so a file
-// can say what it holds; a line ending in CR (a file saved on Windows) reads the same.
+// can say what it holds; a line ending in CR (a file saved on Windows) reads the same. Every
+// line must be UTF-8 without a NUL byte.
 // Every problem throws a DataFileError naming the file and the line.
 class TableFile {
 public:

@@ -43,6 +43,8 @@ struct TableLayout {
         }
         const TableFile file = TableFile::read(dataDir / fileName, header);
         DataTable<Row> table;
+        table.file = file.path();
+        table.endLine = file.endLine();
         for (const TableFile::Line& line : file.lines()) {
             if (table.rows.size() == mostRows) {
                 throw DataFileError(file.path(), line.number, tooMany());
@@ -54,6 +56,7 @@ struct TableLayout {
                 }
             }
             table.rows.push_back(std::move(row));
+            table.rowLines.push_back(line.number);
         }
         if (table.rows.size() < fewestRows) {
             throw DataFileError(

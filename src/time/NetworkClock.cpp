@@ -30,6 +30,25 @@ std::string printable(std::string_view body) {
     return text;
 }
 
+// What makes two failed requests the same refusal: the network library's texts carry the
+// milliseconds waited and the port asked, which change from one second to the next while the
+// reason stays; an HTTP status is kept whole.
+std::string reasonOf(std::string_view error) {
+    if (error.starts_with("HTTP ")) {
+        return std::string(error);
+    }
+    std::string reason;
+    for (const char c : error) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit) {
+            reason += c;
+        } else if (reason.empty() || reason.back() != '#') {
+            reason += '#';
+        }
+    }
+    return reason;
+}
+
 // One request: sent on the task's first step, and the task lives until the answer has
 // been applied. The answer holds only a weak link, so a task dropped with its host
 // leaves its answer unapplied.
@@ -154,20 +173,23 @@ bool NetworkClock::send(std::function<void(const HttpResponse&)> onDone) {
 
 void NetworkClock::apply(const HttpResponse& response) {
     if (!response.ok) {
-        Log::write("NetworkClock: " +
-                   (response.error.empty() ? std::string("request failed") : response.error));
+        const std::string error = response.error.empty() ? "request failed" : response.error;
+        refusals_.refused(reasonOf(error), error, deviceClock_.now());
         return;
     }
     // A redirect or any other non-success reply carries a page, not the time.
     if (response.status < 200 || response.status > 299) {
-        Log::write("NetworkClock: HTTP " + std::to_string(response.status) + " is not a time");
+        const std::string status = "HTTP " + std::to_string(response.status);
+        refusals_.refused(status, status + " is not a time", deviceClock_.now());
         return;
     }
     const std::optional<DateTime> answer = parseTimeReply(response.body);
     if (!answer) {
-        Log::write("NetworkClock: reply is not a time: \"" + printable(response.body) + "\"");
+        refusals_.refused("not a time", "reply is not a time: \"" + printable(response.body) + "\"",
+                          deviceClock_.now());
         return;
     }
+    refusals_.answered();
     if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
         if (!refusingAnswers_) {
             refusingAnswers_ = true;
@@ -204,14 +226,14 @@ DateTime NetworkClock::getTime(std::string_view key) {
         return DateTime::epoch1970();
     }
     const std::string text = live->store_.getString(key, "");
-    return StoredTimestamp::decode(text, live->deviceClock_).value_or(live->time);
+    return StoredTimestamp::read(text, live->deviceClock_).value_or(live->time);
 }
 
 bool NetworkClock::hasTime(std::string_view key) {
     if (live == nullptr) {
         return false;
     }
-    return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+    return StoredTimestamp::read(live->store_.getString(key, ""), live->deviceClock_).has_value();
 }
 
 bool NetworkClock::holdsUnreadableTime(std::string_view key) {

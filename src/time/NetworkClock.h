@@ -10,6 +10,7 @@
 #include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
 #include "engine/scene/TimedTask.h"
+#include "time/RefusedReplyLog.h"
 
 class DeviceClock;
 class HttpGetter;
@@ -87,6 +88,8 @@ private:
     const DeviceClock& deviceClock_;
     // Set while get() keeps refusing, so that one outage writes one line.
     bool refusing_ = false;
+    // A service that is down writes a line a minute, not one a second.
+    RefusedReplyLog refusals_{"NetworkClock"};
     // Set while answers keep lying outside the window, so that a service stuck far ahead
     // writes one line, not one a second.
     bool refusingAnswers_ = false;

@@ -68,3 +68,11 @@ std::optional<DateTime> StoredTimestamp::decode(std::string_view text, const Dev
     }
     return DateTime::fromTicks(localTicks, DateTimeKind::Local);
 }
+
+std::optional<DateTime> StoredTimestamp::read(std::string_view text, const DeviceClock& clock) {
+    const std::optional<DateTime> time = decode(text, clock);
+    if (time && *time < firstRelease()) {
+        return std::nullopt;
+    }
+    return time;
+}

@@ -32,7 +32,7 @@ void TimeController::awake() {
 void TimeController::start() {
     // Unreadable, the last start reads as now, as a missing one does, and is written below.
     if (store_.hasKey(kEnergyClockKey) &&
-        !StoredTimestamp::decode(store_.getString(kEnergyClockKey, ""), deviceClock_)) {
+        !StoredTimestamp::read(store_.getString(kEnergyClockKey, ""), deviceClock_)) {
         Log::write("TimeController: " + kEnergyClockKey +
                    " is not a readable time; this start counts as the same day");
     }
@@ -48,7 +48,7 @@ void TimeController::start() {
 
 DateTime TimeController::getTime(std::string_view key) const {
     const std::string text = store_.getString(key, "");
-    return StoredTimestamp::decode(text, deviceClock_).value_or(deviceClock_.now());
+    return StoredTimestamp::read(text, deviceClock_).value_or(deviceClock_.now());
 }
 
 void TimeController::saveTime(std::string_view key, const DateTime& time) {

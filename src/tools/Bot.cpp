@@ -132,7 +132,7 @@ struct Bot::Session {
     static DateTime resumeTime(const Store& store, const DeviceClock& start) {
         const DateTime fixed = start.now();
         const auto mark =
-            StoredTimestamp::decode(store.getString(HeroRecord::kEnergyClockKey, ""), start);
+            StoredTimestamp::read(store.getString(HeroRecord::kEnergyClockKey, ""), start);
         return mark && *mark > fixed ? mark->addHours(1) : fixed;
     }
 

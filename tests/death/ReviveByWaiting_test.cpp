@@ -79,16 +79,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReviveByWaitingWait,
                          ::testing::Values(WaitCase{"FiveSecondsPast", 60, 65, "0:0:-5", false},
                                            WaitCase{"NoLeadingZeros", 4000, 275, "1:2:5", true},
                                            WaitCase{"WholeMinute", 60, 0, "0:1:0", true},
-                                           WaitCase{"WholeDaysDropped", 90061, 0, "1:1:1", true},
+                                           WaitCase{"WholeDaysShown", 90061, 0, "25:1:1", true},
                                            WaitCase{"EndsExactlyNow", 60, 60, "0:0:0", false}),
                          [](const auto& info) { return info.param.label; });
 
 TEST(ReviveByWaiting, TheLongestWaitStaysTheLongestOnceWaitedOut) {
     constexpr std::int32_t kTop = 2147483647;
     GameWorld game;
-    game.setClock(GameWorld::start());
+    // The network clock 68 years on (inside its window), as no stored death can be older
+    // than the first release.
+    game.setClock(GameWorld::start().addSeconds(2147483700.0));
     game.store().setInt(ReviveByWaiting::kNeedTimeKey, kTop);
-    diedAgo(game, 2147483700.0);
+    diedAgo(game, 0);
     game.harness.frame();
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_EQ(game.store().getInt(ReviveByWaiting::kNeedTimeKey), kTop);
@@ -129,7 +131,8 @@ TEST_P(ReviveByWaitingBadDeathTime, CountsFromNowAndSaysSoOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReviveByWaitingBadDeathTime,
-                         ::testing::Values("", "yesterday", "99999999999999999999999"));
+                         ::testing::Values("", "yesterday", "99999999999999999999999", "0",
+                                           "-9223372036854775808"));
 
 // A wait of 2147483647 seconds overflowed at the next death, and a negative one ended at once.
 TEST(ReviveByWaiting, AStoredWaitOutOfRangeIsBroughtIntoItAndSaysSo) {
@@ -194,6 +197,61 @@ INSTANTIATE_TEST_SUITE_P(WaysBack, ReviveByWaitingRestart,
                              return info.param.empty() ? std::string("Waiting")
                                                        : info.param.substr(0, info.param.find('T'));
                          });
+
+// The death time comes from the device clock and is counted on the network clock: a device
+// clock set ahead made the wait that much longer, and a stored year 9999 a wait of thousands
+// of years, while the panel showed less than a day. No wait is longer than a week, so a
+// death further ahead than that cannot be true and counts again from the network clock's
+// now; one a week ahead or less is waited for, and shown whole.
+struct AheadCase {
+    std::string label;
+    DateTime died;
+    bool recounted;
+    std::string shown;
+};
+
+class ReviveByWaitingAhead : public ::testing::TestWithParam<AheadCase> {};
+
+TEST_P(ReviveByWaitingAhead, ADeathFurtherAheadThanTheLongestWaitCountsAgainFromNow) {
+    const AheadCase& c = GetParam();
+    for (const bool storedBeforeStart : {true, false}) {
+        SCOPED_TRACE(storedBeforeStart ? "stored before the start" : "died during play");
+        GameWorld game;
+        game.captureLog();
+        game.store().setInt(ReviveByWaiting::kNeedTimeKey, 60);
+        if (storedBeforeStart) {
+            countdown().setDieTime(c.died);
+            game.setClock(GameWorld::start());
+        } else {
+            game.setClock(GameWorld::start());
+            game.object("die_panel").setActive(true);
+            countdown().setDieTime(c.died);
+        }
+        game.harness.frame();
+        EXPECT_TRUE(game.shown("die_panel"));
+        EXPECT_EQ(game.text("needTimeToRetire_txt"), c.shown);
+        ASSERT_EQ(game.logLines.size(), c.recounted ? 1u : 0u);
+        if (c.recounted) {
+            EXPECT_NE(game.logLines[0].find("ahead of the network clock"), std::string::npos)
+                << game.logLines[0];
+            game.pass(61);
+            EXPECT_FALSE(game.shown("die_panel")) << "the minute's wait is over";
+            EXPECT_EQ(game.logLines.size(), 1u) << "said once";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReviveByWaitingAhead,
+    ::testing::Values(AheadCase{"Year9999", DateTime(9999, 12, 31, 0, 0, 0, 0, DateTimeKind::Local),
+                                true, "0:1:0"},
+                      AheadCase{"EightDaysAhead",
+                                GameWorld::start().addDays(8).withKind(DateTimeKind::Local), true,
+                                "0:1:0"},
+                      AheadCase{"AWeekAheadIsWaitedFor",
+                                GameWorld::start().addDays(7).withKind(DateTimeKind::Local), false,
+                                "168:1:0"}),
+    [](const auto& info) { return info.param.label; });
 
 TEST(ReviveByWaiting, EscapeKeepsThePanelAndSaysWhy) {
     GameWorld game;

@@ -73,7 +73,10 @@ TEST_F(EnergyRegenerationTest, OnePointPerFull180SecondsTheRestDropped) {
 // it would keep the dice off for ten years. Counting starts again from the true time, and
 // what the jump granted is not granted again.
 TEST_F(EnergyRegenerationTest, AMarkFarAheadOfTheClockCountsAgainFromNow) {
-    frameAfter(-10.0 * 365 * 24 * 3600, 50);
+    NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark.addDays(3650));
+    record_->setEnergy(50);
+    clock_->time = kMark;
+    h().frame();
     EXPECT_EQ(record_->energy(), 50);
     EXPECT_EQ(mark(), clock_->time);
     clock_->time = clock_->time.addSeconds(181);
@@ -92,7 +95,9 @@ TEST_F(EnergyRegenerationTest, AMarkLessThanADayAheadIsWaitedFor) {
 TEST_F(EnergyRegenerationTest, AnUnreadableMarkIsReplacedOnceAndEnergyComesBack) {
     std::vector<std::string> lines;
     Log::setSink([&](std::string_view line) { lines.emplace_back(line); });
-    for (const char* stored : {"", "garbage", "12ab", "99999999999999999999999"}) {
+    // "0" and the 64-bit minimum decode as the year 1 and filled the energy at once, unlogged.
+    for (const char* stored :
+         {"", "garbage", "12ab", "99999999999999999999999", "0", "-9223372036854775808"}) {
         lines.clear();
         h().store().setString(HeroRecord::kEnergyClockKey, stored);
         record_->setEnergy(50);

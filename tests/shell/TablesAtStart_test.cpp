@@ -17,8 +17,8 @@ TEST(TablesAtStart, ABrokenFileStopsTheStartWithItsPlaceAndKeepsNoHalfTable) {
 
     std::ostringstream errors;
     std::string shown;
-    EXPECT_FALSE(
-        TablesAtStart::load(data.dir(), errors, [&](const std::string& text) { shown = text; }));
+    EXPECT_FALSE(TablesAtStart::load(data.dir(), {}, errors,
+                                     [&](const std::string& text) { shown = text; }));
     const std::string place =
         (data.dir() / "monsters.tsv").string() + ":" + std::to_string(lines.size() + 1) + ": ";
     EXPECT_TRUE(errors.str().starts_with("herodice: " + place)) << errors.str();
@@ -36,7 +36,7 @@ TEST(TablesAtStart, AGoodFolderIsInstalled) {
     data.write("partners.tsv", lines);
     const GameTables before = GameTables::instance();
     std::ostringstream errors;
-    ASSERT_TRUE(TablesAtStart::load(data.dir(), errors)) << errors.str();
+    ASSERT_TRUE(TablesAtStart::load(data.dir(), {}, errors)) << errors.str();
     EXPECT_EQ(GameTables::instance().partners.rows.back().name, "传说牧师");
     GameTables::install(before);
 }

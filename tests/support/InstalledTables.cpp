@@ -12,7 +12,9 @@ class InstalledTables : public ::testing::Environment {
 public:
     void SetUp() override {
         std::ostringstream errors;
-        ASSERT_TRUE(TablesAtStart::load(TablesAtStart::dataDir(), errors)) << errors.str();
+        ASSERT_TRUE(
+            TablesAtStart::load(TablesAtStart::dataDir(), TablesAtStart::iconsDir(), errors))
+            << errors.str();
     }
 };
 

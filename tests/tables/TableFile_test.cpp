@@ -1,7 +1,9 @@
 #include "tables/TableFile.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -36,6 +38,26 @@ void setField(Lines& lines, std::size_t at, std::size_t field, const std::string
     }
     const std::size_t end = std::min(line.find('\t', start), line.size());
     line.replace(start, end - start, value);
+}
+
+// The line as a Chinese editor set to GB18030 would have saved it.
+std::string inGb18030(const std::string& utf8) {
+    iconv_t convert = iconv_open("GB18030", "UTF-8");
+    std::string in = utf8;
+    std::string out(in.size() * 4 + 4, '\0');
+    char* from = in.data();
+    char* to = out.data();
+    std::size_t fromLeft = in.size();
+    std::size_t toLeft = out.size();
+    iconv(convert, &from, &fromLeft, &to, &toLeft);
+    iconv_close(convert);
+    out.resize(out.size() - toLeft);
+    return out;
+}
+
+bool isAscii(const std::string& line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 struct BrokenFile {
@@ -139,6 +161,37 @@ const std::vector<BrokenFile> kBrokenFiles = {
          return static_cast<int>(rowAt(lines, 6)) + 1;
      },
      "field id should be 7"},
+    // A table half-read: these started, and every square went without an event.
+    {"events saved in GB18030", "events.tsv",
+     [](Lines& lines) {
+         int first = 0;
+         for (std::size_t i = 0; i < lines.size(); ++i) {
+             if (first == 0 && !isAscii(lines[i])) {
+                 first = static_cast<int>(i) + 1;
+             }
+             lines[i] = inGb18030(lines[i]);
+         }
+         return first;
+     },
+     "is not UTF-8; save the file as UTF-8"},
+    {"a stray byte in a name", "partners.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 3), 1, "战\xFF士");
+         return static_cast<int>(rowAt(lines, 3)) + 1;
+     },
+     "byte 0xFF at column 6 is not UTF-8"},
+    {"a NUL in a name", "items.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 0), 1, std::string("长\0剑", 7));
+         return static_cast<int>(rowAt(lines, 0)) + 1;
+     },
+     "a NUL byte at column 6"},
+    {"a stray byte in a comment", "events.tsv",
+     [](Lines& lines) {
+         lines[0] += "\xB6";
+         return 1;
+     },
+     "is not UTF-8"},
     {"a card id past the monsters", "great_monsters.tsv",
      [](Lines& lines) {
          setField(lines, rowAt(lines, 4), 3, "9,19,31");

@@ -166,7 +166,7 @@ TEST_F(NetworkClockLiveTest, LaterAnswersMoveTheClockWithoutRaisingOnReadyAgain)
 class NetworkClockOutageTest : public NetworkClockLiveTest,
                                public ::testing::WithParamInterface<TimeServiceMode> {};
 
-TEST_P(NetworkClockOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
+TEST_P(NetworkClockOutageTest, KeepsTheClockLogsTheOutageOnceAndRecovers) {
     build(shortTimeouts());
     runUntil([&] { return clock_->ready(); });
     ASSERT_TRUE(clock_->ready());
@@ -183,9 +183,9 @@ TEST_P(NetworkClockOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
     EXPECT_TRUE(clock_->ready());
     EXPECT_LT(longestFrame_, 100ms) << "no frame waits for the network";
     EXPECT_LE(mostInFlight_, kBound);
-    // Two seconds of outage: two requests, each failing with one line of its own.
+    // Two seconds of outage: two requests fail, and only the first writes its line.
     const auto failures = linesStartingWith("NetworkClock: ");
-    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures.size(), lines_.size());
 
     ASSERT_TRUE(service_.setMode(TimeServiceMode::Up));
@@ -194,6 +194,14 @@ TEST_P(NetworkClockOutageTest, KeepsTheClockLogsEachFailureAndRecovers) {
     EXPECT_LT(took, 2s);
     EXPECT_EQ(inits_, 1);
     EXPECT_EQ(clock_->show_Text->text(), "网络时间 " + clock_->time.toString());
+    // The second failure is counted when the service is back, and the return told once.
+    drain();
+    ASSERT_EQ(lines_.size(), 3u);
+    // (A hung request may still time out once the service is back: one more refusal.)
+    EXPECT_TRUE(lines_[1].ends_with(", repeated once") || lines_[1].ends_with(", repeated 2 times"))
+        << lines_[1];
+    EXPECT_TRUE(lines_[2].starts_with("NetworkClock: the time service answers again after "))
+        << lines_[2];
 }
 
 INSTANTIATE_TEST_SUITE_P(NetworkClock, NetworkClockOutageTest,
@@ -361,6 +369,8 @@ TEST_F(NetworkClockRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
          false, refusedLine(NetworkClock::earliestAnswer().addSeconds(-1).toString())},
     };
     for (const Case& c : cases) {
+        // Each case after a good answer, so that no case ends the run of refusals before it.
+        answerWith(answer(200, bodyAt(good)));
         lines_.clear();
         inits_ = 0;
         clock_->time = DateTime::epoch1970();
@@ -402,6 +412,51 @@ TEST_F(NetworkClockRepliesTest, AServiceStuckOutsideTheWindowWritesOneLineAndThe
     EXPECT_EQ(inits_, 1);
 }
 
+// A refused reply wrote a line a second for as long as the service was down. Two minutes of
+// a service answering 500, then closing connections, then babbling: the first line of each
+// reason, one line a minute with the count, the count when the reason changes, and the
+// return of good answers once.
+TEST_F(NetworkClockRepliesTest, AnOutageWritesEachReasonOnceAMinuteAndItsEndOnce) {
+    const DateTime good(2027, 1, 5, 8, 0, 0);
+    answerWith(answer(200, bodyAt(good)));
+    const HttpResponse error500{.ok = false, .status = 500, .error = "HTTP 500", .body = {}};
+    const auto closed = [](int ms) {
+        return HttpResponse{
+            .ok = false,
+            .status = 0,
+            .error = "Recv failure after " + std::to_string(ms) + " ms: Connection reset by peer",
+            .body = {}};
+    };
+    for (int second = 0; second < 120; ++second) {
+        device_.advance(1);
+        answerWith(error500);
+    }
+    for (int second = 0; second < 30; ++second) {
+        device_.advance(1);
+        answerWith(closed(second));
+    }
+    for (int second = 0; second < 10; ++second) {
+        device_.advance(1);
+        answerWith(answer(200, "t=garbage" + std::to_string(second)));
+    }
+    EXPECT_EQ(clock_->time, good);
+    answerWith(answer(200, bodyAt(good.addSeconds(160))));
+    answerWith(answer(200, bodyAt(good.addSeconds(161))));
+    EXPECT_EQ(clock_->time, good.addSeconds(161));
+    EXPECT_EQ(lines_, (std::vector<std::string>{
+                          "NetworkClock: HTTP 500",
+                          "NetworkClock: HTTP 500, repeated 60 times",
+                          "NetworkClock: HTTP 500, repeated 59 times",
+                          "NetworkClock: Recv failure after 0 ms: Connection reset by peer",
+                          "NetworkClock: Recv failure after 29 ms: Connection reset by peer, "
+                          "repeated 29 times",
+                          "NetworkClock: reply is not a time: \"t=garbage0\"",
+                          "NetworkClock: reply is not a time: \"t=garbage9\", repeated 9 times",
+                          "NetworkClock: the time service answers again after 160 refused replies",
+                      }));
+    EXPECT_EQ(inits_, 1);
+}
+
 // A clock that has only been told wrong times says so, rather than that it is still asking.
 TEST_F(NetworkClockRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
     Label& shown = h_.root().addChild("time_txt").addComponent<Label>("");
@@ -429,10 +484,10 @@ protected:
 
 TEST_F(NetworkClockStoredTimeTest, RoundTripsThroughTheLiveClocksStore) {
     startClock();
-    NetworkClock::saveTime("K", DateTime(2020, 1, 1));
-    EXPECT_EQ(h_.store().getString("K"), "637134336000000000");
+    NetworkClock::saveTime("K", DateTime(2027, 1, 1));
+    EXPECT_EQ(h_.store().getString("K"), "639343584000000000");
     const DateTime back = NetworkClock::getTime("K");
-    EXPECT_EQ(back, DateTime(2020, 1, 1));
+    EXPECT_EQ(back, DateTime(2027, 1, 1));
     EXPECT_EQ(back.kind(), DateTimeKind::Unspecified);
 }
 
@@ -445,7 +500,7 @@ TEST_F(NetworkClockStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
         EXPECT_EQ(NetworkClock::getTime(key), clock.time) << key;
         EXPECT_FALSE(NetworkClock::hasTime(key)) << key;
     }
-    NetworkClock::saveTime("GOOD", DateTime(2020, 1, 1));
+    NetworkClock::saveTime("GOOD", DateTime(2027, 1, 1));
     EXPECT_TRUE(NetworkClock::hasTime("GOOD"));
 }
 

@@ -127,4 +127,34 @@ TEST(StoredTimestampRoundTrip, LocalTimeWhoseUtcInstantPrecedesTheCalendar) {
     EXPECT_EQ(back->ticks(), earliest.ticks());
 }
 
+// A zeroed field or the 64-bit minimum decodes as the year 1; read takes nothing from before
+// the first release as a time, in either kind, and everything from its first tick on.
+TEST(StoredTimestampRead, NothingBeforeTheFirstReleaseIsATime) {
+    const ManualDeviceClock clock(DateTime(2027, 1, 5), kUtcPlus8);
+    const DateTime first = StoredTimestamp::firstRelease();
+    const DateTime localFirst = first.withKind(DateTimeKind::Local);
+    struct Case {
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"0", false},
+        {"-9223372036854775808", false},
+        {"637134336000000000", false},  // 2020-01-01
+        {StoredTimestamp::encode(first - TimeSpan(1), clock), false},
+        {StoredTimestamp::encode(first, clock), true},
+        {StoredTimestamp::encode(localFirst - TimeSpan(1), clock), false},
+        {StoredTimestamp::encode(localFirst, clock), true},
+        {StoredTimestamp::encode(DateTime(2027, 1, 5, 8, 0, 0), clock), true},
+        {"garbage", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StoredTimestamp::read(c.text, clock).has_value(), c.readable) << c.text;
+        if (c.readable) {
+            EXPECT_EQ(StoredTimestamp::read(c.text, clock), StoredTimestamp::decode(c.text, clock))
+                << c.text;
+        }
+    }
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/text/Regex.h"
+#include "engine/text/Utf8Check.h"
 
 namespace {
 
@@ -34,6 +36,11 @@ IconTable IconTable::parse(std::string_view text, std::filesystem::path dir) {
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
+        if (const std::string problem = utf8Problem(line); !problem.empty()) {
+            Log::write("icons.txt line " + std::to_string(number) + ": " + problem);
+            table.unreadable_.push_back({number, problem});
+            continue;
+        }
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
         std::string picture;
@@ -43,12 +50,14 @@ IconTable IconTable::parse(std::string_view text, std::filesystem::path dir) {
             continue;
         }
         if (!(words >> icon) || (words >> extra) || !isIconName(picture) || !isIconFileName(icon)) {
-            Log::write("icons.txt line " + std::to_string(number) +
-                       ": expected 'group/picture icon-name', got '" + line + "'");
+            const std::string problem = "expected 'group/picture icon-name', got '" + line + "'";
+            Log::write("icons.txt line " + std::to_string(number) + ": " + problem);
+            table.unreadable_.push_back({number, problem});
             continue;
         }
-        table.icons_.insert_or_assign(std::move(picture), std::move(icon));
+        table.icons_.insert_or_assign(std::move(picture), Entry{std::move(icon), number});
     }
+    table.endLine_ = number + 1;
     return table;
 }
 
@@ -61,5 +70,28 @@ std::filesystem::path IconTable::fileOf(std::string_view picture) const {
     if (found == icons_.end()) {
         return {};
     }
-    return dir_ / (found->second + ".svg");
+    return dir_ / (found->second.icon + ".svg");
+}
+
+std::optional<IconTable::Fault> IconTable::firstFault() const {
+    std::optional<Fault> first;
+    if (!unreadable_.empty()) {
+        first = unreadable_.front();
+    }
+    for (const auto& [picture, entry] : icons_) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(fileOf(picture), error) ||
+            (first && first->line < entry.line)) {
+            continue;
+        }
+        first = Fault{entry.line, "the picture " + picture +
+                                      " has no icon: " + fileOf(picture).filename().string() +
+                                      " is not in " + dir_.string()};
+    }
+    return first;
+}
+
+int IconTable::lineOf(std::string_view picture) const {
+    const auto found = icons_.find(picture);
+    return found == icons_.end() ? 0 : found->second.line;
 }
