@@ -22,6 +22,15 @@ const Object& boxOf(const Object& panel) {
     return panel;
 }
 
+// How many messages of one line a room of `height` holds, up to the most beside a panel.
+int slotsIn(float height) {
+    const float step = MessagePlace::kMessageHeight + MessagePlace::kGap;
+    const float room = std::min(height, MessagePlace::kMostBeside);
+    return room < MessagePlace::kMessageHeight
+               ? 0
+               : static_cast<int>((room + MessagePlace::kGap) / step);
+}
+
 }  // namespace
 
 Rect MessagePlace::bandBeside(const Rect* box) const {
@@ -32,11 +41,13 @@ Rect MessagePlace::bandBeside(const Rect* box) const {
     const float roomAbove = box->y - kGap - free_.y;
     const float belowTop = box->y + box->h + kGap;
     const float roomBelow = free_.y + free_.h - belowTop;
-    if (roomAbove >= kMessageHeight) {
+    const int slotsAbove = slotsIn(roomAbove);
+    const int slotsBelow = slotsIn(roomBelow);
+    if (slotsAbove > 0 && slotsAbove >= slotsBelow) {
         const float height = std::min(roomAbove, kMostBeside);
         return {x, box->y - kGap - height, kBoardBand.w, height};
     }
-    if (roomBelow >= kMessageHeight) {
+    if (slotsBelow > 0) {
         return {x, belowTop, kBoardBand.w, std::min(roomBelow, kMostBeside)};
     }
     return {x, std::max(box->y - kGap - kMessageHeight, 0.0f), kBoardBand.w, kMessageHeight};

@@ -7,7 +7,8 @@
 // On the board it is the equipment line, between the banner strip and the story, so the
 // status bar, the story and its choices stay readable. While a panel is open it is the
 // room just above that panel's box, never higher than the status bar's bottom, or the
-// room under the box where there is none above. A box that leaves room on neither side
+// room under the box where that holds more messages at once (ten life-tree rewards wait
+// less three at a time than one at a time). A box that leaves room on neither side
 // (the summon and developer panels reach into the status bar) gets one message just
 // above it, as high as it must go. The band's height is how many messages can show at
 // once; a MessageStack on the same object lays them out in it.

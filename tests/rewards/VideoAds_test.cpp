@@ -142,6 +142,9 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         EXPECT_TRUE(ads.bridge->isnull()) << "a closed video cannot be shown again";
         EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
         EXPECT_EQ(ads.label("video_status").text(), "视频加载中……");
+        // One state at a time: a video that loads cannot be watched yet.
+        EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
+        EXPECT_FALSE(ads.shown("timeToLoadads_txt_nosee"));
 
         const int loads = ads.service.videoLoads();
         ads.play(1);
@@ -149,6 +152,7 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         ads.service.answerLoads(true);
         ads.play(0.1);
         EXPECT_EQ(ads.label("video_status").text(), "视频已就绪");
+        EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
         ASSERT_TRUE(ads.play_button().interactable());
         ads.play_button().press();
         ASSERT_TRUE(ads.service.finishVideo());
