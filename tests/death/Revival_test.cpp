@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct WayBack {
     std::function<void(GameWorld&)> take;
     std::string told;
 };
+
+void PrintTo(const WayBack& way, std::ostream* out) {
+    *out << way.label;
+}
 
 const std::vector<WayBack> kWaysBack = {
     {"FirstDeath", 0, [](GameWorld&) {}, "你倒下了，第一次无需等待，已立即复活"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ struct BesideCase {
     bool statusBarFree;
 };
 
+void PrintTo(const BesideCase& beside, std::ostream* out) {
+    *out << beside.box;
+}
+
 class MessagesBesidePanels : public ::testing::TestWithParam<BesideCase> {};
 
 // Three messages at once beside an open panel: none covers the box, another message or
@@ -177,6 +182,10 @@ struct Moment {
     std::function<void(GameWorld&)> happen;
     std::vector<std::string> told;
 };
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.label;
+}
 
 class BoardMessages : public ::testing::TestWithParam<Moment> {};
 

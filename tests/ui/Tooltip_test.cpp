@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct PressCase {
     // The panel the press opens, or empty for a button that opens none.
     const char* panel;
 };
+
+void PrintTo(const PressCase& press, std::ostream* out) {
+    *out << press.label;
+}
 
 class TooltipPressed : public ::testing::TestWithParam<PressCase> {};
 
