@@ -50,14 +50,14 @@ Object& FloatingMessages::place(const MessagePrefab& prefab, std::string content
     Object& message = parent.addChild(std::move(made));
     message.setScale({1, 1});
     floating->fitBoxToText();
-    // Our positions are top-left corners, so "at the parent" means centred on its rect:
-    // messages of any size then appear in the middle of the place the layout chose.
     if (auto* stack = parent.getComponent<MessageStack>()) {
         // In a band a message keeps still: rising would take it over its neighbour.
         message.getComponent<Countdown>()->onUpdate.clear();
         stack->add(message);
         return message;
     }
+    // Our positions are top-left corners, so "at the parent" means centred on its rect:
+    // messages of any size then appear in the middle of the place the layout chose.
     const Rect place = parent.worldRect();
     const Rect own = message.worldRect();
     message.setWorldPosition({place.x + (place.w - own.w) / 2, place.y + (place.h - own.h) / 2});
