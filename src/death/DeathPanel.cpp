@@ -79,6 +79,9 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     revival.deathPanel = &panel;
     revival.dice_btn = &links.diceButton;
     revival.onRevive.add(links.closeEvent);
+    if (links.tellInStory) {
+        revival.onTold.add(links.tellInStory);
+    }
     ReviveByWaiting& waiting =
         panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
     waiting.wait_txt = &countdown;

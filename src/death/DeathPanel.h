@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class Button;
 class DeviceClock;
@@ -44,6 +45,8 @@ public:
         std::function<void()> closeEvent;
         NetworkClock& clock;
         DailyTimer& daily;
+        // Adds how the hero came back to the story.
+        std::function<void(const std::string&)> tellInStory;
     };
 
     // `panels` is the modal layer; `parent` holds what must stay shown.

@@ -1,17 +1,23 @@
 #include "death/Revival.h"
 
 #include "death/ReviveByWaiting.h"
+#include "hero/FloatingMessages.h"
 #include "engine/widgets/Button.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "time/Countdown.h"
 
-void Revival::revive() {
+void Revival::revive(const std::string& how) {
     if (deathPanel != nullptr) {
         deathPanel->setActive(false);
     }
     onRevive.raise();
     store_.deleteKey(ReviveByWaiting::kDieTimeKey);
     switchDice(true);
+    if (Object* message = FloatingMessages::show(how)) {
+        message->getComponent<Countdown>()->setTimeBeforeDisable(kToldSeconds);
+    }
+    onTold.raise(how);
 }
 
 void Revival::switchDice(bool on) {

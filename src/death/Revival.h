@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
 
@@ -11,16 +13,23 @@ class Store;
 // the event that killed the hero ends (`onRevive`, wired to the event engine's `closeEvent`)
 // and the dice button works again. A death restored at start switches the dice button's
 // component off; without switching it back on here the hero could not roll until the
-// game was restarted.
+// game was restarted. Every way back says how the hero came back, in a message the
+// player has time to read and in the story (`onTold`, wired to the story), since a panel
+// closing by itself tells nothing.
 class Revival : public Component {
 public:
+    // Long enough to read a line of a dozen characters twice.
+    static constexpr float kToldSeconds = 2.5f;
+
     explicit Revival(Store& store) : store_(store) {}
 
     Object* deathPanel = nullptr;
     Button* dice_btn = nullptr;
     Hook<> onRevive;
+    Hook<const std::string&> onTold;
 
-    void revive();
+    // `how` is what the player is told ("复活消耗钻石1点").
+    void revive(const std::string& how);
     void switchDice(bool on);
 
 private:

@@ -57,10 +57,9 @@ void ReviveByPaying::pay() {
     }
     std::string paid(terms_.payment);
     paid.replace(paid.find("{0}"), 3, std::to_string(cost));
-    showMessage(paid);
     (hero.*terms_.setResource)((hero.*terms_.resource)() - cost);
     setPrice(saturatingSum(cost, 1));
-    revival_.revive();
+    revival_.revive(paid);
 }
 
 void ReviveByPaying::onNewDay() {

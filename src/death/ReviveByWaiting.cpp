@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "death/Revival.h"
-#include "hero/FloatingMessages.h"
 #include "hero/SaturatingSum.h"
 #include "engine/clock/DeviceClock.h"
 #include "engine/widgets/Label.h"
@@ -28,6 +27,7 @@ bool networkReady() {
 }
 
 constexpr std::string_view kNoWaitMessage = "你倒下了，第一次无需等待，已立即复活";
+constexpr std::string_view kWaitedMessage = "复活倒计时结束，你复活了";
 
 // A bad stored value is logged with its start only, so a long one cannot flood the log.
 constexpr std::size_t kLoggedChars = 40;
@@ -67,8 +67,7 @@ void ReviveByWaiting::die() {
         return;
     }
     setWaitSeconds(waitSeconds() + kWaitStep);
-    revival_.revive();
-    FloatingMessages::show(std::string(kNoWaitMessage));
+    revival_.revive(std::string(kNoWaitMessage));
 }
 
 TimeSpan ReviveByWaiting::remaining() const {
@@ -121,7 +120,7 @@ void ReviveByWaiting::update() {
     const TimeSpan left = remaining();
     if (left <= TimeSpan()) {
         setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
-        revival_.revive();
+        revival_.revive(std::string(kWaitedMessage));
     }
     if (wait_txt != nullptr) {
         wait_txt->setText(countdownText(left));

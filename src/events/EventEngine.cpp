@@ -194,6 +194,15 @@ EventEngine::SettleStoryAfter::~SettleStoryAfter() {
     }
 }
 
+void EventEngine::tellInStory(std::string_view line) {
+    std::string text = storyText();
+    if (!text.empty()) {
+        text += "\n";
+    }
+    text += line;
+    setStoryText(std::move(text));
+}
+
 void EventEngine::replaceText(std::string_view placeholder, std::string_view value) {
     std::string text = storyText();
     if (!contains(text, placeholder)) {

@@ -69,6 +69,9 @@ public:
     // The last story text shown; the opening story before the first event.
     std::string storyText() const;
     void setStoryText(std::string value);
+    // Adds a line at the end of the story, for news the player should be able to read
+    // again after its message has gone (how the hero came back from death).
+    void tellInStory(std::string_view line);
     // Replaces every occurrence in the story text.
     void replaceText(std::string_view placeholder, std::string_view value);
 

@@ -10,6 +10,7 @@
 #include "ui/Hotkeys.h"
 #include "ui/Theme.h"
 #include "ui/Tooltip.h"
+#include "ui/TooltipBubble.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -23,6 +24,7 @@ Label& makeBubble(Object& overlays) {
     Object& bubble =
         UiFactory::makePanel(overlays, "tooltip", {0, 0, 100, Tooltip::kHeight}, kBubble);
     bubble.setActive(false);
+    bubble.addComponent<TooltipBubble>();
     TextStyle style = UiFactory::style(Tooltip::kFontSize, kBubbleText, TextAlign::Center);
     style.wrap = false;
     return UiFactory::makeLabel(bubble, "tooltip_txt", {0, 0, 100, Tooltip::kHeight}, "", style);

@@ -40,6 +40,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
+#include "engine/services/ServiceOverlay.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/scene/World.h"
 #include "rewards/AdConfig.h"
@@ -50,6 +51,7 @@
 #include "time/NetworkClock.h"
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
+#include "ui/MessageStack.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -163,7 +165,11 @@ void GameScreen::buildEquipment(Object& root) {
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
     Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
-    messages.addComponent<MessagePlace>();
+    // The place first: the stack lays the messages out in the band the place has just set.
+    messages.addComponent<MessagePlace>(
+        Rect{0, kStatusBarHeight, Theme::kDesignWidth,
+             Theme::kDesignHeight - kStatusBarHeight - MessagePlace::kGap});
+    messages.addComponent<MessageStack>();
     messages_ = &messages;
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
@@ -177,10 +183,10 @@ void GameScreen::buildRegistry(Object& root) {
     registry.skills = control_->skills;
     registry.artifacts = control_->artifacts;
     registry.messageParent = &messages;
-    registry.standardMessage = FloatingMessages::standardPrefab();
-    registry.secondMessage = FloatingMessages::standardPrefab(0.6f, 1.5f, kSecondMessage);
-    registry.warningMessage = FloatingMessages::standardPrefab(
-        0.6f, 1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText);
+    registry.standardMessage = FloatingMessages::compactPrefab();
+    registry.secondMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage);
+    registry.warningMessage = FloatingMessages::compactPrefab(
+        1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText);
     registry.audio = &services_.audio;
     registry.monsterCards = &registryObject.addComponent<MonsterCards>(services_.store);
     Audio* audio = &services_.audio;
@@ -298,7 +304,8 @@ void GameScreen::buildDeath(Object& root) {
                                   *control.dice->dice_btn,
                                   [&control] { control.closeEvent(); },
                                   *clock_,
-                                  *daily_};
+                                  *daily_,
+                                  [&control](const std::string& how) { control.tellInStory(how); }};
     registry_->death = &DeathPanel::build(root, *panels_, links).data;
 }
 
@@ -386,9 +393,8 @@ void GameScreen::buildProgression(Object&) {
     const LifeTreePanel::Built tree =
         LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
     tree.tree.audio = registry_->audio;
-    // The second template's look, rising fast enough (48 units in the half second between
-    // two rewards) that the messages of one harvest do not cover each other.
-    tree.tree.rewardMessage = FloatingMessages::standardPrefab(1.6f, 1.5f, kSecondMessage);
+    // The second template's look; the message band stacks the rewards of one harvest.
+    tree.tree.rewardMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->messageParent;
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", "生命树", Key::M, "生命树：每8小时收获精力和钻石")
@@ -400,9 +406,12 @@ void GameScreen::buildFirstStartHint(Object& root) {
     FirstStartHint::buildIfFirstStart(root, services_.store);
 }
 
+// A service's overlay (a video, a payment sheet) covers the panels and the status floats,
+// but not the messages that say what it paid.
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
     deltas_->setParent(root);
+    UiFactory::makeObject(root, ServiceOverlay::kPlace, Theme::kWholeScreen);
     messages_->setParent(root);
     tooltips_->setParent(root);
 }

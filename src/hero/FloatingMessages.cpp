@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "time/Countdown.h"
+#include "ui/MessageStack.h"
 #include "ui/ScreenRegistry.h"
 
 FloatingMessages* FloatingMessages::instance = nullptr;
@@ -18,9 +19,13 @@ Object* FloatingMessages::standardParent_ = nullptr;
 namespace {
 
 constexpr float kBoxHeight = 44;
-constexpr float kPaddingX = 14;
-constexpr float kPaddingY = 8;
 constexpr float kFontSize = 22;
+constexpr float kPaddingY = 8;
+// One line of 17 units (21.25 high) fits with 2 above and below.
+constexpr float kCompactHeight = 26;
+constexpr float kCompactFontSize = 17;
+constexpr float kCompactPaddingY = 2;
+constexpr float kPaddingX = 14;
 
 }  // namespace
 
@@ -45,6 +50,12 @@ Object& FloatingMessages::place(const MessagePrefab& prefab, std::string content
     Object& message = parent.addChild(std::move(made));
     message.setScale({1, 1});
     floating->fitBoxToText();
+    if (auto* stack = parent.getComponent<MessageStack>()) {
+        // In a band a message keeps still: rising would take it over its neighbour.
+        message.getComponent<Countdown>()->onUpdate.clear();
+        stack->add(message);
+        return message;
+    }
     // Our positions are top-left corners, so "at the parent" means centred on its rect:
     // messages of any size then appear in the middle of the place the layout chose.
     const Rect place = parent.worldRect();
@@ -78,6 +89,18 @@ Object* FloatingMessages::showStandard(const MessagePrefab& prefab, std::string 
     return &place(prefab, std::move(content), *standardParent_);
 }
 
+void FloatingMessages::withdraw(std::string_view content) {
+    if (standardParent_ == nullptr) {
+        return;
+    }
+    for (const auto& child : standardParent_->children()) {
+        const FloatingMessages* message = child->getComponent<FloatingMessages>();
+        if (message != nullptr && message->text != nullptr && message->text->text() == content) {
+            child->destroy();
+        }
+    }
+}
+
 void FloatingMessages::configure(MessagePrefab standard, Object* parent, MessagePrefab warning) {
     standard_ = std::move(standard);
     warning_ = std::move(warning);
@@ -86,19 +109,32 @@ void FloatingMessages::configure(MessagePrefab standard, Object* parent, Message
 
 MessagePrefab FloatingMessages::standardPrefab(float riseSpeed, float displaySeconds,
                                                Color background, Color textColor, float width) {
-    return [=] {
+    return prefabOf({riseSpeed, displaySeconds, background, textColor, width, kBoxHeight, kFontSize,
+                     kPaddingY});
+}
+
+MessagePrefab FloatingMessages::compactPrefab(float displaySeconds, Color background,
+                                              Color textColor) {
+    return prefabOf({0, displaySeconds, background, textColor, 420, kCompactHeight,
+                     kCompactFontSize, kCompactPaddingY});
+}
+
+MessagePrefab FloatingMessages::prefabOf(Look look) {
+    return [look] {
+        const float width = look.width;
+        const float paddingY = look.paddingY;
         auto message = std::make_unique<Object>("message");
-        message->setSize({width, kBoxHeight});
+        message->setSize({width, look.height});
         message->setActive(false);
-        message->addComponent<Image>("", background);
+        message->addComponent<Image>("", look.background);
 
         TextStyle style;
-        style.fontSize = kFontSize;
-        style.color = textColor;
+        style.fontSize = look.fontSize;
+        style.color = look.textColor;
         style.align = TextAlign::Center;
         Object& textObject = message->addChild("message_text");
-        textObject.setPosition({kPaddingX, kPaddingY});
-        textObject.setSize({width - 2 * kPaddingX, kBoxHeight - 2 * kPaddingY});
+        textObject.setPosition({kPaddingX, paddingY});
+        textObject.setSize({width - 2 * kPaddingX, look.height - 2 * paddingY});
         Label& label = textObject.addComponent<Label>("", style);
         label.setAutoHeight(true);
 
@@ -106,9 +142,10 @@ MessagePrefab FloatingMessages::standardPrefab(float riseSpeed, float displaySec
         floating.text = &label;
         Countdown& countdown = message->addComponent<Countdown>();
         countdown.setEnabled(false);
-        countdown.setTimeBeforeDisable(displaySeconds);
+        countdown.setTimeBeforeDisable(look.displaySeconds);
         // The hooks live on the message itself, so the pointer is valid whenever they run.
         FloatingMessages* self = &floating;
+        const float riseSpeed = look.riseSpeed;
         countdown.onUpdate.add([self, riseSpeed] { self->moveUp(riseSpeed); });
         countdown.onTimeout.add([self] { self->destroyMessage(); });
         return message;

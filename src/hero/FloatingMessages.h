@@ -38,6 +38,10 @@ public:
     // An ordinary message without the message sound, for news that sounds its own (a
     // level-up).
     static Object* showQuietly(std::string content);
+    // Takes back the ordinary messages reading `content`, shown or still waiting in the
+    // band: news that is no longer true ("无法写入存档" once saving works again) must not
+    // hold up the news that replaces it.
+    static void withdraw(std::string_view content);
     // Set by the game screen's registry when it starts; empty values switch show off.
     // Without a warning template, warnings take the standard one.
     static void configure(MessagePrefab standard, Object* parent, MessagePrefab warning = {});
@@ -48,6 +52,10 @@ public:
     static MessagePrefab standardPrefab(float riseSpeed = 0.6f, float displaySeconds = 1.5f,
                                         Color background = kBackground,
                                         Color textColor = kTextColor, float width = 420);
+    // A smaller look for a band of messages (MessageStack): one line of 17 units in a box
+    // 26 high, keeping still where the band puts it.
+    static MessagePrefab compactPrefab(float displaySeconds = 1.5f, Color background = kBackground,
+                                       Color textColor = kTextColor);
 
     void setContent(std::string content);
     void moveUp(float speed);
@@ -58,6 +66,17 @@ protected:
 
 private:
     static Object& place(const MessagePrefab& prefab, std::string content, Object& parent);
+    struct Look {
+        float riseSpeed;
+        float displaySeconds;
+        Color background;
+        Color textColor;
+        float width;
+        float height;
+        float fontSize;
+        float paddingY;
+    };
+    static MessagePrefab prefabOf(Look look);
     static Object* showStandard(const MessagePrefab& prefab, std::string content,
                                 std::string_view sound);
     void fitBoxToText();

@@ -61,19 +61,11 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     video.btn_play->setInteractable(false);
     UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel,
                                Theme::kHeadingFont);
+    video.status_txt = &status;
     video.connect();
 
-    VideoRewards* videoRef = &video;
-    Label* statusRef = &status;
-    rewardedVideo.onVideoReady.add([videoRef, statusRef] {
-        statusRef->setText(videoRef->videosLeft() > 0 ? "视频已就绪"
-                                                      : "今天的视频已看完，明天再来");
-    });
-    rewardedVideo.onVideoNOReady.add([videoRef, statusRef] {
-        statusRef->setText(videoRef->videosLeft() > 0 ? "视频加载中……"
-                                                      : "今天的视频已看完，明天再来");
-    });
     if (daily != nullptr) {
+        VideoRewards* videoRef = &video;
         daily->onNewDay.add([videoRef] { videoRef->onNewDay(); });
     }
     return {modal.panel, adConfig, bridge, rewardedVideo, video};

@@ -39,19 +39,11 @@ void VideoRewards::setVideosLeft(std::int32_t value) {
 void VideoRewards::connect() {
     assert(rewardedVideo != nullptr && "link the video panel to its manager before connecting");
     setVideosLeft(StoredRange::read(store_, kCountKey, kVideosPerDay, 0, kVideosPerDay));
-    rewardedVideo->onVideoNOReady.add([this] {
-        if (btn_play != nullptr) {
-            btn_play->setInteractable(false);
-        }
-    });
-    rewardedVideo->onVideoReady.add([this] {
-        if (btn_play != nullptr) {
-            btn_play->setInteractable(seeShown() && videosLeft() > 0);
-        }
-    });
+    rewardedVideo->onVideoNOReady.add([this] { showState(); });
+    rewardedVideo->onVideoReady.add([this] { showState(); });
     rewardedVideo->onVideoComplete.add([this] { onVideoReward(); });
-    rewardedVideo->onTimeToLoadads.add([this] { showCooldown(); });
-    showCooldown();
+    rewardedVideo->onTimeToLoadads.add([this] { showState(); });
+    showState();
     if (btn_play != nullptr) {
         btn_play->onClick.add([this] { rewardedVideo->showRewardedVideo(); });
     }
@@ -59,22 +51,30 @@ void VideoRewards::connect() {
 
 void VideoRewards::update() {
     setVideosLeft(videosLeft());
+    showState();
 }
 
-bool VideoRewards::seeShown() const {
-    return timeToLoadads_txt_see != nullptr && timeToLoadads_txt_see->object().active();
-}
-
-void VideoRewards::showCooldown() {
-    const std::int32_t left = rewardedVideo->cooldownSeconds;
+void VideoRewards::showState() {
+    const std::int32_t cooldown = rewardedVideo->cooldownSeconds;
+    const bool dayOver = videosLeft() <= 0;
+    const bool cooling = !dayOver && cooldown > 0;
+    const bool ready = !dayOver && !cooling && rewardedVideo->isReady();
     if (timeToLoadads_txt_nosee != nullptr) {
-        timeToLoadads_txt_nosee->setText(std::to_string(left));
+        timeToLoadads_txt_nosee->setText(std::to_string(cooldown));
+        timeToLoadads_txt_nosee->object().setActive(cooling);
     }
     if (timeToLoadads_txt_see != nullptr) {
-        timeToLoadads_txt_see->object().setActive(left <= 0);
+        timeToLoadads_txt_see->object().setActive(ready);
     }
-    if (timeToLoadads_txt_nosee != nullptr) {
-        timeToLoadads_txt_nosee->object().setActive(!seeShown());
+    if (status_txt != nullptr) {
+        const char* status = dayOver   ? "今天的视频已看完，明天再来"
+                             : cooling ? ""
+                             : ready   ? "视频已就绪"
+                                       : "视频加载中……";
+        status_txt->setText(status);
+    }
+    if (btn_play != nullptr) {
+        btn_play->setInteractable(ready);
     }
 }
 

@@ -14,7 +14,9 @@ class Store;
 class HeroRecord;
 
 // The watch-video panel: the play button, the cooldown labels, the day's count and the
-// diamonds a watched video pays. Videos stop for the day when the count reaches 0.
+// diamonds a watched video pays. Videos stop for the day when the count reaches 0. The
+// panel shows one state at a time: the day is over, the cooldown runs, a video loads, or
+// one is ready to play.
 class VideoRewards : public Component {
 public:
     VideoRewards(Store& store, Rng& rng) : store_(store), rng_(rng) {}
@@ -27,6 +29,7 @@ public:
     Label* videoTimes_txt = nullptr;
     Label* timeToLoadads_txt_see = nullptr;
     Label* timeToLoadads_txt_nosee = nullptr;
+    Label* status_txt = nullptr;
     HeroRecord* heroRecord = nullptr;
 
     std::int32_t videosLeft() const;
@@ -45,8 +48,7 @@ protected:
     void update() override;
 
 private:
-    void showCooldown();
-    bool seeShown() const;
+    void showState();
 
     Store& store_;
     Rng& rng_;

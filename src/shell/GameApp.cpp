@@ -99,9 +99,10 @@ void GameApp::tellAboutSaving() {
     saveFailingTold_ = store_->saveFailing();
     // The store keeps every change in memory and tries again each frame; the player must
     // know that quitting now would lose them.
-    Object* message = FloatingMessages::show(
-        saveFailingTold_ ? "无法写入存档（磁盘已满？），进度暂存内存，正在重试"
-                         : "存档已恢复写入，进度已保存");
+    constexpr std::string_view kFailing = "无法写入存档（磁盘已满？），进度暂存内存，正在重试";
+    constexpr std::string_view kRecovered = "存档已恢复写入，进度已保存";
+    FloatingMessages::withdraw(saveFailingTold_ ? kRecovered : kFailing);
+    Object* message = FloatingMessages::show(std::string(saveFailingTold_ ? kFailing : kRecovered));
     if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }

@@ -22,28 +22,52 @@ const Object& boxOf(const Object& panel) {
     return panel;
 }
 
+// How many messages of one line a room of `height` holds, up to the most beside a panel.
+int slotsIn(float height) {
+    const float step = MessagePlace::kMessageHeight + MessagePlace::kGap;
+    const float room = std::min(height, MessagePlace::kMostBeside);
+    return room < MessagePlace::kMessageHeight
+               ? 0
+               : static_cast<int>((room + MessagePlace::kGap) / step);
+}
+
 }  // namespace
 
-Vec2 MessagePlace::placeAbove(const Rect* box) {
+Rect MessagePlace::bandBeside(const Rect* box) const {
     if (box == nullptr) {
-        return {kBoardBand.x, kBoardBand.y};
+        return kBoardBand;
     }
-    const float above = box->y - kGap - kBoardBand.h;
-    return {box->x + (box->w - kBoardBand.w) / 2, std::max(above, 0.0f)};
+    const float x = box->x + (box->w - kBoardBand.w) / 2;
+    const float roomAbove = box->y - kGap - free_.y;
+    const float belowTop = box->y + box->h + kGap;
+    const float roomBelow = free_.y + free_.h - belowTop;
+    const int slotsAbove = slotsIn(roomAbove);
+    const int slotsBelow = slotsIn(roomBelow);
+    if (slotsAbove > 0 && slotsAbove >= slotsBelow) {
+        const float height = std::min(roomAbove, kMostBeside);
+        return {x, box->y - kGap - height, kBoardBand.w, height};
+    }
+    if (slotsBelow > 0) {
+        return {x, belowTop, kBoardBand.w, std::min(roomBelow, kMostBeside)};
+    }
+    return {x, std::max(box->y - kGap - kMessageHeight, 0.0f), kBoardBand.w, kMessageHeight};
 }
 
 void MessagePlace::update() {
     const World* world = object().world();
     const Modal* top = world != nullptr ? world->topModal() : nullptr;
-    Vec2 target;
+    Rect target;
     if (top == nullptr) {
-        target = placeAbove(nullptr);
+        target = bandBeside(nullptr);
     } else {
         const Rect box = boxOf(top->object()).worldRect();
-        target = placeAbove(&box);
+        target = bandBeside(&box);
     }
     const Rect at = object().worldRect();
     if (at.x != target.x || at.y != target.y) {
-        object().setWorldPosition(target);
+        object().setWorldPosition({target.x, target.y});
+    }
+    if (at.w != target.w || at.h != target.h) {
+        object().setSize({target.w, target.h});
     }
 }

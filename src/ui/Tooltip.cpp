@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
 #include "engine/text/TextMeasurer.h"
 #include "engine/scene/World.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
+
+void Tooltip::start() {
+    // The button lives on this object, so the hook never outlives the tooltip.
+    if (auto* button = object().getComponent<Button>()) {
+        button->onClick.add([this] { hide(); });
+    }
+}
 
 void Tooltip::pointerHover(bool over) {
     if (over) {
@@ -18,9 +26,12 @@ void Tooltip::pointerHover(bool over) {
 }
 
 void Tooltip::show() {
+    const World* world = object().world();
+    if (world != nullptr && world->topModal() != nullptr) {
+        return;
+    }
     Object& bubble = *bubbleText_.object().parent();
     bubbleText_.setText(text_);
-    const World* world = object().world();
     const float textWidth = world != nullptr
                                 ? world->measurer().measure(text_, bubbleText_.style(), 0).x
                                 : kFontSize * static_cast<float>(text_.size());

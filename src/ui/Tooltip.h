@@ -7,7 +7,9 @@
 class Label;
 
 // A short text shown in a shared bubble while the pointer rests on its object (a menu
-// button): above it, or below it where there is no room above.
+// button): above it, or below it where there is no room above. Pressing the button (or
+// its key) closes it, and it does not open while a panel is open: the press has been
+// read, and what it opens must not lie under the bubble.
 class Tooltip : public Component {
 public:
     static constexpr float kFontSize = 14;
@@ -22,6 +24,7 @@ public:
     const std::string& text() const { return text_; }
 
 protected:
+    void start() override;
     void pointerHover(bool over) override;
     void onDisable() override { hide(); }
 

@@ -82,7 +82,8 @@ public:
         EventEngine* events = control;
         death = &DeathPanel::build(root, root,
                                    {harness.store(), deviceClock, *record, *dice->dice_btn,
-                                    [events] { events->closeEvent(); }, *clock, daily})
+                                    [events] { events->closeEvent(); }, *clock, daily,
+                                    [events](const std::string& how) { events->tellInStory(how); }})
                      .data;
         harness.frame();
     }

@@ -143,6 +143,9 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         EXPECT_TRUE(ads.bridge->isnull()) << "a closed video cannot be shown again";
         EXPECT_EQ(ads.harness.time().timeScale, 1.0) << "the game runs again";
         EXPECT_EQ(ads.label("video_status").text(), "视频加载中……");
+        // One state at a time: a video that loads cannot be watched yet.
+        EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
+        EXPECT_FALSE(ads.shown("timeToLoadads_txt_nosee"));
 
         const int loads = ads.service.videoLoads();
         ads.play(1);
@@ -150,6 +153,7 @@ TEST(VideoReward, AVideoClosedEarlyPaysNothingAndTheNextOneLoads) {
         ads.service.answerLoads(true);
         ads.play(0.1);
         EXPECT_EQ(ads.label("video_status").text(), "视频已就绪");
+        EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
         ASSERT_TRUE(ads.play_button().interactable());
         ads.play_button().press();
         ASSERT_TRUE(ads.service.finishVideo());
@@ -208,7 +212,10 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     ads.service.answerLoads(true);
     ads.play(0.1);
     ASSERT_TRUE(ads.rewardedVideo->isReady());
-    ASSERT_TRUE(ads.shown("timeToLoadads_txt_see"));
+    // The panel says the day is over, and only that.
+    EXPECT_EQ(ads.label("video_status").text(), "今天的视频已看完，明天再来");
+    EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
+    EXPECT_FALSE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable());
     const int diamonds = ads.record->diamonds();
     ads.rewardedVideo->completeVideo();
@@ -307,7 +314,11 @@ TEST(VideoLoading, PlayDoesNothingUntilAVideoIsLoaded) {
     AdsFixture ads;
     ads.setNetworkTime(AdsFixture::kStart);
     ads.play(RewardedVideo::kCooldownSeconds + 2);
-    EXPECT_TRUE(ads.shown("timeToLoadads_txt_see"));
+    // The cooldown is over but nothing is loaded: the panel says it loads, not that a
+    // video can be watched.
+    EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
+    EXPECT_FALSE(ads.shown("timeToLoadads_txt_nosee"));
+    EXPECT_EQ(ads.label("video_status").text(), "视频加载中……");
     EXPECT_FALSE(ads.play_button().interactable());
     ads.rewardedVideo->showRewardedVideo();
     ads.play(0.1);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "board/Square.h"
 #include "game/GameScreen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -103,6 +105,63 @@ TEST(FirstStartHint, ANewGameDoesNotBringItBack) {
     EXPECT_EQ(game.harness.store().getInt("MONEY", -1), 0) << "the save was cleared";
     EXPECT_EQ(game.harness.store().getInt(FirstStartHint::kKey), 1);
     EXPECT_EQ(game.harness.root().find("first_hint"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The gap between two rects that do not overlap: 0 when they touch.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.0f, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+    const float dy = std::max({0.0f, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+    return std::max(dx, dy);
+}
+
+// The hint used to stay at the top for all four steps, over the top row of squares,
+// pointing at the dice from across the board. Each step now lies beside what it
+// explains, and none covers the banner strip or the message band.
+TEST(FirstStartHint, EachStepLiesBesideWhatItExplains) {
+    FullGameScreen game;
+    struct Step {
+        const char* target;
+        // The energy is at the top; the story in the middle has the top row as its
+        // nearest free place. The dice and the menu are at the bottom.
+        bool mayCoverTopRow;
+    };
+    const Step steps[FirstStartHint::kStepCount] = {
+        {"dice_btn", false}, {"story_panel", true}, {"menu", false}, {"playtimes_txt", true}};
+    const Rect banner{(960 - 468) / 2.0f, GameScreen::kBannerTop, 468, 22};
+    const Rect band = game.object("msg_parent").worldRect();
+    std::vector<Rect> topRow;
+    for (int i = 0; i < Square::kSquareCount; ++i) {
+        if (Object* square = game.harness.root().find(Square::objectName(i))) {
+            const Rect at = square->worldRect();
+            if (at.y + at.h <= GameScreen::kBannerTop) {
+                topRow.push_back(at);
+            }
+        }
+    }
+    ASSERT_GE(topRow.size(), 10u);
+    for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step + 1));
+        const Rect box = game.object("first_hint").worldRect();
+        const Rect target = game.object(steps[step].target).worldRect();
+        EXPECT_LE(gapBetween(box, target), 60) << "beside " << steps[step].target;
+        EXPECT_FALSE(overlaps(box, banner));
+        EXPECT_FALSE(overlaps(box, band));
+        EXPECT_GE(box.y + box.h, 0);
+        EXPECT_LE(box.y + box.h, 640);
+        for (const Rect& square : topRow) {
+            EXPECT_TRUE(steps[step].mayCoverTopRow || !overlaps(box, square))
+                << "covers a square of the top row";
+        }
+        game.click("first_hint_next");
+    }
 }
 
 }  // namespace

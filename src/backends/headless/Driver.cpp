@@ -30,12 +30,14 @@ struct Shape {
 
 bool shapeOf(std::string_view name, Shape& shape) {
     static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
-        {"seed", {1, 1}},        {"frames", {1, 1}},    {"wait", {1, 2}},    {"clock", {1, 1}},
-        {"timeservice", {1, 1}}, {"click", {1, 1}},     {"roll", {1, 1}},    {"label", {1, 1}},
-        {"labels", {0, 0}},      {"record", {2, 2}},    {"key", {1, 1}},     {"expect", {2, 2}},
-        {"screenshot", {1, 1}},  {"press", {1, 1}},     {"cards", {1, 1}},   {"checkframe", {0, 0}},
-        {"autowin", {1, 1}},     {"testevent", {1, 1}}, {"restart", {0, 0}}, {"ads", {1, 1}},
-        {"purchase", {1, 1}},    {"expectkey", {2, 2}},
+        {"seed", {1, 1}},       {"frames", {1, 1}},      {"wait", {1, 2}},
+        {"clock", {1, 1}},      {"timeservice", {1, 1}}, {"click", {1, 1}},
+        {"roll", {1, 1}},       {"label", {1, 1}},       {"labels", {0, 0}},
+        {"record", {2, 2}},     {"key", {1, 1}},         {"expect", {2, 2}},
+        {"screenshot", {1, 1}}, {"press", {1, 1}},       {"cards", {1, 1}},
+        {"checkframe", {0, 0}}, {"autowin", {1, 1}},     {"testevent", {1, 1}},
+        {"restart", {0, 0}},    {"ads", {1, 1}},         {"purchase", {1, 1}},
+        {"expectkey", {2, 2}},  {"point", {1, 1}},       {"expecthidden", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -358,6 +360,19 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         if (button == nullptr || !button->press()) {
             return fail("no shown, interactable button " +
                         std::string(quoted ? "reading " : "named ") + "'" + plainArg + "'");
+        }
+    } else if (command.name == "point") {
+        const Object* target = world != nullptr ? world->root().find(plainArg) : nullptr;
+        if (target == nullptr || !target->activeInHierarchy()) {
+            return fail("no shown object named '" + plainArg + "' to point at");
+        }
+        const Rect rect = target->worldRect();
+        world->dispatchInput(
+            {InputEvent::Kind::PointerMove, {rect.x + rect.w / 2, rect.y + rect.h / 2}});
+    } else if (command.name == "expecthidden") {
+        const Object* object = world != nullptr ? world->root().find(plainArg) : nullptr;
+        if (object != nullptr && object->activeInHierarchy()) {
+            return fail("'" + plainArg + "' is shown");
         }
     } else if (command.name == "roll") {
         if (std::string error = host_.roll(std::stoi(arg)); !error.empty()) {

@@ -46,7 +46,9 @@ ServiceOverlay ServiceOverlay::build(Object& root, const std::string& name, Vec2
                                      const std::string& primaryCaption,
                                      const std::string& secondaryName,
                                      const std::string& secondaryCaption) {
-    Object& panel = place(root, name, {0, 0, screenSize.x, screenSize.y});
+    Object* overlays = root.find(kPlace);
+    Object& panel =
+        place(overlays != nullptr ? *overlays : root, name, {0, 0, screenSize.x, screenSize.y});
     panel.addComponent<Image>("", kBackdrop).setBlocksPointer(true);
     Modal& modal = panel.addComponent<Modal>();
     const Rect boxRect{(screenSize.x - kBoxWidth) / 2, (screenSize.y - kBoxHeight) / 2, kBoxWidth,

@@ -14,6 +14,10 @@ class Object;
 // and one or two buttons. It is modal: nothing under it takes a key or a press. Objects are named
 // after `name`: `name`, `name + "_title"`, `name + "_text"`, and the buttons by their own names.
 struct ServiceOverlay {
+    // A screen may name a place for the overlays, under what must stay readable over them
+    // (the messages that report what the service did); otherwise they go on top.
+    static constexpr const char* kPlace = "service_overlays";
+
     Object& panel;
     Label& title;
     Label& text;
@@ -21,7 +25,8 @@ struct ServiceOverlay {
     Button* secondary;
     Modal& modal;
 
-    // Built as the last child of `root`, so it is drawn over everything built before it.
+    // Built as the last child of the screen's place for overlays, or of `root` without
+    // one, so it is drawn over everything built before it.
     // An empty secondaryName leaves the second button out.
     static ServiceOverlay build(Object& root, const std::string& name, Vec2 screenSize,
                                 const std::string& primaryName, const std::string& primaryCaption,
