@@ -16,6 +16,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "tables/GameTables.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -97,8 +98,7 @@ std::string_view BoardLayout::typeOf(std::int32_t index) {
 }
 
 Object& BoardLayout::build(Object& parent, Store& store) {
-    Object& board = UiFactory::makeObject(parent, "ChessBoard",
-                                          {kOrigin.x, kOrigin.y, kColumns * kTile, kRows * kTile});
+    Object& board = UiFactory::makeObject(parent, "ChessBoard", ScreenLayout::place("ChessBoard"));
     // Squares of one type share art, told apart by a running number: "平原_1", "平原_2".
     std::map<std::string_view, int> seen;
     for (std::int32_t index = 1; index <= Square::kSquareCount; ++index) {

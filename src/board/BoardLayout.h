@@ -17,7 +17,6 @@ class Store;
 class BoardLayout {
 public:
     static constexpr float kTile = 72;
-    static constexpr Vec2 kOrigin{12, 60};
     static constexpr std::int32_t kColumns = 13;
     static constexpr std::int32_t kRows = 8;
     static constexpr std::array<std::int32_t, 4> kTowns = {1, 12, 20, 31};

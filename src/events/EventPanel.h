@@ -22,19 +22,15 @@ public:
     };
 
     static constexpr std::size_t kButtonCount = 6;
-    // Design rects of the 960 x 640 screen.
-    // Long stories scroll; the menu strip under the choices takes the rest of the ring,
-    // the equipment line and a banner strip the top of it.
-    static constexpr Rect kStoryRect{96, 186, 768, 232};
-    // The dice sits at the right, beside the choices and the menu strip; the row ends short
-    // of the auto-roll switch above the dice (x 756).
-    static constexpr Rect kButtonRow{96, 424, 652, 46};
+    // The story panel and the row of choices stand where the layout places "story_panel"
+    // and "event_buttons" on the screen. Long stories scroll.
     static constexpr float kStoryFont = Theme::kBodyFont;
     static constexpr float kStoryPadding = 12;
-    // The story's width: the panel less its margins and the scroll buttons' column.
     static constexpr float kScrollColumn = 34;
-    static constexpr float kStoryTextWidth = kStoryRect.w - 2 * kStoryPadding - kScrollColumn;
 
-    // Places both by design coordinates, wherever parent sits.
+    // The story's text box: the panel less its margins and the scroll buttons' column.
+    static Vec2 storyTextSize();
+
+    // Places both by the screen's layout, wherever parent sits.
     static Parts build(Object& parent);
 };

@@ -16,6 +16,12 @@
 #include "death/DeathPanel.h"
 #include "devpanel/DeveloperActions.h"
 #include "devpanel/DeveloperPanel.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/services/ServiceOverlay.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "events/BattleEvents.h"
 #include "events/ChoiceReminder.h"
 #include "events/EventEngine.h"
@@ -37,12 +43,6 @@
 #include "monsters/MonsterCards.h"
 #include "monsters/MonsterPicker.h"
 #include "monsters/SummonPanel.h"
-#include "engine/audio/Audio.h"
-#include "engine/scene/Modal.h"
-#include "engine/scene/Object.h"
-#include "engine/services/ServiceOverlay.h"
-#include "engine/services/SimulatedAdsService.h"
-#include "engine/scene/World.h"
 #include "rewards/AdConfig.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
@@ -52,6 +52,7 @@
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
 #include "ui/MessageStack.h"
+#include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -78,10 +79,6 @@ constexpr float kCreditFont = 13;
 
 namespace {
 constexpr std::size_t kStepCount = 15;
-// Under the choices, left of the dice: room for twelve entries.
-constexpr Rect kMenuStrip{96, 478, 672, 78};
-// Above the dice, beside the choices.
-constexpr Rect kAutoRollRect{756, 426, 108, 40};
 }  // namespace
 
 GameScreen::GameScreen(GameServices& services) : services_(services) {}
@@ -111,39 +108,39 @@ void GameScreen::buildStep(std::size_t index, World& world) {
 
 void GameScreen::buildStatusBar(Object& root) {
     root.addComponent<Image>("", Color{18, 22, 34, 255});
-    Object& bar = UiFactory::makePanel(root, "status_bar", {0, 0, 960, kStatusBarHeight},
+    Object& bar = UiFactory::makePanel(root, "status_bar", ScreenLayout::place("status_bar"),
                                        Color{34, 30, 46, 255});
     record_ = &bar.addComponent<HeroRecord>(services_.store);
     HeroRecord& record = *record_;
-    auto status = [&](const char* name, Rect rect, const char* text, Color color) {
-        return &UiFactory::makeLabel(bar, name, rect, text, UiFactory::style(kStatusFont, color));
+    auto status = [&](const char* name, const char* text, Color color) {
+        return &UiFactory::makeLabel(bar, name, ScreenLayout::place(name, bar.size()), text,
+                                     UiFactory::style(kStatusFont, color));
     };
-    // A value with its icon ("status/<value>") in front, in the value's colour.
-    auto value = [&](const char* name, const char* icon, float x, float width, const char* text,
-                     Color color) {
-        UiFactory::makeObject(bar, std::string(name) + "_icon", {x, 8, kStatusIcon, kStatusIcon})
+    // A value with its icon ("status/<value>") just in front, in the value's colour.
+    auto value = [&](const char* name, const char* icon, const char* text, Color color) {
+        const Rect placed = ScreenLayout::place(name, bar.size());
+        UiFactory::makeObject(bar, std::string(name) + "_icon",
+                              {placed.x - kStatusIcon - 2, placed.y + 4, kStatusIcon, kStatusIcon})
             .addComponent<Image>(std::string("status/") + icon, color);
-        const float textX = x + kStatusIcon + 2;
-        return status(name, {textX, 4, width - (textX - x), 24}, text, color);
+        return status(name, text, color);
     };
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
-    record.energy_txt = value("playtimes_txt", "energy", 6, 104, "精力100/100", Theme::kReady);
-    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt", {111, 4, 140, 24}, "",
+    record.energy_txt = value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
+    energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt",
+                                         ScreenLayout::place("energy_timer_txt", bar.size()), "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
     bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
-    record.diamonds_txt = value("diamonds_txt", "diamonds", 252, 99, "钻石0", Theme::kDiamond);
-    record.money_txt = value("money_txt", "money", 352, 131, "金币0", Theme::kGold);
-    record.fame_txt = value("power_txt", "fame", 484, 99, "名望5", kFame);
-    record.commonMaterials_txt =
-        value("normalAssets_txt", "normalAssets", 584, 135, "普通材料0", kMaterial);
-    record.rareMaterials_txt =
-        value("niceAssets_txt", "niceAssets", 720, 135, "稀有材料0", kMaterial);
-    record.level_txt = status("level_txt", {12, 30, 262, 24}, "等级1（升级还需经验10）", kLevel);
-    record.life_txt = status("life_txt", {282, 30, 130, 24}, "生命10/10", kLife);
-    record.gametime_txt = status("gametime_txt", {420, 30, 150, 24}, "1年1月1日", kDate);
-    clockLabel_ = status("show_Text", {578, 30, 290, 24}, "", Theme::kDimText);
+    record.diamonds_txt = value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
+    record.money_txt = value("money_txt", "money", "金币0", Theme::kGold);
+    record.fame_txt = value("power_txt", "fame", "名望5", kFame);
+    record.commonMaterials_txt = value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
+    record.rareMaterials_txt = value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
+    record.level_txt = status("level_txt", "等级1（升级还需经验10）", kLevel);
+    record.life_txt = status("life_txt", "生命10/10", kLife);
+    record.gametime_txt = status("gametime_txt", "1年1月1日", kDate);
+    clockLabel_ = status("show_Text", "", Theme::kDimText);
     // Above the panels (raised with the overlays), so a change made in a panel shows too.
     deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
     bar.addComponent<StatusDeltas>(record, *deltas_);
@@ -151,15 +148,15 @@ void GameScreen::buildStatusBar(Object& root) {
 
 void GameScreen::buildEquipment(Object& root) {
     // Widths fit the longest names of the tables: "防具:精良十字军重甲（防御1234）".
-    Object& slots = UiFactory::makeObject(root, "equipment", {84, 158, 792, 26});
-    auto slot = [&](const char* name, float x, float width, const char* text) {
-        return &UiFactory::makeLabel(slots, name, {x, 0, width, 26}, text,
+    Object& slots = UiFactory::makeObject(root, "equipment", ScreenLayout::place("equipment"));
+    auto slot = [&](const char* name, const char* text) {
+        return &UiFactory::makeLabel(slots, name, ScreenLayout::place(name, slots.size()), text,
                                      UiFactory::style(Theme::kSmallFont, Theme::kText));
     };
-    record_->weapon_txt = slot("weapon_txt", 0, 256, "武器:<b>无</b>（攻击5）");
-    record_->shield_txt = slot("shield_txt", 260, 256, "防具:<b>无</b>（防御2）");
-    record_->partner_txt = slot("partern_txt", 520, 136, "伙伴:<b>无</b>");
-    record_->horse_txt = slot("horse_txt", 660, 132, "坐骑:<b>无</b>");
+    record_->weapon_txt = slot("weapon_txt", "武器:<b>无</b>（攻击5）");
+    record_->shield_txt = slot("shield_txt", "防具:<b>无</b>（防御2）");
+    record_->partner_txt = slot("partern_txt", "伙伴:<b>无</b>");
+    record_->horse_txt = slot("horse_txt", "坐骑:<b>无</b>");
 }
 
 void GameScreen::buildRegistry(Object& root) {
@@ -194,7 +191,8 @@ void GameScreen::buildRegistry(Object& root) {
 }
 
 void GameScreen::buildSettings(Object& root) {
-    Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
+    Button& open =
+        UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"), "设置");
     menu_->bindKey(open, Key::F10);
     menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
     const UiFactory::ModalPanel modal =
@@ -320,7 +318,7 @@ void GameScreen::buildMissions(Object&) {
 
 void GameScreen::buildBoard(Object& root) {
     BoardLayout::build(root, services_.store);
-    Dice& dice = BoardLayout::buildDice(root, {780, 472, 84, 84}, services_.rng);
+    Dice& dice = BoardLayout::buildDice(root, ScreenLayout::place("dice_btn"), services_.rng);
     Object& hero = BoardLayout::buildHero(root, services_.store, dice);
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
@@ -339,8 +337,9 @@ void GameScreen::buildBoard(Object& root) {
     reminder.choices = story.choiceButtons;
     dice.dice_btn->onRefusedPress.add([&reminder] { reminder.remind(); });
 
-    Button& toggle = UiFactory::makeButton(root, "auto_roll_btn", kAutoRollRect,
-                                           std::string(AutoRoll::kOffCaption), Theme::kBodyFont);
+    Button& toggle =
+        UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),
+                              std::string(AutoRoll::kOffCaption), Theme::kBodyFont);
     AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
     autoRoll.dice = &dice;
     autoRoll.record = record_;
@@ -369,7 +368,8 @@ void GameScreen::buildMenu(Object& root) {
     UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
     panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
     tooltips_ = &UiFactory::makeObject(root, "tooltips", {0, 0, 960, 640});
-    menu_ = std::make_unique<GameMenu>(UiFactory::makeObject(root, "menu", kMenuStrip), *tooltips_);
+    menu_ = std::make_unique<GameMenu>(
+        UiFactory::makeObject(root, "menu", ScreenLayout::place("menu")), *tooltips_);
     // The dice and the switch beside it are built with the board, before the menu.
     menu_->explain(*root.find("dice_btn")->getComponent<Button>(),
                    "掷骰子：花1点精力走几格（空格或回车）");

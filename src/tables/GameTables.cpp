@@ -176,6 +176,40 @@ const TableLayout<NamedRow> kBalance{
     .mostRows = kAnyNumber,
 };
 
+const TableLayout<PlacementRow> kLandscapeLayout{
+    .fileName = "layout/landscape.tsv",
+    .fields = {{"name", &PlacementRow::name},
+               {"anchor", &PlacementRow::anchor},
+               {"x", &PlacementRow::x},
+               {"y", &PlacementRow::y},
+               {"width", &PlacementRow::width},
+               {"height", &PlacementRow::height}},
+    .fewestRows = 1,
+    .mostRows = kAnyNumber,
+};
+
+// Each piece is placed once, by one of the nine anchors, with a size.
+typename TableLayout<PlacementRow>::RowCheck placementCheck() {
+    auto seen = std::make_shared<std::set<std::string>>();
+    return [seen](const PlacementRow& row, std::size_t) -> std::string {
+        static const std::set<std::string_view> kAnchors = {
+            "top-left", "top",         "top-right", "left",        "centre",
+            "right",    "bottom-left", "bottom",    "bottom-right"};
+        if (!seen->insert(row.name).second) {
+            return "the name \"" + row.name + "\" is placed twice";
+        }
+        if (!kAnchors.contains(row.anchor)) {
+            return "field anchor should be one of top-left, top, top-right, left, centre, "
+                   "right, bottom-left, bottom, bottom-right, not \"" +
+                   row.anchor + "\"";
+        }
+        if (row.width < 0 || row.height < 0) {
+            return "a placement's width and height are not negative";
+        }
+        return {};
+    };
+}
+
 bool isColour(std::string_view text) {
     return text.size() == 7 && text[0] == '#' &&
            std::all_of(text.begin() + 1, text.end(), [](char c) {
@@ -274,6 +308,7 @@ GameTables GameTables::load(const std::filesystem::path& dataDir) {
     tables.board = kBoard.load(dataDir, boardCheck(tables.squareKinds));
     tables.texts = loadNamed(kTexts, dataDir, false);
     tables.balance = loadNamed(kBalance, dataDir, true);
+    tables.landscapeLayout = kLandscapeLayout.load(dataDir, placementCheck());
     return tables;
 }
 

@@ -7,6 +7,7 @@
 #include "tables/EventTable.h"
 #include "tables/GreatMonsterTable.h"
 #include "tables/ItemTable.h"
+#include "tables/LayoutTable.h"
 #include "tables/MonsterTable.h"
 #include "tables/NamedTable.h"
 #include "tables/PartnerTable.h"
@@ -28,6 +29,8 @@ struct GameTables {
     // tunes, by name (balance.tsv).
     NamedTable texts;
     NamedTable balance;
+    // Where the landscape screen's pieces stand (layout/landscape.tsv).
+    LayoutTable landscapeLayout;
 
     // Reads every table from `dataDir`, all or nothing; throws DataFileError naming the
     // first file and line that does not fit.

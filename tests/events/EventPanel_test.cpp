@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "events/EventEngine.h"
-#include "engine/widgets/Button.h"
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "engine/text/Regex.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "events/EventEngine.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
 
@@ -98,8 +98,8 @@ TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
     style.fontSize = EventPanel::kStoryFont;
     const EstimateTextMeasurer measurer;
     // The label keeps a margin inside the panel.
-    const float width = EventPanel::kStoryTextWidth;
-    const float height = EventPanel::kStoryRect.h - 2 * EventPanel::kStoryPadding;
+    const float width = EventPanel::storyTextSize().x;
+    const float height = EventPanel::storyTextSize().y;
     for (const std::string& story : stories) {
         const std::string shown = filledForMeasure(story);
         EXPECT_LE(measurer.measure(shown, style, width).y, height) << shown;

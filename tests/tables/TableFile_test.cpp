@@ -28,6 +28,14 @@ std::size_t headerAt(const Lines& lines) {
 std::size_t rowAt(const Lines& lines, std::size_t row) {
     return headerAt(lines) + 1 + row;
 }
+// The line that begins with `start`, for files with comments between their rows.
+std::size_t lineStarting(const Lines& lines, const std::string& start) {
+    std::size_t at = 0;
+    while (at < lines.size() && !lines[at].starts_with(start)) {
+        ++at;
+    }
+    return at;
+}
 
 // Replaces field `field` of the line at `at`.
 void setField(Lines& lines, std::size_t at, std::size_t field, const std::string& value) {
@@ -228,12 +236,22 @@ const std::vector<BrokenFile> kBrokenFiles = {
          return static_cast<int>(lines.size());
      },
      "is given twice"},
+    {"a placement by no known anchor", "layout/landscape.tsv",
+     [](Lines& lines) {
+         const std::size_t at = lineStarting(lines, "dice_btn\t");
+         setField(lines, at, 1, "middle");
+         return static_cast<int>(at) + 1;
+     },
+     "field anchor should be one of top-left"},
+    {"a piece placed twice", "layout/landscape.tsv",
+     [](Lines& lines) {
+         lines.push_back(lines[lineStarting(lines, "dice_btn\t")]);
+         return static_cast<int>(lines.size());
+     },
+     "is placed twice"},
     {"a balance value that is no number", "balance.tsv",
      [](Lines& lines) {
-         std::size_t at = 0;
-         while (!lines[at].starts_with("card_shop.refresh_price\t")) {
-             ++at;
-         }
+         const std::size_t at = lineStarting(lines, "card_shop.refresh_price\t");
          setField(lines, at, 1, "ten");
          return static_cast<int>(at) + 1;
      },

@@ -1,0 +1,44 @@
+#include "ui/ScreenLayout.h"
+
+#include <cassert>
+
+#include "tables/GameTables.h"
+
+namespace {
+
+// How far along a side the anchor lies: 0 at the start, half in the middle, 1 at the end.
+struct AnchorPoint {
+    float alongX;
+    float alongY;
+};
+
+AnchorPoint pointOf(std::string_view anchor) {
+    const float x = anchor.ends_with("left") ? 0.0f : anchor.ends_with("right") ? 1.0f : 0.5f;
+    const float y = anchor.starts_with("top") ? 0.0f : anchor.starts_with("bottom") ? 1.0f : 0.5f;
+    return {x, y};
+}
+
+const PlacementRow& rowNamed(std::string_view name) {
+    static const PlacementRow kNowhere;
+    for (const PlacementRow& row : GameTables::instance().landscapeLayout.rows) {
+        if (row.name == name) {
+            return row;
+        }
+    }
+    assert(false && "every placement the code asks for is in the layout data");
+    return kNowhere;
+}
+
+}  // namespace
+
+Rect ScreenLayout::place(std::string_view name, Vec2 parent) {
+    const PlacementRow& row = rowNamed(name);
+    const AnchorPoint point = pointOf(row.anchor);
+    return {parent.x * point.alongX + row.x - row.width * point.alongX,
+            parent.y * point.alongY + row.y - row.height * point.alongY, row.width, row.height};
+}
+
+Rect ScreenLayout::placeIn(std::string_view name, Rect parentRect) {
+    const Rect inside = place(name, {parentRect.w, parentRect.h});
+    return {parentRect.x + inside.x, parentRect.y + inside.y, inside.w, inside.h};
+}
