@@ -11,7 +11,9 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Label.h"
+#include "platform/PadButton.h"
 #include "platform/ParseReal.h"
 #include "platform/Regex.h"
 #include "platform/Store.h"
@@ -30,12 +32,14 @@ struct Shape {
 
 bool shapeOf(std::string_view name, Shape& shape) {
     static const std::vector<std::pair<std::string_view, Shape>> kShapes = {
-        {"seed", {1, 1}},        {"frames", {1, 1}},    {"wait", {1, 2}},    {"clock", {1, 1}},
-        {"timeservice", {1, 1}}, {"click", {1, 1}},     {"roll", {1, 1}},    {"label", {1, 1}},
-        {"labels", {0, 0}},      {"record", {2, 2}},    {"key", {1, 1}},     {"expect", {2, 2}},
-        {"screenshot", {1, 1}},  {"press", {1, 1}},     {"cards", {1, 1}},   {"checkframe", {0, 0}},
-        {"autowin", {1, 1}},     {"testevent", {1, 1}}, {"restart", {0, 0}}, {"ads", {1, 1}},
-        {"purchase", {1, 1}},    {"expectkey", {2, 2}},
+        {"seed", {1, 1}},       {"frames", {1, 1}},      {"wait", {1, 2}},
+        {"clock", {1, 1}},      {"timeservice", {1, 1}}, {"click", {1, 1}},
+        {"roll", {1, 1}},       {"label", {1, 1}},       {"labels", {0, 0}},
+        {"record", {2, 2}},     {"key", {1, 1}},         {"expect", {2, 2}},
+        {"screenshot", {1, 1}}, {"press", {1, 1}},       {"cards", {1, 1}},
+        {"checkframe", {0, 0}}, {"autowin", {1, 1}},     {"testevent", {1, 1}},
+        {"restart", {0, 0}},    {"ads", {1, 1}},         {"purchase", {1, 1}},
+        {"expectkey", {2, 2}},  {"pad", {1, 1}},         {"expectfocus", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -57,7 +61,8 @@ std::optional<Key> keyNamed(std::string_view name) {
             return key;
         }
     }
-    // The letters and function keys that open panels: "j", "f11".
+    // The letters and function keys that open panels ("j", "f11") and the focus keys
+    // ("tab", "shift+tab", "up").
     for (int code = static_cast<int>(Key::A); code < static_cast<int>(Key::Other); ++code) {
         const Key key = static_cast<Key>(code);
         if (const char* script = keyScriptName(key); script != nullptr && name == script) {
@@ -248,7 +253,14 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
     long long integer = 0;
     const std::string first = command.args.empty() ? "" : command.args[0];
     if (command.name == "press" && !keyNamed(first)) {
-        error = "'press' needs space, enter, escape or a digit 1 to 9, not '" + first + "'";
+        error =
+            "'press' needs space, enter, escape, a digit 1 to 9, a letter, f10 to f12, tab, "
+            "shift+tab, up, down, left or right, not '" +
+            first + "'";
+        return false;
+    }
+    if (command.name == "pad" && !padButtonNamed(first)) {
+        error = "'pad' needs a, b, x, y, start, back, up, down, left or right, not '" + first + "'";
         return false;
     }
     if (command.name == "record" && !toInteger(command.args[1], kInt32Low, kInt32High, integer)) {
@@ -367,6 +379,14 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         host_.restart();
     } else if (command.name == "press") {
         host_.pressKey(*keyNamed(arg));
+    } else if (command.name == "pad") {
+        host_.pressKey(padKey(*padButtonNamed(arg)));
+    } else if (command.name == "expectfocus") {
+        const Button* focused = world != nullptr ? world->focus().focused(*world) : nullptr;
+        const std::string name = focused != nullptr ? focused->object().name() : "none";
+        if (name != plainArg) {
+            return fail("the focus is on '" + name + "', not on '" + plainArg + "'");
+        }
     } else if (command.name == "record") {
         if (std::string error = host_.setRecord(arg, std::stoi(command.args[1])); !error.empty()) {
             return fail(error);

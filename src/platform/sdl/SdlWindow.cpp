@@ -13,13 +13,25 @@
 
 #include "platform/Frame.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 
 namespace {
 
-std::optional<Key> gameKey(SDL_Keycode code) {
+std::optional<Key> gameKey(const SDL_Keysym& keysym) {
+    const SDL_Keycode code = keysym.sym;
     switch (code) {
+        case SDLK_TAB:
+            return (keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:
@@ -142,12 +154,22 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The first click on a window without focus should still press a button.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Opened where it is to stay, so it does not jump there after its first frame.
+    const WindowPlacement placed = options.placement
+                                       ? options.placement->onDisplays(displays())
+                                       : WindowPlacement{{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                                          static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                                          options.width, options.height},
+                                                         false};
+    window_.reset(SDL_CreateWindow(options.title.c_str(), placed.area.x, placed.area.y,
+                                   placed.area.width, placed.area.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (placed.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) {
         throw NoVideo(std::string("cannot open a window: ") + SDL_GetError());
     }
+    windowed_ = placed.area;
+    rememberWindowedArea();
     sdlRenderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -166,6 +188,7 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
         options.outputKeepsFrame && options.outputKeepsFrame() ? SdlRenderer::FrameStore::Output
                                                                : frameStoreFor(sdlRenderer_.get()));
     renderer_->turnWhenUpright(options.turnWhenUpright);
+    gamepads_ = std::make_unique<SdlGamepads>();
 }
 
 SdlWindow::~SdlWindow() = default;
@@ -251,6 +274,10 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 out.push_back({InputEvent::Kind::PointerMove, {-1, -1}, Key::Other});
             }
+            if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                rememberWindowedArea();
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -296,14 +323,27 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
                            Key::Other});
             break;
         }
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            const SDL_Keysym& keysym = event.key.keysym;
+            const bool altEnter = (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) &&
+                                  (keysym.mod & KMOD_ALT) != 0;
             if (event.key.repeat == 0) {
-                // F11 is the window's own: fullscreen on and off, whatever the game shows.
-                if (event.key.keysym.sym == SDLK_F11) {
+                // F11 and Alt+Enter are the window's own: fullscreen on and off, whatever
+                // the game shows.
+                if (keysym.sym == SDLK_F11 || altEnter) {
                     toggleFullscreen();
-                } else if (const auto key = gameKey(event.key.keysym.sym)) {
+                } else if (const auto key = gameKey(keysym)) {
                     out.push_back({InputEvent::Kind::KeyDown, {}, *key});
                 }
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            if (const auto key = gamepads_->handle(event)) {
+                out.push_back({InputEvent::Kind::KeyDown, {}, *key});
             }
             break;
         default:
@@ -317,12 +357,48 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::toggleFullscreen() {
-    if (SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) !=
-        0) {
+    const bool leaving = fullscreen();
+    if (SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::write(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    }
+    if (leaving) {
+        // Without a window manager no size change comes back from the X server, and SDL
+        // would keep the screen's size for the window: the view stayed cropped. Asking for
+        // the window's own size again makes SDL take the size the window really has.
+        SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
     }
     renderer_->refreshViewport();
     resized_ = true;
+}
+
+void SdlWindow::rememberWindowedArea() {
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement SdlWindow::placement() const {
+    return {windowed_, fullscreen()};
+}
+
+std::vector<WindowPlacement::Area> SdlWindow::displays() {
+    std::vector<WindowPlacement::Area> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index, &bounds) == 0) {
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    return areas;
+}
+
+int SdlWindow::gamepadsConnected() const {
+    return gamepads_->connected();
 }
 
 // Window coordinates are in points; on a high-density display the drawing has more pixels.
