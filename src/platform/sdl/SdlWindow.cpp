@@ -163,12 +163,10 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
                                                          false};
     window_.reset(SDL_CreateWindow(options.title.c_str(), placed.area.x, placed.area.y,
                                    placed.area.width, placed.area.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (placed.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         throw NoVideo(std::string("cannot open a window: ") + SDL_GetError());
     }
-    windowed_ = placed.area;
     rememberWindowedArea();
     sdlRenderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
@@ -180,6 +178,15 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
         throw NoVideo(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     showFirstFrame();
+    if (options.placement) {
+        // A window manager puts its frame where a new window asks to be, while SDL reports
+        // where the window's inside is: once the window is shown and its frame known, the
+        // same place is asked for again, which SDL then takes for the inside. Fullscreen
+        // comes after, so that leaving it returns there.
+        SDL_PumpEvents();
+        SDL_SetWindowPosition(window_.get(), placed.area.x, placed.area.y);
+        rememberWindowedArea();
+    }
     setIcon(options.iconFile);
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
@@ -189,6 +196,9 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
                                                                : frameStoreFor(sdlRenderer_.get()));
     renderer_->turnWhenUpright(options.turnWhenUpright);
     gamepads_ = std::make_unique<SdlGamepads>();
+    if (placed.fullscreen) {
+        toggleFullscreen();
+    }
 }
 
 SdlWindow::~SdlWindow() = default;
