@@ -373,8 +373,8 @@ void SdlWindow::toggleFullscreen() {
     }
     if (leaving) {
         // Without a window manager no size change comes back from the X server, and SDL
-        // would keep the screen's size for the window: the view stayed cropped. Asking for
-        // the window's own size again makes SDL take the size the window really has.
+        // keeps the screen's size for the window, which crops the view. Asking for the
+        // window's own size again makes SDL take the size the window really has.
         SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
         SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
     }
