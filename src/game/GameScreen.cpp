@@ -189,7 +189,7 @@ void GameScreen::buildRegistry(Object& root) {
 void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
     menu_->bindKey(open, Key::F10);
-    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
+    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 或 Alt+回车全屏）");
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
