@@ -106,8 +106,8 @@ round_trip() {
 
 # Without a window manager: the X server takes the sizes it is given, and answers none.
 start_game
-round_trip F11 bare-f11 960x640
-round_trip alt+Return bare-alt-enter 960x640
+round_trip F11 bare-f11 1280x800
+round_trip alt+Return bare-alt-enter 1280x800
 stop_game
 
 openbox >"$work/openbox.txt" 2>&1 &

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextMeasurer.h"
+#include "platform/sdl/X11WindowSize.h"
 
 namespace {
 
@@ -363,28 +364,79 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
 }
 
 bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return filledByHand_ ||
+           (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlWindow::toggleFullscreen() {
-    const bool leaving = fullscreen();
-    if (SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::write(std::string("cannot switch fullscreen: ") + SDL_GetError());
-    }
-    if (leaving) {
+    if (filledByHand_) {
+        filledByHand_ = false;
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        backToWindowedArea();
+    } else if (fullscreen()) {
+        if (SDL_SetWindowFullscreen(window_.get(), 0) != 0) {
+            Log::write(std::string("cannot leave fullscreen: ") + SDL_GetError());
+        }
         // Without a window manager no size change comes back from the X server, and SDL
         // keeps the screen's size for the window, which crops the view. Asking for the
         // window's own size again makes SDL take the size the window really has.
-        SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
-        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        backToWindowedArea();
+    } else if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::write(std::string("cannot switch to fullscreen: ") + SDL_GetError());
+    } else if (!fillsItsDisplay()) {
+        fillDisplayByHand();
     }
     renderer_->refreshViewport();
     resized_ = true;
 }
 
+void SdlWindow::backToWindowedArea() {
+    SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+}
+
+SDL_Rect SdlWindow::displayBounds() const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    SDL_GetDisplayBounds(display >= 0 ? display : 0, &bounds);
+    return bounds;
+}
+
+// A window manager grants fullscreen within a few frames; with none (a bare X server) the
+// window keeps its size whatever SDL says, so after half a second it is taken as refused.
+bool SdlWindow::fillsItsDisplay() const {
+    constexpr Uint32 kGrantMs = 500;
+    constexpr Uint32 kPollMs = 10;
+    const SDL_Rect bounds = displayBounds();
+    const Uint32 start = SDL_GetTicks();
+    while (true) {
+        const std::optional<SDL_Point> size = x11WindowSize(window_.get());
+        if (!size || (size->x >= bounds.w && size->y >= bounds.h)) {
+            return true;
+        }
+        if (SDL_GetTicks() - start >= kGrantMs) {
+            return false;
+        }
+        SDL_Delay(kPollMs);
+    }
+}
+
+// What a window manager would have done: the window without its border, over the whole
+// display it is on.
+void SdlWindow::fillDisplayByHand() {
+    Log::write("window: no window manager made the window fullscreen; it fills the screen itself");
+    const SDL_Rect bounds = displayBounds();
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    filledByHand_ = true;
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window_.get(), bounds.w, bounds.h);
+}
+
 void SdlWindow::rememberWindowedArea() {
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
-    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
+    if (filledByHand_ ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
         return;
     }
     SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);

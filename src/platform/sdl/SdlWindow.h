@@ -101,6 +101,10 @@ private:
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
     void rememberWindowedArea();
+    void backToWindowedArea();
+    SDL_Rect displayBounds() const;
+    bool fillsItsDisplay() const;
+    void fillDisplayByHand();
 
     Libraries libraries_;
     WindowHandle window_;
@@ -111,5 +115,7 @@ private:
     std::unique_ptr<SdlGamepads> gamepads_;
     // The place and size out of fullscreen, followed as the window moves and resizes.
     WindowPlacement::Area windowed_;
+    // Fullscreen made by the window itself, where no window manager grants it.
+    bool filledByHand_ = false;
     bool resized_ = true;
 };
