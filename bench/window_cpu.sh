@@ -31,6 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 : >"$work/none.toml"  # an empty settings file: the defaults
+# Every start opens at the same size and place, whatever a player's window was.
+export XDG_CONFIG_HOME="$work/config"
 ticks_per_second=$(getconf CLK_TCK)
 
 # Whole-process CPU in clock ticks: utime + stime of /proc/PID/stat, which keep the time

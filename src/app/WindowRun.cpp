@@ -26,6 +26,7 @@
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 #include "shell/TablesAtStart.h"
+#include "shell/WindowPlacementFile.h"
 #include "tools/SessionRecorder.h"
 
 namespace {
@@ -350,6 +351,18 @@ int runWindow(const RunOptions& options, const TableLoader& loadTables,
     windowOptions.iconsDir = options.settings.iconsDir;
     windowOptions.applicationId = "io.herodice.HeroDice";
     windowOptions.iconFile = DataDir::find() / "pictures" / "herodice_icon.png";
+    // Only a player's window comes back where it was: a screenshot, a script or a
+    // recording starts at the settings' size, the same on every machine.
+    const bool playing = options.script.empty() && !options.record && !options.screenshot;
+    std::optional<WindowPlacementFile> placementFile;
+    if (playing) {
+        try {
+            placementFile.emplace(WindowPlacementFile::defaultFile());
+            windowOptions.placement = placementFile->load();
+        } catch (const UserFolderError& error) {
+            Log::write(std::string("window: its place is not kept: ") + error.what());
+        }
+    }
     // Before the save is held: a game no one can see must not keep the next start out.
     std::unique_ptr<SdlWindow> opened;
     try {
@@ -366,5 +379,12 @@ int runWindow(const RunOptions& options, const TableLoader& loadTables,
     if (options.record) {
         return recordSession(options, window);
     }
-    return options.script.empty() ? play(options, window, beforeFrame) : runScript(options, window);
+    if (!options.script.empty()) {
+        return runScript(options, window);
+    }
+    const int status = play(options, window, beforeFrame);
+    if (placementFile) {
+        placementFile->save(window.placement());
+    }
+    return status;
 }

@@ -70,7 +70,7 @@ constexpr Color kEnergyTimer{120, 190, 130, 255};
 constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
-constexpr Rect kSettingsBox{250, 150, 460, 290};
+constexpr Rect kSettingsBox{250, 110, 460, 380};
 constexpr Rect kNewGameQuestionBox{250, 190, 460, 230};
 // The icons' credit is one line across the settings box, a size under the theme's small.
 constexpr float kCreditFont = 13;
@@ -194,7 +194,7 @@ void GameScreen::buildSettings(Object& root) {
     Button& open =
         UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"), "设置");
     menu_->bindKey(open, Key::F10);
-    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
+    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 或 Alt+回车全屏）");
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
@@ -213,9 +213,17 @@ void GameScreen::buildSettings(Object& root) {
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
+    // The keys and a gamepad's buttons, for a player without a mouse.
+    UiFactory::makeLabel(box, "controls_txt",
+                         {Theme::kMargin, 262, kSettingsBox.w - 2 * Theme::kMargin, 80},
+                         "键盘：Tab 和方向键移动焦点，回车或空格按下它；\n"
+                         "F11 或 Alt+回车切换全屏\n"
+                         "手柄：A 掷骰或按下焦点，B 返回，十字键或左摇杆\n"
+                         "移动焦点，X/Y 焦点后退/前进，Start 设置，Back 自动",
+                         UiFactory::style(Theme::kSmallFont, Theme::kText));
     // The icon set's licence asks for its credit where the game shows it.
     UiFactory::makeLabel(box, "about_txt",
-                         {Theme::kMargin, 258, kSettingsBox.w - 2 * Theme::kMargin, 22},
+                         {Theme::kMargin, 346, kSettingsBox.w - 2 * Theme::kMargin, 22},
                          "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
                          UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
 

@@ -18,6 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_STATE_HOME="$work/state"
+# The window keeps its place beside the settings: in this run's folder, not the tester's.
+export XDG_CONFIG_HOME="$work/config"
 log="$XDG_STATE_HOME/herodice/herodice.log"
 : >"$work/none.toml"
 printf '[window]\nwidth = 3\n' >"$work/bad.toml"

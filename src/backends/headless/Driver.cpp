@@ -11,7 +11,9 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/scene/KeyboardFocus.h"
 #include "engine/widgets/Label.h"
+#include "engine/scene/PadButton.h"
 #include "engine/base/ParseReal.h"
 #include "engine/text/Regex.h"
 #include "engine/store/Store.h"
@@ -38,6 +40,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"checkframe", {0, 0}}, {"autowin", {1, 1}},     {"testevent", {1, 1}},
         {"restart", {0, 0}},    {"ads", {1, 1}},         {"purchase", {1, 1}},
         {"expectkey", {2, 2}},  {"point", {1, 1}},       {"expecthidden", {1, 1}},
+        {"pad", {1, 1}},        {"expectfocus", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -59,7 +62,8 @@ std::optional<Key> keyNamed(std::string_view name) {
             return key;
         }
     }
-    // The letters and function keys that open panels: "j", "f11".
+    // The letters and function keys that open panels ("j", "f11") and the focus keys
+    // ("tab", "shift+tab", "up").
     for (int code = static_cast<int>(Key::A); code < static_cast<int>(Key::Other); ++code) {
         const Key key = static_cast<Key>(code);
         if (const char* script = keyScriptName(key); script != nullptr && name == script) {
@@ -250,7 +254,14 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
     long long integer = 0;
     const std::string first = command.args.empty() ? "" : command.args[0];
     if (command.name == "press" && !keyNamed(first)) {
-        error = "'press' needs space, enter, escape or a digit 1 to 9, not '" + first + "'";
+        error =
+            "'press' needs space, enter, escape, a digit 1 to 9, a letter, f10 to f12, tab, "
+            "shift+tab, up, down, left or right, not '" +
+            first + "'";
+        return false;
+    }
+    if (command.name == "pad" && !padButtonNamed(first)) {
+        error = "'pad' needs a, b, x, y, start, back, up, down, left or right, not '" + first + "'";
         return false;
     }
     if (command.name == "record" && !toInteger(command.args[1], kInt32Low, kInt32High, integer)) {
@@ -382,6 +393,14 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         host_.restart();
     } else if (command.name == "press") {
         host_.pressKey(*keyNamed(arg));
+    } else if (command.name == "pad") {
+        host_.pressKey(padKey(*padButtonNamed(arg)));
+    } else if (command.name == "expectfocus") {
+        const Button* focused = world != nullptr ? world->focus().focused(*world) : nullptr;
+        const std::string name = focused != nullptr ? focused->object().name() : "none";
+        if (name != plainArg) {
+            return fail("the focus is on '" + name + "', not on '" + plainArg + "'");
+        }
     } else if (command.name == "record") {
         if (std::string error = host_.setRecord(arg, std::stoi(command.args[1])); !error.empty()) {
             return fail(error);

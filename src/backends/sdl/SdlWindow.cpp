@@ -13,13 +13,26 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/base/Log.h"
+#include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlTextMeasurer.h"
+#include "backends/sdl/X11WindowSize.h"
 
 namespace {
 
-std::optional<Key> gameKey(SDL_Keycode code) {
+std::optional<Key> gameKey(const SDL_Keysym& keysym) {
+    const SDL_Keycode code = keysym.sym;
     switch (code) {
+        case SDLK_TAB:
+            return (keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:
@@ -142,12 +155,20 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The first click on a window without focus should still press a button.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
+    // Opened where it is to stay, so it does not jump there after its first frame.
+    const WindowPlacement placed = options.placement
+                                       ? options.placement->onDisplays(displays())
+                                       : WindowPlacement{{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                                          static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                                          options.width, options.height},
+                                                         false};
+    window_.reset(SDL_CreateWindow(options.title.c_str(), placed.area.x, placed.area.y,
+                                   placed.area.width, placed.area.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
         throw NoVideo(std::string("cannot open a window: ") + SDL_GetError());
     }
+    rememberWindowedArea();
     sdlRenderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -158,6 +179,15 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
         throw NoVideo(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     showFirstFrame();
+    if (options.placement) {
+        // A window manager puts its frame where a new window asks to be, while SDL reports
+        // where the window's inside is: once the window is shown and its frame known, the
+        // same place is asked for again, which SDL then takes for the inside. Fullscreen
+        // comes after, so that leaving it returns there.
+        SDL_PumpEvents();
+        SDL_SetWindowPosition(window_.get(), placed.area.x, placed.area.y);
+        rememberWindowedArea();
+    }
     setIcon(options.iconFile);
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
@@ -166,6 +196,10 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
         options.outputKeepsFrame && options.outputKeepsFrame() ? SdlRenderer::FrameStore::Output
                                                                : frameStoreFor(sdlRenderer_.get()));
     renderer_->turnWhenUpright(options.turnWhenUpright);
+    gamepads_ = std::make_unique<SdlGamepads>();
+    if (placed.fullscreen) {
+        toggleFullscreen();
+    }
 }
 
 SdlWindow::~SdlWindow() = default;
@@ -251,6 +285,10 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 out.push_back({InputEvent::Kind::PointerMove, {-1, -1}, Key::Other});
             }
+            if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                rememberWindowedArea();
+            }
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -296,14 +334,27 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
                            Key::Other});
             break;
         }
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            const SDL_Keysym& keysym = event.key.keysym;
+            const bool altEnter = (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) &&
+                                  (keysym.mod & KMOD_ALT) != 0;
             if (event.key.repeat == 0) {
-                // F11 is the window's own: fullscreen on and off, whatever the game shows.
-                if (event.key.keysym.sym == SDLK_F11) {
+                // F11 and Alt+Enter are the window's own: fullscreen on and off, whatever
+                // the game shows.
+                if (keysym.sym == SDLK_F11 || altEnter) {
                     toggleFullscreen();
-                } else if (const auto key = gameKey(event.key.keysym.sym)) {
+                } else if (const auto key = gameKey(keysym)) {
                     out.push_back({InputEvent::Kind::KeyDown, {}, *key});
                 }
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            if (const auto key = gamepads_->handle(event)) {
+                out.push_back({InputEvent::Kind::KeyDown, {}, *key});
             }
             break;
         default:
@@ -313,16 +364,103 @@ bool SdlWindow::handle(const SDL_Event& event, std::vector<InputEvent>& out) {
 }
 
 bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return filledByHand_ ||
+           (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlWindow::toggleFullscreen() {
-    if (SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) !=
-        0) {
-        Log::write(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    if (filledByHand_) {
+        filledByHand_ = false;
+        SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+        backToWindowedArea();
+    } else if (fullscreen()) {
+        if (SDL_SetWindowFullscreen(window_.get(), 0) != 0) {
+            Log::write(std::string("cannot leave fullscreen: ") + SDL_GetError());
+        }
+        // Without a window manager no size change comes back from the X server, and SDL
+        // keeps the screen's size for the window, which crops the view. Asking for the
+        // window's own size again makes SDL take the size the window really has.
+        backToWindowedArea();
+    } else if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::write(std::string("cannot switch to fullscreen: ") + SDL_GetError());
+    } else if (!fillsItsDisplay()) {
+        fillDisplayByHand();
     }
     renderer_->refreshViewport();
     resized_ = true;
+}
+
+void SdlWindow::backToWindowedArea() {
+    SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+}
+
+SDL_Rect SdlWindow::displayBounds() const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    SDL_GetDisplayBounds(display >= 0 ? display : 0, &bounds);
+    return bounds;
+}
+
+// A window manager grants fullscreen within a few frames; with none (a bare X server) the
+// window keeps its size whatever SDL says, so after half a second it is taken as refused.
+bool SdlWindow::fillsItsDisplay() const {
+    constexpr Uint32 kGrantMs = 500;
+    constexpr Uint32 kPollMs = 10;
+    const SDL_Rect bounds = displayBounds();
+    const Uint32 start = SDL_GetTicks();
+    while (true) {
+        const std::optional<SDL_Point> size = x11WindowSize(window_.get());
+        if (!size || (size->x >= bounds.w && size->y >= bounds.h)) {
+            return true;
+        }
+        if (SDL_GetTicks() - start >= kGrantMs) {
+            return false;
+        }
+        SDL_Delay(kPollMs);
+    }
+}
+
+// What a window manager would have done: the window without its border, over the whole
+// display it is on.
+void SdlWindow::fillDisplayByHand() {
+    Log::write("window: no window manager made the window fullscreen; it fills the screen itself");
+    const SDL_Rect bounds = displayBounds();
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    filledByHand_ = true;
+    SDL_SetWindowBordered(window_.get(), SDL_FALSE);
+    SDL_SetWindowPosition(window_.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(window_.get(), bounds.w, bounds.h);
+}
+
+void SdlWindow::rememberWindowedArea() {
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (filledByHand_ ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement SdlWindow::placement() const {
+    return {windowed_, fullscreen()};
+}
+
+std::vector<WindowPlacement::Area> SdlWindow::displays() {
+    std::vector<WindowPlacement::Area> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index, &bounds) == 0) {
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    return areas;
+}
+
+int SdlWindow::gamepadsConnected() const {
+    return gamepads_->connected();
 }
 
 // Window coordinates are in points; on a high-density display the drawing has more pixels.

@@ -3,14 +3,17 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Input.h"
+#include "engine/base/WindowPlacement.h"
 #include "backends/sdl/SdlFonts.h"
 #include "backends/sdl/SdlHandles.h"
 
+class SdlGamepads;
 class SdlRenderer;
 class SdlTextMeasurer;
 class TextMeasurer;
@@ -23,6 +26,9 @@ public:
         std::string title;
         int width = 960;
         int height = 640;
+        // Where the window was last closed: brought back onto a display that exists, in
+        // place of the centred width x height.
+        std::optional<WindowPlacement> placement;
         SdlFonts::Files fonts;
         std::filesystem::path picturesDir = "assets/pictures";
         std::filesystem::path iconsDir;  // holds icons.txt and the icons it names
@@ -69,8 +75,15 @@ public:
     const TextMeasurer& measurer() const;
 
     void present();
-    // Whether the window fills the screen; F11 switches it.
+    // Whether the window fills the screen; F11 and Alt+Enter switch it.
     bool fullscreen() const;
+    void toggleFullscreen();
+    // The window's own place and size (those it has out of fullscreen) and whether it is
+    // fullscreen now: what the next start brings back.
+    WindowPlacement placement() const;
+    // The desktop's displays, the primary first.
+    static std::vector<WindowPlacement::Area> displays();
+    int gamepadsConnected() const;
     // The last drawn frame as PNG.
     bool saveScreenshot(const std::filesystem::path& file);
 
@@ -87,7 +100,11 @@ private:
     void setIcon(const std::filesystem::path& file);
     bool handle(const SDL_Event& event, std::vector<InputEvent>& out);
     Vec2 designPoint(float windowX, float windowY) const;
-    void toggleFullscreen();
+    void rememberWindowedArea();
+    void backToWindowedArea();
+    SDL_Rect displayBounds() const;
+    bool fillsItsDisplay() const;
+    void fillDisplayByHand();
 
     Libraries libraries_;
     WindowHandle window_;
@@ -95,5 +112,10 @@ private:
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlGamepads> gamepads_;
+    // The place and size out of fullscreen, followed as the window moves and resizes.
+    WindowPlacement::Area windowed_;
+    // Fullscreen made by the window itself, where no window manager grants it.
+    bool filledByHand_ = false;
     bool resized_ = true;
 };

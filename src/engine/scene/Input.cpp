@@ -14,6 +14,21 @@ struct KeyNames {
 constexpr std::array<KeyNames, 3> kFunctionKeys = {
     {{"F10", "f10"}, {"F11", "f11"}, {"F12", "f12"}}};
 
+constexpr std::array<KeyNames, 6> kFocusKeys = {{{"Tab", "tab"},
+                                                 {"Shift+Tab", "shift+tab"},
+                                                 {"↑", "up"},
+                                                 {"↓", "down"},
+                                                 {"←", "left"},
+                                                 {"→", "right"}}};
+
+const KeyNames* focusKeyNames(Key key) {
+    if (key < Key::Tab || key > Key::Right) {
+        return nullptr;
+    }
+    return &kFocusKeys[static_cast<std::size_t>(static_cast<int>(key) -
+                                                static_cast<int>(Key::Tab))];
+}
+
 int letterIndex(Key key) {
     return static_cast<int>(key) - static_cast<int>(Key::A);
 }
@@ -38,6 +53,9 @@ const char* keyLabel(Key key) {
         return kDigits[static_cast<std::size_t>(static_cast<int>(key) -
                                                 static_cast<int>(Key::Digit1))];
     }
+    if (const KeyNames* names = focusKeyNames(key)) {
+        return names->label;
+    }
     switch (key) {
         case Key::Space:
             return "空格";
@@ -61,6 +79,9 @@ const char* keyScriptName(Key key) {
         return kFunctionKeys[static_cast<std::size_t>(static_cast<int>(key) -
                                                       static_cast<int>(Key::F10))]
             .script;
+    }
+    if (const KeyNames* names = focusKeyNames(key)) {
+        return names->script;
     }
     switch (key) {
         case Key::Space:

@@ -46,12 +46,20 @@ enum class Key {
     F10,
     F11,
     F12,
+    // Keyboard focus: Tab and Shift+Tab walk the buttons in reading order, the arrows
+    // step to the nearest one on that side.
+    Tab,
+    BackTab,
+    Up,
+    Down,
+    Left,
+    Right,
     Other
 };
 
 // The key's name as a player reads it ("J", "F11"); empty for the keys without one.
 const char* keyLabel(Key key);
-// The name scripts use: "space", "1", "j", "f11"; null for Other.
+// The name scripts use: "space", "1", "j", "f11", "shift+tab", "up"; null for Other.
 const char* keyScriptName(Key key);
 
 // One input event in design units, gathered by a backend and handed to the frame.

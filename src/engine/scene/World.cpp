@@ -130,6 +130,7 @@ void World::forgetObject(const Object& object) {
     std::erase_if(rising_, [&](const Modal* modal) { return &modal->object() == &object; });
     std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });
     std::erase(pendingDestroy_, &object);
+    focus_.forget(object);
     if (pressed_ == &object) {
         pressed_ = nullptr;
     }
@@ -282,6 +283,9 @@ void World::dispatchInput(const InputEvent& event) {
     Object& reachable = top != nullptr ? top->object() : *root_;
     switch (event.kind) {
         case InputEvent::Kind::KeyDown:
+            if (focus_.handleKey(*this, event.key)) {
+                break;
+            }
             if (top != nullptr) {
                 top->handleKey(event.key);
             } else {
@@ -289,6 +293,7 @@ void World::dispatchInput(const InputEvent& event) {
             }
             break;
         case InputEvent::Kind::PointerDown:
+            focus_.clear(*this);
             pressed_ = hitTest(reachable, event.point);
             if (pressed_ != nullptr) {
                 for (const auto& component : pressed_->components()) {
@@ -336,5 +341,6 @@ void World::drawTree(const Object& node, Renderer& renderer) {
 bool World::render(Renderer& renderer, Color clear) const {
     renderer.beginFrame(clear);
     drawTree(*root_, renderer);
+    focus_.draw(*this, renderer);
     return renderer.endFrame();
 }

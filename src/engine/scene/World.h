@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Hook.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/KeyboardFocus.h"
 #include "engine/scene/Object.h"
 
 class Modal;
@@ -77,6 +78,10 @@ public:
     // Whether input can reach this object: no modal is open, or it lies inside the top one.
     bool inputReaches(const Object& object) const;
 
+    // The keyboard's focus takes its keys first (Tab, the arrows, and Enter or space on a
+    // focused button).
+    const KeyboardFocus& focus() const { return focus_; }
+
     // Keys go to the screen code, which decides what each one presses, unless a modal
     // panel is open: then they go to that panel.
     Hook<Key> onKey;
@@ -120,6 +125,7 @@ private:
     std::vector<Tween> tweens_;
     Object* pressed_ = nullptr;
     Object* hovered_ = nullptr;
+    KeyboardFocus focus_;
     // In the order they were shown; the last is on top.
     std::vector<Modal*> modals_;
     // Shown since the last boundary, still to be raised among their siblings.

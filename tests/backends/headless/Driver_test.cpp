@@ -27,7 +27,7 @@ public:
         lastRoll = steps;
         return "";
     }
-    void pressKey(Key) override {}
+    void pressKey(Key key) override { keys.push_back(key); }
     std::string setRecord(std::string_view, int value) override {
         lastRecord = value;
         return "";
@@ -56,6 +56,7 @@ public:
     int lastCards = -1;
     std::vector<std::pair<std::string, int>> developerSettings;
     std::vector<std::string> adsCalls;
+    std::vector<Key> keys;
     Store& storeToFill() { return *store_; }
 
 private:
@@ -83,29 +84,31 @@ TEST_P(DriverMalformedLine, IsRefusedBeforeTheGameStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, DriverMalformedLine,
-    testing::Values(MalformedLine{"RollPast32Bits", "roll 99999999999"},
-                    MalformedLine{"NegativeRoll", "roll -1"},
-                    MalformedLine{"RecordPast32Bits", "record money 2147483648"},
-                    MalformedLine{"RecordBelow32Bits", "record money -2147483649"},
-                    MalformedLine{"FramesPastTheLimit", "frames 10000000000"},
-                    MalformedLine{"HugeWait", "wait 1e308"},
-                    MalformedLine{"InfiniteWait", "wait inf"},
-                    MalformedLine{"NotANumberWait", "wait nan"},
-                    MalformedLine{"WaitShorterThanHalfAStep", "wait 0.001"},
-                    MalformedLine{"WaitWithAHugeStep", "wait 1 1e308"},
-                    MalformedLine{"WaitWithATinyStep", "wait 10 1e-300"},
-                    MalformedLine{"WaitWithAZeroStep", "wait 1 0"},
-                    MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
-                    MalformedLine{"CardsPast32Bits", "cards 4294967296"},
-                    MalformedLine{"RestartWithAnArgument", "restart now"},
-                    MalformedLine{"NegativeAutowin", "autowin -1"},
-                    MalformedLine{"AutowinPast32Bits", "autowin 2147483648"},
-                    MalformedLine{"TesteventWithoutANumber", "testevent"},
-                    MalformedLine{"AdsWithoutAnAction", "ads"},
-                    MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"},
-                    MalformedLine{"ExpectkeyWithoutAPattern", "expectkey MONEY"},
-                    MalformedLine{"ExpectkeyWithAPatternThatDoesNotCompile",
-                                  "expectkey MONEY int:(1"}),
+    testing::Values(
+        MalformedLine{"RollPast32Bits", "roll 99999999999"},
+        MalformedLine{"NegativeRoll", "roll -1"},
+        MalformedLine{"RecordPast32Bits", "record money 2147483648"},
+        MalformedLine{"RecordBelow32Bits", "record money -2147483649"},
+        MalformedLine{"FramesPastTheLimit", "frames 10000000000"},
+        MalformedLine{"HugeWait", "wait 1e308"}, MalformedLine{"InfiniteWait", "wait inf"},
+        MalformedLine{"NotANumberWait", "wait nan"},
+        MalformedLine{"WaitShorterThanHalfAStep", "wait 0.001"},
+        MalformedLine{"WaitWithAHugeStep", "wait 1 1e308"},
+        MalformedLine{"WaitWithATinyStep", "wait 10 1e-300"},
+        MalformedLine{"WaitWithAZeroStep", "wait 1 0"},
+        MalformedLine{"SeedPast64Bits", "seed 99999999999999999999"},
+        MalformedLine{"CardsPast32Bits", "cards 4294967296"},
+        MalformedLine{"RestartWithAnArgument", "restart now"},
+        MalformedLine{"NegativeAutowin", "autowin -1"},
+        MalformedLine{"AutowinPast32Bits", "autowin 2147483648"},
+        MalformedLine{"TesteventWithoutANumber", "testevent"},
+        MalformedLine{"AdsWithoutAnAction", "ads"},
+        MalformedLine{"PurchaseWithTwoAnswers", "purchase ok cancel"},
+        MalformedLine{"ExpectkeyWithoutAPattern", "expectkey MONEY"},
+        MalformedLine{"ExpectkeyWithAPatternThatDoesNotCompile", "expectkey MONEY int:(1"},
+        MalformedLine{"PadWithAButtonNoPadHas", "pad z"}, MalformedLine{"PadWithoutAButton", "pad"},
+        MalformedLine{"PressWithAModifierAlone", "press shift"},
+        MalformedLine{"ExpectfocusWithoutAName", "expectfocus"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
@@ -131,6 +134,19 @@ TEST(DriverServices, AdsLinesAtTheTopSetTheSceneBeforeTheGameStarts) {
     EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
     EXPECT_EQ(host.adsCalls,
               (std::vector<std::string>{"hold before start", "load-ok in the game"}));
+}
+
+// The focus keys and a gamepad's buttons reach the game as the keys they stand for.
+TEST(DriverKeys, FocusKeysAndPadButtonsPressTheirKeys) {
+    CountingHost host;
+    Driver driver(host);
+    std::istringstream script(
+        "press tab\npress shift+tab\npress up\npress right\npad a\npad start\npad left\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(driver.run(script, out, err), 0) << err.str();
+    EXPECT_EQ(host.keys, (std::vector<Key>{Key::Tab, Key::BackTab, Key::Up, Key::Right, Key::Enter,
+                                           Key::F10, Key::Left}));
 }
 
 TEST(DriverRestart, StartsTheGameAgainInTheMiddleOfAScript) {

@@ -39,10 +39,11 @@ protected:
         event.button.y = y;
         SDL_PushEvent(&event);
     }
-    static void pushKey(SDL_Keycode code, Uint8 repeat = 0) {
+    static void pushKey(SDL_Keycode code, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = code;
+        event.key.keysym.mod = modifiers;
         event.key.repeat = repeat;
         SDL_PushEvent(&event);
     }
@@ -92,10 +93,13 @@ TEST_F(SdlWindowTest, TouchesArriveInDesignUnits) {
 TEST_F(SdlWindowTest, OnlyTheGamesKeysArrive) {
     drain();
     for (const SDL_Keycode code :
-         {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_1, SDLK_9, SDLK_KP_3, SDLK_a,
-          SDLK_j, SDLK_z, SDLK_0, SDLK_F1, SDLK_F10, SDLK_F12, SDLK_TAB}) {
+         {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER,  SDLK_ESCAPE, SDLK_1,   SDLK_9,
+          SDLK_KP_3,  SDLK_a,      SDLK_j,         SDLK_z,      SDLK_0,   SDLK_F1,
+          SDLK_F10,   SDLK_F12,    SDLK_BACKSPACE, SDLK_HOME,   SDLK_TAB, SDLK_UP,
+          SDLK_DOWN,  SDLK_LEFT,   SDLK_RIGHT}) {
         pushKey(code);
     }
+    pushKey(SDLK_TAB, 0, KMOD_LSHIFT);
     pushKey(SDLK_SPACE, 1);  // held down: not a new press
     std::vector<Key> keys;
     for (const InputEvent& event : drain()) {
@@ -104,7 +108,84 @@ TEST_F(SdlWindowTest, OnlyTheGamesKeysArrive) {
     }
     EXPECT_EQ(keys, (std::vector<Key>{Key::Space, Key::Enter, Key::Enter, Key::Escape, Key::Digit1,
                                       Key::Digit9, Key::Digit3, Key::A, Key::J, Key::Z, Key::F10,
-                                      Key::F12}));
+                                      Key::F12, Key::Tab, Key::Up, Key::Down, Key::Left, Key::Right,
+                                      Key::BackTab}));
+}
+
+TEST_F(SdlWindowTest, AltEnterSwitchesFullscreenAsF11DoesAndIsNoEnter) {
+    drain();
+    pushKey(SDLK_RETURN, 0, KMOD_LALT);
+    EXPECT_TRUE(drain().empty());
+    EXPECT_TRUE(window_->fullscreen());
+    EXPECT_TRUE(window_->placement().fullscreen);
+    pushKey(SDLK_KP_ENTER, 0, KMOD_RALT);
+    drain();
+    EXPECT_FALSE(window_->fullscreen());
+}
+
+// Leaving fullscreen gives the window its own size back, in SDL's eyes too: the view is
+// laid out for it, not for the screen it filled.
+TEST_F(SdlWindowTest, TheRoundTripThroughFullscreenEndsAtTheWindowsOwnSize) {
+    drain();
+    const WindowPlacement before = window_->placement();
+    const Vec2 pixelsBefore = window_->pixelSize();
+    pushKey(SDLK_F11);
+    drain();
+    pushKey(SDLK_F11);
+    drain();
+    EXPECT_EQ(window_->placement(), before);
+    EXPECT_FLOAT_EQ(window_->pixelSize().x, pixelsBefore.x);
+    EXPECT_FLOAT_EQ(window_->pixelSize().y, pixelsBefore.y);
+}
+
+// SDL's virtual joystick stands for a controller plugged in and pulled out while the
+// game runs.
+TEST_F(SdlWindowTest, AGamepadPluggedInPlaysAndPulledOutIsLetGo) {
+    // The dummy driver's window never has the focus, and SDL keeps a pad's presses from
+    // a window without it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    drain();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    drain();
+    ASSERT_EQ(window_->gamepadsConnected(), 1);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(joystick, nullptr);
+
+    const auto pressed = [&](SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+        SDL_JoystickUpdate();
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+        SDL_JoystickUpdate();
+        std::vector<Key> keys;
+        for (const InputEvent& event : drain()) {
+            keys.push_back(event.key);
+        }
+        return keys;
+    };
+    EXPECT_EQ(pressed(SDL_CONTROLLER_BUTTON_A), std::vector<Key>{Key::Enter});
+    EXPECT_EQ(pressed(SDL_CONTROLLER_BUTTON_B), std::vector<Key>{Key::Escape});
+    EXPECT_EQ(pressed(SDL_CONTROLLER_BUTTON_START), std::vector<Key>{Key::F10});
+    EXPECT_EQ(pressed(SDL_CONTROLLER_BUTTON_BACK), std::vector<Key>{Key::A});
+    EXPECT_EQ(pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN), std::vector<Key>{Key::Down});
+
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    SDL_JoystickUpdate();
+    std::vector<Key> stick;
+    for (const InputEvent& event : drain()) {
+        stick.push_back(event.key);
+    }
+    EXPECT_EQ(stick, std::vector<Key>{Key::Right});
+
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    drain();
+    EXPECT_EQ(window_->gamepadsConnected(), 0);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
 }
 
 TEST_F(SdlWindowTest, F11SwitchesFullscreenOnAndOffAndIsNoKeyOfTheGame) {
