@@ -54,7 +54,7 @@ target_link_libraries(herodice_platform PUBLIC web::sqlite3 web::icui18n)
 
 # The game itself, unchanged: it reaches the engine through src/platform headers only.
 set(GAME_FOLDERS hero board events tables collections missions monsters awakening death lifetree
-    time rewards ui game devpanel)
+    time rewards ui game devpanel save)
 set(GAME_SOURCES)
 foreach(folder ${GAME_FOLDERS})
     file(GLOB folder_sources CONFIGURE_DEPENDS src/${folder}/*.cpp)

@@ -16,6 +16,7 @@
 #include "platform/Store.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "shell/DataDir.h"
+#include "shell/NewerSaveNotice.h"
 #include "shell/TablesAtStart.h"
 
 namespace {
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
         Log::debug("herodice " + std::string(RunOptions::version()) + ", pictures from " +
                    options.settings.picturesDir.string());
         return run(options, startError);
+    } catch (const NewerSaveError& error) {
+        startError.report("herodice: " + std::string(error.what()),
+                          NewerSaveNotice::text(error.key()));
+        return StartError::kExitStatus;
     } catch (const StoreError& error) {
         startError.report("herodice: " + std::string(error.what()),
                           "存档无法打开，无法开始。\n如果游戏已经开着，请先关闭那一个：");

@@ -49,6 +49,8 @@ public:
     void commit() override;
     void commitAll() override;
     void checkpoint() override { inner_->checkpoint(); }
+    void exportTo(const std::filesystem::path& to) override { inner_->exportTo(to); }
+    void replaceWith(const std::filesystem::path& from) override { inner_->replaceWith(from); }
     bool saveFailing() const override { return inner_->saveFailing(); }
     std::uint64_t logBytes() const override { return inner_->logBytes(); }
     std::uint64_t fileWrites() const override { return inner_->fileWrites(); }

@@ -1,5 +1,6 @@
 // The program as a player or a tester starts it: flags, scripts, settings and saves.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +271,85 @@ TEST_F(CommandLine, ACorruptSaveIsMovedAsideAndThePlayerIsTold) {
     std::getline(moved, text);
     EXPECT_EQ(text, "this is not a save file at all, just some words");
     EXPECT_NE(run.output.find("精力100/100"), std::string::npos) << "a fresh game starts";
+}
+
+// A save holding integers past 32 bits, as a tool or a damaged file leaves them: each is
+// brought into range with a logged line and written back, and what the game changes later
+// is kept. Before, the rows were skipped: the game showed 0 and every change was lost.
+TEST_F(CommandLine, IntegersPastThirtyTwoBitsAreCorrectedAndTheGamesChangesKept) {
+    const auto save = dir_ / "save.db";
+    {
+        auto store = Store::open(save);
+        store->setInt("LEVEL", 3);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE kv SET int_value = 9223372036854775807 WHERE key = 'LEVEL';"
+                               "INSERT INTO kv VALUES('MONEY', 0, 2147483648, NULL);"
+                               "INSERT INTO kv VALUES('DIAMONDS', 0, -9223372036854775808, NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ProcessResult run = runGame(headless("--store " + save.string()),
+                                "expect money_txt ^金币2147483647$\n"
+                                "expect diamonds_txt ^钻石0$\n"
+                                "expectkey LEVEL ^int:9999999$\n"
+                                "record money 140\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("store: MONEY held 2147483648, outside "
+                              "-2147483648..2147483647; set to 2147483647"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("store: LEVEL held 9223372036854775807"), std::string::npos)
+        << run.output;
+    run = runGame(headless("--store " + save.string()),
+                  "expectkey MONEY ^int:140$\nexpectkey LEVEL ^int:9999999$\n"
+                  "expectkey DIAMONDS ^int:0$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("held"), std::string::npos) << "corrected once: " << run.output;
+}
+
+// A save a newer version wrote, with a value of a kind this one cannot read under a key
+// the game uses, is refused at the start with status 2, and nothing in it changes; a row
+// the game does not use stays and the game plays. Before, both played on.
+TEST_F(CommandLine, ASaveOfANewerVersionIsRefusedUnchanged) {
+    const auto save = dir_ / "save.db";
+    Store::open(save)->setInt("LEVEL", 3);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO kv VALUES('NEWER_FEATURE', 5, 1, NULL);"
+                               "INSERT INTO kv VALUES('DIAMONDS', 0, 4294967296, NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ProcessResult run = runGame(headless("--store " + save.string()), "expectkey LEVEL ^int:3$\n");
+    ASSERT_EQ(run.status, 0) << "a row the game does not use refuses nothing: " << run.output;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT OR REPLACE INTO kv VALUES('MONEY', 2, 5, NULL);"
+                               "UPDATE kv SET int_value = 4294967296 WHERE key = 'DIAMONDS'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ifstream in(save, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    run = runGame(headless("--store " + save.string()), "record money 9\n");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("was written by a newer version of the game: MONEY"),
+              std::string::npos)
+        << run.output;
+    std::ifstream after(save, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before)
+        << "the refused save was changed";
 }
 
 TEST_F(CommandLine, ASaveFileKeepsTheGameAcrossRuns) {
