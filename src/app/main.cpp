@@ -6,6 +6,7 @@
 #include "app/BotRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "app/SaveTransferRun.h"
 #include "app/ServeRun.h"
 #include "app/SimRun.h"
 #include "app/StartError.h"
@@ -51,8 +52,11 @@ int run(const RunOptions& options, const StartError& startError) {
         startError.report(line, TablesAtStart::kExplanation);
         return false;
     };
-    // The services read none of the game's data.
-    if (options.mode != RunOptions::Mode::TimeService && options.mode != RunOptions::Mode::Serve) {
+    // The services and the save's transfers read none of the game's data.
+    const bool readsGameData =
+        options.mode != RunOptions::Mode::TimeService && options.mode != RunOptions::Mode::Serve &&
+        options.mode != RunOptions::Mode::Export && options.mode != RunOptions::Mode::Import;
+    if (readsGameData) {
         // Never the working directory's files instead: they may be any game's, or none.
         if (DataDir::find().empty()) {
             startError.report(
@@ -77,6 +81,10 @@ int run(const RunOptions& options, const StartError& startError) {
             return runBot(options);
         case RunOptions::Mode::Sim:
             return runSim(options);
+        case RunOptions::Mode::Export:
+            return runExport(options);
+        case RunOptions::Mode::Import:
+            return runImport(options);
         case RunOptions::Mode::Window:
             return runWindow(options, loadTables);
     }

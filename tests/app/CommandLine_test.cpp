@@ -352,6 +352,77 @@ TEST_F(CommandLine, ASaveOfANewerVersionIsRefusedUnchanged) {
         << "the refused save was changed";
 }
 
+// A save moves between devices as a file: exported whole, imported after a check, with the
+// save it replaces kept beside it.
+TEST_F(CommandLine, ExportAndImportMoveASaveAndKeepTheOneReplaced) {
+    const auto save = dir_ / "save.db";
+    const auto moved = dir_ / "moved.db";
+    const std::string settings = "--settings " + (dir_ / "none.toml").string() + " ";
+    ASSERT_EQ(runGame(headless("--store " + save.string()), "record money 321\n").status, 0);
+    ProcessResult run =
+        runGame(settings + "export --store " + save.string() + " " + moved.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("exported the save"), std::string::npos) << run.output;
+    ASSERT_EQ(runGame(headless("--store " + save.string()), "record money 5\n").status, 0);
+
+    run = runGame(settings + "import --store " + save.string() + " " + moved.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("save.db.before-import-1"), std::string::npos) << run.output;
+    run = runGame(headless("--store " + save.string()), "expectkey MONEY ^int:321$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    run = runGame(headless("--store " + (dir_ / "save.db.before-import-1").string()),
+                  "expectkey MONEY ^int:5$\n");
+    EXPECT_EQ(run.status, 0) << "the replaced save is kept: " << run.output;
+}
+
+TEST_F(CommandLine, AnImportIsRefusedWithItsReasonAndNothingChanges) {
+    const auto save = dir_ / "save.db";
+    const std::string settings = "--settings " + (dir_ / "none.toml").string() + " ";
+    ASSERT_EQ(runGame(headless("--store " + save.string()), "record money 5\n").status, 0);
+    const auto newer = dir_ / "newer.db";
+    Store::open(newer)->setInt("LEVEL", 2);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(newer.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('MONEY', 3, 1, NULL)", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ofstream(dir_ / "words.db") << "these are words, not a save";
+    struct Refusal {
+        std::string file;
+        std::string reason;
+    };
+    for (const Refusal& refusal :
+         {Refusal{"missing.db", "no such file"}, Refusal{"words.db", "file is not a database"},
+          Refusal{"none.toml", "no table of the game"},
+          Refusal{"newer.db", "a newer version of the game wrote it"},
+          Refusal{"save.db", "the save itself"}}) {
+        const ProcessResult run = runGame(settings + "import --store " + save.string() + " " +
+                                          (dir_ / refusal.file).string());
+        EXPECT_EQ(run.status, 2) << refusal.file << ": " << run.output;
+        EXPECT_NE(run.output.find(refusal.reason), std::string::npos)
+            << refusal.file << ": " << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "save.db.before-import-1"));
+
+    // Another copy playing the save holds it: neither an export nor an import may go on.
+    auto playing = Store::open(save);
+    for (const std::string& command :
+         {"export --store " + save.string() + " " + (dir_ / "copy.db").string(),
+          "import --store " + save.string() + " " + (dir_ / "save.db.lock").string()}) {
+        const ProcessResult run = runGame(settings + command);
+        EXPECT_EQ(run.status, 2) << command << ": " << run.output;
+        EXPECT_NE(run.output.find("in use by another copy"), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "copy.db"));
+    playing.reset();
+    const ProcessResult run =
+        runGame(headless("--store " + save.string()), "expectkey MONEY ^int:5$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(CommandLine, ASaveFileKeepsTheGameAcrossRuns) {
     const auto save = dir_ / "save.db";
     ProcessResult run = runGame(headless("--store " + save.string()),
