@@ -375,6 +375,45 @@ TEST_F(CommandLine, ExportAndImportMoveASaveAndKeepTheOneReplaced) {
     EXPECT_EQ(run.status, 0) << "the replaced save is kept: " << run.output;
 }
 
+// The settings' buttons do the same with a file in the save's folder, whose path they show;
+// the game goes on on the imported save at once.
+TEST_F(CommandLine, TheSettingsExportAndImportThroughAFileBesideTheSave) {
+    const auto save = dir_ / "save.db";
+    const auto file = dir_ / "herodice-export.db";
+    ProcessResult run = runGame(headless("--store " + save.string()),
+                                "record money 321\n"
+                                "click settings_but\n"
+                                "expect transfer_txt herodice-export\\.db$\n"
+                                "click export_but\n"
+                                "expect transfer_txt ^已导出存档到：\\n.*herodice-export\\.db$\n"
+                                "record money 5\n"
+                                "click import_but\n"
+                                "frames 2\n"
+                                "expect money_txt ^金币321$\n"
+                                "labels\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("已导入存档，原来的存档另存为 save.db.before-import-1"),
+              std::string::npos)
+        << run.output;
+    run = runGame(headless("--store " + (dir_ / "save.db.before-import-1").string()),
+                  "expectkey MONEY ^int:5$\n");
+    EXPECT_EQ(run.status, 0) << "the replaced save is kept: " << run.output;
+
+    std::ofstream(file, std::ios::trunc) << "a damaged export";
+    run = runGame(headless("--store " + save.string()),
+                  "record money 7\n"
+                  "click settings_but\n"
+                  "click import_but\n"
+                  "expect transfer_txt ^未导入：这个文件已损坏\n"
+                  "frames 2\n"
+                  "expect money_txt ^金币7$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    run = runGame(headless(),
+                  "click settings_but\nclick export_but\n"
+                  "expect transfer_txt 只在内存里\n");
+    EXPECT_EQ(run.status, 0) << "a save in memory has no file to move: " << run.output;
+}
+
 TEST_F(CommandLine, AnImportIsRefusedWithItsReasonAndNothingChanges) {
     const auto save = dir_ / "save.db";
     const std::string settings = "--settings " + (dir_ / "none.toml").string() + " ";
