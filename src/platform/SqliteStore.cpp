@@ -118,6 +118,15 @@ std::optional<Store::Value> SqliteStore::value(std::string_view key) const {
     return it->second;
 }
 
+std::vector<std::string> SqliteStore::keys() const {
+    std::vector<std::string> all;
+    all.reserve(values_.size());
+    for (const auto& entry : values_) {
+        all.push_back(entry.first);
+    }
+    return all;
+}
+
 std::string SqliteStore::getString(std::string_view key, std::string_view defaultValue) const {
     const auto it = values_.find(key);
     if (it == values_.end()) {

@@ -33,6 +33,7 @@ public:
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const override;
     std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
     std::optional<Value> value(std::string_view key) const override;
+    std::vector<std::string> keys() const override;
     bool hasKey(std::string_view key) const override;
     void setInt(std::string_view key, std::int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class StoreError : public std::runtime_error {
 public:
@@ -57,6 +58,8 @@ public:
     // The value under a key with its kind, for tools that print the store.
     using Value = std::variant<std::int32_t, std::string>;
     virtual std::optional<Value> value(std::string_view key) const = 0;
+    // Every key that holds a value, in no order: for tools and checks of the whole save.
+    virtual std::vector<std::string> keys() const = 0;
     virtual void setInt(std::string_view key, std::int32_t value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     // For a value that changes on its own every second (a town's growth): read back at

@@ -38,6 +38,7 @@ public:
     }
     bool hasKey(std::string_view key) const override { return inner_->hasKey(key); }
     std::optional<Value> value(std::string_view key) const override { return inner_->value(key); }
+    std::vector<std::string> keys() const override { return inner_->keys(); }
     void setInt(std::string_view key, std::int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;
     void setIntQuietly(std::string_view key, std::int32_t value) override {

@@ -191,6 +191,17 @@ TEST_P(SqliteStoreSemanticsTest, DeleteAllForgetsEveryKeyButNotLaterWrites) {
     EXPECT_EQ(store->getInt("D"), 4);
 }
 
+TEST_P(SqliteStoreSemanticsTest, KeysAreTheKeysHoldingAValue) {
+    auto store = makeStore();
+    store->setInt("A", 1);
+    store->setString("B", "b");
+    store->setIntQuietly("C", 3);
+    store->deleteKey("A");
+    std::vector<std::string> keys = store->keys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "C"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreSemanticsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "File" : "Memory"; });
 
