@@ -72,7 +72,7 @@ target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_
 # Of the app, the shell the browser needs; the page is its command line.
 add_executable(herodice
     src/shell/GameApp.cpp src/shell/GameDriverHost.cpp src/shell/TablesAtStart.cpp src/shell/DataDir.cpp
-    src/shell/FramePacer.cpp src/platform/headless/Driver.cpp
+    src/shell/FramePacer.cpp src/shell/NewerSaveNotice.cpp src/platform/headless/Driver.cpp
     src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/BrowserReplay.cpp src/web/main.cpp)
 target_link_libraries(herodice PRIVATE herodice_sdl)
 # The page's files are at fixed places; the desktop's search beside the binary finds nothing.

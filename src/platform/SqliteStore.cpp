@@ -491,10 +491,10 @@ std::optional<Store::Value> SqliteStore::readNumber(sqlite3_stmt* row, std::stri
             return corrected;
         }
         case SQLITE_FLOAT: {
+            // SQLite stores no NaN, so every real here has a nearest integer.
             const double number = sqlite3_column_double(row, 2);
-            const double whole = number != number ? 0 : std::trunc(number);
-            const auto corrected = static_cast<std::int32_t>(
-                std::clamp(whole, static_cast<double>(kLow), static_cast<double>(kHigh)));
+            const auto corrected = static_cast<std::int32_t>(std::clamp(
+                std::trunc(number), static_cast<double>(kLow), static_cast<double>(kHigh)));
             if (corrected != number) {
                 StoredRange::logCorrection(
                     key, std::string(columnText(row, 2)) + ", not a 32-bit integer", corrected);
