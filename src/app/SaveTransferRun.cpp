@@ -1,6 +1,8 @@
 #include "app/SaveTransferRun.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/RunOptions.h"
 #include "app/StartError.h"
@@ -20,6 +22,12 @@ std::filesystem::path savePath(const RunOptions& options) {
 // main reports it like any other refused start.
 int runExport(const RunOptions& options) {
     const std::filesystem::path save = savePath(options);
+    // Opening a save that is not there would make an empty one only to export it.
+    std::error_code error;
+    if (!std::filesystem::exists(save, error)) {
+        std::cerr << "herodice: there is no save at " << save.string() << " to export\n";
+        return StartError::kExitStatus;
+    }
     const auto store = Store::open(save, GameKeys::used);
     store->exportTo(options.transferFile);
     std::cout << "herodice: exported the save " << save.string() << " to "

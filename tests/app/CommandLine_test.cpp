@@ -445,6 +445,11 @@ TEST_F(CommandLine, AnImportIsRefusedWithItsReasonAndNothingChanges) {
             << refusal.file << ": " << run.output;
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ / "save.db.before-import-1"));
+    const ProcessResult none = runGame(settings + "export --store " + (dir_ / "none.db").string() +
+                                       " " + (dir_ / "copy.db").string());
+    EXPECT_EQ(none.status, 2) << none.output;
+    EXPECT_NE(none.output.find("there is no save"), std::string::npos) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "none.db")) << "no save is made to export it";
 
     // Another copy playing the save holds it: neither an export nor an import may go on.
     auto playing = Store::open(save);
