@@ -277,10 +277,12 @@ void SqliteStore::exportTo(const std::filesystem::path& to) {
     const std::filesystem::path part = withSuffix(to, ".part");
     std::error_code error;
     std::filesystem::remove(part, error);
-    Statement vacuum = prepare("VACUUM INTO ?1");
+    Statement vacuum = prepareQuietly("VACUUM INTO ?1");
     const std::string partName = part.string();
-    bindText(vacuum.get(), 1, partName);
-    if (sqlite3_step(vacuum.get()) != SQLITE_DONE) {
+    if (vacuum) {
+        bindText(vacuum.get(), 1, partName);
+    }
+    if (!vacuum || sqlite3_step(vacuum.get()) != SQLITE_DONE) {
         const std::string reason = sqlite3_errmsg(db_.get());
         std::filesystem::remove(part, error);
         throw StoreError(failure + reason);
@@ -299,21 +301,24 @@ void SqliteStore::exportTo(const std::filesystem::path& to) {
 void SqliteStore::replaceWith(const std::filesystem::path& from) {
     commitAll();
     const std::string failure = "cannot import " + from.string() + ": ";
-    Statement attach = prepare("ATTACH DATABASE ?1 AS incoming");
+    Statement attach = prepareQuietly("ATTACH DATABASE ?1 AS incoming");
     const std::string fromName = from.string();
-    bindText(attach.get(), 1, fromName);
-    if (sqlite3_step(attach.get()) != SQLITE_DONE) {
+    if (attach) {
+        bindText(attach.get(), 1, fromName);
+    }
+    if (!attach || sqlite3_step(attach.get()) != SQLITE_DONE) {
         throw StoreError(failure + sqlite3_errmsg(db_.get()));
     }
     bool copied = false;
     std::string reason;
     {
-        // Prepared once the file is attached: its table must be known by then.
-        Statement copy = prepare(
+        // Prepared once the file is attached: its table must be known by then. A file that
+        // changed since its check fails here, and the save keeps its rows.
+        Statement copy = prepareQuietly(
             "INSERT INTO kv(key, kind, int_value, text_value) "
             "SELECT key, kind, int_value, text_value FROM incoming.kv");
-        copied =
-            run(begin_.get()) && run(deleteAll_.get()) && run(copy.get()) && run(commit_.get());
+        copied = copy && run(begin_.get()) && run(deleteAll_.get()) && run(copy.get()) &&
+                 run(commit_.get());
         if (!copied) {
             reason = sqlite3_errmsg(db_.get());
             if (sqlite3_get_autocommit(db_.get()) == 0) {
@@ -683,6 +688,12 @@ SqliteStore::Statement SqliteStore::prepare(const char* sql) {
     Statement result(statement);
     check(rc);
     return result;
+}
+
+SqliteStore::Statement SqliteStore::prepareQuietly(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
 }
 
 int SqliteStore::check(int rc) {

@@ -91,6 +91,9 @@ private:
     void exec(const char* sql);
     std::string queryText(const char* sql);
     Statement prepare(const char* sql);
+    // Empty on failure, with the reason in sqlite3_errmsg: for statements on a file that
+    // may have changed under the game (an import), which must not throw as damage would.
+    Statement prepareQuietly(const char* sql);
     int check(int rc);  // passes OK, ROW and DONE through; throws for anything else
     [[noreturn]] void fail(const std::string& reason) const;
 

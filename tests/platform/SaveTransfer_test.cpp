@@ -255,6 +255,29 @@ TEST_F(SaveTransferTest, ImportReplacesEveryRowAfterKeepingTheSaveBesideIt) {
     EXPECT_EQ(readBytes(file_), exported) << "the imported file is only read";
 }
 
+// The file may change between its check and the copy: a copy that fails is a refusal
+// like any other, never a crash, and the save keeps every row.
+TEST_F(SaveTransferTest, AFileSpoiltAfterItsCheckLeavesTheSaveAsItWas) {
+    const std::vector<std::function<void()>> spoil = {
+        [this] { writeBytes(file_, "not a database at all, only words"); },
+        [this] { writeBytes(file_, "SQLite format 3" + std::string(200, '\x5a')); },
+        [this] { execSql(file_, "CREATE TABLE scores(name TEXT)"); },
+    };
+    for (const auto& spoilFile : spoil) {
+        fs::remove(file_);
+        spoilFile();
+        {
+            auto store = Store::open(save_, usedByTheGame);
+            store->setInt("LEVEL", 3);
+            EXPECT_THROW(store->replaceWith(file_), StoreError);
+            EXPECT_EQ(store->getInt("LEVEL"), 3);
+            store->setInt("MONEY", 4);
+        }
+        EXPECT_EQ(rowOf(save_, "LEVEL"), std::make_pair(0, std::int64_t{3}));
+        EXPECT_EQ(rowOf(save_, "MONEY"), std::make_pair(0, std::int64_t{4})) << "it still saves";
+    }
+}
+
 TEST_F(SaveTransferTest, ARefusedImportChangesNothingAndKeepsNoBackup) {
     const std::vector<std::function<void()>> badFiles = {
         [this] { fs::remove(file_); },
