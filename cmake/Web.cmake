@@ -56,7 +56,7 @@ target_link_libraries(herodice_timeservice PUBLIC herodice_engine)
 
 # The game itself, unchanged: it reaches the engine through src/engine headers only.
 set(GAME_FOLDERS hero board events tables collections missions monsters awakening death lifetree
-    time rewards ui game devpanel)
+    time rewards ui game devpanel save)
 set(GAME_SOURCES)
 foreach(folder ${GAME_FOLDERS})
     file(GLOB folder_sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
@@ -74,7 +74,7 @@ target_link_libraries(herodice_sdl PUBLIC herodice_engine web::sdl2_ttf web::sdl
 # Of the app, the shell the browser needs; the page is its command line.
 add_executable(herodice
     src/shell/GameApp.cpp src/shell/GameDriverHost.cpp src/shell/TablesAtStart.cpp src/shell/DataDir.cpp
-    src/shell/DataReferences.cpp
+    src/shell/DataReferences.cpp src/shell/NewerSaveNotice.cpp
     src/shell/FramePacer.cpp src/backends/headless/Driver.cpp
     src/browser/TimeConnection.cpp src/browser/BrowserGame.cpp src/browser/BrowserReplay.cpp
     src/browser/main.cpp)

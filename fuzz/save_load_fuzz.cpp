@@ -1,20 +1,30 @@
 // A save holding anything: rows of the game's own keys and others, of every kind the
-// table can hold (integers in and out of range, texts, nulls, blobs, unknown kinds). The
-// store must open it or move it aside, and the game must load and play a few seconds on
-// it without a crash or a sanitizer report.
+// table can hold (integers in and out of range and at the edges of 32 and 64 bits, texts,
+// nulls, blobs, unknown kinds). The store must open it, move it aside, or refuse it as a
+// newer version's without changing a byte; the game must load and play a few seconds on
+// it without a crash or a sanitizer report; and the next load must read every value the
+// game left, so no change it made was dropped.
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "FuzzInput.h"
 #include "GameOnStore.h"
 #include "engine/base/Log.h"
+#include "save/GameKeys.h"
 
 namespace {
 
@@ -79,8 +89,21 @@ struct ScratchSave {
     }
 };
 
+// Where a 32-bit reading of a 64-bit column goes wrong.
+constexpr std::array<std::int64_t, 6> kEdges = {
+    std::numeric_limits<std::int32_t>::max(),
+    std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1,
+    std::numeric_limits<std::int32_t>::min(),
+    std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1,
+    std::numeric_limits<std::int64_t>::max(),
+    std::numeric_limits<std::int64_t>::min(),
+};
+
 void bindValue(sqlite3_stmt* insert, int column, FuzzInput& input) {
-    switch (input.smallInt(0, 4)) {
+    switch (input.smallInt(0, 5)) {
+        case 5:
+            sqlite3_bind_int64(insert, column, kEdges[input.smallInt(0, kEdges.size() - 1)]);
+            break;
         case 0:
             sqlite3_bind_int64(insert, column, input.int32());
             break;
@@ -134,6 +157,16 @@ void writeSave(const std::filesystem::path& path, FuzzInput& input) {
     sqlite3_close(db);
 }
 
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+[[noreturn]] void lost(const std::string& what) {
+    std::fprintf(stderr, "save_load: %s\n", what.c_str());
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -147,10 +180,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch.clear();
     FuzzInput input(data, size);
     writeSave(scratch.path, input);
-    GameOnStore game(Store::open(scratch.path));
-    // A few seconds of play: the clock answers, timers and panels read what they stored.
-    for (int i = 0; i < 4; ++i) {
-        game.frame(1.0);
+    std::unique_ptr<Store> store;
+    const std::string written = bytesOf(scratch.path);
+    try {
+        store = Store::open(scratch.path, GameKeys::used);
+    } catch (const NewerSaveError&) {
+        if (bytesOf(scratch.path) != written) {
+            lost("a save refused as a newer version's was changed");
+        }
+        return 0;
+    }
+    std::map<std::string, Store::Value> left;
+    {
+        GameOnStore game(std::move(store));
+        // A few seconds of play: the clock answers, timers and panels read what they stored.
+        for (int i = 0; i < 4; ++i) {
+            game.frame(1.0);
+        }
+        game.app().shutdown();
+        Store& played = game.app().store();
+        for (const std::string& key : played.keys()) {
+            left.emplace(key, *played.value(key));
+        }
+    }
+    const auto again = Store::open(scratch.path, GameKeys::used);
+    for (const auto& [key, value] : left) {
+        if (again->value(key) != value) {
+            lost("the next load reads " + key + " otherwise than the game left it");
+        }
+    }
+    for (const std::string& key : again->keys()) {
+        if (!left.contains(key)) {
+            lost("the next load finds " + key + ", which the game did not leave");
+        }
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/clock/SystemDeviceClock.h"
 #include "backends/headless/Driver.h"
 #include "backends/headless/NullRenderer.h"
+#include "save/GameKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 
@@ -24,7 +25,8 @@ int runHeadless(const RunOptions& options) {
     GameApp::Options game;
     game.settings = options.settings;
     try {
-        game.store = options.store ? Store::open(*options.store) : Store::inMemory();
+        game.store =
+            options.store ? Store::open(*options.store, GameKeys::used) : Store::inMemory();
     } catch (const StoreError& error) {
         std::cerr << "herodice: " << error.what() << '\n';
         return 2;

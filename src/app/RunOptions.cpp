@@ -94,6 +94,17 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     std::string simOut;
     sim->add_option("--out", simOut, "folder for sim-STRATEGY.csv and sim-STRATEGY.png");
 
+    CLI::App* exportSave = cli.add_subcommand(
+        "export", "write a copy of the save to FILE, to play it on another device");
+    std::string exportFile;
+    exportSave->add_option("FILE", exportFile, "the file to write")->required();
+    exportSave->add_option("--store", store, "the save to export (default: the player's)");
+    CLI::App* importSave = cli.add_subcommand(
+        "import", "make the save in FILE the player's, keeping the current one beside it");
+    std::string importFile;
+    importSave->add_option("FILE", importFile, "an exported save")->required();
+    importSave->add_option("--store", store, "the save to replace (default: the player's)");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -109,6 +120,12 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
         into.webDir = webDir;
     } else if (bot->parsed()) {
         into.mode = Mode::Bot;
+    } else if (exportSave->parsed()) {
+        into.mode = Mode::Export;
+        into.transferFile = exportFile;
+    } else if (importSave->parsed()) {
+        into.mode = Mode::Import;
+        into.transferFile = importFile;
     } else if (sim->parsed()) {
         into.mode = Mode::Sim;
         if (!simOut.empty()) {

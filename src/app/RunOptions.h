@@ -10,7 +10,7 @@
 
 // What one start of the program was asked to do, from the command line over the settings.
 struct RunOptions {
-    enum class Mode { Window, Headless, TimeService, Serve, Bot, Sim };
+    enum class Mode { Window, Headless, TimeService, Serve, Bot, Sim, Export, Import };
     Mode mode = Mode::Window;
     Settings settings;
     std::optional<std::filesystem::path> store;
@@ -25,6 +25,8 @@ struct RunOptions {
     std::uint16_t servePort = 8080;
     std::string serveAddress = "127.0.0.1";
     std::filesystem::path webDir;
+    // The file a save is exported to or imported from.
+    std::filesystem::path transferFile;
     bool verbose = false;
     // The desktop entry says so: the player sees no terminal.
     bool fromDesktop = false;

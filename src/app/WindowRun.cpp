@@ -21,6 +21,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
+#include "save/GameKeys.h"
 #include "shell/DataDir.h"
 #include "shell/FramePacer.h"
 #include "shell/GameApp.h"
@@ -73,7 +74,7 @@ std::string differences(SDL_Surface* kept, SDL_Surface* whole) {
 }
 
 std::unique_ptr<Store> openStore(const RunOptions& options) {
-    return Store::open(options.store.value_or(Settings::defaultStorePath()));
+    return Store::open(options.store.value_or(Settings::defaultStorePath()), GameKeys::used);
 }
 
 GameApp::Options gameOptions(const RunOptions& options, SdlWindow& window,

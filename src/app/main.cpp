@@ -6,6 +6,7 @@
 #include "app/BotRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "app/SaveTransferRun.h"
 #include "app/ServeRun.h"
 #include "app/SimRun.h"
 #include "app/StartError.h"
@@ -16,6 +17,7 @@
 #include "engine/store/Store.h"
 #include "backends/sdl/SdlMessageBox.h"
 #include "shell/DataDir.h"
+#include "shell/NewerSaveNotice.h"
 #include "shell/TablesAtStart.h"
 
 namespace {
@@ -50,8 +52,11 @@ int run(const RunOptions& options, const StartError& startError) {
         startError.report(line, TablesAtStart::kExplanation);
         return false;
     };
-    // The services read none of the game's data.
-    if (options.mode != RunOptions::Mode::TimeService && options.mode != RunOptions::Mode::Serve) {
+    // The services and the save's transfers read none of the game's data.
+    const bool readsGameData =
+        options.mode != RunOptions::Mode::TimeService && options.mode != RunOptions::Mode::Serve &&
+        options.mode != RunOptions::Mode::Export && options.mode != RunOptions::Mode::Import;
+    if (readsGameData) {
         // Never the working directory's files instead: they may be any game's, or none.
         if (DataDir::find().empty()) {
             startError.report(
@@ -76,6 +81,10 @@ int run(const RunOptions& options, const StartError& startError) {
             return runBot(options);
         case RunOptions::Mode::Sim:
             return runSim(options);
+        case RunOptions::Mode::Export:
+            return runExport(options);
+        case RunOptions::Mode::Import:
+            return runImport(options);
         case RunOptions::Mode::Window:
             return runWindow(options, loadTables);
     }
@@ -125,6 +134,10 @@ int main(int argc, char** argv) {
         Log::debug("herodice " + std::string(RunOptions::version()) + ", pictures from " +
                    options.settings.picturesDir.string());
         return run(options, startError);
+    } catch (const NewerSaveError& error) {
+        startError.report("herodice: " + std::string(error.what()),
+                          NewerSaveNotice::text(error.key()));
+        return StartError::kExitStatus;
     } catch (const StoreError& error) {
         startError.report("herodice: " + std::string(error.what()),
                           "存档无法打开，无法开始。\n如果游戏已经开着，请先关闭那一个：");

@@ -9,6 +9,7 @@
 #include "engine/clock/SystemDeviceClock.h"
 #include "backends/headless/Driver.h"
 #include "backends/headless/NullRenderer.h"
+#include "save/GameKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 
@@ -18,7 +19,7 @@ int replayScript(const std::string& script, const std::filesystem::path& store,
     EstimateTextMeasurer measurer;
     GameApp::Options game;
     try {
-        game.store = Store::open(store);
+        game.store = Store::open(store, GameKeys::used);
     } catch (const StoreError& error) {
         output = std::string("herodice: ") + error.what() + '\n';
         return 2;

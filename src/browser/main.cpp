@@ -16,7 +16,9 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "backends/browser/BrowserStorage.h"
+#include "save/GameKeys.h"
 #include "shell/GameApp.h"
+#include "shell/NewerSaveNotice.h"
 #include "shell/TablesAtStart.h"
 #include "browser/BrowserGame.h"
 #include "browser/BrowserReplay.h"
@@ -96,7 +98,11 @@ void start(bool kept) {
     GameApp::Options game;
     game.settings = settings;
     try {
-        game.store = Store::open(std::filesystem::path(kSaveDir) / "save.db");
+        game.store = Store::open(std::filesystem::path(kSaveDir) / "save.db", GameKeys::used);
+    } catch (const NewerSaveError& error) {
+        Log::write(std::string("store: ") + error.what());
+        showProblem(NewerSaveNotice::text(error.key()));
+        return;
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
         showProblem("存档无法打开，无法开始。\n" + std::string(error.what()));

@@ -70,7 +70,7 @@ constexpr Color kEnergyTimer{120, 190, 130, 255};
 constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
-constexpr Rect kSettingsBox{250, 110, 460, 380};
+constexpr Rect kSettingsBox{250, 70, 460, 500};
 constexpr Rect kNewGameQuestionBox{250, 190, 460, 230};
 // The icons' credit is one line across the settings box, a size under the theme's small.
 constexpr float kCreditFont = 13;
@@ -194,12 +194,12 @@ void GameScreen::buildSettings(Object& root) {
     Button& open =
         UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"), "设置");
     menu_->bindKey(open, Key::F10);
-    menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 或 Alt+回车全屏）");
+    menu_->explain(open, "设置：音效、音量、存档导出导入和新游戏（快捷键 F10；F11 或 Alt+回车全屏）");
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
-    SettingsPanel& settings =
-        panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
+    SettingsPanel& settings = panel.addComponent<SettingsPanel>(
+        services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
     Object& box = modal.box;
     settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
                                                UiFactory::style(Theme::kHeadingFont));
@@ -210,12 +210,19 @@ void GameScreen::buildSettings(Object& root) {
         UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", Theme::kHeadingFont);
     Button& louder =
         UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", Theme::kHeadingFont);
-    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
+    Button& exportSave = UiFactory::makeButton(box, "export_but", {40, 186, 180, 44}, "导出存档");
+    Button& importSave = UiFactory::makeButton(box, "import_but", {240, 186, 180, 44}, "导入存档");
+    const std::filesystem::path transferFile = settings.transferFile();
+    settings.transfer_txt = &UiFactory::makeLabel(
+        box, "transfer_txt", {Theme::kMargin, 236, kSettingsBox.w - 2 * Theme::kMargin, 64},
+        transferFile.empty() ? "存档只在内存里" : "存档文件：" + transferFile.string(),
+        UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 316, 180, 44}, "新游戏");
     Button& close =
-        UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
+        UiFactory::makeButton(box, "settings_close", {240, 316, 180, 44}, Theme::kCloseCaption);
     // The keys and a gamepad's buttons, for a player without a mouse.
     UiFactory::makeLabel(box, "controls_txt",
-                         {Theme::kMargin, 262, kSettingsBox.w - 2 * Theme::kMargin, 80},
+                         {Theme::kMargin, 372, kSettingsBox.w - 2 * Theme::kMargin, 80},
                          "键盘：Tab 和方向键移动焦点，回车或空格按下它；\n"
                          "F11 或 Alt+回车切换全屏\n"
                          "手柄：A 掷骰或按下焦点，B 返回，十字键或左摇杆\n"
@@ -223,7 +230,7 @@ void GameScreen::buildSettings(Object& root) {
                          UiFactory::style(Theme::kSmallFont, Theme::kText));
     // The icon set's licence asks for its credit where the game shows it.
     UiFactory::makeLabel(box, "about_txt",
-                         {Theme::kMargin, 346, kSettingsBox.w - 2 * Theme::kMargin, 22},
+                         {Theme::kMargin, 458, kSettingsBox.w - 2 * Theme::kMargin, 22},
                          "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
                          UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
 
@@ -255,6 +262,8 @@ void GameScreen::buildSettings(Object& root) {
     quieter.onClick.add([&settings] { settings.changeVolume(-10); });
     louder.onClick.add([&settings] { settings.changeVolume(10); });
     newGame.onClick.add([&settings] { settings.askNewGame(); });
+    exportSave.onClick.add([&settings] { settings.exportSave(); });
+    importSave.onClick.add([&settings] { settings.importSave(); });
     yes.onClick.add([&settings] { settings.confirmNewGame(); });
     no.onClick.add([&settings] { settings.cancelNewGame(); });
     // Escape answers the question with 取消, and closes the panel like 关闭.

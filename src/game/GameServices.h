@@ -30,4 +30,6 @@ struct GameServices {
     AdsService* ads = nullptr;
     PurchaseService* purchases = nullptr;
     AdsSettings adsSettings{};
+    // Shows a message once the next game screen is up (an import builds the screen again).
+    std::function<void(std::string)> tellOnNextScreen{};
 };

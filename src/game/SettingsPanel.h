@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 
@@ -11,10 +15,13 @@ class Screens;
 class Store;
 
 // The player's settings: sound on or off and its volume, kept in the store and applied at
-// once, and a new game behind a confirmation.
+// once, a new game behind a confirmation, and the save moved to and from a file in the
+// save's folder (the path is shown) to play it on another device.
 class SettingsPanel : public Component {
 public:
-    SettingsPanel(Store& store, Audio& audio, Screens& screens);
+    // tellOnNextScreen shows a message on the game screen an import rebuilds.
+    SettingsPanel(Store& store, Audio& audio, Screens& screens,
+                  std::function<void(std::string)> tellOnNextScreen);
 
     static constexpr std::string_view kSoundKey = storekeys::kSoundOn;
     static constexpr std::string_view kVolumeKey = storekeys::kVolume;
@@ -22,20 +29,31 @@ public:
     Label* sound_txt = nullptr;
     Label* volume_txt = nullptr;
     Object* confirm_panel = nullptr;
+    Label* transfer_txt = nullptr;
+
+    // The exported save beside the save itself; empty for a save in memory.
+    static constexpr std::string_view kTransferFileName = "herodice-export.db";
+    std::filesystem::path transferFile() const;
 
     void toggleSound();
     void changeVolume(int deltaPercent);
     void askNewGame();
     void confirmNewGame();
     void cancelNewGame();
+    void exportSave();
+    // Checks the file first; the save it replaces is kept beside it, and the game screen
+    // is built again on the imported one.
+    void importSave();
 
     // Applies the stored sound settings; the screen calls it when it starts.
     void applyStored();
 
 private:
     void refresh();
+    void tell(const std::string& text);
 
     Store& store_;
     Audio& audio_;
     Screens& screens_;
+    std::function<void(std::string)> tellOnNextScreen_;
 };

@@ -50,6 +50,9 @@ GameApp::GameApp(Options options)
     purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
     services_->ads = ads_.get();
     services_->purchases = purchases_.get();
+    services_->tellOnNextScreen = [this](std::string text) {
+        noticeOnNextScreen_ = std::move(text);
+    };
     services_->adsSettings = {settings.adAppId, settings.adRewardedUnit, settings.adBannerUnit,
                               settings.adTestDevice, settings.isPublic};
     screens_->registerScreen("game", [this] { return std::make_unique<GameScreen>(*services_); });
@@ -88,6 +91,7 @@ bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Rende
         checkpoint();
     }
     tellAboutMovedSave();
+    tellNoticeOnNextScreen();
     tellAboutSaving();
     return drew;
 }
@@ -119,6 +123,15 @@ void GameApp::tellAboutMovedSave() {
         FloatingMessages::show("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
     if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
+    }
+}
+
+void GameApp::tellNoticeOnNextScreen() {
+    if (noticeOnNextScreen_.empty() || screens_->building() || ScreenRegistry::find() == nullptr) {
+        return;
+    }
+    if (FloatingMessages::show(noticeOnNextScreen_) != nullptr) {
+        noticeOnNextScreen_.clear();
     }
 }
 

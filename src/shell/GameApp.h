@@ -81,6 +81,7 @@ public:
 private:
     void checkpoint();
     void tellAboutMovedSave();
+    void tellNoticeOnNextScreen();
     void tellAboutSaving();
 
     Options options_;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Frame> frame_;
     bool movedSaveTold_ = false;
+    std::string noticeOnNextScreen_;  // shown once the next game screen is up
     bool saveFailingTold_ = false;
     bool lossLogged_ = false;
     double lastCheckpoint_ = 0;  // steady seconds

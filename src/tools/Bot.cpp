@@ -21,6 +21,7 @@
 #include "engine/store/Store.h"
 #include "engine/scene/World.h"
 #include "backends/headless/NullRenderer.h"
+#include "save/GameKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 #include "time/StoredTimestamp.h"
@@ -97,7 +98,8 @@ struct Bot::Session {
           strategyRng(options.seed ^ 0x9e3779b97f4a7c15ull) {
         GameApp::Options game;
         game.settings = options.settings;
-        game.store = options.store ? Store::open(*options.store) : Store::inMemory();
+        game.store =
+            options.store ? Store::open(*options.store, GameKeys::used) : Store::inMemory();
         if (options.ledger) {
             auto kept = std::make_unique<BotLedger>(std::move(game.store));
             ledger = kept.get();

@@ -38,6 +38,7 @@ public:
     }
     bool hasKey(std::string_view key) const override { return inner_->hasKey(key); }
     std::optional<Value> value(std::string_view key) const override { return inner_->value(key); }
+    std::vector<std::string> keys() const override { return inner_->keys(); }
     void setInt(std::string_view key, std::int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;
     void setIntQuietly(std::string_view key, std::int32_t value) override {
@@ -49,6 +50,8 @@ public:
     void commit() override;
     void commitAll() override;
     void checkpoint() override { inner_->checkpoint(); }
+    void exportTo(const std::filesystem::path& to) override { inner_->exportTo(to); }
+    void replaceWith(const std::filesystem::path& from) override { inner_->replaceWith(from); }
     bool saveFailing() const override { return inner_->saveFailing(); }
     std::uint64_t logBytes() const override { return inner_->logBytes(); }
     std::uint64_t fileWrites() const override { return inner_->fileWrites(); }

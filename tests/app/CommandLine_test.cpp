@@ -1,5 +1,6 @@
 // The program as a player or a tester starts it: flags, scripts, settings and saves.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +271,200 @@ TEST_F(CommandLine, ACorruptSaveIsMovedAsideAndThePlayerIsTold) {
     std::getline(moved, text);
     EXPECT_EQ(text, "this is not a save file at all, just some words");
     EXPECT_NE(run.output.find("精力100/100"), std::string::npos) << "a fresh game starts";
+}
+
+// A save holding integers past 32 bits, as a tool or a damaged file leaves them: each is
+// brought into range with a logged line and written back, and what the game changes later
+// is kept. Before, the rows were skipped: the game showed 0 and every change was lost.
+TEST_F(CommandLine, IntegersPastThirtyTwoBitsAreCorrectedAndTheGamesChangesKept) {
+    const auto save = dir_ / "save.db";
+    {
+        auto store = Store::open(save);
+        store->setInt("LEVEL", 3);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE kv SET int_value = 9223372036854775807 WHERE key = 'LEVEL';"
+                               "INSERT INTO kv VALUES('MONEY', 0, 2147483648, NULL);"
+                               "INSERT INTO kv VALUES('DIAMONDS', 0, -9223372036854775808, NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ProcessResult run = runGame(headless("--store " + save.string()),
+                                "expect money_txt ^金币2147483647$\n"
+                                "expect diamonds_txt ^钻石0$\n"
+                                "expectkey LEVEL ^int:9999999$\n"
+                                "record money 140\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("store: MONEY held 2147483648, outside "
+                              "-2147483648..2147483647; set to 2147483647"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("store: LEVEL held 9223372036854775807"), std::string::npos)
+        << run.output;
+    run = runGame(headless("--store " + save.string()),
+                  "expectkey MONEY ^int:140$\nexpectkey LEVEL ^int:9999999$\n"
+                  "expectkey DIAMONDS ^int:0$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("held"), std::string::npos) << "corrected once: " << run.output;
+}
+
+// A save a newer version wrote, with a value of a kind this one cannot read under a key
+// the game uses, is refused at the start with status 2, and nothing in it changes; a row
+// the game does not use stays and the game plays. Before, both played on.
+TEST_F(CommandLine, ASaveOfANewerVersionIsRefusedUnchanged) {
+    const auto save = dir_ / "save.db";
+    Store::open(save)->setInt("LEVEL", 3);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO kv VALUES('NEWER_FEATURE', 5, 1, NULL);"
+                               "INSERT INTO kv VALUES('DIAMONDS', 0, 4294967296, NULL)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ProcessResult run = runGame(headless("--store " + save.string()), "expectkey LEVEL ^int:3$\n");
+    ASSERT_EQ(run.status, 0) << "a row the game does not use refuses nothing: " << run.output;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT OR REPLACE INTO kv VALUES('MONEY', 2, 5, NULL);"
+                               "UPDATE kv SET int_value = 4294967296 WHERE key = 'DIAMONDS'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ifstream in(save, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    run = runGame(headless("--store " + save.string()), "record money 9\n");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("was written by a newer version of the game: MONEY"),
+              std::string::npos)
+        << run.output;
+    std::ifstream after(save, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before)
+        << "the refused save was changed";
+}
+
+// A save moves between devices as a file: exported whole, imported after a check, with the
+// save it replaces kept beside it.
+TEST_F(CommandLine, ExportAndImportMoveASaveAndKeepTheOneReplaced) {
+    const auto save = dir_ / "save.db";
+    const auto moved = dir_ / "moved.db";
+    const std::string settings = "--settings " + (dir_ / "none.toml").string() + " ";
+    ASSERT_EQ(runGame(headless("--store " + save.string()), "record money 321\n").status, 0);
+    ProcessResult run =
+        runGame(settings + "export --store " + save.string() + " " + moved.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("exported the save"), std::string::npos) << run.output;
+    ASSERT_EQ(runGame(headless("--store " + save.string()), "record money 5\n").status, 0);
+
+    run = runGame(settings + "import --store " + save.string() + " " + moved.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("save.db.before-import-1"), std::string::npos) << run.output;
+    run = runGame(headless("--store " + save.string()), "expectkey MONEY ^int:321$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    run = runGame(headless("--store " + (dir_ / "save.db.before-import-1").string()),
+                  "expectkey MONEY ^int:5$\n");
+    EXPECT_EQ(run.status, 0) << "the replaced save is kept: " << run.output;
+}
+
+// The settings' buttons do the same with a file in the save's folder, whose path they show;
+// the game goes on on the imported save at once.
+TEST_F(CommandLine, TheSettingsExportAndImportThroughAFileBesideTheSave) {
+    const auto save = dir_ / "save.db";
+    const auto file = dir_ / "herodice-export.db";
+    ProcessResult run = runGame(headless("--store " + save.string()),
+                                "record money 321\n"
+                                "click settings_but\n"
+                                "expect transfer_txt herodice-export\\.db$\n"
+                                "click export_but\n"
+                                "expect transfer_txt ^已导出存档到：\\n.*herodice-export\\.db$\n"
+                                "record money 5\n"
+                                "click import_but\n"
+                                "frames 2\n"
+                                "expect money_txt ^金币321$\n"
+                                "labels\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("已导入存档，原来的存档另存为 save.db.before-import-1"),
+              std::string::npos)
+        << run.output;
+    run = runGame(headless("--store " + (dir_ / "save.db.before-import-1").string()),
+                  "expectkey MONEY ^int:5$\n");
+    EXPECT_EQ(run.status, 0) << "the replaced save is kept: " << run.output;
+
+    std::ofstream(file, std::ios::trunc) << "a damaged export";
+    run = runGame(headless("--store " + save.string()),
+                  "record money 7\n"
+                  "click settings_but\n"
+                  "click import_but\n"
+                  "expect transfer_txt ^未导入：这个文件已损坏\n"
+                  "frames 2\n"
+                  "expect money_txt ^金币7$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    run = runGame(headless(),
+                  "click settings_but\nclick export_but\n"
+                  "expect transfer_txt 只在内存里\n");
+    EXPECT_EQ(run.status, 0) << "a save in memory has no file to move: " << run.output;
+}
+
+TEST_F(CommandLine, AnImportIsRefusedWithItsReasonAndNothingChanges) {
+    const auto save = dir_ / "save.db";
+    const std::string settings = "--settings " + (dir_ / "none.toml").string() + " ";
+    ASSERT_EQ(runGame(headless("--store " + save.string()), "record money 5\n").status, 0);
+    const auto newer = dir_ / "newer.db";
+    Store::open(newer)->setInt("LEVEL", 2);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(newer.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT INTO kv VALUES('MONEY', 3, 1, NULL)", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ofstream(dir_ / "words.db") << "these are words, not a save";
+    struct Refusal {
+        std::string file;
+        std::string reason;
+    };
+    for (const Refusal& refusal :
+         {Refusal{"missing.db", "no such file"}, Refusal{"words.db", "file is not a database"},
+          Refusal{"none.toml", "no table of the game"},
+          Refusal{"newer.db", "a newer version of the game wrote it"},
+          Refusal{"save.db", "the save itself"}}) {
+        const ProcessResult run = runGame(settings + "import --store " + save.string() + " " +
+                                          (dir_ / refusal.file).string());
+        EXPECT_EQ(run.status, 2) << refusal.file << ": " << run.output;
+        EXPECT_NE(run.output.find(refusal.reason), std::string::npos)
+            << refusal.file << ": " << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "save.db.before-import-1"));
+    const ProcessResult none = runGame(settings + "export --store " + (dir_ / "none.db").string() +
+                                       " " + (dir_ / "copy.db").string());
+    EXPECT_EQ(none.status, 2) << none.output;
+    EXPECT_NE(none.output.find("there is no save"), std::string::npos) << none.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "none.db")) << "no save is made to export it";
+
+    // Another copy playing the save holds it: neither an export nor an import may go on.
+    auto playing = Store::open(save);
+    for (const std::string& command :
+         {"export --store " + save.string() + " " + (dir_ / "copy.db").string(),
+          "import --store " + save.string() + " " + (dir_ / "save.db.lock").string()}) {
+        const ProcessResult run = runGame(settings + command);
+        EXPECT_EQ(run.status, 2) << command << ": " << run.output;
+        EXPECT_NE(run.output.find("in use by another copy"), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "copy.db"));
+    playing.reset();
+    const ProcessResult run =
+        runGame(headless("--store " + save.string()), "expectkey MONEY ^int:5$\n");
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(CommandLine, ASaveFileKeepsTheGameAcrossRuns) {

@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium: the board comes up, the dice is pressed by
 // a tap, a choice is answered, the page is reloaded and the hero's record comes back from
 // IndexedDB; a second tab is kept off the save; screenshots at 960x640 and 390x844; the page
-// passes axe's accessibility rules at both sizes and its copy for screen readers plays; and
-// driver scripts replayed in the page leave the stores the desktop's replays leave.
+// passes axe's accessibility rules at both sizes and its copy for screen readers plays;
+// driver scripts replayed in the page leave the stores the desktop's replays leave; and a
+// save a newer version wrote is refused with a notice and left as it is.
 //
 // node play.mjs URL OUT_DIR HERODICE_BINARY SCRIPT...
 import { execFileSync } from 'node:child_process';
@@ -259,6 +260,71 @@ try {
     const onDesktop = dump(desktopStore);
     const rows = inBrowser.trim().split('\n').length;
     check(inBrowser === onDesktop, `${name}: the browser's store equals the desktop's (${rows} rows)`);
+  }
+
+  // A save a newer version wrote (a kind this one cannot read under MONEY) is not played:
+  // the page says so and names the key, and the save in IndexedDB keeps every byte. In a
+  // profile of its own, so the save above plays on offline below.
+  const newerProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'herodice-web-newer-'));
+  const newerBrowser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: newerProfile });
+  try {
+    const first = await newerBrowser.newPage();
+    await openGame(first, url);
+    await waitShown(first, 'dice_btn');
+    await settled(first);
+    await first.close();
+    const newerFile = path.join(outDir, 'newer.db');
+    fs.rmSync(newerFile, { force: true });
+    execFileSync('sqlite3', [newerFile,
+      'CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, ' +
+      "text_value TEXT) WITHOUT ROWID; INSERT INTO kv VALUES('LEVEL', 0, 3, NULL); " +
+      "INSERT INTO kv VALUES('MONEY', 7, 5, NULL);"]);
+    const newerBytes = Array.from(fs.readFileSync(newerFile));
+    // The page's own origin without the game, to reach its IndexedDB.
+    const files = await newerBrowser.newPage();
+    await files.goto(new URL('manifest.webmanifest', url).href);
+    const saveFile = (bytes) => files.evaluate(async (data) => {
+      const db = await new Promise((resolve, reject) => {
+        const request = indexedDB.open('/save');
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+      const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      const read = store.get('/save/save.db');
+      let contents = null;
+      read.onsuccess = () => {
+        contents = read.result ? Array.from(read.result.contents) : null;
+        if (data) {
+          store.put({ ...read.result, timestamp: new Date(), contents: new Uint8Array(data) },
+                    '/save/save.db');
+          for (const suffix of ['-wal', '-shm', '-journal']) store.delete(`/save/save.db${suffix}`);
+        }
+      };
+      await new Promise((resolve, reject) => {
+        transaction.oncomplete = resolve;
+        transaction.onerror = () => reject(transaction.error);
+      });
+      db.close();
+      return contents;
+    }, bytes);
+    check((await saveFile(newerBytes)) !== null, 'the first start left a save in IndexedDB');
+    const refused = await newerBrowser.newPage();
+    await refused.goto(url);
+    await refused.waitForFunction(() => {
+      const status = document.querySelector('#status');
+      return !status.hidden && status.textContent.includes('更新版本');
+    }, { timeout: 60000 });
+    const notice = await refused.$eval('#status', (status) => status.textContent);
+    check(notice.includes('MONEY'), `a newer version's save is refused, naming the key (${notice.split('\n')[0]})`);
+    check(!(await refused.$('body[data-started]')), 'the game does not start on it');
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await refused.close();
+    const left = await saveFile(null);
+    check(JSON.stringify(left) === JSON.stringify(newerBytes), 'the refused save keeps every byte');
+  } finally {
+    await newerBrowser.close();
+    fs.rmSync(newerProfile, { recursive: true, force: true });
   }
 
   // Offline once loaded: with the server gone, the service worker's copy plays on.

@@ -14,6 +14,9 @@
 # what the ledger booked, a start of the game credits nothing, no reward mark (a harvest,
 # a video, a mission) paid twice, no card lost but by a summon, the life tree's level never
 # lower, and every stored time readable.
+# First, a few kills fall in the first start on a save holding integers past 32 bits: the
+# save must then hold each either as it was or as its correction, and the next start must
+# read the corrected value and leave it in the file.
 # Usage: tests/durability/kill_bot.sh HERODICE_BINARY [KILLS]   (200 by hand, 50 in CI)
 set -uo pipefail
 binary=${1:?usage: kill_bot.sh HERODICE_BINARY [KILLS]}
@@ -159,6 +162,51 @@ check_no_step_back() {
             exit status
         }' "$1" "$2"
 }
+
+# Integers a 32-bit reading gets wrong, and the value the game must read for each: the
+# nearest 32-bit integer, then the owner's range (none of these is ever negative).
+wide_rows="UPDATE kv SET int_value = 2147483648 WHERE key = 'MONEY';
+UPDATE kv SET int_value = 9223372036854775807 WHERE key = 'DIAMONDS';
+UPDATE kv SET int_value = -9223372036854775808 WHERE key = 'POWER';
+INSERT OR REPLACE INTO kv VALUES('WarcraftCardData3', 0, 2147483647, NULL);"
+wide_keys="'MONEY', 'DIAMONDS', 'POWER', 'WarcraftCardData3'"
+corrected() {
+    sqlite3 -separator $'\t' "$1" "SELECT key, max(0, min(max(int_value, -2147483648), 2147483647))
+        FROM kv WHERE key IN ($wide_keys) ORDER BY key"
+}
+first_start_kills=$(( kills / 10 > 5 ? kills / 10 : 5 ))
+first="$work/first.db"
+for round in $(seq 1 "$first_start_kills"); do
+    rm -f "$first" "$first-wal" "$first.lock"
+    "$binary" bot --presses 1 --seed "$round" --store "$first" >/dev/null 2>&1 ||
+        { fail "the bot could not make a save to start on"; break; }
+    sqlite3 "$first" "$wide_rows"
+    "$binary" bot --presses 1000000000 --seed "$round" --autowin 2 --store "$first" \
+        >/dev/null 2>"$work/stderr.txt" &
+    bot=$!
+    # Within the first start: the loading screen and the game screen's first frames.
+    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", 0.02 + r / 32767 * 0.6 }')"
+    kill -KILL "$bot" 2>/dev/null
+    wait "$bot" 2>/dev/null
+    bot=""
+    rm -f "$work/check.db" "$work/check.db-wal"
+    cp "$first" "$work/check.db"
+    [ ! -e "$first-wal" ] || cp "$first-wal" "$work/check.db-wal"
+    result=$(sqlite3 "$work/check.db" "PRAGMA integrity_check" 2>&1)
+    [ "$result" = "ok" ] || { fail "first start: integrity check: $result"; break; }
+    # Whatever the kill left, the next start reads it brought into range and leaves that.
+    expected=$(corrected "$work/check.db")
+    read_back=$(printf 'frames 2\nkey DIAMONDS\nkey MONEY\nkey POWER\nkey WarcraftCardData3\n' |
+        "$binary" --headless --store "$work/check.db" --script - 2>/dev/null |
+        sed -n 's/^\([A-Za-z0-9]*\)=int:\(-\{0,1\}[0-9]*\)$/\1\t\2/p' | LC_ALL=C sort)
+    [ "$read_back" = "$expected" ] ||
+        fail "first start: the next start read $(echo $read_back) where $(echo $expected) was due"
+    left=$(sqlite3 -separator $'\t' "$work/check.db" \
+        "SELECT key, int_value FROM kv WHERE key IN ($wide_keys) ORDER BY key")
+    [ "$left" = "$read_back" ] ||
+        fail "first start: the next start read $(echo $read_back) but left $(echo $left)"
+done
+echo "kill_bot: $first_start_kills kills in a first start on integers past 32 bits"
 
 strategies=(random greedy cautious)
 : >"$work/before.tsv"

@@ -98,6 +98,27 @@ shows_box "$bad" "$before" "settings file $work/bad.toml:2: window.width must be
 kill "$bad"
 echo "a malformed settings file was refused in a message box and in the log"
 
+# A save a newer version wrote, from the menu: refused in a box that names the key, with
+# nothing in the file changed; from a terminal, printed with status 2.
+sqlite3 "$work/newer.db" "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,
+    int_value INTEGER, text_value TEXT) WITHOUT ROWID;
+    INSERT INTO kv VALUES('LEVEL', 0, 3, NULL); INSERT INTO kv VALUES('MONEY', 7, 5, NULL);"
+newer_sum=$(sha256sum <"$work/newer.db")
+before=$(visible)
+"$binary" --from-desktop --settings "$work/none.toml" --store "$work/newer.db" >/dev/null 2>&1 &
+newer=$!
+pids+=("$newer")
+shows_box "$newer" "$before" "was written by a newer version of the game: MONEY" ||
+    { echo "a newer save showed no message box"; exit 1; }
+kill "$newer"
+status=0
+timeout 20 script -qec "$binary --settings $work/none.toml --store $work/newer.db" /dev/null \
+    >"$work/newer.txt" 2>&1 || status=$?
+[ "$status" = 2 ] || { echo "a newer save from a terminal: status $status"; cat "$work/newer.txt"; exit 1; }
+grep -q "newer version of the game: MONEY" "$work/newer.txt" || { cat "$work/newer.txt"; exit 1; }
+[ "$(sha256sum <"$work/newer.db")" = "$newer_sum" ] || { echo "the newer save was changed"; exit 1; }
+echo "a save of a newer version was refused in a message box and from a terminal, unchanged"
+
 # A broken table, from the menu: the window is up first, then the table's line is shown
 # in a box; from a terminal it is printed and the start ends with status 2.
 built=$(cd "$(dirname "$binary")" && pwd)

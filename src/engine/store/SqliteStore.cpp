@@ -1,11 +1,16 @@
 #include "engine/store/SqliteStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/store/StoreTable.h"
+#include "engine/store/StoredRange.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -13,13 +18,8 @@
 
 namespace {
 
-constexpr int kIntKind = 0;
-constexpr int kStringKind = 1;
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-    "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
-constexpr std::array<std::string_view, 4> kColumns = {"key", "kind", "int_value", "text_value"};
+using storetable::kIntKind;
+using storetable::kStringKind;
 
 // Raised while an existing file is examined, when it turns out not to be a store.
 struct NotAStore {
@@ -50,6 +50,25 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
+// A kind as the row holds it, for the line that names it.
+std::string kindText(sqlite3_stmt* row, int column) {
+    if (sqlite3_column_type(row, column) == SQLITE_NULL) {
+        return "NULL";
+    }
+    return std::string(columnText(row, column));
+}
+
+// So a rename that follows cannot put an empty or partial file under the new name.
+bool flushToDisk(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    return flushed;
+}
+
 }  // namespace
 
 void SqliteStore::CloseDatabase::operator()(sqlite3* db) const {
@@ -60,7 +79,8 @@ void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SqliteStore::SqliteStore(const std::filesystem::path& path) : path_(path) {
+SqliteStore::SqliteStore(const std::filesystem::path& path, KeyFilter usedKey)
+    : path_(path), usedKey_(std::move(usedKey)) {
     if (path_.empty()) {
         throw StoreError("cannot open a store without a path");
     }
@@ -96,6 +116,15 @@ std::optional<Store::Value> SqliteStore::value(std::string_view key) const {
         return std::nullopt;
     }
     return it->second;
+}
+
+std::vector<std::string> SqliteStore::keys() const {
+    std::vector<std::string> all;
+    all.reserve(values_.size());
+    for (const auto& entry : values_) {
+        all.push_back(entry.first);
+    }
+    return all;
 }
 
 std::string SqliteStore::getString(std::string_view key, std::string_view defaultValue) const {
@@ -238,6 +267,76 @@ void SqliteStore::checkpoint() {
     }
 }
 
+void SqliteStore::exportTo(const std::filesystem::path& to) {
+    commitAll();
+    const std::string failure = "cannot export the save to " + to.string() + ": ";
+    if (commitFailing_) {
+        throw StoreError(failure + "its last changes are not saved yet");
+    }
+    // Written under another name and renamed once whole: the name never holds half a save.
+    const std::filesystem::path part = withSuffix(to, ".part");
+    std::error_code error;
+    std::filesystem::remove(part, error);
+    Statement vacuum = prepareQuietly("VACUUM INTO ?1");
+    const std::string partName = part.string();
+    if (vacuum) {
+        bindText(vacuum.get(), 1, partName);
+    }
+    if (!vacuum || sqlite3_step(vacuum.get()) != SQLITE_DONE) {
+        const std::string reason = sqlite3_errmsg(db_.get());
+        std::filesystem::remove(part, error);
+        throw StoreError(failure + reason);
+    }
+    if (!flushToDisk(part)) {
+        std::filesystem::remove(part, error);
+        throw StoreError(failure + "cannot write it to the disk");
+    }
+    std::filesystem::rename(part, to, error);
+    if (error) {
+        std::filesystem::remove(part, error);
+        throw StoreError(failure + error.message());
+    }
+}
+
+void SqliteStore::replaceWith(const std::filesystem::path& from) {
+    commitAll();
+    const std::string failure = "cannot import " + from.string() + ": ";
+    Statement attach = prepareQuietly("ATTACH DATABASE ?1 AS incoming");
+    const std::string fromName = from.string();
+    if (attach) {
+        bindText(attach.get(), 1, fromName);
+    }
+    if (!attach || sqlite3_step(attach.get()) != SQLITE_DONE) {
+        throw StoreError(failure + sqlite3_errmsg(db_.get()));
+    }
+    bool copied = false;
+    std::string reason;
+    {
+        // Prepared once the file is attached: its table must be known by then. A file that
+        // changed since its check fails here, and the save keeps its rows.
+        Statement copy = prepareQuietly(
+            "INSERT INTO kv(key, kind, int_value, text_value) "
+            "SELECT key, kind, int_value, text_value FROM incoming.kv");
+        copied = copy && run(begin_.get()) && run(deleteAll_.get()) && run(copy.get()) &&
+                 run(commit_.get());
+        if (!copied) {
+            reason = sqlite3_errmsg(db_.get());
+            if (sqlite3_get_autocommit(db_.get()) == 0) {
+                run(rollback_.get());
+            }
+        }
+    }
+    exec("DETACH DATABASE incoming");
+    if (!copied) {
+        throw StoreError(failure + reason);
+    }
+    changedKeys_.clear();
+    quietKeys_.clear();
+    clearOnCommit_ = false;
+    uncheckpointed_ = true;
+    loadValues();
+}
+
 void SqliteStore::openFile() {
     std::error_code error;
     if (path_.has_parent_path()) {
@@ -324,7 +423,8 @@ bool SqliteStore::hasStoreTable() {
         }
         return false;
     }
-    if (!std::equal(columns.begin(), columns.end(), kColumns.begin(), kColumns.end())) {
+    if (!std::equal(columns.begin(), columns.end(), storetable::kColumns.begin(),
+                    storetable::kColumns.end())) {
         throw NotAStore{"its store table has other columns"};
     }
     return true;
@@ -336,18 +436,30 @@ void SqliteStore::loadValues() {
     // Filled apart, so a file that fails half-way leaves nothing behind in a fresh store.
     Values loaded;
     std::map<std::string, bool, std::less<>> unread;
+    correctedKeys_.clear();
+    int empty = 0;
     while (check(sqlite3_step(row)) == SQLITE_ROW) {
-        const int kind = sqlite3_column_int(row, 1);
-        const bool isInt = sqlite3_column_type(row, 2) == SQLITE_INTEGER;
-        const bool isText = sqlite3_column_type(row, 3) == SQLITE_TEXT;
-        const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-        if (kind == kIntKind && isInt && number >= std::numeric_limits<std::int32_t>::min() &&
-            number <= std::numeric_limits<std::int32_t>::max()) {
-            loaded.emplace(columnText(row, 0), static_cast<std::int32_t>(number));
-        } else if (kind == kStringKind && isText) {
-            loaded.emplace(columnText(row, 0), std::string(columnText(row, 3)));
+        const std::string_view key = columnText(row, 0);
+        const bool known = sqlite3_column_type(row, 1) == SQLITE_INTEGER &&
+                           storetable::knownKind(sqlite3_column_int64(row, 1));
+        if (!known) {
+            if (usedKey_ && usedKey_(key)) {
+                throw NewerSaveError(
+                    "the save " + path_.string() + " was written by a newer version of the game: " +
+                        std::string(key) + " holds a value of kind " + kindText(row, 1) +
+                        ", which this version cannot read; the save is "
+                        "left as it is",
+                    std::string(key));
+            }
+            unread.emplace(key, false);
+            continue;
+        }
+        std::optional<Value> value =
+            sqlite3_column_int64(row, 1) == kIntKind ? readNumber(row, key) : readText(row);
+        if (value) {
+            loaded.emplace(key, std::move(*value));
         } else {
-            unread.emplace(columnText(row, 0), false);
+            ++empty;
         }
     }
     // Rows this build cannot read stay in the file untouched until deleteAll().
@@ -355,8 +467,59 @@ void SqliteStore::loadValues() {
         Log::write("store " + path_.string() + ": skipped " + std::to_string(unread.size()) +
                    " values of an unknown kind");
     }
+    if (empty > 0) {
+        Log::write("store " + path_.string() + ": " + std::to_string(empty) +
+                   " rows hold no value of their kind; they read as absent");
+    }
     values_ = std::move(loaded);
     unreadKeys_ = std::move(unread);
+    for (const std::string& key : correctedKeys_) {
+        markChanged(key);
+    }
+}
+
+// An integer of any size, or a real, is a number: one beyond 32 bits becomes the nearest
+// that fits, as an owner's range would make it, so the game's changes to it are kept.
+// A text is kept as it is, for the owner's range to correct when it reads it.
+std::optional<Store::Value> SqliteStore::readNumber(sqlite3_stmt* row, std::string_view key) {
+    constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+    switch (sqlite3_column_type(row, 2)) {
+        case SQLITE_INTEGER: {
+            const std::int64_t number = sqlite3_column_int64(row, 2);
+            const auto corrected = static_cast<std::int32_t>(std::clamp(number, kLow, kHigh));
+            if (corrected != number) {
+                StoredRange::logCorrection(key, StoredRange::outside(number, kLow, kHigh),
+                                           corrected);
+                correctedKeys_.emplace_back(key);
+            }
+            return corrected;
+        }
+        case SQLITE_FLOAT: {
+            // SQLite stores no NaN, so every real here has a nearest integer.
+            const double number = sqlite3_column_double(row, 2);
+            const auto corrected = static_cast<std::int32_t>(std::clamp(
+                std::trunc(number), static_cast<double>(kLow), static_cast<double>(kHigh)));
+            if (corrected != number) {
+                StoredRange::logCorrection(
+                    key, std::string(columnText(row, 2)) + ", not a 32-bit integer", corrected);
+                correctedKeys_.emplace_back(key);
+            }
+            return corrected;
+        }
+        case SQLITE_TEXT:
+            return std::string(columnText(row, 2));
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Store::Value> SqliteStore::readText(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 3) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    // A number or a blob there reads as SQLite gives it as text.
+    return std::string(columnText(row, 3));
 }
 
 void SqliteStore::configure() {
@@ -388,7 +551,7 @@ void SqliteStore::configure() {
             },
             this);
     }
-    exec(kCreateTable);
+    exec(storetable::kCreate);
     begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");
     rollback_ = prepare("ROLLBACK");
@@ -525,6 +688,12 @@ SqliteStore::Statement SqliteStore::prepare(const char* sql) {
     Statement result(statement);
     check(rc);
     return result;
+}
+
+SqliteStore::Statement SqliteStore::prepareQuietly(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
 }
 
 int SqliteStore::check(int rc) {

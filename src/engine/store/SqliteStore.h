@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,7 +22,8 @@ struct sqlite3_stmt;
 // the last commit are remembered and written in one transaction by commit().
 class SqliteStore : public Store {
 public:
-    explicit SqliteStore(const std::filesystem::path& path);
+    // usedKey: see Store::open.
+    explicit SqliteStore(const std::filesystem::path& path, KeyFilter usedKey = {});
     SqliteStore();  // a store in SQLite's private memory database, with no file
     ~SqliteStore() override;
 
@@ -31,6 +33,7 @@ public:
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const override;
     std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
     std::optional<Value> value(std::string_view key) const override;
+    std::vector<std::string> keys() const override;
     bool hasKey(std::string_view key) const override;
     void setInt(std::string_view key, std::int32_t value) override;
     void setString(std::string_view key, std::string_view value) override;
@@ -42,6 +45,8 @@ public:
     void commit() override;
     void commitAll() override;
     void checkpoint() override;
+    void exportTo(const std::filesystem::path& to) override;
+    void replaceWith(const std::filesystem::path& from) override;
     bool saveFailing() const override { return commitFailing_; }
     std::uint64_t logBytes() const override { return logPages_ * pageBytes_; }
     std::uint64_t fileWrites() const override { return fileWrites_; }
@@ -66,7 +71,11 @@ private:
     void openDatabase(int flags);
     void proveWritable();
     bool hasStoreTable();  // false for an empty database; throws for a foreign one
+    // Reads every row; throws NewerSaveError for an unread row under a used key.
     void loadValues();
+    // A row's value by its kind's column; none for a row that holds nothing of it.
+    std::optional<Value> readNumber(sqlite3_stmt* row, std::string_view key);
+    std::optional<Value> readText(sqlite3_stmt* row);
     void configure();
     void moveAside(const std::string& reason);
     void closeDatabase();
@@ -82,10 +91,14 @@ private:
     void exec(const char* sql);
     std::string queryText(const char* sql);
     Statement prepare(const char* sql);
+    // Empty on failure, with the reason in sqlite3_errmsg: for statements on a file that
+    // may have changed under the game (an import), which must not throw as damage would.
+    Statement prepareQuietly(const char* sql);
     int check(int rc);  // passes OK, ROW and DONE through; throws for anything else
     [[noreturn]] void fail(const std::string& reason) const;
 
     std::filesystem::path path_;
+    KeyFilter usedKey_;
     std::optional<std::filesystem::path> movedAside_;
     // Hashed: the game reads some values every frame.
     struct KeyHash {
@@ -101,6 +114,8 @@ private:
     // Rows of a kind this build does not read (a newer save's): never written, so the build
     // that wrote them finds them as it left them. True once a write to one has been logged.
     std::map<std::string, bool, std::less<>> unreadKeys_;
+    // Values brought into range as they were read, written back by the next commit.
+    std::vector<std::string> correctedKeys_;
     bool clearOnCommit_ = false;  // deleteAll() since the last commit
     bool commitFailing_ = false;  // so a failing disk is logged once
     bool uncheckpointed_ = false;

@@ -2,8 +2,8 @@
 
 #include "engine/store/SqliteStore.h"
 
-std::unique_ptr<Store> Store::open(const std::filesystem::path& path) {
-    return std::make_unique<SqliteStore>(path);
+std::unique_ptr<Store> Store::open(const std::filesystem::path& path, const KeyFilter& usedKey) {
+    return std::make_unique<SqliteStore>(path, usedKey);
 }
 
 std::unique_ptr<Store> Store::inMemory() {

@@ -29,19 +29,26 @@ std::int32_t StoredRange::read(Store& store, std::string_view key, std::int32_t 
         return std::clamp(fallback, low, high);
     }
     std::int32_t corrected = std::clamp(fallback, low, high);
-    std::string problem;
     if (const auto* number = std::get_if<std::int32_t>(&*stored)) {
         corrected = std::clamp(*number, low, high);
         if (corrected == *number) {
             return corrected;
         }
-        problem = std::to_string(*number) + ", outside " + std::to_string(low) + ".." +
-                  std::to_string(high);
+        logCorrection(key, outside(*number, low, high), corrected);
     } else {
-        problem = shownText(std::get<std::string>(*stored)) + " where a number belongs";
+        logCorrection(key, shownText(std::get<std::string>(*stored)) + " where a number belongs",
+                      corrected);
     }
-    Log::write("store: " + std::string(key) + " held " + problem + "; set to " +
-               std::to_string(corrected));
     store.setInt(key, corrected);
     return corrected;
+}
+
+void StoredRange::logCorrection(std::string_view key, const std::string& held,
+                                std::int32_t corrected) {
+    Log::write("store: " + std::string(key) + " held " + held + "; set to " +
+               std::to_string(corrected));
+}
+
+std::string StoredRange::outside(std::int64_t held, std::int64_t low, std::int64_t high) {
+    return std::to_string(held) + ", outside " + std::to_string(low) + ".." + std::to_string(high);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class Store;
@@ -13,4 +14,9 @@ class StoredRange {
 public:
     static std::int32_t read(Store& store, std::string_view key, std::int32_t fallback,
                              std::int32_t low, std::int32_t high);
+    // The one line every correction of a stored value writes: its key, what the save held
+    // ("2147483648, outside 0..100", from outside()) and what it became.
+    static void logCorrection(std::string_view key, const std::string& held,
+                              std::int32_t corrected);
+    static std::string outside(std::int64_t held, std::int64_t low, std::int64_t high);
 };

@@ -191,6 +191,17 @@ TEST_P(SqliteStoreSemanticsTest, DeleteAllForgetsEveryKeyButNotLaterWrites) {
     EXPECT_EQ(store->getInt("D"), 4);
 }
 
+TEST_P(SqliteStoreSemanticsTest, KeysAreTheKeysHoldingAValue) {
+    auto store = makeStore();
+    store->setInt("A", 1);
+    store->setString("B", "b");
+    store->setIntQuietly("C", 3);
+    store->deleteKey("A");
+    std::vector<std::string> keys = store->keys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "C"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreSemanticsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "File" : "Memory"; });
 
@@ -462,8 +473,8 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreSkippedAndKept) {
         RawDatabase other(path_);
         other.exec(
             "INSERT INTO kv VALUES('FLOAT', 7, NULL, '1.5');"
-            "INSERT INTO kv VALUES('HUGE', 0, 1099511627776, NULL);"
-            "INSERT INTO kv VALUES('TEXTASINT', 0, NULL, 'x')");
+            "INSERT INTO kv VALUES('HUGE', 2, 1099511627776, NULL);"
+            "INSERT INTO kv VALUES('TEXTKIND', 'int', 4, NULL)");
     }
     {
         auto store = Store::open(path_);
@@ -471,7 +482,7 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreSkippedAndKept) {
         EXPECT_EQ(store->getInt("LEVEL"), 3);
         EXPECT_FALSE(store->hasKey("FLOAT"));
         EXPECT_FALSE(store->hasKey("HUGE"));
-        EXPECT_FALSE(store->hasKey("TEXTASINT"));
+        EXPECT_FALSE(store->hasKey("TEXTKIND"));
         ASSERT_EQ(logLines_.size(), 1u);
         EXPECT_NE(logLines_[0].find("skipped 3"), std::string::npos) << logLines_[0];
         store->setInt("LEVEL", 4);
@@ -485,7 +496,7 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreNeverOverwritten) {
     Store::open(path_)->setInt("LEVEL", 3);
     RawDatabase(path_).exec(
         "INSERT INTO kv VALUES('FLOAT', 7, NULL, '1.5');"
-        "INSERT INTO kv VALUES('HUGE', 0, 1099511627776, NULL);"
+        "INSERT INTO kv VALUES('HUGE', 2, 1099511627776, NULL);"
         "INSERT INTO kv VALUES('QUIET', 9, 5, NULL)");
     {
         auto store = Store::open(path_);
@@ -517,6 +528,155 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindAreNeverOverwritten) {
     EXPECT_EQ(sqlite3_column_int(statement, 0), 7);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// An integer of any size is an integer: one beyond 32 bits is brought to the nearest that
+// fits with the line every correction writes, and written back, so what the game changes
+// in it is kept. Before, such a row was skipped and every change to it thrown away.
+struct WideIntegerCase {
+    std::string name;
+    std::int64_t stored;
+    std::int32_t read;
+};
+
+void PrintTo(const WideIntegerCase& wide, std::ostream* out) {
+    *out << wide.name;
+}
+
+class SqliteStoreWideIntegerTest : public TempDirTest,
+                                   public ::testing::WithParamInterface<WideIntegerCase> {};
+
+TEST_P(SqliteStoreWideIntegerTest, IsBroughtIntoRangeWrittenBackAndItsChangesKept) {
+    const WideIntegerCase& wide = GetParam();
+    Store::open(path_)->setInt("LEVEL", 3);
+    RawDatabase(path_).exec(
+        ("INSERT INTO kv VALUES('MONEY', 0, " + std::to_string(wide.stored) + ", NULL)").c_str());
+    {
+        auto store = Store::open(path_);
+        EXPECT_EQ(store->getInt("MONEY"), wide.read);
+        if (wide.stored == wide.read) {
+            EXPECT_TRUE(logLines_.empty()) << logLines_[0];
+        } else {
+            ASSERT_EQ(logLines_.size(), 1u);
+            EXPECT_EQ(logLines_[0], "store: MONEY held " + std::to_string(wide.stored) +
+                                        ", outside -2147483648..2147483647; set to " +
+                                        std::to_string(wide.read));
+        }
+        store->commit();
+        EXPECT_EQ(storedOnDisk(path_, "MONEY"), wide.read) << "the correction is written back";
+        store->setInt("MONEY", 140);
+    }
+    EXPECT_EQ(Store::open(path_)->getInt("MONEY"), 140) << "the game's change is kept";
+    EXPECT_EQ(RawDatabase(path_).storedInt("MONEY"), 140);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStore, SqliteStoreWideIntegerTest,
+    ::testing::Values(
+        WideIntegerCase{"Largest32", 2147483647, 2147483647},
+        WideIntegerCase{"JustAbove32", 2147483648LL, 2147483647},
+        WideIntegerCase{"Largest64", std::numeric_limits<std::int64_t>::max(), 2147483647},
+        WideIntegerCase{"Smallest32", -2147483648LL, std::numeric_limits<std::int32_t>::min()},
+        WideIntegerCase{"JustBelow32", -2147483649LL, std::numeric_limits<std::int32_t>::min()},
+        WideIntegerCase{"Smallest64", std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int32_t>::min()}),
+    [](const auto& info) { return info.param.name; });
+
+// A row of a kind the store knows whose value sits in the wrong column, or is missing, is
+// damage, not a newer save: it reads as its value or as absent, and the game's next write
+// to it is what the file then holds.
+struct MisplacedValueCase {
+    std::string name;
+    std::string row;  // kind, int_value, text_value
+    std::optional<Store::Value> read;
+};
+
+void PrintTo(const MisplacedValueCase& misplaced, std::ostream* out) {
+    *out << misplaced.name;
+}
+
+class SqliteStoreMisplacedValueTest : public TempDirTest,
+                                      public ::testing::WithParamInterface<MisplacedValueCase> {};
+
+TEST_P(SqliteStoreMisplacedValueTest, ReadsAsWhatItHoldsAndTakesTheNextWrite) {
+    const MisplacedValueCase& misplaced = GetParam();
+    Store::open(path_)->setInt("LEVEL", 3);
+    RawDatabase(path_).exec(("INSERT INTO kv VALUES('KEY', " + misplaced.row + ")").c_str());
+    {
+        auto store = Store::open(path_);
+        EXPECT_EQ(store->value("KEY"), misplaced.read);
+        store->setInt("KEY", 9);
+    }
+    EXPECT_EQ(Store::open(path_)->getInt("KEY"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqliteStore, SqliteStoreMisplacedValueTest,
+    ::testing::Values(
+        MisplacedValueCase{"WholeReal", "0, 12.0, NULL", Store::Value{12}},
+        MisplacedValueCase{"FractionalReal", "0, 1.5, NULL", Store::Value{1}},
+        MisplacedValueCase{"HugeReal", "0, 1e300, NULL", Store::Value{2147483647}},
+        MisplacedValueCase{"TextForANumber", "0, 'many', NULL", Store::Value{std::string("many")}},
+        MisplacedValueCase{"NoNumber", "0, NULL, 'x'", std::nullopt},
+        MisplacedValueCase{"NumberForAText", "1, NULL, 42", Store::Value{std::string("42")}},
+        MisplacedValueCase{"NoText", "1, 5, NULL", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+// A newer build's value under a key the game uses would show as nothing and lose every
+// change: the save is refused before anything in it changes, a correction of another row
+// included. Before, the game played on it.
+struct NewerKindCase {
+    std::string name;
+    std::string kind;  // as SQL
+};
+
+void PrintTo(const NewerKindCase& newer, std::ostream* out) {
+    *out << newer.name;
+}
+
+class SqliteStoreNewerKindTest : public TempDirTest,
+                                 public ::testing::WithParamInterface<NewerKindCase> {};
+
+TEST_P(SqliteStoreNewerKindTest, UnderAUsedKeyRefusesTheSaveAndChangesNothing) {
+    Store::open(path_)->setInt("LEVEL", 3);
+    RawDatabase(path_).exec(("INSERT INTO kv VALUES('MONEY', " + GetParam().kind +
+                             ", 5, NULL);"
+                             "INSERT INTO kv VALUES('WIDE', 0, 4294967296, NULL)")
+                                .c_str());
+    const std::string before = readBytes(path_);
+    const auto used = [](std::string_view key) { return key == "MONEY" || key == "LEVEL"; };
+    try {
+        Store::open(path_, used);
+        ADD_FAILURE() << "the save was opened";
+    } catch (const NewerSaveError& error) {
+        EXPECT_EQ(error.key(), "MONEY");
+        EXPECT_NE(std::string(error.what()).find("newer version"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(readBytes(path_), before);
+    EXPECT_EQ(RawDatabase(path_).storedInt("WIDE"), 4294967296);
+    EXPECT_NO_THROW(SaveLock{path_}) << "the refused save is not held";
+}
+
+INSTANTIATE_TEST_SUITE_P(SqliteStore, SqliteStoreNewerKindTest,
+                         ::testing::Values(NewerKindCase{"Two", "2"}, NewerKindCase{"Large", "99"},
+                                           NewerKindCase{"Negative", "-1"},
+                                           NewerKindCase{"Text", "'decimal'"},
+                                           NewerKindCase{"Real", "0.5"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SqliteStoreTest, ANewerKindUnderAnUnusedKeyIsKeptAndTheSaveOpens) {
+    Store::open(path_)->setInt("LEVEL", 3);
+    RawDatabase(path_).exec("INSERT INTO kv VALUES('NEWER_FEATURE', 5, 77, NULL)");
+    {
+        auto store = Store::open(path_, [](std::string_view key) { return key == "LEVEL"; });
+        EXPECT_FALSE(store->hasKey("NEWER_FEATURE"));
+        store->setInt("NEWER_FEATURE", 1);
+        store->setInt("LEVEL", 4);
+    }
+    RawDatabase after(path_);
+    EXPECT_EQ(after.storedInt("NEWER_FEATURE"), 77);
+    EXPECT_EQ(after.storedInt("LEVEL"), 4);
 }
 
 struct InvalidFileCase {
