@@ -2,11 +2,12 @@
 
 #include <cassert>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextMeasurer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/scene/Object.h"
-#include "engine/text/TextMeasurer.h"
-#include "engine/scene/World.h"
+#include "tables/GameWords.h"
 #include "ui/Hotkeys.h"
 #include "ui/Theme.h"
 #include "ui/Tooltip.h"
@@ -72,7 +73,7 @@ Button& GameMenu::addEntry(const std::string& name, std::string caption, Key key
 }
 
 std::string GameMenu::tipWithKey(const std::string& tip, Key key) {
-    return tip + "（快捷键 " + keyLabel(key) + "）";
+    return gameText("menu.tip_with_key", {{"tip", tip}, {"key", keyLabel(key)}});
 }
 
 void GameMenu::bind(Button& button, Key key, const std::string& tip) {

@@ -47,6 +47,7 @@
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
 #include "save/StoreKeys.h"
+#include "tables/GameWords.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 #include "ui/FirstStartHint.h"
@@ -194,7 +195,7 @@ void GameScreen::buildSettings(Object& root) {
     Button& open =
         UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"), "设置");
     menu_->bindKey(open, Key::F10);
-    menu_->explain(open, "设置：音效、音量、存档导出导入和新游戏（快捷键 F10；F11 或 Alt+回车全屏）");
+    menu_->explain(open, gameText("menu.settings_tip"));
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
@@ -290,11 +291,14 @@ void GameScreen::buildMonsterPanels(Object& root) {
     BattlefieldMenu& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                                 .addComponent<BattlefieldMenu>(services_.store);
     menu.battlefield = &field;
-    menu_->addEntry("summon_but", "召唤", Key::Z, "召唤：集齐魔兽卡牌召唤大魔兽")
+    menu_->addEntry("summon_but", gameText("menu.summon"), Key::Z, gameText("menu.summon_tip"))
         .onClick.add([summon] { summon->setActive(true); });
-    menu_->addEntry("cardshop_but", "卡牌商店", Key::D, "卡牌商店：用钻石买魔兽卡牌")
+    menu_
+        ->addEntry("cardshop_but", gameText("menu.cardshop"), Key::D, gameText("menu.cardshop_tip"))
         .onClick.add([shop] { shop->setActive(true); });
-    menu_->addEntry("battlefield_but", "战场", Key::C, "战场：带兵讨伐召唤出的大魔兽")
+    menu_
+        ->addEntry("battlefield_but", gameText("menu.battlefield"), Key::C,
+                   gameText("menu.battlefield_tip"))
         .onClick.add([&menu] { menu.openBattlefield(); });
 }
 
@@ -329,7 +333,8 @@ void GameScreen::buildMissions(Object&) {
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
     control_->missions = missions.slots;
     Object* panel = &missions.panel;
-    menu_->addEntry("missions_but", "任务", Key::R, "任务：完成领奖，过期可放弃")
+    menu_
+        ->addEntry("missions_but", gameText("menu.missions"), Key::R, gameText("menu.missions_tip"))
         .onClick.add([panel] { panel->setActive(!panel->active()); });
 }
 
@@ -370,8 +375,10 @@ void GameScreen::buildCollections(Object& root) {
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
     control_->skills = &lists.skills;
     control_->artifacts = &lists.artifacts;
-    Button& talents = menu_->addEntry("talent_but", "技能", Key::J, "技能：已学会的技能");
-    Button& artifacts = menu_->addEntry("objects_but", "神器", Key::Q, "神器：找到的神器");
+    Button& talents =
+        menu_->addEntry("talent_but", gameText("menu.talent"), Key::J, gameText("menu.talent_tip"));
+    Button& artifacts = menu_->addEntry("objects_but", gameText("menu.objects"), Key::Q,
+                                        gameText("menu.objects_tip"));
     record_->skillsButton = &talents;
     record_->artifactsButton = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
@@ -388,10 +395,9 @@ void GameScreen::buildMenu(Object& root) {
     menu_ = std::make_unique<GameMenu>(
         UiFactory::makeObject(root, "menu", ScreenLayout::place("menu")), *tooltips_);
     // The dice and the switch beside it are built with the board, before the menu.
-    menu_->explain(*root.find("dice_btn")->getComponent<Button>(),
-                   "掷骰子：花1点精力走几格（空格或回车）");
+    menu_->explain(*root.find("dice_btn")->getComponent<Button>(), gameText("menu.dice_tip"));
     menu_->bind(*root.find("auto_roll_btn")->getComponent<Button>(), Key::A,
-                "自动掷骰：开或关，遇到选择和面板时暂停");
+                gameText("menu.auto_roll_tip"));
 }
 
 // The awakening boosts and the life tree. The boosts are restored once the network clock
@@ -404,7 +410,7 @@ void GameScreen::buildProgression(Object&) {
     Awakenings* awakenings = &boosts.awakenings;
     clock_->onReady.add([awakenings] { awakenings->onGameStart(); });
     Object* boostPanel = &boosts.panel;
-    menu_->addEntry("wakeup_but", "觉醒", Key::X, "觉醒：花金币升级四种永久加成")
+    menu_->addEntry("wakeup_but", gameText("menu.wakeup"), Key::X, gameText("menu.wakeup_tip"))
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
     const LifeTreePanel::Built tree =
@@ -414,7 +420,7 @@ void GameScreen::buildProgression(Object&) {
     tree.tree.rewardMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage);
     tree.tree.messageParent = registry_->messageParent;
     Object* treePanel = &tree.panel;
-    menu_->addEntry("life_but", "生命树", Key::M, "生命树：每8小时收获精力和钻石")
+    menu_->addEntry("life_but", gameText("menu.life"), Key::M, gameText("menu.life_tip"))
         .onClick.add([treePanel] { treePanel->setActive(true); });
 }
 
@@ -439,16 +445,15 @@ void GameScreen::buildMonsters(Object& root, MonsterCards& cards) {
                                   .addComponent<MonsterPicker>(services_.rng);
     control_->object().addComponent<BattleEvents>(*control_, monsters, cards);
     Object* panel = &CardListPanel::build(*panels_, cards);
-    menu_->addEntry("cards_but", "卡牌", Key::K, "卡牌：收集的魔兽卡牌").onClick.add([panel] {
-        panel->setActive(!panel->active());
-    });
+    menu_->addEntry("cards_but", gameText("menu.cards"), Key::K, gameText("menu.cards_tip"))
+        .onClick.add([panel] { panel->setActive(!panel->active()); });
 }
 
 void GameScreen::buildRewards(Object& root) {
     auto toggles = [](Button& button, Object& panel) {
         button.onClick.add([&panel] { panel.setActive(!panel.active()); });
     };
-    toggles(menu_->addEntry("shop_but", "商店", Key::S, "商店：用钻石换精力或金币"),
+    toggles(menu_->addEntry("shop_but", gameText("menu.shop"), Key::S, gameText("menu.shop_tip")),
             ShopPanel::build(*panels_, *record_, services_.purchases).panel);
     if (services_.ads == nullptr) {
         return;
@@ -458,9 +463,11 @@ void GameScreen::buildRewards(Object& root) {
                           {services_.store, services_.rng, services_.deviceClock, *services_.ads,
                            services_.adsSettings},
                           *record_, root.find("daily_callback")->getComponent<DailyTimer>());
-    toggles(menu_->addEntry("video_but", "看视频", Key::V, "看视频：看完领3到10颗钻石"),
-            video.panel);
-    Button& test = menu_->addEntry("test_but", "测试", Key::F12, "开发者测试面板");
+    toggles(
+        menu_->addEntry("video_but", gameText("menu.video"), Key::V, gameText("menu.video_tip")),
+        video.panel);
+    Button& test =
+        menu_->addEntry("test_but", gameText("menu.test"), Key::F12, gameText("menu.test_tip"));
     video.adConfig.testBut = &test.object();
     video.adConfig.init();
     DeveloperActions& developer = DeveloperPanel::build(
