@@ -75,7 +75,7 @@ target_link_libraries(herodice_sdl PUBLIC herodice_engine web::sdl2_ttf web::sdl
 add_executable(herodice
     src/shell/GameApp.cpp src/shell/GameDriverHost.cpp src/shell/TablesAtStart.cpp src/shell/DataDir.cpp
     src/shell/DataReferences.cpp src/shell/NewerSaveNotice.cpp
-    src/shell/FramePacer.cpp src/backends/headless/Driver.cpp
+    src/shell/FramePacer.cpp src/shell/GameLoop.cpp src/backends/headless/Driver.cpp
     src/browser/TimeConnection.cpp src/browser/BrowserGame.cpp src/browser/BrowserReplay.cpp
     src/browser/main.cpp)
 target_link_libraries(herodice PRIVATE herodice_game herodice_sdl herodice_timeservice)

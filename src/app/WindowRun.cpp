@@ -10,22 +10,22 @@
 
 #include "app/RunOptions.h"
 #include "app/ScriptSource.h"
-#include "board/Dice.h"
-#include "engine/widgets/Button.h"
-#include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/store/Store.h"
-#include "engine/clock/SystemDeviceClock.h"
-#include "engine/scene/World.h"
 #include "backends/headless/Driver.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
+#include "board/Dice.h"
+#include "engine/base/Log.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/clock/SystemDeviceClock.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
 #include "save/GameKeys.h"
 #include "shell/DataDir.h"
-#include "shell/FramePacer.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
+#include "shell/GameLoop.h"
 #include "shell/TablesAtStart.h"
 #include "shell/WindowPlacementFile.h"
 #include "tools/SessionRecorder.h"
@@ -149,36 +149,35 @@ int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFr
     game.timeInProcess = true;
     GameApp app(std::move(game));
     app.startWithLoadingScreen();
+    GameLoop loop(app, GameLoop::Pacing{kFrameSeconds, kIdleCeiling, 0, kLongestFrame});
     StartNotes notes;
     std::vector<InputEvent> input;
-    FramePacer pacer(kFrameSeconds);
     int frames = 0;
     const bool capture = options.screenshot.has_value();
     while (true) {
         input.clear();
-        double seconds = kFrameSeconds;
         if (capture) {
             // Screenshots come from fixed steps, so the same frame count shows the same scene.
             if (!window.waitEvents(input, 0)) {
                 break;
             }
         } else {
-            const double idleFor = app.idleTimeout(kIdleCeiling);
-            if (idleFor > kFrameSeconds) {
-                app.idle();
-            }
-            const double due = app.replyReady() ? steadySeconds() : pacer.nextDue();
+            const double idleFor = loop.rest();
+            const double due = loop.due(steadySeconds());
             if (!waitForFrame(window, input, due, std::max(due, steadySeconds() + idleFor))) {
                 break;
             }
-            seconds = std::min(pacer.frameStarted(steadySeconds()), kLongestFrame);
         }
         if (beforeFrame) {
             beforeFrame(app);
         }
         frames += 1;
         const bool finalFrame = capture && frames >= options.screenshotFrames;
-        if (app.frame(seconds, input, &window.renderer(), window.consumeResized() || finalFrame)) {
+        const bool redrawAll = window.consumeResized() || finalFrame;
+        const bool drew = capture
+                              ? loop.fixed(kFrameSeconds, input, &window.renderer(), redrawAll)
+                              : loop.paced(steadySeconds(), input, &window.renderer(), redrawAll);
+        if (drew) {
             if (finalFrame) {
                 const bool saved = window.saveScreenshot(*options.screenshot);
                 if (!saved) {

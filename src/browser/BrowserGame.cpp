@@ -6,17 +6,17 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/widgets/Button.h"
-#include "engine/net/HttpGetter.h"
-#include "engine/base/JsonText.h"
-#include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Screens.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
+#include "backends/browser/BrowserStorage.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
-#include "backends/browser/BrowserStorage.h"
+#include "engine/base/JsonText.h"
+#include "engine/net/HttpGetter.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Screens.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "shell/GameApp.h"
 
 namespace {
@@ -98,8 +98,10 @@ double steadySeconds() {
 }  // namespace
 
 BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app)
-    : window_(std::move(window)), app_(std::move(app)), pacer_(kFrameSeconds) {
-    writesCopied_ = app_->store().fileWrites();
+    : window_(std::move(window)),
+      app_(std::move(app)),
+      loop_(*app_, GameLoop::Pacing{kFrameSeconds, kIdleCeiling, kGatherTasks, kLongestFrame}) {
+    loop_.copySaveWith([] { BrowserStorage::persist(); });
 }
 
 BrowserGame::~BrowserGame() = default;
@@ -111,7 +113,7 @@ void BrowserGame::step() {
     if (app_->http().repliesReady()) {
         // At once after a frame that drew nothing, as the window takes it; else at the
         // frame rate.
-        nextFrameAt_ = app_->replyReady() ? now : std::min(nextFrameAt_, pacer_.nextDue());
+        nextFrameAt_ = std::min(nextFrameAt_, loop_.due(now));
     }
     // The browser's frames come every 1/60 s while the game moves; input may come early,
     // and a timer a little early: it sleeps the rest, or the paused page would stay asleep.
@@ -121,28 +123,22 @@ void BrowserGame::step() {
         }
         return;
     }
-    const double seconds = std::min(pacer_.frameStarted(now), kLongestFrame);
-    if (app_->frame(seconds, input_, &window_->renderer(), window_->consumeResized())) {
+    if (loop_.paced(now, input_, &window_->renderer(), window_->consumeResized())) {
         window_->present();
         // Only a frame that drew can have changed what a listener is told.
         if (const std::optional<std::string> changed = mirror_.changes(app_->screens())) {
             show_to_screen_readers(changed->c_str());
         }
     }
-    persistIfWritten();
-    const double idleFor = app_->idleTimeout(kIdleCeiling, kGatherTasks);
-    if (idleFor > kFrameSeconds) {
-        app_->idle();
-        persistIfWritten();
-    }
+    const double idleFor = loop_.rest();
     if (idleFor > 0) {
         // Even a wait shorter than a frame is slept on a timer: the browser's frames, once
         // asked for, keep its compositor working for a board that draws nothing.
-        nextFrameAt_ = std::max(now + idleFor, pacer_.nextDue());
+        nextFrameAt_ = std::max(now + idleFor, loop_.nextDue());
         sleep_between_steps((nextFrameAt_ - now) * 1000);
         asleep_ = true;
     } else {
-        nextFrameAt_ = pacer_.nextDue();
+        nextFrameAt_ = loop_.nextDue();
         step_every_frame();
         asleep_ = false;
     }
@@ -153,8 +149,7 @@ void BrowserGame::replyArrived() {
 }
 
 void BrowserGame::pageHidden() {
-    app_->shutdown();
-    persistIfWritten();
+    loop_.shutdown();
 }
 
 std::string BrowserGame::describe(std::string_view name) {
@@ -192,12 +187,4 @@ bool BrowserGame::press(std::string_view name) {
     const bool pressed = ScreenReaderMirror::press(app_->screens(), name);
     step_every_frame();
     return pressed;
-}
-
-void BrowserGame::persistIfWritten() {
-    const std::uint64_t writes = app_->store().fileWrites();
-    if (writes != writesCopied_) {
-        writesCopied_ = writes;
-        BrowserStorage::persist();
-    }
 }

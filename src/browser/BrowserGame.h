@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ScreenReaderMirror.h"
 #include "engine/scene/Input.h"
-#include "shell/FramePacer.h"
+#include "game/ScreenReaderMirror.h"
+#include "shell/GameLoop.h"
 
 class GameApp;
 class SdlWindow;
@@ -37,14 +37,11 @@ public:
     bool press(std::string_view name);
 
 private:
-    void persistIfWritten();
-
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GameApp> app_;
-    FramePacer pacer_;
+    GameLoop loop_;
     std::vector<InputEvent> input_;
     double nextFrameAt_ = 0;  // steady seconds
     bool asleep_ = false;     // the page's frames are paused until a timer's step
-    std::uint64_t writesCopied_ = 0;
     ScreenReaderMirror mirror_;
 };

@@ -2,19 +2,19 @@
 
 #include <chrono>
 
-#include "game/GameScreen.h"
-#include "game/LoadingScreen.h"
-#include "hero/FloatingMessages.h"
 #include "engine/audio/Audio.h"
-#include "engine/clock/DeviceClock.h"
 #include "engine/base/Log.h"
+#include "engine/clock/DeviceClock.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/services/SimulatedPurchaseService.h"
 #include "engine/store/Store.h"
-#include "timeservice/TimeService.h"
+#include "game/GameScreen.h"
+#include "game/LoadingScreen.h"
+#include "hero/FloatingMessages.h"
 #include "shell/TimeConnection.h"
 #include "time/Countdown.h"
 #include "time/TimeController.h"
+#include "timeservice/TimeService.h"
 #include "ui/ScreenRegistry.h"
 
 GameApp::GameApp(Options options)
@@ -80,16 +80,6 @@ void GameApp::startWithLoadingScreen() {
 bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                     bool forceDraw) {
     const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);
-    // A game that never idles (a busy screen, a bot) still folds its log before it grows large;
-    // the fold costs a frame a few milliseconds, rarely. A megabyte, not more: a commit
-    // appends its pages to the log's index, where every earlier copy of the same page is
-    // one more probe, and a save rewrites the same few pages. With a 4 MB log the probes
-    // took 12 % of a bot's instructions (1.25 of 10.7 billion over 5,000 presses); with
-    // 1 MB 3 %, for four times the folds (two fdatasync calls each, about 0.5 ms).
-    constexpr std::uint64_t kMostLogBytes = 1 << 20;
-    if (store_->logBytes() > kMostLogBytes) {
-        checkpoint();
-    }
     tellAboutMovedSave();
     tellNoticeOnNextScreen();
     tellAboutSaving();

@@ -7,12 +7,12 @@
 #include <span>
 #include <string>
 
-#include "game/GameServices.h"
+#include "engine/base/Rng.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Input.h"
-#include "engine/base/Rng.h"
 #include "engine/scene/Screens.h"
+#include "game/GameServices.h"
 #include "shell/Settings.h"
 
 class Audio;
@@ -75,11 +75,12 @@ public:
     // The loop is about to sleep: a good moment to fold the store's log into its file,
     // which would cost a frame several milliseconds if it fell inside one.
     void idle();
+    // Folds the store's log into its file now.
+    void checkpoint();
     // Commits and folds the store's log into its file; called when the run ends.
     void shutdown();
 
 private:
-    void checkpoint();
     void tellAboutMovedSave();
     void tellNoticeOnNextScreen();
     void tellAboutSaving();

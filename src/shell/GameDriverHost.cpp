@@ -7,16 +7,16 @@
 #include <map>
 
 #include "board/Dice.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/net/HttpGetter.h"
+#include "engine/scene/World.h"
+#include "engine/services/SimulatedAdsService.h"
+#include "engine/services/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/net/HttpGetter.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/services/SimulatedAdsService.h"
-#include "engine/services/SimulatedPurchaseService.h"
 #include "timeservice/TimeService.h"
-#include "engine/scene/World.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -31,6 +31,7 @@ GameDriverHost::GameDriverHost(GameApp& app, ManualDeviceClock& clock, Renderer&
     : app_(app),
       clock_(clock),
       renderer_(renderer),
+      loop_(app, GameLoop::Pacing{}),
       screenshot_(std::move(screenshot)),
       afterFrame_(std::move(afterFrame)) {}
 
@@ -59,11 +60,10 @@ void GameDriverHost::restart() {
 void GameDriverHost::runFrame(double seconds) {
     clock_.advance(seconds);
     const auto started = std::chrono::steady_clock::now();
-    lastFrameDrew_ = app_.frame(seconds, {}, drawing_ ? &renderer_ : nullptr);
+    // Script frames never wait for input, so every one is as idle as a script gets.
+    lastFrameDrew_ = loop_.fixed(seconds, {}, drawing_ ? &renderer_ : nullptr);
     lastFrameSeconds_ =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    // Script frames never wait for input, so every one is as idle as a script gets.
-    app_.idle();
     // Script frames run far faster than real time: give this frame's requests the moment
     // a real frame would have given them, so a run repeats however busy the machine is.
     app_.http().waitForNewReplies(kReplyWait);

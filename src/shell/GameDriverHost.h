@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "backends/headless/DriverHost.h"
+#include "shell/GameLoop.h"
 
 class GameApp;
 class ManualDeviceClock;
@@ -49,6 +50,7 @@ private:
     GameApp& app_;
     ManualDeviceClock& clock_;
     Renderer& renderer_;
+    GameLoop loop_;
     Screenshot screenshot_;
     FrameCheck frameCheck_;
     std::function<void()> afterFrame_;
