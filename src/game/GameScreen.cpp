@@ -39,6 +39,7 @@
 #include "platform/Audio.h"
 #include "platform/Modal.h"
 #include "platform/Object.h"
+#include "platform/SaveExchange.h"
 #include "platform/SimulatedAdsService.h"
 #include "platform/World.h"
 #include "rewards/AdConfig.h"
@@ -67,6 +68,9 @@ constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
 constexpr Rect kSettingsBox{250, 150, 460, 290};
+// Where the platform offers export and import: their buttons and the line on how the save
+// is kept, between the volume and the new game; the box grows by as much, about its middle.
+constexpr float kExchangeRows = 100;
 constexpr Rect kNewGameQuestionBox{250, 190, 460, 230};
 // The icons' credit is one line across the settings box, a size under the theme's small.
 constexpr float kCreditFont = 13;
@@ -190,8 +194,12 @@ void GameScreen::buildSettings(Object& root) {
     Button& open = UiFactory::makeButton(root, "settings_but", {880, 9, 68, 40}, "设置");
     menu_->bindKey(open, Key::F10);
     menu_->explain(open, "设置：音效、音量和新游戏（快捷键 F10；F11 全屏）");
+    SaveExchange* exchange = services_.saveExchange;
+    const float extra = exchange != nullptr ? kExchangeRows : 0;
+    const Rect settingsBox{kSettingsBox.x, kSettingsBox.y - extra / 2, kSettingsBox.w,
+                           kSettingsBox.h + extra};
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
+        UiFactory::makeModalPanel(*panels_, "settings_panel", settingsBox, "设置");
     Object& panel = modal.panel;
     SettingsPanel& settings =
         panel.addComponent<SettingsPanel>(services_.store, services_.audio, services_.screens);
@@ -205,12 +213,23 @@ void GameScreen::buildSettings(Object& root) {
         UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", Theme::kHeadingFont);
     Button& louder =
         UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", Theme::kHeadingFont);
-    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 206, 180, 44}, "新游戏");
-    Button& close =
-        UiFactory::makeButton(box, "settings_close", {240, 206, 180, 44}, Theme::kCloseCaption);
+    if (exchange != nullptr) {
+        settings.exchange = exchange;
+        UiFactory::makeButton(box, "export_btn", {40, 186, 180, 44}, "导出存档")
+            .onClick.add([&settings] { settings.exportSave(); });
+        UiFactory::makeButton(box, "import_btn", {240, 186, 180, 44}, "导入存档")
+            .onClick.add([&settings] { settings.importSave(); });
+        settings.storage_txt = &UiFactory::makeLabel(
+            box, "storage_txt", {Theme::kMargin, 236, settingsBox.w - 2 * Theme::kMargin, 40}, "",
+            UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
+    }
+    Button& newGame =
+        UiFactory::makeButton(box, "newgame_but", {40, 206 + extra, 180, 44}, "新游戏");
+    Button& close = UiFactory::makeButton(box, "settings_close", {240, 206 + extra, 180, 44},
+                                          Theme::kCloseCaption);
     // The icon set's licence asks for its credit where the game shows it.
     UiFactory::makeLabel(box, "about_txt",
-                         {Theme::kMargin, 258, kSettingsBox.w - 2 * Theme::kMargin, 22},
+                         {Theme::kMargin, 258 + extra, settingsBox.w - 2 * Theme::kMargin, 22},
                          "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
                          UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
 

@@ -12,6 +12,7 @@ class DeviceClock;
 class HttpGetter;
 class PurchaseService;
 class Rng;
+class SaveExchange;
 class Screens;
 class Store;
 
@@ -30,4 +31,6 @@ struct GameServices {
     AdsService* ads = nullptr;
     PurchaseService* purchases = nullptr;
     AdsSettings adsSettings{};
+    // Export and import of the save as a file; null where the platform offers none.
+    SaveExchange* saveExchange = nullptr;
 };

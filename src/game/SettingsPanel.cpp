@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/SaveExchange.h"
 #include "platform/Screens.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
@@ -50,6 +51,24 @@ void SettingsPanel::cancelNewGame() {
     }
 }
 
+void SettingsPanel::exportSave() {
+    if (exchange != nullptr) {
+        exchange->exportSave();
+    }
+}
+
+void SettingsPanel::importSave() {
+    if (exchange != nullptr) {
+        exchange->importSave();
+    }
+}
+
+void SettingsPanel::update() {
+    if (exchange != nullptr && storage_txt != nullptr) {
+        storage_txt->setText(exchange->keepingNote());
+    }
+}
+
 void SettingsPanel::confirmNewGame() {
     // The sound settings belong to the player, not to the save: they outlive a new game,
     // and so does having seen the first-start hint.
@@ -77,4 +96,5 @@ void SettingsPanel::refresh() {
         volume_txt->setText("音量：" +
                             std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f)) + "%");
     }
+    update();
 }

@@ -1,6 +1,7 @@
 #include "platform/SqliteStore.h"
 
 #include "platform/Log.h"
+#include "platform/StoreSchema.h"
 
 #include <sqlite3.h>
 
@@ -19,7 +20,7 @@ constexpr int kStringKind = 1;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "int_value INTEGER, text_value TEXT) WITHOUT ROWID";
-constexpr std::array<std::string_view, 4> kColumns = {"key", "kind", "int_value", "text_value"};
+constexpr const auto& kColumns = storeschema::kColumns;
 
 // Raised while an existing file is examined, when it turns out not to be a store.
 struct NotAStore {
@@ -193,6 +194,26 @@ void SqliteStore::commitAll() {
     changedKeys_.merge(quietKeys_);
     quietKeys_.clear();
     commit();
+}
+
+void SqliteStore::writeCopy(const std::filesystem::path& file) {
+    commitAll();
+    if (commitFailing_) {
+        // A copy without the changes still in memory would look whole and be older.
+        throw StoreError("cannot write a copy of the store: its last changes are not written");
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    // VACUUM INTO reads what is committed, log included, and writes a fresh file without
+    // touching this one; it refuses a file that exists.
+    Statement vacuum = prepare("VACUUM INTO ?1");
+    const std::string name = file.string();
+    sqlite3_bind_text(vacuum.get(), 1, name.c_str(), static_cast<int>(name.size()),
+                      SQLITE_TRANSIENT);
+    if (sqlite3_step(vacuum.get()) != SQLITE_DONE) {
+        throw StoreError("cannot write a copy of the store to " + name + ": " +
+                         sqlite3_errmsg(db_.get()));
+    }
 }
 
 void SqliteStore::commit() {

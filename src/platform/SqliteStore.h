@@ -45,6 +45,7 @@ public:
     bool saveFailing() const override { return commitFailing_; }
     std::uint64_t logBytes() const override { return logPages_ * pageBytes_; }
     std::uint64_t fileWrites() const override { return fileWrites_; }
+    void writeCopy(const std::filesystem::path& file) override;
 
     const std::optional<std::filesystem::path>& movedAside() const override { return movedAside_; }
     const std::filesystem::path& path() const override { return path_; }

@@ -64,6 +64,10 @@ public:
     // the log. A copy kept elsewhere (the browser's IndexedDB) is taken again when it moves.
     // Always 0 for a store in memory.
     virtual std::uint64_t fileWrites() const = 0;
+    // Commits everything, quiet changes too, and writes the whole store as one SQLite file
+    // at `file` (replacing one there), a save of its own that needs no log beside it.
+    // Throws StoreError when the copy cannot be written.
+    virtual void writeCopy(const std::filesystem::path& file) = 0;
 
     virtual const std::optional<std::filesystem::path>& movedAside() const = 0;
     // Empty for a store in memory.

@@ -52,6 +52,7 @@ public:
     bool saveFailing() const override { return inner_->saveFailing(); }
     std::uint64_t logBytes() const override { return inner_->logBytes(); }
     std::uint64_t fileWrites() const override { return inner_->fileWrites(); }
+    void writeCopy(const std::filesystem::path& file) override { inner_->writeCopy(file); }
     const std::optional<std::filesystem::path>& movedAside() const override {
         return inner_->movedAside();
     }

@@ -943,3 +943,36 @@ TEST_F(SqliteStoreTest, FileWritesCountEveryCommitThatWroteAndEveryFold) {
     memory->commit();
     EXPECT_EQ(memory->fileWrites(), 0u);
 }
+
+TEST_F(SqliteStoreTest, ACopyHoldsEveryValueInOneFileAndTheStoreGoesOn) {
+    auto store = Store::open(path_);
+    store->setInt("DAY", 7);
+    store->commit();
+    store->setString("PROESS_TEXT", "勇者到了港口");  // not committed yet
+    store->setIntQuietly("GROWTH", 3);                // waits for a commit of its own
+    const fs::path copy = dir_ / "exported.db";
+    writeBytes(copy, "an older export");
+
+    store->writeCopy(copy);
+
+    EXPECT_FALSE(fs::exists(withSuffix(copy, "-wal"))) << "a copy stands alone";
+    {
+        auto copied = Store::open(copy);
+        EXPECT_FALSE(copied->movedAside());
+        EXPECT_EQ(copied->getInt("DAY"), 7);
+        EXPECT_EQ(copied->getString("PROESS_TEXT"), "勇者到了港口");
+        EXPECT_EQ(copied->getInt("GROWTH"), 3);
+    }
+    store->setInt("DAY", 8);
+    store->commit();
+    EXPECT_FALSE(store->saveFailing());
+    EXPECT_EQ(storedOnDisk(path_, "DAY"), 8);
+}
+
+TEST_F(SqliteStoreTest, NoCopyIsWrittenWhileTheSaveFails) {
+    FailingDisk disk;
+    auto store = Store::open(path_);
+    disk.setFull(true);
+    store->setInt("DAY", 9);
+    EXPECT_THROW(store->writeCopy(dir_ / "exported.db"), StoreError);
+}
