@@ -73,7 +73,8 @@ target_link_libraries(herodice_sdl PUBLIC herodice_game web::sdl2_ttf web::sdl2_
 add_executable(herodice
     src/shell/GameApp.cpp src/shell/GameDriverHost.cpp src/shell/TablesAtStart.cpp src/shell/DataDir.cpp
     src/shell/FramePacer.cpp src/platform/headless/Driver.cpp
-    src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/BrowserReplay.cpp src/web/main.cpp)
+    src/web/TimeConnection.cpp src/web/BrowserGame.cpp src/web/BrowserReplay.cpp
+    src/web/BrowserSaveExchange.cpp src/web/main.cpp)
 target_link_libraries(herodice PRIVATE herodice_sdl)
 # The page's files are at fixed places; the desktop's search beside the binary finds nothing.
 target_compile_definitions(herodice PRIVATE HERODICE_INSTALLED_DATA_DIR="../share/herodice")
@@ -105,7 +106,6 @@ target_link_options(herodice PRIVATE
     -sFETCH=1
     # The clock's answers are never kept: no IndexedDB database for fetch at start.
     -sFETCH_SUPPORT_INDEXEDDB=0
-    -lidbfs.js
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']"
     -sENVIRONMENT=web

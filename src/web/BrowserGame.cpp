@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserStorage.h"
 #include "shell/GameApp.h"
+#include "web/BrowserSaveExchange.h"
 
 namespace {
 
@@ -106,8 +107,13 @@ std::string jsonText(std::string_view text) {
 
 }  // namespace
 
-BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app)
-    : window_(std::move(window)), app_(std::move(app)), pacer_(kFrameSeconds) {
+BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window,
+                         std::unique_ptr<BrowserSaveExchange> exchange,
+                         std::unique_ptr<GameApp> app)
+    : window_(std::move(window)),
+      exchange_(std::move(exchange)),
+      app_(std::move(app)),
+      pacer_(kFrameSeconds) {
     writesCopied_ = app_->store().fileWrites();
 }
 
@@ -134,6 +140,7 @@ void BrowserGame::step() {
     if (app_->frame(seconds, input_, &window_->renderer(), window_->consumeResized())) {
         window_->present();
     }
+    exchange_->tellWhenShown();
     persistIfWritten();
     const double idleFor = app_->idleTimeout(kIdleCeiling, kGatherTasks);
     if (idleFor > kFrameSeconds) {
@@ -159,7 +166,9 @@ void BrowserGame::replyArrived() {
 
 void BrowserGame::pageHidden() {
     app_->shutdown();
-    persistIfWritten();
+    writesCopied_ = app_->store().fileWrites();
+    // Even with nothing new: a copy that failed is tried once more before the page goes.
+    BrowserStorage::persistNow();
 }
 
 std::string BrowserGame::describe(std::string_view name) {

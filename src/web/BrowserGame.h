@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "shell/FramePacer.h"
 
+class BrowserSaveExchange;
 class GameApp;
 class SdlWindow;
 
@@ -19,7 +20,8 @@ class SdlWindow;
 // it, and when the page is hidden or left.
 class BrowserGame {
 public:
-    BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app);
+    BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<BrowserSaveExchange> exchange,
+                std::unique_ptr<GameApp> app);
     ~BrowserGame();
 
     void step();
@@ -31,11 +33,14 @@ public:
     // pressable), where it is in the canvas's pixels, and the text it shows;
     // {"found":false} when there is none.
     std::string describe(std::string_view name);
+    BrowserSaveExchange& exchange() { return *exchange_; }
 
 private:
     void persistIfWritten();
 
     std::unique_ptr<SdlWindow> window_;
+    // Before the game, which links to it and goes first.
+    std::unique_ptr<BrowserSaveExchange> exchange_;
     std::unique_ptr<GameApp> app_;
     FramePacer pacer_;
     std::vector<InputEvent> input_;
