@@ -20,18 +20,29 @@ const kNotices = {
   'copy-restored': '存档又能保存了，进度已经保存好。',
 };
 let noticeTimer = 0;
+// The board stands above the notice, never under it: its bottom row stays in sight. The game
+// hears of its new size as of any other.
+function fitCanvasToNotice() {
+  canvas.style.height = notice.hidden ? '' : `calc(100dvh - ${notice.offsetHeight}px)`;
+  window.dispatchEvent(new Event('resize'));
+}
 function showNotice(name) {
   clearTimeout(noticeTimer);
   notice.textContent = kNotices[name] || name;
   notice.dataset.notice = name;
   notice.hidden = false;
+  fitCanvasToNotice();
   if (name === 'copy-restored') {
     noticeTimer = setTimeout(() => {
       notice.hidden = true;
       delete notice.dataset.notice;
+      fitCanvasToNotice();
     }, 5000);
   }
 }
+window.addEventListener('resize', (event) => {
+  if (event.isTrusted && !notice.hidden) fitCanvasToNotice();
+});
 
 // Lasting storage: a browser may clear a site's data to make room unless asked not to. The
 // game's settings say what the browser answered (0 asking, 1 granted, 2 denied, 3 no way to
