@@ -126,6 +126,7 @@ mergeInto(LibraryManager.library, {
     rowOf: function(path, stat) {
       if (FS.isDir(stat.mode)) return { timestamp: stat.mtime, mode: stat.mode };
       const node = FS.lookupPath(path).node;
+      // The bytes in use, not the file's whole growth buffer.
       return { timestamp: stat.mtime, mode: stat.mode, contents: MEMFS.getFileDataAsTypedArray(node).slice() };
     },
 

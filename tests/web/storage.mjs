@@ -187,9 +187,12 @@ async function twoTabsShareNothing() {
   const note = await settingsNote(waiting);
   check(note.includes('HTTPS'), `settings say an insecure page cannot ask for lasting storage (${note})`);
   await closeSettings(waiting);
+  await settled(waiting);
+  await waiting.reload();
+  check(await outcome(waiting, 20000) === 'started', 'a reloaded tab takes its own lease back at once');
+  await waitShown(waiting, 'dice_btn');
 
   // A tab whose lease another took over (asleep past its end) writes nothing more.
-  await settled(waiting);
   const before = keptInt(await keptSave(waiting, 'before-takeover'), 'PLAYTIMES');
   await waiting.evaluate(() => new Promise((resolve) => {
     const request = indexedDB.open('herodice-save-lease', 1);
