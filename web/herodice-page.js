@@ -1,5 +1,6 @@
-// The page around the game: one tab holds the save, the game's files load, and the save is
-// written out when the page is hidden or left.
+// The page around the game: one tab holds the save (web/save-lease.js), the game's files
+// load, the save is written out when the page is hidden or left, the browser is asked to keep
+// it, and the player is told when it is not being kept.
 'use strict';
 
 const status = document.getElementById('status');
@@ -9,6 +10,80 @@ const canvas = document.getElementById('canvas');
 function showStatus(text) {
   status.textContent = text;
   status.hidden = false;
+}
+
+// What the game tells about its storage, by the names it gives them.
+const kNotices = {
+  'not-kept': '这个浏览器不让本页保存数据（无痕模式，或禁止了网站数据？），进度无法保留：关闭页面后就会丢失。',
+  'storage-full': '浏览器的存储空间已满，进度现在没有保存下来！请清理浏览器的空间（删掉别的网站数据），或在 设置 里 导出存档。游戏会一直重试。',
+  'copy-failed': '浏览器拒绝写入存档，进度现在没有保存下来！请在 设置 里 导出存档。游戏会一直重试。',
+  'copy-restored': '存档又能保存了，进度已经保存好。',
+};
+let noticeTimer = 0;
+// The board stands above the notice, never under it: its bottom row stays in sight. The game
+// hears of its new size as of any other.
+function fitCanvasToNotice() {
+  canvas.style.height = notice.hidden ? '' : `calc(100dvh - ${notice.offsetHeight}px)`;
+  window.dispatchEvent(new Event('resize'));
+}
+function showNotice(name) {
+  clearTimeout(noticeTimer);
+  notice.textContent = kNotices[name] || name;
+  notice.dataset.notice = name;
+  notice.hidden = false;
+  fitCanvasToNotice();
+  if (name === 'copy-restored') {
+    noticeTimer = setTimeout(() => {
+      notice.hidden = true;
+      delete notice.dataset.notice;
+      fitCanvasToNotice();
+    }, 5000);
+  }
+}
+window.addEventListener('resize', (event) => {
+  if (event.isTrusted && !notice.hidden) fitCanvasToNotice();
+});
+
+// Lasting storage: a browser may clear a site's data to make room unless asked not to. The
+// game's settings say what the browser answered (0 asking, 1 granted, 2 denied, 3 no way to
+// ask, as on a page not served securely).
+let persistState = 0;
+function askToKeepTheSave() {
+  if (!navigator.storage || !navigator.storage.persist) {
+    persistState = 3;
+    return;
+  }
+  navigator.storage.persisted()
+    .then((persisted) => persisted || navigator.storage.persist())
+    .then((granted) => { persistState = granted ? 1 : 2; }, () => { persistState = 2; });
+}
+
+// Export hands the save to the browser as a download.
+function downloadFile(name, bytes) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/vnd.sqlite3' }));
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// Import: the file picked is written where the game reads it, outside the save's folder.
+function pickFile() {
+  const input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.db,.sqlite,.sqlite3,application/vnd.sqlite3,application/x-sqlite3';
+  input.onchange = () => {
+    const file = input.files && input.files[0];
+    if (!file) return;
+    file.arrayBuffer().then((buffer) => {
+      const path = '/tmp/herodice-import.db';
+      FS.writeFile(path, new Uint8Array(buffer));
+      Module.ccall('herodice_import_picked', null, ['string', 'string'], [path, file.name]);
+    }, (error) => console.warn('herodice: the picked file could not be read', error));
+  };
+  input.click();
 }
 
 // Tests ask in the address for a seed (?seed=N), or for a page that only replays scripts
@@ -78,8 +153,11 @@ var Module = {
   printErr: (text) => console.warn(text),
   setStatus: (text) => { if (text) showStatus('正在载入…'); },
   herodiceProblem: (text) => showStatus(text),
-  herodiceNotice: (text) => { notice.textContent = text; notice.hidden = false; },
+  herodiceNotice: showNotice,
   herodiceMirror: mirrorGame,
+  herodicePersistState: () => persistState,
+  herodiceDownload: downloadFile,
+  herodicePickFile: pickFile,
   herodiceStarted: () => {
     status.hidden = true;
     document.body.dataset.started = 'yes';
@@ -117,50 +195,28 @@ document.addEventListener('visibilitychange', () => {
 });
 
 const kAnotherTab = '勇者骰子已经在另一个标签页里开着。\n关闭那个标签页后，这里会自动开始。';
+const kTakenOver = '勇者骰子在另一个标签页里接着玩了，这里不再保存。\n正在等那个标签页关闭…';
 
-// One tab plays one save: the Web Lock is held for as long as this page lives. A second tab
-// waits for it and starts when the first one closes.
 function holdTheSave() {
-  if (navigator.locks) {
-    navigator.locks.request('herodice-save', { ifAvailable: true }, (lock) => {
-      if (lock) {
-        startGame();
-        return new Promise(() => {});
-      }
-      showStatus(kAnotherTab);
-      document.body.dataset.waiting = 'another-tab';
-      navigator.locks.request('herodice-save', () => {
-        delete document.body.dataset.waiting;
-        startGame();
-        return new Promise(() => {});
-      });
-      return undefined;
-    });
-    return;
-  }
-  // Without Web Locks (a page not served securely): ask the other tabs, and play if none
-  // answers.
-  if (typeof BroadcastChannel === 'undefined') {
+  herodiceHold.take(() => {
+    delete document.body.dataset.waiting;
+    askToKeepTheSave();
     startGame();
-    return;
-  }
-  const channel = new BroadcastChannel('herodice-save');
-  let answered = false;
-  channel.onmessage = (event) => {
-    if (event.data === 'playing') answered = true;
-  };
-  channel.postMessage('anyone-playing');
-  setTimeout(() => {
-    if (answered) {
-      showStatus(kAnotherTab.split('\n')[0] + '\n请关闭那个标签页后刷新这里。');
-      return;
-    }
-    channel.onmessage = (event) => {
-      if (event.data === 'anyone-playing') channel.postMessage('playing');
-    };
-    startGame();
-  }, 300);
+  }, () => {
+    showStatus(kAnotherTab);
+    document.body.dataset.waiting = 'another-tab';
+  }, () => {
+    // Another tab took the save over while this one slept: this one waits behind it again.
+    showStatus(kTakenOver);
+    document.body.dataset.waiting = 'taken-over';
+    location.reload();
+  });
 }
+
+// A page brought back from the back-forward cache gave its hold up as it went.
+window.addEventListener('pageshow', (event) => {
+  if (event.persisted) location.reload();
+});
 
 holdTheSave();
 

@@ -18,6 +18,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "shell/GameApp.h"
+#include "browser/BrowserSaveExchange.h"
 
 namespace {
 
@@ -97,11 +98,16 @@ double steadySeconds() {
 
 }  // namespace
 
-BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app)
+BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window,
+                         std::unique_ptr<BrowserSaveExchange> exchange,
+                         std::unique_ptr<GameApp> app)
     : window_(std::move(window)),
+      exchange_(std::move(exchange)),
       app_(std::move(app)),
       loop_(*app_, GameLoop::Pacing{kFrameSeconds, kIdleCeiling, kGatherTasks, kLongestFrame}) {
-    loop_.copySaveWith([] { BrowserStorage::persist(); });
+    // A page going away tries its copy at once, even while copies fail.
+    loop_.copySaveWith(
+        [this] { leaving_ ? BrowserStorage::persistNow() : BrowserStorage::persist(); });
 }
 
 BrowserGame::~BrowserGame() = default;
@@ -130,6 +136,7 @@ void BrowserGame::step() {
             show_to_screen_readers(changed->c_str());
         }
     }
+    exchange_->tellWhenShown();
     const double idleFor = loop_.rest();
     if (idleFor > 0) {
         // Even a wait shorter than a frame is slept on a timer: the browser's frames, once
@@ -149,7 +156,9 @@ void BrowserGame::replyArrived() {
 }
 
 void BrowserGame::pageHidden() {
+    leaving_ = true;
     loop_.shutdown();
+    leaving_ = false;
 }
 
 std::string BrowserGame::describe(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "game/ScreenReaderMirror.h"
 #include "shell/GameLoop.h"
 
+class BrowserSaveExchange;
 class GameApp;
 class SdlWindow;
 
@@ -20,7 +21,8 @@ class SdlWindow;
 // it, and when the page is hidden or left.
 class BrowserGame {
 public:
-    BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<GameApp> app);
+    BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<BrowserSaveExchange> exchange,
+                std::unique_ptr<GameApp> app);
     ~BrowserGame();
 
     void step();
@@ -35,11 +37,15 @@ public:
     // A press from the page's off-screen copy for screen readers: as a tap on the named
     // button, if one could tap it now.
     bool press(std::string_view name);
+    BrowserSaveExchange& exchange() { return *exchange_; }
 
 private:
     std::unique_ptr<SdlWindow> window_;
+    // Before the game, which links to it and goes first.
+    std::unique_ptr<BrowserSaveExchange> exchange_;
     std::unique_ptr<GameApp> app_;
     GameLoop loop_;
+    bool leaving_ = false;  // the page is being hidden or left
     std::vector<InputEvent> input_;
     double nextFrameAt_ = 0;  // steady seconds
     bool asleep_ = false;     // the page's frames are paused until a timer's step

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/store/ImportedSave.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "engine/clock/SystemDeviceClock.h"
@@ -22,6 +23,7 @@
 #include "shell/TablesAtStart.h"
 #include "browser/BrowserGame.h"
 #include "browser/BrowserReplay.h"
+#include "browser/BrowserSaveExchange.h"
 
 namespace {
 
@@ -97,8 +99,15 @@ void start(bool kept) {
 
     GameApp::Options game;
     game.settings = settings;
+    const std::filesystem::path save = std::filesystem::path(kSaveDir) / "save.db";
+    bool imported = false;
     try {
-        game.store = Store::open(std::filesystem::path(kSaveDir) / "save.db", GameKeys::used);
+        imported = kept && ImportedSave::takeStaged(save);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::write(std::string("import: the staged save could not be taken: ") + error.what());
+    }
+    try {
+        game.store = Store::open(save, GameKeys::used);
     } catch (const NewerSaveError& error) {
         Log::write(std::string("store: ") + error.what());
         showProblem(NewerSaveNotice::text(error.key()));
@@ -115,12 +124,16 @@ void start(bool kept) {
     game.screenSize = [windowRef] { return windowRef->pixelSize(); };
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
+    auto exchange = std::make_unique<BrowserSaveExchange>(app->store(), app->deviceClock(), save);
+    if (imported) {
+        exchange->importTaken();
+    }
+    app->services().saveExchange = exchange.get();
     app->startWithLoadingScreen();
-    theGame() = std::make_unique<BrowserGame>(std::move(window), std::move(app));
+    theGame() =
+        std::make_unique<BrowserGame>(std::move(window), std::move(exchange), std::move(app));
     if (!kept) {
-        EM_ASM({
-            Module.herodiceNotice("这个浏览器不保留网站数据（无痕模式？），关闭页面后进度会丢失。");
-        });
+        EM_ASM({ Module.herodiceNotice('not-kept'); });
     }
     EM_ASM({ Module.herodiceStarted(); });
     // The browser's own frame rate, never a loop of ours: the tab must stay responsive.
@@ -142,6 +155,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void herodice_page_hidden() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int herodice_saving() {
     return BrowserStorage::persisting() ? 1 : 0;
+}
+
+// The page wrote the file the player picked for import at `file`.
+extern "C" EMSCRIPTEN_KEEPALIVE void herodice_import_picked(const char* file, const char* name) {
+    if (theGame()) {
+        theGame()->exchange().filePicked(file, name);
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void herodice_restart_refused() {
+    if (theGame()) {
+        theGame()->exchange().restartRefused();
+    }
 }
 
 // For the page's tests: where the named object of the shown game is, and what it says.

@@ -43,6 +43,12 @@
 #include "monsters/MonsterCards.h"
 #include "monsters/MonsterPicker.h"
 #include "monsters/SummonPanel.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/services/SaveExchange.h"
+#include "engine/services/SimulatedAdsService.h"
+#include "engine/scene/World.h"
 #include "rewards/AdConfig.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
@@ -196,6 +202,7 @@ void GameScreen::buildSettings(Object& root) {
         UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"), "设置");
     menu_->bindKey(open, Key::F10);
     menu_->explain(open, gameText("menu.settings_tip"));
+    SaveExchange* exchange = services_.saveExchange;
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
     Object& panel = modal.panel;
@@ -213,11 +220,20 @@ void GameScreen::buildSettings(Object& root) {
         UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", Theme::kHeadingFont);
     Button& exportSave = UiFactory::makeButton(box, "export_but", {40, 186, 180, 44}, "导出存档");
     Button& importSave = UiFactory::makeButton(box, "import_but", {240, 186, 180, 44}, "导入存档");
-    const std::filesystem::path transferFile = settings.transferFile();
-    settings.transfer_txt = &UiFactory::makeLabel(
-        box, "transfer_txt", {Theme::kMargin, 236, kSettingsBox.w - 2 * Theme::kMargin, 64},
-        transferFile.empty() ? "存档只在内存里" : "存档文件：" + transferFile.string(),
-        UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+    const Rect fileLine{Theme::kMargin, 236, kSettingsBox.w - 2 * Theme::kMargin, 64};
+    if (exchange != nullptr) {
+        // The platform moves the file; the line says how it keeps the save.
+        settings.exchange = exchange;
+        settings.storage_txt = &UiFactory::makeLabel(
+            box, "storage_txt", fileLine, "",
+            UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+    } else {
+        const std::filesystem::path transferFile = settings.transferFile();
+        settings.transfer_txt = &UiFactory::makeLabel(
+            box, "transfer_txt", fileLine,
+            transferFile.empty() ? "存档只在内存里" : "存档文件：" + transferFile.string(),
+            UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+    }
     Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 316, 180, 44}, "新游戏");
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 316, 180, 44}, Theme::kCloseCaption);

@@ -12,6 +12,7 @@ class DeviceClock;
 class HttpGetter;
 class PurchaseService;
 class Rng;
+class SaveExchange;
 class Screens;
 class Store;
 
@@ -32,4 +33,6 @@ struct GameServices {
     AdsSettings adsSettings{};
     // Shows a message once the next game screen is up (an import builds the screen again).
     std::function<void(std::string)> tellOnNextScreen{};
+    // Export and import of the save as a file; null where the platform offers none.
+    SaveExchange* saveExchange = nullptr;
 };

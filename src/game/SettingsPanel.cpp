@@ -6,14 +6,15 @@
 #include "hero/HeroRecord.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/store/SaveTransfer.h"
+#include "engine/services/SaveExchange.h"
 #include "engine/scene/Screens.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
-#include "save/GameKeys.h"
 #include "ui/FirstStartHint.h"
+#include "engine/base/Log.h"
+#include "engine/store/SaveTransfer.h"
+#include "save/GameKeys.h"
 
 namespace {
 constexpr int kDefaultVolume = 80;
@@ -59,6 +60,11 @@ std::filesystem::path SettingsPanel::transferFile() const {
 }
 
 void SettingsPanel::exportSave() {
+    // Where the platform keeps the save out of the player's reach, it moves the file.
+    if (exchange != nullptr) {
+        exchange->exportSave();
+        return;
+    }
     const std::filesystem::path file = transferFile();
     if (file.empty()) {
         tell(kOnlyInMemory);
@@ -74,6 +80,10 @@ void SettingsPanel::exportSave() {
 }
 
 void SettingsPanel::importSave() {
+    if (exchange != nullptr) {
+        exchange->importSave();
+        return;
+    }
     const std::filesystem::path file = transferFile();
     if (file.empty()) {
         tell(kOnlyInMemory);
@@ -134,6 +144,12 @@ void SettingsPanel::cancelNewGame() {
     }
 }
 
+void SettingsPanel::update() {
+    if (exchange != nullptr && storage_txt != nullptr) {
+        storage_txt->setText(exchange->keepingNote());
+    }
+}
+
 void SettingsPanel::confirmNewGame() {
     // The sound settings belong to the player, not to the save: they outlive a new game,
     // and so does having seen the first-start hint.
@@ -161,4 +177,5 @@ void SettingsPanel::refresh() {
         volume_txt->setText("音量：" +
                             std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f)) + "%");
     }
+    update();
 }

@@ -11,6 +11,7 @@ class Audio;
 class Button;
 class Label;
 class Object;
+class SaveExchange;
 class Screens;
 class Store;
 
@@ -34,6 +35,9 @@ public:
     // The exported save beside the save itself; empty for a save in memory.
     static constexpr std::string_view kTransferFileName = "herodice-export.db";
     std::filesystem::path transferFile() const;
+    // Where the platform offers export and import, and the line on how it keeps the save.
+    SaveExchange* exchange = nullptr;
+    Label* storage_txt = nullptr;
 
     void toggleSound();
     void changeVolume(int deltaPercent);
@@ -47,6 +51,11 @@ public:
 
     // Applies the stored sound settings; the screen calls it when it starts.
     void applyStored();
+
+protected:
+    // The platform's answers (a browser granting lasting storage, a copy failing) come while
+    // the panel is open.
+    void update() override;
 
 private:
     void refresh();

@@ -12,6 +12,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { chromiumArgs, chromiumPath, find, kRecord, record, settled, tap, text, waitShown } from './page.mjs';
 
 const [url, outDir, herodice, ...scripts] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
@@ -22,21 +23,7 @@ function check(ok, what) {
   if (!ok) failures += 1;
 }
 
-function chromiumPath() {
-  if (process.env.HERODICE_CHROMIUM) return process.env.HERODICE_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH; set HERODICE_CHROMIUM');
-}
-
-const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
+const args = chromiumArgs();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'herodice-web-'));
 const browser = await puppeteer.launch({ executablePath: chromiumPath(), args, userDataDir: profile });
 
@@ -50,44 +37,6 @@ async function openGame(page, address) {
   });
   await page.goto(address);
   await page.waitForSelector('body[data-started]', { timeout: 60000 });
-}
-
-async function find(page, name) {
-  return page.evaluate((n) => JSON.parse(Module.ccall('herodice_find', 'string', ['string'], [n])), name);
-}
-
-async function waitShown(page, name, timeout = 20000) {
-  const until = Date.now() + timeout;
-  while (Date.now() < until) {
-    const found = await find(page, name);
-    if (found.found && found.shown) return found;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error(`${name} never showed`);
-}
-
-// A tap in the middle of the named object, in the page's coordinates.
-async function tap(page, name) {
-  const found = await waitShown(page, name);
-  const box = await page.$eval('#canvas', (canvas) => {
-    const rect = canvas.getBoundingClientRect();
-    return { left: rect.left, top: rect.top, scaleX: rect.width / canvas.width, scaleY: rect.height / canvas.height };
-  });
-  const x = box.left + (found.x + found.w / 2) * box.scaleX;
-  const y = box.top + (found.y + found.h / 2) * box.scaleY;
-  await page.touchscreen.tap(x, y);
-  await new Promise((resolve) => setTimeout(resolve, 300));
-}
-
-async function text(page, name) {
-  return (await waitShown(page, name)).text;
-}
-
-const kRecord = ['playtimes_txt', 'money_txt', 'level_txt', 'gametime_txt', 'normalAssets_txt'];
-async function record(page) {
-  const values = {};
-  for (const name of kRecord) values[name] = await text(page, name);
-  return values;
 }
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -121,10 +70,6 @@ async function readerPress(page, name) {
     }
   }
   throw new Error(`the reader never offered ${name}`);
-}
-
-async function settled(page) {
-  await page.waitForFunction(() => Module._herodice_saving() === 0, { timeout: 10000 });
 }
 
 try {

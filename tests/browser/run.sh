@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The browser test: serves the browser build with `herodice serve` on a free port of its
-# own and plays it in headless Chromium (play.mjs). puppeteer-core is installed into WORK
-# once per lock file; it drives the machine's Chromium and downloads no browser.
+# The browser tests: serves the browser build with `herodice serve` on a free port of its
+# own and plays it in headless Chromium: play.mjs, or storage.mjs when the fourth argument
+# is "storage" (the hold on the save, storage full or blocked, export and import).
+# puppeteer-core is installed into WORK once per lock file; it drives the machine's Chromium
+# and downloads no browser.
 #
-# tests/browser/run.sh HERODICE WEB_DIR WORK
+# tests/browser/run.sh HERODICE WEB_DIR WORK [play|storage]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 herodice=$1
 web=$2
 work=$3
+suite=${4:-play}
 if [ ! -f "$web/index.html" ]; then
     echo "web test: no browser build in $web; build it with scripts/web" >&2
     exit 1
@@ -30,7 +33,7 @@ if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work
     fi
 fi
 # Beside its packages, so that node finds them.
-cp "$here/play.mjs" "$work/"
+cp "$here"/*.mjs "$work/"
 
 "$herodice" serve --port 0 --web "$web" >"$work/serve.log" 2>&1 &
 server=$!
@@ -45,6 +48,11 @@ if [ -z "$url" ]; then
     echo "web test: herodice serve did not start:" >&2
     cat "$work/serve.log" >&2
     exit 1
+fi
+
+if [ "$suite" = storage ]; then
+    node "$work/storage.mjs" "$url" "$work/screenshots"
+    exit
 fi
 
 # Scripts that set their own clock, so the stores they leave do not depend on the hour.

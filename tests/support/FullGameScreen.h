@@ -15,12 +15,14 @@
 #include "support/Harness.h"
 
 // The whole game screen, built by its own code on a running headless world. With the
-// simulated ads and shop services it also has the video, shop and developer panels.
+// simulated ads and shop services it also has the video, shop and developer panels; with a
+// save exchange, the settings' export and import.
 class FullGameScreen {
 public:
     explicit FullGameScreen(std::unique_ptr<Store> store = Store::inMemory(),
-                            bool withServices = false)
+                            bool withServices = false, SaveExchange* exchange = nullptr)
         : harness(std::move(store)) {
+        services_.saveExchange = exchange;
         if (withServices) {
             ads_ = std::make_unique<SimulatedAdsService>(harness.screens(),
                                                          SimulatedAdsService::Options{}, 1);

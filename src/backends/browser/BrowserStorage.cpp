@@ -2,10 +2,19 @@
 
 #include <emscripten.h>
 
-#include <memory>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include <memory>
+
+extern "C" {
+// web/herodice-library.js
+void herodice_save_folder_load(const char* folder);
+void herodice_save_folder_copy(int urgent);
+void herodice_save_folder_copy_then_reload();
+int herodice_save_folder_busy();
+int herodice_save_folder_failing();
+}
 
 namespace {
 
@@ -18,52 +27,6 @@ bool& mounted() {
     static bool kept = false;
     return kept;
 }
-
-// clang-format off
-EM_JS(void, mount_and_load, (const char* folder), {
-    const path = UTF8ToString(folder);
-    FS.mkdirTree(path);
-    const done = function(kept) { Module.ccall('herodice_storage_ready', null, ['number'], [kept ? 1 : 0]); };
-    if (typeof indexedDB === 'undefined') {
-        done(false);
-        return;
-    }
-    try {
-        FS.mount(IDBFS, {}, path);
-    } catch (error) {
-        done(false);
-        return;
-    }
-    FS.syncfs(true, function(error) { done(!error); });
-});
-
-EM_JS(void, copy_to_indexeddb, (), {
-    const storage = Module.herodiceStorage || (Module.herodiceStorage = { running: false, again: false });
-    if (storage.running) {
-        storage.again = true;
-        return;
-    }
-    const run = function() {
-        storage.running = true;
-        storage.again = false;
-        FS.syncfs(false, function(error) {
-            if (error) {
-                console.error('herodice: the save could not be copied to IndexedDB', error);
-            }
-            storage.running = false;
-            if (storage.again) {
-                run();
-            }
-        });
-    };
-    run();
-});
-
-EM_JS(int, copy_pending, (), {
-    const storage = Module.herodiceStorage;
-    return storage && (storage.running || storage.again) ? 1 : 0;
-});
-// clang-format on
 
 }  // namespace
 
@@ -81,15 +44,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE void herodice_storage_ready(int kept) {
 
 void BrowserStorage::mount(const std::string& folder, std::function<void(bool kept)> ready) {
     readyHook() = std::move(ready);
-    mount_and_load(folder.c_str());
+    herodice_save_folder_load(folder.c_str());
 }
 
 void BrowserStorage::persist() {
     if (mounted()) {
-        copy_to_indexeddb();
+        herodice_save_folder_copy(0);
     }
 }
 
+void BrowserStorage::persistNow() {
+    if (mounted()) {
+        herodice_save_folder_copy(1);
+    }
+}
+
+void BrowserStorage::persistThenReload() {
+    herodice_save_folder_copy_then_reload();
+}
+
 bool BrowserStorage::persisting() {
-    return copy_pending() != 0;
+    return herodice_save_folder_busy() != 0;
+}
+
+bool BrowserStorage::failing() {
+    return herodice_save_folder_failing() != 0;
+}
+
+bool BrowserStorage::kept() {
+    return mounted();
 }

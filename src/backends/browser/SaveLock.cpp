@@ -1,6 +1,6 @@
-// The browser's SaveLock: one tab holds the save through the page's Web Lock, taken before
-// the game starts (web/index.html), and the file system is the tab's own, so there is no
-// lock file to make and nothing another process could open.
+// The browser's SaveLock: one tab holds the save through the page's Web Lock or its lease in
+// IndexedDB, taken before the game starts (web/save-lease.js), and the file system is the
+// tab's own, so there is no lock file to make and nothing another process could open.
 #include "engine/store/SaveLock.h"
 
 #include <system_error>

@@ -1103,3 +1103,36 @@ TEST_F(SqliteStoreTest, FileWritesCountEveryCommitThatWroteAndEveryFold) {
     memory->commit();
     EXPECT_EQ(memory->fileWrites(), 0u);
 }
+
+TEST_F(SqliteStoreTest, ACopyHoldsEveryValueInOneFileAndTheStoreGoesOn) {
+    auto store = Store::open(path_);
+    store->setInt("DAY", 7);
+    store->commit();
+    store->setString("PROESS_TEXT", "勇者到了港口");  // not committed yet
+    store->setIntQuietly("GROWTH", 3);                // waits for a commit of its own
+    const fs::path copy = dir_ / "exported.db";
+    writeBytes(copy, "an older export");
+
+    store->exportTo(copy);
+
+    EXPECT_FALSE(fs::exists(withSuffix(copy, "-wal"))) << "a copy stands alone";
+    {
+        auto copied = Store::open(copy);
+        EXPECT_FALSE(copied->movedAside());
+        EXPECT_EQ(copied->getInt("DAY"), 7);
+        EXPECT_EQ(copied->getString("PROESS_TEXT"), "勇者到了港口");
+        EXPECT_EQ(copied->getInt("GROWTH"), 3);
+    }
+    store->setInt("DAY", 8);
+    store->commit();
+    EXPECT_FALSE(store->saveFailing());
+    EXPECT_EQ(storedOnDisk(path_, "DAY"), 8);
+}
+
+TEST_F(SqliteStoreTest, NoCopyIsWrittenWhileTheSaveFails) {
+    FailingDisk disk;
+    auto store = Store::open(path_);
+    disk.setFull(true);
+    store->setInt("DAY", 9);
+    EXPECT_THROW(store->exportTo(dir_ / "exported.db"), StoreError);
+}
