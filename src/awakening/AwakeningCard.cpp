@@ -11,7 +11,6 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/ParseReal.h"
 #include "platform/Store.h"
 #include "platform/StoredRange.h"
 #include "save/StoreKeys.h"
@@ -48,7 +47,7 @@ std::string AwakeningCard::startTimeKey() const {
 
 int AwakeningCard::level() const {
     assert(content != nullptr && "wire the card's content label first");
-    return LabelValue::readInt(content->text(), kLevel, 1);
+    return LabelValue::readInt(*content, kLevel, 1);
 }
 
 void AwakeningCard::setLevel(std::int32_t value) {
@@ -62,18 +61,15 @@ void AwakeningCard::setLevel(std::int32_t value) {
 }
 
 std::int32_t AwakeningCard::money() const {
-    return LabelValue::readInt(content->text(), kCost, 1);
+    return LabelValue::readInt(*content, kCost, 1);
 }
 
 std::int32_t AwakeningCard::time() const {
-    return LabelValue::readInt(content->text(), kHours, 1);
+    return LabelValue::readInt(*content, kHours, 1);
 }
 
 float AwakeningCard::effect() const {
-    const std::string number = LabelValue::read(*content, kEffect, 1);
-    float value = 0;
-    parseReal(number, value);
-    return value;
+    return LabelValue::readReal(*content, kEffect, 1);
 }
 
 float AwakeningCard::levelEffect() const {

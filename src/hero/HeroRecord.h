@@ -7,11 +7,13 @@
 
 #include "hero/LabelValue.h"
 #include "platform/Component.h"
+#include "platform/WakeSignal.h"
 #include "save/StoreKeys.h"
 
 class Button;
 class AwakeningBoost;
 class Label;
+class NetworkClock;
 class Object;
 class Store;
 
@@ -40,6 +42,8 @@ public:
     Button* skillsButton = nullptr;
     Button* artifactsButton = nullptr;
     Object* deathPanel = nullptr;
+    // Raised when the energy shown changes, for what shows the wait for the next point.
+    WakeSignal energyChanged;
 
     static inline const std::string red_1 = "<color=#fac8cf>";
     static inline const std::string red_2 = "<color=#f98c9b>";
@@ -118,11 +122,13 @@ public:
 protected:
     void start() override;
     // Energy regeneration: one point per full 180 s of network-clock time since the mark.
+    // Only the clock's new time can bring one, so the record sleeps until the clock moves.
     void update() override;
 
 private:
     std::int32_t firstNumber(const Label* label) const;
     void setFirstNumber(Label* label, std::int32_t value, std::string_view key);
+    void regenerateEnergy(const NetworkClock& clock);
     static std::string slotName(const Label* label);
     void refreshAttackAndDefence();
     std::int32_t nextYear() const;

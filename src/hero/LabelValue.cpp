@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <limits>
+#include <vector>
 
 #include "platform/Label.h"
+#include "platform/ParseReal.h"
 #include "platform/Regex.h"
 
 std::string LabelValue::read(const Label& label, std::string_view pattern, int groupIndex) {
@@ -17,7 +19,18 @@ void LabelValue::write(Label& label, std::string_view pattern, int startPosition
 
 void LabelValue::writeText(Label& label, std::string_view pattern, int startPosition,
                            std::string_view text) {
+    std::vector<Label::KeptNumber> kept = label.keptNumbers();
     label.setText(Regex::replaceFirst(label.text(), pattern, startPosition, text));
+    if (!label.keptNumbers().empty()) {
+        return;  // the text did not change: what was kept still holds
+    }
+    for (const Label::KeptNumber& number : kept) {
+        if (number.fraction) {
+            readReal(label, number.pattern, number.group);
+        } else {
+            readInt(label, number.pattern, number.group);
+        }
+    }
 }
 
 std::int32_t LabelValue::readInt(std::string_view text, std::string_view pattern, int groupIndex) {
@@ -32,4 +45,27 @@ std::int32_t LabelValue::readInt(std::string_view text, std::string_view pattern
                                        : std::numeric_limits<std::int32_t>::max();
     }
     return error == std::errc{} ? value : 0;
+}
+
+std::int32_t LabelValue::readInt(const Label& label, std::string_view pattern, int groupIndex) {
+    if (const auto kept = label.keptNumber(pattern, groupIndex)) {
+        return static_cast<std::int32_t>(*kept);
+    }
+    const std::int32_t value = readInt(label.text(), pattern, groupIndex);
+    label.keepNumber(pattern, groupIndex, value);
+    return value;
+}
+
+float LabelValue::readReal(const Label& label, std::string_view pattern, int groupIndex) {
+    if (const auto kept = label.keptNumber(pattern, groupIndex)) {
+        return static_cast<float>(*kept);
+    }
+    float value = 0;
+    parseReal(read(label, pattern, groupIndex), value);
+    label.keepNumber(pattern, groupIndex, value, true);
+    return value;
+}
+
+void LabelValue::keep(const Label& label, std::string_view pattern, int groupIndex, double value) {
+    label.keepNumber(pattern, groupIndex, value);
 }

@@ -1,6 +1,15 @@
 #include "platform/Component.h"
 
+#include <algorithm>
+
 #include "platform/Object.h"
+#include "platform/WakeSignal.h"
+
+Component::~Component() {
+    for (WakeSignal* signal : signals_) {
+        signal->forget(*this);
+    }
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -37,6 +46,32 @@ void Component::refreshLive() {
 void Component::update() {
     updates_ = false;
     object_->forgetUpdater();
+}
+
+void Component::sleep() {
+    if (asleep_ || !updates_) {
+        return;
+    }
+    asleep_ = true;
+    updates_ = false;
+    object_->forgetUpdater();
+}
+
+void Component::wake() {
+    if (!asleep_) {
+        return;
+    }
+    asleep_ = false;
+    updates_ = true;
+    object_->rememberUpdater();
+}
+
+void Component::wakeOn(WakeSignal& signal) {
+    signal.listen(*this);
+}
+
+void Component::signalGone(const WakeSignal& signal) {
+    std::erase(signals_, &signal);
 }
 
 void Component::runStartIfDue() {

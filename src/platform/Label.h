@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/TextStyle.h"
@@ -17,6 +20,20 @@ public:
     // Changes with every change of the text, and is never the same for two texts of any
     // label: the renderer keeps the text's texture while it stays.
     std::uint64_t version() const { return version_; }
+
+    // Numbers held in the text, kept beside it under the pattern and group that find them,
+    // by whoever wrote the text or first read them: reading a kept one parses nothing. A
+    // new text drops them all.
+    struct KeptNumber {
+        std::string pattern;
+        int group = 0;
+        double value = 0;
+        // Read as a decimal fraction rather than an integer.
+        bool fraction = false;
+    };
+    std::optional<double> keptNumber(std::string_view pattern, int group) const;
+    void keepNumber(std::string_view pattern, int group, double value, bool fraction = false) const;
+    const std::vector<KeptNumber>& keptNumbers() const { return keptNumbers_; }
 
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
@@ -35,6 +52,8 @@ private:
     static std::uint64_t nextVersion();
 
     std::string text_;
+    // A handful at most: the numbers of one status line or one card.
+    mutable std::vector<KeptNumber> keptNumbers_;
     std::uint64_t version_ = nextVersion();
     TextStyle style_;
     bool autoHeight_ = false;

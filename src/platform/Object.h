@@ -132,6 +132,7 @@ private:
     void addBelow(int Object::*count, int delta);
     // A component of this object turned out to have no per-frame work.
     void forgetUpdater() { addBelow(&Object::updatersBelow_, -1); }
+    void rememberUpdater() { addBelow(&Object::updatersBelow_, 1); }
     void forgetUnstarted() { addBelow(&Object::unstartedBelow_, -1); }
     const Object* root() const;
     double secondsUntilNextTask() const;

@@ -91,7 +91,16 @@ NetworkClock* NetworkClock::current() {
 
 void NetworkClock::start() {
     live = this;
+    wakeOn(timeChanged);
     object().startTask(Countdown::callEvery(1, [this] { fetch(); }));
+}
+
+void NetworkClock::setTime(const DateTime& now) {
+    if (now == time) {
+        return;
+    }
+    time = now;
+    timeChanged.raise();
 }
 
 void NetworkClock::update() {
@@ -106,6 +115,7 @@ void NetworkClock::update() {
                                 : refusingAnswers_ ? kRefused
                                                    : kWaiting;
     if (second == shownSecond_ && show_Text == shownOn_) {
+        sleep();
         return;
     }
     shownSecond_ = second;
@@ -115,6 +125,7 @@ void NetworkClock::update() {
     } else {
         show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
     }
+    sleep();
 }
 
 std::unique_ptr<TimedTask> NetworkClock::GetTime() {
@@ -171,15 +182,19 @@ void NetworkClock::apply(const HttpResponse& response) {
     if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
         if (!refusingAnswers_) {
             refusingAnswers_ = true;
+            timeChanged.raise();
             Log::write("NetworkClock: reply " + answer->toString() + " lies outside " +
                        earliestAnswer().toString().substr(0, 10) +
                        " to 2100, this build's window; such replies are ignored");
         }
         return;
     }
-    refusingAnswers_ = false;
+    if (refusingAnswers_) {
+        refusingAnswers_ = false;
+        timeChanged.raise();
+    }
     const bool wasInited = ready();
-    time = *answer;
+    setTime(*answer);
     if (!wasInited && ready()) {
         onReady.raise();
     }

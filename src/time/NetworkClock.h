@@ -10,6 +10,7 @@
 #include "platform/DateTime.h"
 #include "platform/Hook.h"
 #include "platform/TimedTask.h"
+#include "platform/WakeSignal.h"
 
 class DeviceClock;
 class HttpGetter;
@@ -31,8 +32,15 @@ public:
     static constexpr std::string_view kShownPrefix = "网络时间 ";
 
     Hook<> onReady;
+    // Read freely; written only through setTime, which wakes whoever waits on the clock.
     DateTime time = DateTime::epoch1970();
     Label* show_Text = nullptr;
+    // Raised whenever what the clock shows changes: its time, or whether it refuses answers.
+    // The clock does not run between answers, so what counts its time sleeps until then.
+    WakeSignal timeChanged;
+
+    // Sets the time as an answer does, without the first answer's onReady.
+    void setTime(const DateTime& now);
 
     bool ready() const { return time != DateTime::epoch1970(); }
     // Whether a stored mark lies ahead of the clock by more than a day: it was taken while

@@ -49,7 +49,7 @@ protected:
     }
 
     void at(double secondsPastMark) {
-        clock_->time = kMark.addSeconds(secondsPastMark);
+        clock_->setTime(kMark.addSeconds(secondsPastMark));
         game_.harness().frame();
     }
 
@@ -84,7 +84,7 @@ TEST_F(EnergyTimerOnScreen, CountsDownToTheNextPointAndEmptiesAtTheCap) {
 TEST_F(EnergyTimerOnScreen, AMarkFarAheadCountsAsAFreshWait) {
     record_->setEnergy(99);
     NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark.addSeconds(10.0 * 365 * 24 * 3600));
-    clock_->time = kMark;
+    clock_->setTime(kMark);
     game_.harness().frame();
     EXPECT_EQ(timer_->text(), "下一点3:00") << "not ten years";
 }
