@@ -48,7 +48,9 @@ void EnergyTimer::update() {
     // With no clock yet there is nothing to listen to: look again next frame.
     if (clock != nullptr) {
         wakeOn(clock->timeChanged);
-        wakeOn(record_.energyChanged);
+        if (record_.energy_txt != nullptr) {
+            wakeOn(record_.energy_txt->textChanged);
+        }
         sleep();
     }
 }

@@ -182,13 +182,9 @@ std::int32_t HeroRecord::energy() const {
 void HeroRecord::setEnergy(std::int32_t value) {
     const std::int32_t cap = energyCap();
     value = std::clamp(value, 0, cap);
-    const std::uint64_t shown = energy_txt->version();
     energy_txt->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
     keep(*energy_txt, kFirstNumber, 0, value);
     store_.setInt(storekeys::kEnergy, value);
-    if (energy_txt->version() != shown) {
-        energyChanged.raise();
-    }
 }
 
 std::int32_t HeroRecord::diamonds() const {
@@ -309,7 +305,7 @@ void HeroRecord::setMonth(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeText(*gametime_txt, kMonth, 0, std::to_string(value) + "月");
+    writeBefore(*gametime_txt, "月", value);
     store_.setInt(storekeys::kMonth, value);
 }
 
@@ -322,7 +318,7 @@ void HeroRecord::setDay(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeText(*gametime_txt, kDay, 0, std::to_string(value) + "日");
+    writeBefore(*gametime_txt, "日", value);
     store_.setInt(storekeys::kDay, value);
 }
 

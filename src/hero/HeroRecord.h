@@ -7,7 +7,6 @@
 
 #include "hero/LabelValue.h"
 #include "platform/Component.h"
-#include "platform/WakeSignal.h"
 #include "save/StoreKeys.h"
 
 class Button;
@@ -42,8 +41,6 @@ public:
     Button* skillsButton = nullptr;
     Button* artifactsButton = nullptr;
     Object* deathPanel = nullptr;
-    // Raised when the energy shown changes, for what shows the wait for the next point.
-    WakeSignal energyChanged;
 
     static inline const std::string red_1 = "<color=#fac8cf>";
     static inline const std::string red_2 = "<color=#f98c9b>";

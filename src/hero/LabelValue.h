@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-class Label;
+#include "platform/Label.h"
 
 // Text-bound values: a number or name held in the text of the label that shows it, found
 // by a pattern and rewritten in place. A number read from a label is kept beside its text
@@ -30,7 +30,18 @@ public:
     // The group read as a decimal fraction ("0.5", ".5", "2"); 0 when it is none. Kept
     // as readInt keeps its numbers.
     static float readReal(const Label& label, std::string_view pattern, int groupIndex);
+    static constexpr std::string_view kDigits = "(\\d+)";
+    // The pattern that finds the number before a unit: "(\\d+)年" for "年".
+    static std::string numberBefore(std::string_view unit);
+    // writeText of numberBefore(unit) from the start with the value and the unit. The
+    // numbers before other units, each a run of digits of its own, read as they did and
+    // stay kept as they were; this one reads as the value.
+    // The unit is plain text that begins with no digit.
+    static void writeBefore(Label& label, std::string_view unit, std::int32_t value);
     // Says what a number of the label's present text reads as, for the writer that just
     // put it there.
     static void keep(const Label& label, std::string_view pattern, int groupIndex, double value);
+
+private:
+    static void readAgain(const Label& label, const Label::KeptNumber& number);
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Object.h"
 #include "platform/WakeSignal.h"
+#include "platform/World.h"
 
 Component::~Component() {
     for (WakeSignal* signal : signals_) {
@@ -36,6 +37,9 @@ void Component::refreshLive() {
     }
     if (shouldBeLive) {
         live_ = true;
+        if (!started_ && object_->world() != nullptr) {
+            object_->world()->noteStartDue();
+        }
         onEnable();
     } else {
         live_ = false;

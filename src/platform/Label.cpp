@@ -25,6 +25,7 @@ void Label::setText(std::string text) {
     if (isLive()) {
         object().markDirty();
     }
+    textChanged.raise();
 }
 
 std::optional<double> Label::keptNumber(std::string_view pattern, int group) const {

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/TextStyle.h"
+#include "platform/WakeSignal.h"
 
 // A text widget: UTF-8 rich text (colour and bold tags) laid out in its object's rect.
 // With automatic height the object grows or shrinks to fit the wrapped text.
@@ -20,6 +21,9 @@ public:
     // Changes with every change of the text, and is never the same for two texts of any
     // label: the renderer keeps the text's texture while it stays.
     std::uint64_t version() const { return version_; }
+    // Raised with every change of the text: what follows a label sleeps until it changes.
+    // Listening changes nothing about the label, so a const one can be listened to.
+    mutable WakeSignal textChanged;
 
     // Numbers held in the text, kept beside it under the pattern and group that find them,
     // by whoever wrote the text or first read them: reading a kept one parses nothing. A

@@ -223,10 +223,14 @@ DateTime NetworkClock::getTime(std::string_view key) {
 }
 
 bool NetworkClock::hasTime(std::string_view key) {
+    return readTime(key).has_value();
+}
+
+std::optional<DateTime> NetworkClock::readTime(std::string_view key) {
     if (live == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_).has_value();
+    return StoredTimestamp::decode(live->store_.getString(key, ""), live->deviceClock_);
 }
 
 bool NetworkClock::holdsUnreadableTime(std::string_view key) {

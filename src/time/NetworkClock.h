@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,9 @@ public:
     static DateTime getTime(std::string_view key);
     // Whether key holds a readable stored timestamp (false with no live clock).
     static bool hasTime(std::string_view key);
+    // The readable stored timestamp under key; none when absent, unreadable or with no
+    // live clock. One decoding for what hasTime and getTime would decode twice.
+    static std::optional<DateTime> readTime(std::string_view key);
     // Whether key is present but holds no readable time (empty text or garbage): its owner
     // replaces it and says so.
     static bool holdsUnreadableTime(std::string_view key);
