@@ -81,9 +81,10 @@ void LabelValue::writeBefore(Label& label, std::string_view unit, std::int32_t v
         const std::string_view other = unitOf(number.pattern);
         const bool elsewhere = number.group == 1 && !number.fraction && !other.empty() &&
                                firstCharacter(other) != firstCharacter(unit);
+        const bool thisOne = number.pattern == pattern && number.group == 1 && value >= 0;
         if (elsewhere) {
             label.keepNumber(number.pattern, number.group, number.value);
-        } else {
+        } else if (!thisOne) {
             readAgain(label, number);
         }
     }
