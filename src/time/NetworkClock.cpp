@@ -90,6 +90,10 @@ NetworkClock* NetworkClock::current() {
 }
 
 void NetworkClock::start() {
+    // Whoever sleeps on the clock that was live wakes to find this one.
+    if (live != nullptr && live != this) {
+        live->timeChanged.raise();
+    }
     live = this;
     wakeOn(timeChanged);
     object().startTask(Countdown::callEvery(1, [this] { fetch(); }));

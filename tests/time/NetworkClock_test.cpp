@@ -288,6 +288,40 @@ TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
 }
 
+// What sleeps on the live clock follows a clock that takes over: it wakes when the new one
+// starts, and from then on with the new one's time.
+TEST(NetworkClockOffline, ASleeperFollowsTheClockThatTakesOver) {
+    class Follower : public Component {
+    public:
+        int updates = 0;
+
+    protected:
+        void update() override {
+            ++updates;
+            if (NetworkClock* clock = NetworkClock::current()) {
+                wakeOn(clock->timeChanged);
+                sleep();
+            }
+        }
+    };
+    Harness h;
+    ManualDeviceClock device;
+    auto addClock = [&](const std::string& name) -> NetworkClock& {
+        return h.root().addChild(name).addComponent<NetworkClock>(nullptr, "", h.store(), device);
+    };
+    addClock("first_clock");
+    Follower& follower = h.root().addChild("follower").addComponent<Follower>();
+    h.frames(3, 1.0 / 60);
+    ASSERT_EQ(follower.updates, 1);
+    NetworkClock& second = addClock("second_clock");
+    h.frames(1, 1.0 / 60);
+    EXPECT_EQ(follower.updates, 2) << "woken by the takeover";
+    h.frames(3, 1.0 / 60);
+    second.setTime(DateTime(2027, 1, 5, 8, 0, 0));
+    h.frames(3, 1.0 / 60);
+    EXPECT_EQ(follower.updates, 3) << "woken by the new clock's time";
+}
+
 HttpResponse answer(long status, std::string body) {
     return {.ok = true, .status = status, .error = {}, .body = std::move(body)};
 }
