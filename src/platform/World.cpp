@@ -106,9 +106,13 @@ void World::advanceTasksOf(Object& node) {
     if (node.hasTasks()) {
         node.advanceTasks(time_.deltaTime, time_.frame);
     }
+    // Looked at here rather than in the call: of the board's 38 squares, four hold a task.
     const std::size_t childCount = node.children().size();
     for (std::size_t i = 0; i < childCount; ++i) {
-        advanceTasksOf(*node.children()[i]);
+        Object& child = *node.children()[i];
+        if (child.activeInHierarchy() && child.tasksBelow()) {
+            advanceTasksOf(child);
+        }
     }
 }
 
