@@ -47,11 +47,11 @@ namespace {
 // The unit of a numberBefore pattern: plain text after the digits, with no character the
 // pattern syntax reads otherwise; "" for any other pattern.
 std::string_view unitOf(std::string_view pattern) {
-    constexpr std::string_view kDigitsGroup = "(\\d+)";
-    if (!pattern.starts_with(kDigitsGroup) || pattern.size() == kDigitsGroup.size()) {
+    constexpr std::string_view kDigits = LabelValue::kDigits;
+    if (!pattern.starts_with(kDigits) || pattern.size() == kDigits.size()) {
         return {};
     }
-    const std::string_view unit = pattern.substr(kDigitsGroup.size());
+    const std::string_view unit = pattern.substr(kDigits.size());
     const bool plain = unit.find_first_of("\\^$.|?*+()[]{}0123456789") == std::string_view::npos;
     return plain ? unit : std::string_view{};
 }

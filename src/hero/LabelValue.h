@@ -30,13 +30,14 @@ public:
     // The group read as a decimal fraction ("0.5", ".5", "2"); 0 when it is none. Kept
     // as readInt keeps its numbers.
     static float readReal(const Label& label, std::string_view pattern, int groupIndex);
+
+    // The pattern that finds the number before a unit (plain text that begins with no
+    // digit): "(\\d+)年" for "年".
     static constexpr std::string_view kDigits = "(\\d+)";
-    // The pattern that finds the number before a unit: "(\\d+)年" for "年".
     static std::string numberBefore(std::string_view unit);
     // writeText of numberBefore(unit) from the start with the value and the unit. The
     // numbers before other units, each a run of digits of its own, read as they did and
     // stay kept as they were; this one reads as the value.
-    // The unit is plain text that begins with no digit.
     static void writeBefore(Label& label, std::string_view unit, std::int32_t value);
     // Says what a number of the label's present text reads as, for the writer that just
     // put it there.

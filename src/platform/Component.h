@@ -25,8 +25,9 @@ public:
     bool isLive() const { return live_; }
 
     // A sleeping component's update is skipped until it is woken: one that waits on time
-    // or on a value sleeps after each update and listens to the signal of what it waits
-    // on, so a frame pays only for those whose moment came.
+    // or on a value sleeps after each update (from its own update, as the update pass
+    // counts on) and listens to the signal of what it waits on, so a frame pays only for
+    // those whose moment came.
     void sleep();
     void wake();
     bool asleep() const { return asleep_; }
