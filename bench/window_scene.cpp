@@ -1,15 +1,17 @@
 // The game in its window, held in one scene for bench/window_cpu.sh:
 //   wait     the board waits for input while its clock ticks
-//   walk     the hero walks round the board without end
+//   walk     the game walks as a player leaves it: auto-roll on, each choice answered
 //   message  one floating message after another rises
 // Prints "ready" once the scene runs. Usage: window_scene SCENE STORE_FILE
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/RunOptions.h"
 #include "app/WindowRun.h"
+#include "board/AutoRoll.h"
 #include "board/Dice.h"
 #include "events/EventEngine.h"
 #include "hero/FloatingMessages.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-// Far more squares than a measurement lasts: half a second each.
-constexpr int kEndlessWalk = 100000;
+// A battle outcome of 2 or more wins every battle: a death would hold the board still.
+constexpr int kWinEveryBattle = 2;
 
 Dice* diceOnScreen(GameApp& app) {
     World* shown = app.screens().current();
@@ -32,14 +34,44 @@ Dice* diceOnScreen(GameApp& app) {
     return shown->root().findComponent<Dice>();
 }
 
-void keepWalking(Dice& dice) {
-    if (dice.dice_btn == nullptr || !dice.dice_btn->interactable()) {
-        return;
+// The game's own auto-roll presses the dice; this answers what the game asks (the first
+// choice shown) and tops the energy up, since a measurement lasts longer than a full bar.
+// The pointers are found once, so the frames measured are the game's alone.
+class Walker {
+public:
+    explicit Walker(World& world) : world_(&world) {
+        autoRoll_ = world.root().findComponent<AutoRoll>();
+        if (EventEngine* events = world.root().findComponent<EventEngine>()) {
+            events->forcedBattleOutcome = kWinEveryBattle;
+        }
     }
-    dice.fixStep = kEndlessWalk;
-    dice.dice_btn->setInteractable(false);
-    dice.roll();
-}
+
+    bool on(const World& world) const { return world_ == &world; }
+
+    void step(HeroRecord& record) {
+        if (autoRoll_ == nullptr) {
+            return;
+        }
+        if (record.energy() < kEnergyFloor) {
+            record.setEnergy(record.energyCap());
+        }
+        if (!autoRoll_->on()) {
+            autoRoll_->setOn(true);
+        }
+        for (Button* choice : autoRoll_->choices) {
+            if (choice->object().activeInHierarchy() && choice->interactable()) {
+                choice->press();
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr int kEnergyFloor = 5;
+
+    World* world_;
+    AutoRoll* autoRoll_ = nullptr;
+};
 
 void keepAMessageRising() {
     if (FloatingMessages::instance == nullptr || FloatingMessages::instance->object().destroyed()) {
@@ -58,6 +90,7 @@ int main(int argc, char** argv) {
     RunOptions options;
     options.store = argv[2];
     bool ready = false;
+    std::unique_ptr<Walker> walker;
     const TableLoader loadTables = [] {
         return TablesAtStart::load(TablesAtStart::dataDir(), TablesAtStart::iconsDir(), std::cerr);
     };
@@ -72,7 +105,11 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (scene == "walk") {
-            keepWalking(*dice);
+            World& world = *app.screens().current();
+            if (!walker || !walker->on(world)) {
+                walker = std::make_unique<Walker>(world);
+            }
+            walker->step(*HeroRecord::instance);
         } else if (scene == "message") {
             keepAMessageRising();
         }

@@ -11,12 +11,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/base/ParseReal.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
 #include "save/StoreKeys.h"
 #include "time/CountdownText.h"
 #include "time/NetworkClock.h"
+#include "engine/base/ParseReal.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string AwakeningCard::startTimeKey() const {
 
 int AwakeningCard::level() const {
     assert(content != nullptr && "wire the card's content label first");
-    return LabelValue::readInt(content->text(), kLevel, 1);
+    return LabelValue::readInt(*content, kLevel, 1);
 }
 
 void AwakeningCard::setLevel(std::int32_t value) {
@@ -62,18 +62,15 @@ void AwakeningCard::setLevel(std::int32_t value) {
 }
 
 std::int32_t AwakeningCard::money() const {
-    return LabelValue::readInt(content->text(), kCost, 1);
+    return LabelValue::readInt(*content, kCost, 1);
 }
 
 std::int32_t AwakeningCard::time() const {
-    return LabelValue::readInt(content->text(), kHours, 1);
+    return LabelValue::readInt(*content, kHours, 1);
 }
 
 float AwakeningCard::effect() const {
-    const std::string number = LabelValue::read(*content, kEffect, 1);
-    float value = 0;
-    parseReal(number, value);
-    return value;
+    return LabelValue::readReal(*content, kEffect, 1);
 }
 
 float AwakeningCard::levelEffect() const {

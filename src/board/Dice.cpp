@@ -28,8 +28,13 @@ void Dice::start() {
 
 void Dice::update() {
     const HeroRecord* record = HeroRecord::instance;
-    if (record == nullptr || record->energy_txt == nullptr ||
-        record->energy_txt->version() == energyVersion_) {
+    if (record == nullptr || record->energy_txt == nullptr) {
+        return;
+    }
+    // The look follows the energy alone: the dice sleeps until the energy label changes.
+    wakeOn(record->energy_txt->textChanged);
+    sleep();
+    if (record->energy_txt->version() == energyVersion_) {
         return;
     }
     energyVersion_ = record->energy_txt->version();

@@ -18,7 +18,10 @@ std::string Square::objectName(std::int32_t index) {
 }
 
 std::int32_t Square::index() const {
-    return LabelValue::readInt(object().name(), "[0-9]+", 0);
+    if (!index_) {
+        index_ = LabelValue::readInt(object().name(), "[0-9]+", 0);
+    }
+    return *index_;
 }
 
 std::string Square::type() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,4 +52,6 @@ private:
     std::int32_t withinPeople(std::int32_t value) const;
 
     Store& store_;
+    // An object's name never changes: its number is read from it once.
+    mutable std::optional<std::int32_t> index_;
 };

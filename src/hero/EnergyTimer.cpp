@@ -43,7 +43,19 @@ void EnergyTimer::update() {
     if (timer_txt == nullptr) {
         return;
     }
-    const NetworkClock* clock = NetworkClock::current();
+    NetworkClock* clock = NetworkClock::current();
+    refresh(clock);
+    // With no clock yet there is nothing to listen to: look again next frame.
+    if (clock != nullptr) {
+        wakeOn(clock->timeChanged);
+        if (record_.energy_txt != nullptr) {
+            wakeOn(record_.energy_txt->textChanged);
+        }
+        sleep();
+    }
+}
+
+void EnergyTimer::refresh(const NetworkClock* clock) {
     const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
     const std::uint64_t energyVersion =
         record_.energy_txt != nullptr ? record_.energy_txt->version() : 0;

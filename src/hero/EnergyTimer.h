@@ -8,6 +8,7 @@
 
 class Label;
 class HeroRecord;
+class NetworkClock;
 
 // Beside the energy: how long until the next point comes back and until the bar is full,
 // while the energy is below its cap and the network clock is set. Empty otherwise.
@@ -23,9 +24,12 @@ public:
     static std::string duration(std::int64_t seconds);
 
 protected:
+    // The text follows the clock's second and the energy: it sleeps until one of them moves.
     void update() override;
 
 private:
+    void refresh(const NetworkClock* clock);
+
     HeroRecord& record_;
     // What the shown text was worked out from: it only changes when one of them does.
     DateTime shownFor_;

@@ -26,6 +26,9 @@ constexpr std::string_view kFirstNumber = "\\d+";
 constexpr std::string_view kNeedExp = "(\\d+)\\）";
 constexpr std::string_view kLastNumber = "\\d+$";
 constexpr std::string_view kSlotName = "\\>(.*)\\<";
+constexpr std::string_view kYear = "(\\d+)年";
+constexpr std::string_view kMonth = "(\\d+)月";
+constexpr std::string_view kDay = "(\\d+)日";
 // The experience still needed is the first number from here on; the level ends before.
 constexpr int kNeedExpStart = 9;
 // The equipped name is the first Chinese run after a caption of up to three units.
@@ -76,11 +79,20 @@ void HeroRecord::start() {
 }
 
 void HeroRecord::update() {
-    const NetworkClock* clock = NetworkClock::current();
-    if (clock == nullptr || !clock->ready()) {
+    NetworkClock* clock = NetworkClock::current();
+    // With no clock yet there is nothing to listen to: look again next frame.
+    if (clock == nullptr) {
         return;
     }
-    const DateTime now = clock->time;
+    wakeOn(clock->timeChanged);
+    if (clock->ready()) {
+        regenerateEnergy(*clock);
+    }
+    sleep();
+}
+
+void HeroRecord::regenerateEnergy(const NetworkClock& clock) {
+    const DateTime now = clock.time;
     // An unreadable mark would read as "now" in every frame, and energy would never come
     // back: it is replaced once, as a missing one is.
     if (NetworkClock::holdsUnreadableTime(kEnergyClockKey)) {
@@ -93,7 +105,7 @@ void HeroRecord::update() {
     const DateTime mark = NetworkClock::getTime(kEnergyClockKey);
     // The clock came back from running ahead: energy counts from now, and what the jump
     // granted stays granted, once.
-    if (clock->isAhead(mark)) {
+    if (clock.isAhead(mark)) {
         NetworkClock::saveTime(kEnergyClockKey, now);
         return;
     }
@@ -146,7 +158,7 @@ void HeroRecord::soundIfGained(std::int32_t before, std::int32_t after) const {
 
 std::int32_t HeroRecord::firstNumber(const Label* label) const {
     assert(label != nullptr && "wire the record's labels before it starts");
-    return readInt(label->text(), kFirstNumber, 0);
+    return readInt(*label, kFirstNumber, 0);
 }
 
 void HeroRecord::setFirstNumber(Label* label, std::int32_t value, std::string_view key) {
@@ -171,6 +183,7 @@ void HeroRecord::setEnergy(std::int32_t value) {
     const std::int32_t cap = energyCap();
     value = std::clamp(value, 0, cap);
     energy_txt->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
+    keep(*energy_txt, kFirstNumber, 0, value);
     store_.setInt(storekeys::kEnergy, value);
 }
 
@@ -197,7 +210,7 @@ void HeroRecord::setLevel(std::int32_t value) {
 }
 
 std::int32_t HeroRecord::needEXP() const {
-    return readInt(level_txt->text(), kNeedExp, 1);
+    return readInt(*level_txt, kNeedExp, 1);
 }
 
 void HeroRecord::setNeedEXP(std::int32_t value) {
@@ -271,7 +284,7 @@ void HeroRecord::setFame(std::int32_t value) {
 }
 
 std::int32_t HeroRecord::year() const {
-    return readInt(gametime_txt->text(), "(\\d+)年", 1);
+    return readInt(*gametime_txt, kYear, 1);
 }
 void HeroRecord::setYear(std::int32_t value) {
     setFirstNumber(gametime_txt, std::max(value, 1), storekeys::kYear);
@@ -283,7 +296,7 @@ std::int32_t HeroRecord::nextYear() const {
 }
 
 std::int32_t HeroRecord::month() const {
-    return readInt(gametime_txt->text(), "(\\d+)月", 1);
+    return readInt(*gametime_txt, kMonth, 1);
 }
 // Past the last month the year turns; below the first there is nothing to go back to.
 void HeroRecord::setMonth(std::int32_t value) {
@@ -292,12 +305,12 @@ void HeroRecord::setMonth(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeText(*gametime_txt, "(\\d+)月", 0, std::to_string(value) + "月");
+    writeBefore(*gametime_txt, "月", value);
     store_.setInt(storekeys::kMonth, value);
 }
 
 std::int32_t HeroRecord::day() const {
-    return readInt(gametime_txt->text(), "(\\d+)日", 1);
+    return readInt(*gametime_txt, kDay, 1);
 }
 void HeroRecord::setDay(std::int32_t value) {
     if (value > kDaysPerMonth) {
@@ -305,7 +318,7 @@ void HeroRecord::setDay(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeText(*gametime_txt, "(\\d+)日", 0, std::to_string(value) + "日");
+    writeBefore(*gametime_txt, "日", value);
     store_.setInt(storekeys::kDay, value);
 }
 
@@ -318,8 +331,10 @@ void HeroRecord::nextMonth() {
     }
 }
 
+// The mark goes with everything else; it is set again at once, as at a first start.
 void HeroRecord::deleteAll() {
     store_.deleteAll();
+    wake();
 }
 
 std::string HeroRecord::slotName(const Label* label) {

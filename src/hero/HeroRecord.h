@@ -12,6 +12,7 @@
 class Button;
 class AwakeningBoost;
 class Label;
+class NetworkClock;
 class Object;
 class Store;
 
@@ -118,11 +119,13 @@ public:
 protected:
     void start() override;
     // Energy regeneration: one point per full 180 s of network-clock time since the mark.
+    // Only the clock's new time can bring one, so the record sleeps until the clock moves.
     void update() override;
 
 private:
     std::int32_t firstNumber(const Label* label) const;
     void setFirstNumber(Label* label, std::int32_t value, std::string_view key);
+    void regenerateEnergy(const NetworkClock& clock);
     static std::string slotName(const Label* label);
     void refreshAttackAndDefence();
     std::int32_t nextYear() const;

@@ -57,10 +57,20 @@ void StatusDeltas::watchAll() {
 }
 
 // The record has loaded by the first update; what it showed then is where changes count from.
+// Nothing changes but through a watched label's text: it sleeps until one does.
 void StatusDeltas::update() {
     if (!started_) {
         started_ = true;
         watchAll();
+        for (const Label* label : {record_.level_txt, record_.gametime_txt}) {
+            if (label != nullptr) {
+                wakeOn(label->textChanged);
+            }
+        }
+        for (const Watched& watched : watched_) {
+            wakeOn(watched.label->textChanged);
+        }
+        sleep();
         return;
     }
     for (Watched& watched : watched_) {
@@ -74,6 +84,7 @@ void StatusDeltas::update() {
     if (record_.gametime_txt != nullptr && record_.gametime_txt->version() != dateVersion_) {
         noticeYear();
     }
+    sleep();
 }
 
 void StatusDeltas::notice(Watched& watched) {

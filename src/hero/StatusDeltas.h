@@ -15,7 +15,7 @@ class HeroRecord;
 // Floats every change of a status value from its label in the status bar ("+140 金币",
 // "-1 精力"), so a haul the story does not list is still seen. A level-up gets a message
 // of its own and a year lost to a defeat says so. It watches the labels' texts, so it
-// sees every change whoever makes it, at the cost of one comparison a label per frame.
+// sees every change whoever makes it; it sleeps until one of them changes.
 class StatusDeltas : public Component {
 public:
     // Design units per frame, downwards: the float leaves the value it speaks of readable.

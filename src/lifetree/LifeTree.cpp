@@ -26,7 +26,7 @@ constexpr std::string_view kFirstNumber = "\\d+";
 
 std::int32_t firstNumber(const Label* label) {
     assert(label != nullptr && "wire the life tree's labels before it starts");
-    return LabelValue::readInt(label->text(), kFirstNumber, 0);
+    return LabelValue::readInt(*label, kFirstNumber, 0);
 }
 
 void setFirstNumber(Label* label, std::int32_t value) {

@@ -49,7 +49,7 @@ std::string MissionCard::key() const {
 
 std::int32_t MissionCard::num() const {
     assert(num_txt != nullptr && "give the mission its number label");
-    return LabelValue::readInt(num_txt->text(), "\\d+", 0);
+    return LabelValue::readInt(*num_txt, "\\d+", 0);
 }
 
 DateTime MissionCard::startTime() const {
@@ -69,7 +69,7 @@ void MissionCard::setLengthSeconds(std::int32_t seconds) {
 }
 
 std::int32_t MissionCard::progress() const {
-    return LabelValue::readInt(content_txt->text(), kProgress, 1);
+    return LabelValue::readInt(*content_txt, kProgress, 1);
 }
 
 void MissionCard::setProgress(std::int32_t n) {
@@ -84,7 +84,7 @@ void MissionCard::setProgress(std::int32_t n) {
 }
 
 std::int32_t MissionCard::total_num() const {
-    return LabelValue::readInt(content_txt->text(), kProgress, 2);
+    return LabelValue::readInt(*content_txt, kProgress, 2);
 }
 
 void MissionCard::setTotal_num(std::int32_t n) {
@@ -101,7 +101,7 @@ void MissionCard::setProgressTime(std::string_view text) {
 std::int32_t MissionCard::num_reward() const {
     const std::string_view pattern =
         contains(content_txt->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
-    return LabelValue::readInt(reward_txt->text(), pattern, 1);
+    return LabelValue::readInt(*reward_txt, pattern, 1);
 }
 
 std::string MissionCard::create() {

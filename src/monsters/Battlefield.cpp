@@ -142,7 +142,7 @@ Battlefield::Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng)
 
 std::int32_t Battlefield::countOf(const Label* label) const {
     assert(label != nullptr && "wire the battlefield's labels before use");
-    return LabelValue::readInt(label->text(), kFirstNumber, 0);
+    return LabelValue::readInt(*label, kFirstNumber, 0);
 }
 
 // The labels hold digits only, so a negative count would read back as positive.

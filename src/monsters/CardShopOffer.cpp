@@ -28,7 +28,7 @@ std::string CardShopOffer::boughtKey() const {
 
 std::int32_t CardShopOffer::cost() const {
     assert(cardcost_txt != nullptr && "wire the offer's price label");
-    return LabelValue::readInt(cardcost_txt->text(), "\\d+", 0);
+    return LabelValue::readInt(*cardcost_txt, "\\d+", 0);
 }
 
 std::int32_t CardShopOffer::cardIndex() const {

@@ -64,8 +64,7 @@ void FixedHourTimer::tick() {
         return;
     }
     const DateTime now = networkNow();
-    checkStoredTick(now);
-    if (!isSameDay()) {
+    if (now.date() != checkStoredTick(now).date()) {
         setFiredToday(false);
     }
     if (now.hour() < hour || firedToday()) {
@@ -81,15 +80,21 @@ void FixedHourTimer::tick() {
 
 // The last tick's time decides whether today is a new day. One that cannot be read, or
 // that was taken while the clock ran far ahead, says nothing about today: today keeps its
-// state, so the clock's return pays no second refresh and skips none.
-void FixedHourTimer::checkStoredTick(const DateTime& now) {
-    if (NetworkClock::holdsUnreadableTime(timeKey())) {
-        Log::write("FixedHourTimer: " + timeKey() +
-                   " is not a readable time; today counts as its day");
-        saveTime(timeKey(), now);
-    } else if (NetworkClock::current()->isAhead(getTime(timeKey()))) {
-        saveTime(timeKey(), now);
+// state, so the clock's return pays no second refresh and skips none. Returns the last
+// tick's time as it now stands; the stored text is decoded once a tick.
+DateTime FixedHourTimer::checkStoredTick(const DateTime& now) {
+    const std::string key = timeKey();
+    const std::optional<DateTime> stored = NetworkClock::readTime(key);
+    if (stored && !NetworkClock::current()->isAhead(*stored)) {
+        return *stored;
     }
+    if (stored) {
+        saveTime(key, now);
+    } else if (NetworkClock::holdsUnreadableTime(key)) {
+        Log::write("FixedHourTimer: " + key + " is not a readable time; today counts as its day");
+        saveTime(key, now);
+    }
+    return getTime(key);
 }
 
 // Twice a second for a whole day would push every useful line out of the log: the wait

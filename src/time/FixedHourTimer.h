@@ -46,7 +46,7 @@ private:
         bool operator==(const WaitNoted&) const = default;
     };
 
-    void checkStoredTick(const DateTime& now);
+    DateTime checkStoredTick(const DateTime& now);
     void logWaiting(const DateTime& now);
     std::string timeKey() const { return storekeys::fixedHourTimer(key); }
     std::string flagKey() const { return storekeys::fixedHourTimerFired(key); }

@@ -109,8 +109,21 @@ NetworkClock* NetworkClock::current() {
 }
 
 void NetworkClock::start() {
+    // Whoever sleeps on the clock that was live wakes to find this one.
+    if (live != nullptr && live != this) {
+        live->timeChanged.raise();
+    }
     live = this;
+    wakeOn(timeChanged);
     object().startTask(Countdown::callEvery(1, [this] { fetch(); }));
+}
+
+void NetworkClock::setTime(const DateTime& now) {
+    if (now == time) {
+        return;
+    }
+    time = now;
+    timeChanged.raise();
 }
 
 void NetworkClock::update() {
@@ -125,6 +138,7 @@ void NetworkClock::update() {
                                 : refusingAnswers_ ? kRefused
                                                    : kWaiting;
     if (second == shownSecond_ && show_Text == shownOn_) {
+        sleep();
         return;
     }
     shownSecond_ = second;
@@ -134,6 +148,7 @@ void NetworkClock::update() {
     } else {
         show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
     }
+    sleep();
 }
 
 std::unique_ptr<TimedTask> NetworkClock::GetTime() {
@@ -193,15 +208,19 @@ void NetworkClock::apply(const HttpResponse& response) {
     if (*answer < earliestAnswer() || *answer >= firstRefusedAnswer()) {
         if (!refusingAnswers_) {
             refusingAnswers_ = true;
+            timeChanged.raise();
             Log::write("NetworkClock: reply " + answer->toString() + " lies outside " +
                        earliestAnswer().toString().substr(0, 10) +
                        " to 2100, this build's window; such replies are ignored");
         }
         return;
     }
-    refusingAnswers_ = false;
+    if (refusingAnswers_) {
+        refusingAnswers_ = false;
+        timeChanged.raise();
+    }
     const bool wasInited = ready();
-    time = *answer;
+    setTime(*answer);
     if (!wasInited && ready()) {
         onReady.raise();
     }
@@ -230,10 +249,14 @@ DateTime NetworkClock::getTime(std::string_view key) {
 }
 
 bool NetworkClock::hasTime(std::string_view key) {
+    return readTime(key).has_value();
+}
+
+std::optional<DateTime> NetworkClock::readTime(std::string_view key) {
     if (live == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    return StoredTimestamp::read(live->store_.getString(key, ""), live->deviceClock_).has_value();
+    return StoredTimestamp::read(live->store_.getString(key, ""), live->deviceClock_);
 }
 
 bool NetworkClock::holdsUnreadableTime(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
 #include "engine/scene/TimedTask.h"
+#include "engine/scene/WakeSignal.h"
 #include "time/RefusedReplyLog.h"
 
 class DeviceClock;
@@ -32,8 +34,15 @@ public:
     static constexpr std::string_view kShownPrefix = "网络时间 ";
 
     Hook<> onReady;
+    // Read freely; written only through setTime, which wakes whoever waits on the clock.
     DateTime time = DateTime::epoch1970();
     Label* show_Text = nullptr;
+    // Raised whenever what the clock shows changes: its time, or whether it refuses answers.
+    // The clock does not run between answers, so what counts its time sleeps until then.
+    WakeSignal timeChanged;
+
+    // Sets the time as an answer does, without the first answer's onReady.
+    void setTime(const DateTime& now);
 
     bool ready() const { return time != DateTime::epoch1970(); }
     // Whether a stored mark lies ahead of the clock by more than a day: it was taken while
@@ -69,6 +78,9 @@ public:
     static DateTime getTime(std::string_view key);
     // Whether key holds a readable stored timestamp (false with no live clock).
     static bool hasTime(std::string_view key);
+    // The readable stored timestamp under key; none when absent, unreadable or with no
+    // live clock. One decoding for what hasTime and getTime would decode twice.
+    static std::optional<DateTime> readTime(std::string_view key);
     // Whether key is present but holds no readable time (empty text or garbage): its owner
     // replaces it and says so.
     static bool holdsUnreadableTime(std::string_view key);

@@ -41,14 +41,14 @@ public:
 
     // The clock set and the four cards restored, as the start-of-play hook does.
     void startPlay(DateTime now = kStart) {
-        clock->time = now;
+        clock->setTime(now);
         awakenings->onGameStart();
     }
     void open() { panel->setActive(true); }
     void close() { panel->setActive(false); }
     // One frame with the network clock at `now`.
     void frameAt(DateTime now) {
-        clock->time = now;
+        clock->setTime(now);
         game_.harness().frame();
     }
 

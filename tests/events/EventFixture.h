@@ -124,7 +124,7 @@ public:
         control->currentSquare = &square(index);
         control->startEvent(key);
     }
-    void setClockReady() { clock->time = DateTime(2027, 1, 5, 8, 0, 0); }
+    void setClockReady() { clock->setTime(DateTime(2027, 1, 5, 8, 0, 0)); }
     std::vector<Object*> addMissionSlots(int count) {
         Object& list = harness.root().addChild("missions");
         std::vector<Object*> slots;

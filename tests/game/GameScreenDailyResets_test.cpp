@@ -26,13 +26,13 @@ protected:
     }
 
     void firstAnswer(const DateTime& time) {
-        clock_->time = time;
+        clock_->setTime(time);
         clock_->onReady.raise();
         game_.harness.frame();
     }
     void answersFor(int seconds) {
         for (int i = 0; i < seconds; ++i) {
-            clock_->time = clock_->time.addSeconds(1);
+            clock_->setTime(clock_->time.addSeconds(1));
             game_.harness.frames(60);
         }
     }
@@ -56,7 +56,7 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
 
     spendTheDay();
     answersFor(30);
-    clock_->time = DateTime(2027, 1, 6, 23, 59, 59);
+    clock_->setTime(DateTime(2027, 1, 6, 23, 59, 59));
     game_.harness.frames(60);
     EXPECT_EQ(videosLeft(), 0) << "not twice on one day";
     EXPECT_EQ(deathWait(), 600);

@@ -127,7 +127,7 @@ namespace {
 // The battlefield opens only on a summoned monster, so it gets its own walk to the panel.
 TEST(GameScreenPanelsBattlefield, TheFieldTakesTheKeysAndEscapeGivesTheBoardBack) {
     FullGameScreen game;
-    game.harness.root().findComponent<NetworkClock>()->time = DateTime(2027, 1, 5, 8, 0, 0);
+    game.harness.root().findComponent<NetworkClock>()->setTime(DateTime(2027, 1, 5, 8, 0, 0));
     MonsterCards& cards = *game.harness.root().findComponent<MonsterCards>();
     for (int index = 0; index < MonsterCards::kCardCount; ++index) {
         cards.setCard(index, 5);
@@ -194,7 +194,7 @@ protected:
         // Both clocks on one scale, as the countdown compares them.
         const DateTime morning(2027, 1, 5, 8, 0, 0);
         game.deviceClock().set(morning.withKind(DateTimeKind::Local), 8 * 3600);
-        game.harness.root().findComponent<NetworkClock>()->time = morning;
+        game.harness.root().findComponent<NetworkClock>()->setTime(morning);
         MonsterCards& cards = *game.harness.root().findComponent<MonsterCards>();
         for (int index = 0; index < MonsterCards::kCardCount; ++index) {
             cards.setCard(index, 5);

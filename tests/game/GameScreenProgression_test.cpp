@@ -68,7 +68,7 @@ TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {
     EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), NetworkClock::kWaitingText);
 
     NetworkClock& clock = component<NetworkClock>("NetWorkTime");
-    clock.time = DateTime(2027, 1, 5, 9, 0, 0);
+    clock.setTime(DateTime(2027, 1, 5, 9, 0, 0));
     clock.onReady.raise();
     harness.frame();
     EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), "1:0:0");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "hero/HeroRecord.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     void at(double secondsPastMark) {
-        clock_->time = kMark.addSeconds(secondsPastMark);
+        clock_->setTime(kMark.addSeconds(secondsPastMark));
         game_.harness().frame();
     }
 
@@ -84,9 +85,42 @@ TEST_F(EnergyTimerOnScreen, CountsDownToTheNextPointAndEmptiesAtTheCap) {
 TEST_F(EnergyTimerOnScreen, AMarkFarAheadCountsAsAFreshWait) {
     record_->setEnergy(99);
     NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark.addSeconds(10.0 * 365 * 24 * 3600));
-    clock_->time = kMark;
+    clock_->setTime(kMark);
     game_.harness().frame();
     EXPECT_EQ(timer_->text(), "下一点3:00") << "not ten years";
+}
+
+// While the clock stands still and the energy does not change, neither the record's
+// regeneration nor the timer runs: they sleep through the frames between two answers, and
+// each new second or energy wakes them for one frame.
+TEST_F(EnergyTimerOnScreen, SleepsBetweenTheClocksSecondsAndTheEnergysChanges) {
+    record_->setEnergy(50);
+    NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark);
+    at(10);
+    EnergyTimer* timer = game_.harness().root().findComponent<EnergyTimer>();
+    ASSERT_NE(timer, nullptr);
+    for (int frame = 0; frame < 120; ++frame) {
+        game_.harness().frame();
+        ASSERT_TRUE(timer->asleep()) << "frame " << frame;
+        ASSERT_TRUE(record_->asleep()) << "frame " << frame;
+    }
+    struct Wake {
+        const char* name;
+        std::function<void()> change;
+        const char* shown;
+    };
+    const Wake wakes[] = {
+        {"a new second", [this] { clock_->setTime(kMark.addSeconds(11)); },
+         "下一点2:49 回满2:29:49"},
+        {"a roll", [this] { record_->setEnergy(49); }, "下一点2:49 回满2:32:49"},
+    };
+    for (const Wake& wake : wakes) {
+        wake.change();
+        EXPECT_FALSE(timer->asleep()) << wake.name;
+        game_.harness().frame();
+        EXPECT_EQ(timer_->text(), wake.shown) << wake.name;
+        EXPECT_TRUE(timer->asleep()) << wake.name;
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     void frameAfter(double elapsed, int energy) {
         NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark);
         record_->setEnergy(energy);
-        clock_->time = kMark.addSeconds(elapsed);
+        clock_->setTime(kMark.addSeconds(elapsed));
         h().frame();
     }
 
@@ -75,11 +75,11 @@ TEST_F(EnergyRegenerationTest, OnePointPerFull180SecondsTheRestDropped) {
 TEST_F(EnergyRegenerationTest, AMarkFarAheadOfTheClockCountsAgainFromNow) {
     NetworkClock::saveTime(HeroRecord::kEnergyClockKey, kMark.addDays(3650));
     record_->setEnergy(50);
-    clock_->time = kMark;
+    clock_->setTime(kMark);
     h().frame();
     EXPECT_EQ(record_->energy(), 50);
     EXPECT_EQ(mark(), clock_->time);
-    clock_->time = clock_->time.addSeconds(181);
+    clock_->setTime(clock_->time.addSeconds(181));
     h().frame();
     EXPECT_EQ(record_->energy(), 51);
 }
@@ -101,10 +101,10 @@ TEST_F(EnergyRegenerationTest, AnUnreadableMarkIsReplacedOnceAndEnergyComesBack)
         lines.clear();
         h().store().setString(HeroRecord::kEnergyClockKey, stored);
         record_->setEnergy(50);
-        clock_->time = kMark;
+        clock_->setTime(kMark);
         h().frames(3);
         EXPECT_EQ(mark(), kMark) << '"' << stored << '"';
-        clock_->time = kMark.addSeconds(181);
+        clock_->setTime(kMark.addSeconds(181));
         h().frames(3);
         EXPECT_EQ(record_->energy(), 51) << '"' << stored << '"';
         EXPECT_EQ(lines, std::vector<std::string>{"HeroRecord: UISETER_PREGAMETTIME is not a "
@@ -117,10 +117,10 @@ TEST_F(EnergyRegenerationTest, AnUnreadableMarkIsReplacedOnceAndEnergyComesBack)
 TEST_F(EnergyRegenerationTest, TheUnfinishedIntervalIsNotCarriedOver) {
     frameAfter(1000, 50);
     ASSERT_EQ(record_->energy(), 55);
-    clock_->time = clock_->time.addSeconds(90);
+    clock_->setTime(clock_->time.addSeconds(90));
     h().frame();
     EXPECT_EQ(record_->energy(), 55) << "the 100 s left over were dropped";
-    clock_->time = clock_->time.addSeconds(91);
+    clock_->setTime(clock_->time.addSeconds(91));
     h().frame();
     EXPECT_EQ(record_->energy(), 56);
 }
@@ -134,12 +134,12 @@ TEST_F(EnergyRegenerationTest, NoMarkAndNoEnergyWhileTheClockIsUnset) {
 
 TEST_F(EnergyRegenerationTest, FirstFrameWithTheClockSetPlacesTheMarkAndGrantsNothing) {
     record_->setEnergy(10);
-    clock_->time = DateTime(2027, 1, 5, 9, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 5, 9, 0, 0));
     h().frame();
     EXPECT_EQ(mark(), clock_->time);
     EXPECT_EQ(record_->energy(), 10);
 
-    clock_->time = clock_->time.addSeconds(181);
+    clock_->setTime(clock_->time.addSeconds(181));
     h().frame();
     EXPECT_EQ(record_->energy(), 11) << "counting starts from that first mark";
 }

@@ -47,7 +47,7 @@ public:
     void open() { panel->setActive(true); }
     void close() { panel->setActive(false); }
     void frameAt(DateTime now) {
-        clock->time = now;
+        clock->setTime(now);
         // Energy regeneration would blur what a harvest grants: its mark stays on the clock.
         NetworkClock::saveTime(HeroRecord::kEnergyClockKey, now);
         game_.harness().frame();

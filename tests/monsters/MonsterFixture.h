@@ -69,7 +69,7 @@ public:
     void seconds(double total) { harness_.frames(static_cast<int>(total * 60 + 0.5)); }
     void key(Key pressed) { harness_.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
 
-    void setClock(DateTime time) { clock->time = time; }
+    void setClock(DateTime time) { clock->setTime(time); }
     bool panelShown() const { return field->object().active(); }
     std::int32_t health() const { return field->healthBar->current(); }
     static const GreatMonsterRow& greatMonster(int id) {

@@ -72,12 +72,12 @@ public:
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         for (int i = 0; i < frames; ++i) {
             if (clock->ready()) {
-                clock->time = clock->time.addSeconds(1.0 / 60);
+                clock->setTime(clock->time.addSeconds(1.0 / 60));
             }
             harness.frame();
         }
     }
-    void setNetworkTime(const DateTime& time) { clock->time = time; }
+    void setNetworkTime(const DateTime& time) { clock->setTime(time); }
 
     Label& label(const std::string& name) {
         return *harness.root().find(name)->getComponent<Label>();

@@ -116,10 +116,10 @@ protected:
             std::get<std::string>(before_.at("FixedTimeCallbackBuyarcraftCardData8")),
             game.deviceClock());
         ASSERT_TRUE(lastTick.has_value());
-        clock->time = lastTick->addSeconds(2);
+        clock->setTime(lastTick->addSeconds(2));
         clock->onReady.raise();
         for (int second = 0; second < 3; ++second) {
-            clock->time = clock->time.addSeconds(1);
+            clock->setTime(clock->time.addSeconds(1));
             game.harness.frames(60);
         }
     }

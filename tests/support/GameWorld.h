@@ -64,7 +64,7 @@ public:
 
     void setClock(const DateTime& time) {
         const bool first = !clock->ready();
-        clock->time = time;
+        clock->setTime(time);
         if (first) {
             clock->onReady.raise();
         }
@@ -72,7 +72,7 @@ public:
     // Both clocks move on by `seconds`, then one frame runs.
     void pass(double seconds) {
         deviceClock.advance(seconds);
-        clock->time = clock->time.addSeconds(seconds);
+        clock->setTime(clock->time.addSeconds(seconds));
         harness.frame();
     }
     void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }

@@ -55,7 +55,7 @@ TEST_F(DailyTimerTest, FiresOnALaterCalendarDate) {
         if (c.stored) {
             DailyTimer::saveTime("ONDAYCALLBACKreset", *c.stored);
         }
-        clock_->time = c.now;
+        clock_->setTime(c.now);
         DailyTimer& callback = addCallback();
         h_.frame();
         EXPECT_EQ(fired_, c.fires ? 1 : 0) << c.now;
@@ -73,7 +73,7 @@ TEST_F(DailyTimerTest, ChecksAtStartAsSoonAsTheClockIsSet) {
     EXPECT_FALSE(callback.started) << "waits for the network clock";
     EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 4));
 
-    clock_->time = DateTime(2027, 1, 5, 7, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 5, 7, 0, 0));
     h_.frame();
     EXPECT_TRUE(callback.started);
     EXPECT_EQ(fired_, 1);
@@ -85,7 +85,7 @@ TEST_F(DailyTimerTest, ChecksAtStartAsSoonAsTheClockIsSet) {
     addCallback();
     h_.frame();
     EXPECT_EQ(fired_, 1) << "a second start on the same day pays nothing";
-    clock_->time = DateTime(2027, 1, 6, 7, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 6, 7, 0, 0));
     addCallback();
     h_.frame();
     EXPECT_EQ(fired_, 2) << "a start on the next day does";
@@ -94,22 +94,22 @@ TEST_F(DailyTimerTest, ChecksAtStartAsSoonAsTheClockIsSet) {
 // A game left open across midnight: the reset comes once as the clock passes into the new
 // day, not again on later frames of that day, nor at a restart on that day.
 TEST_F(DailyTimerTest, ARunAcrossMidnightResetsOnceADay) {
-    clock_->time = DateTime(2027, 1, 5, 23, 59, 58);
+    clock_->setTime(DateTime(2027, 1, 5, 23, 59, 58));
     DailyTimer& callback = addCallback();
     h_.frame();
     ASSERT_EQ(fired_, 0) << "a fresh install reads as today";
     for (int second = 0; second < 4; ++second) {
-        clock_->time = clock_->time + TimeSpan::fromSeconds(1);
+        clock_->setTime(clock_->time + TimeSpan::fromSeconds(1));
         h_.frames(60);
     }
     EXPECT_EQ(clock_->time, DateTime(2027, 1, 6, 0, 0, 2));
     EXPECT_EQ(fired_, 1);
     EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 6, 0, 0, 0));
 
-    clock_->time = DateTime(2027, 1, 6, 23, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 6, 23, 0, 0));
     h_.frames(10);
     EXPECT_EQ(fired_, 1);
-    clock_->time = DateTime(2027, 1, 8, 9, 0, 0);  // two days asleep
+    clock_->setTime(DateTime(2027, 1, 8, 9, 0, 0));  // two days asleep
     h_.frames(10);
     EXPECT_EQ(fired_, 2) << "one reset, however many days passed";
 
@@ -123,17 +123,17 @@ TEST_F(DailyTimerTest, ARunAcrossMidnightResetsOnceADay) {
 // The clock jumps ten years ahead in a run and back: the false day may pay, as it does at
 // a start, but the true day does not pay again, and the true next day does.
 TEST_F(DailyTimerTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
-    clock_->time = DateTime(2027, 1, 5, 8, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 5, 8, 0, 0));
     addCallback();
     h_.frame();
-    clock_->time = DateTime(2037, 1, 2, 8, 0, 0);
+    clock_->setTime(DateTime(2037, 1, 2, 8, 0, 0));
     h_.frames(5);
     EXPECT_EQ(fired_, 1);
-    clock_->time = DateTime(2027, 1, 5, 8, 0, 5);
+    clock_->setTime(DateTime(2027, 1, 5, 8, 0, 5));
     h_.frames(5);
     EXPECT_EQ(fired_, 1);
     EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 8, 0, 5));
-    clock_->time = DateTime(2027, 1, 6, 0, 0, 1);
+    clock_->setTime(DateTime(2027, 1, 6, 0, 0, 1));
     h_.frames(5);
     EXPECT_EQ(fired_, 2);
 }
@@ -141,15 +141,15 @@ TEST_F(DailyTimerTest, AClockBackFromFarAheadInARunPaysTheNextTrueDay) {
 // A clock set back less than a day (a zone or summer-time change) is waited for: the day
 // it showed already paid.
 TEST_F(DailyTimerTest, AClockSetBackAnHourPaysTheDayOnce) {
-    clock_->time = DateTime(2027, 1, 5, 23, 30, 0);
+    clock_->setTime(DateTime(2027, 1, 5, 23, 30, 0));
     addCallback();
     h_.frame();
-    clock_->time = DateTime(2027, 1, 6, 0, 30, 0);
+    clock_->setTime(DateTime(2027, 1, 6, 0, 30, 0));
     h_.frame();
     EXPECT_EQ(fired_, 1);
-    clock_->time = DateTime(2027, 1, 5, 23, 30, 0);
+    clock_->setTime(DateTime(2027, 1, 5, 23, 30, 0));
     h_.frame();
-    clock_->time = DateTime(2027, 1, 6, 0, 0, 1);
+    clock_->setTime(DateTime(2027, 1, 6, 0, 0, 1));
     h_.frames(5);
     EXPECT_EQ(fired_, 1);
 }
@@ -161,7 +161,7 @@ TEST_F(DailyTimerTest, AnUnreadableDayIsReplacedOnceWithALine) {
         lines.clear();
         fired_ = 0;
         h_.store().setString("ONDAYCALLBACKreset", stored);
-        clock_->time = DateTime(2027, 1, 5, 8, 0, 0);
+        clock_->setTime(DateTime(2027, 1, 5, 8, 0, 0));
         DailyTimer& callback = addCallback();
         h_.frames(3);
         EXPECT_EQ(fired_, 0) << stored;
@@ -171,7 +171,7 @@ TEST_F(DailyTimerTest, AnUnreadableDayIsReplacedOnceWithALine) {
         EXPECT_EQ(lines[0],
                   "DailyTimer: ONDAYCALLBACKreset is not a readable time; today counts as "
                   "checked");
-        clock_->time = DateTime(2027, 1, 6, 8, 0, 0);
+        clock_->setTime(DateTime(2027, 1, 6, 8, 0, 0));
         h_.frames(3);
         EXPECT_EQ(fired_, 1) << stored << ": the day after pays as usual";
         callback.object().destroy();
@@ -184,12 +184,12 @@ TEST_F(DailyTimerTest, AnUnreadableDayIsReplacedOnceWithALine) {
 // and the day after it does, instead of ten years later.
 TEST_F(DailyTimerTest, ACheckOnAClockFarAheadLeavesTheNextDayToPay) {
     DailyTimer::saveTime("ONDAYCALLBACKreset", DateTime(2037, 1, 2, 7, 0, 0));
-    clock_->time = DateTime(2027, 1, 5, 7, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 5, 7, 0, 0));
     addCallback();
     h_.frame();
     EXPECT_EQ(fired_, 0);
     EXPECT_EQ(DailyTimer::getTime("ONDAYCALLBACKreset"), DateTime(2027, 1, 5, 7, 0, 0));
-    clock_->time = DateTime(2027, 1, 6, 7, 0, 0);
+    clock_->setTime(DateTime(2027, 1, 6, 7, 0, 0));
     addCallback();
     h_.frame();
     EXPECT_EQ(fired_, 1);

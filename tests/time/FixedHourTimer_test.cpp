@@ -42,7 +42,7 @@ protected:
 
     // One second of game time: exactly one tick, with the network clock at `now`.
     void tickAt(const DateTime& now) {
-        clock_->time = now;
+        clock_->setTime(now);
         h_.frame(1.0);
     }
 
@@ -104,7 +104,7 @@ TEST_F(FixedHourTimerTest, ANewDayIsADifferentCalendarDate) {
         h_.store().deleteAll();
         fired_ = 0;
         tickAt(c.last);
-        clock_->time = c.next;
+        clock_->setTime(c.next);
         EXPECT_EQ(timer_->isSameDay(), !c.fires) << c.last << " -> " << c.next;
         tickAt(c.next);
         EXPECT_EQ(fired_, c.fires ? 1 : 0) << c.last << " -> " << c.next;
@@ -128,7 +128,7 @@ TEST_F(FixedHourTimerTest, SecondsToNextFiringCountsToTheNextChance) {
         {DateTime(2027, 12, 31, 23, 59, 30), true, 30 + 8 * 3600},
     };
     for (const Case& c : cases) {
-        clock_->time = c.now;
+        clock_->setTime(c.now);
         timer_->setFiredToday(c.done);
         EXPECT_EQ(timer_->secondsToNextFiring(), c.seconds) << c.now << (c.done ? " done" : "");
     }
@@ -206,16 +206,16 @@ TEST(FixedHourTimerSaved, TheEverySecondMarkWaitsForTheQuietChanges) {
         timer.hour = 8;
         h.frame();
         const DateTime start(2027, 1, 5, 9, 0, 0);
-        clock.time = start;
+        clock.setTime(start);
         h.frame(1.0);
         const std::uint64_t writes = h.store().fileWrites();
         for (int second = 1; second <= 10; ++second) {
-            clock.time = start + TimeSpan::fromSeconds(second);
+            clock.setTime(start + TimeSpan::fromSeconds(second));
             h.frame(1.0);
         }
         EXPECT_LE(h.store().fileWrites() - writes, 2u) << "ten ticks, two quiet commits";
 
-        clock.time = DateTime(2027, 1, 6, 8, 0, 0);
+        clock.setTime(DateTime(2027, 1, 6, 8, 0, 0));
         h.frame(1.0);
         ASSERT_TRUE(timer.firedToday());
         auto killed = Store::open(savedCopy(save));

@@ -284,16 +284,50 @@ TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
     Label& shown = h.root().addChild("time_txt").addComponent<Label>("");
     clock.show_Text = &shown;
     const DateTime start(2027, 1, 5, 7, 59, 30, 0);
-    clock.time = start;
+    clock.setTime(start);
     h.frames(1, 1.0 / 60);
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:30");
     const std::uint64_t version = shown.version();
-    clock.time = start + TimeSpan::fromSeconds(0.9);
+    clock.setTime(start + TimeSpan::fromSeconds(0.9));
     h.frames(30, 1.0 / 60);
     EXPECT_EQ(shown.version(), version);
-    clock.time = start + TimeSpan::fromSeconds(1.0);
+    clock.setTime(start + TimeSpan::fromSeconds(1.0));
     h.frames(1, 1.0 / 60);
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
+}
+
+// What sleeps on the live clock follows a clock that takes over: it wakes when the new one
+// starts, and from then on with the new one's time.
+TEST(NetworkClockOffline, ASleeperFollowsTheClockThatTakesOver) {
+    class Follower : public Component {
+    public:
+        int updates = 0;
+
+    protected:
+        void update() override {
+            ++updates;
+            if (NetworkClock* clock = NetworkClock::current()) {
+                wakeOn(clock->timeChanged);
+                sleep();
+            }
+        }
+    };
+    Harness h;
+    ManualDeviceClock device;
+    auto addClock = [&](const std::string& name) -> NetworkClock& {
+        return h.root().addChild(name).addComponent<NetworkClock>(nullptr, "", h.store(), device);
+    };
+    addClock("first_clock");
+    Follower& follower = h.root().addChild("follower").addComponent<Follower>();
+    h.frames(3, 1.0 / 60);
+    ASSERT_EQ(follower.updates, 1);
+    NetworkClock& second = addClock("second_clock");
+    h.frames(1, 1.0 / 60);
+    EXPECT_EQ(follower.updates, 2) << "woken by the takeover";
+    h.frames(3, 1.0 / 60);
+    second.setTime(DateTime(2027, 1, 5, 8, 0, 0));
+    h.frames(3, 1.0 / 60);
+    EXPECT_EQ(follower.updates, 3) << "woken by the new clock's time";
 }
 
 HttpResponse answer(long status, std::string body) {
@@ -373,7 +407,7 @@ TEST_F(NetworkClockRepliesTest, OnlyASuccessReplyInsideTheWindowSetsTheClock) {
         answerWith(answer(200, bodyAt(good)));
         lines_.clear();
         inits_ = 0;
-        clock_->time = DateTime::epoch1970();
+        clock_->setTime(DateTime::epoch1970());
         answerWith(c.reply);
         EXPECT_EQ(clock_->ready(), c.sets) << c.name;
         EXPECT_EQ(inits_, c.sets ? 1 : 0) << c.name;
@@ -493,7 +527,7 @@ TEST_F(NetworkClockStoredTimeTest, RoundTripsThroughTheLiveClocksStore) {
 
 TEST_F(NetworkClockStoredTimeTest, MissingOrUnreadableTextReadsAsTheClockNow) {
     NetworkClock& clock = startClock();
-    clock.time = DateTime(2027, 3, 1, 12, 30, 0);
+    clock.setTime(DateTime(2027, 3, 1, 12, 30, 0));
     h_.store().setString("EMPTY", "");
     h_.store().setString("JUNK", "12ab");
     for (const char* key : {"ABSENT", "EMPTY", "JUNK"}) {
@@ -510,7 +544,7 @@ TEST_F(NetworkClockStoredTimeTest, WithoutALiveClockReadsTheUnsetValue) {
 
     NetworkClock& clock = startClock();
     EXPECT_EQ(NetworkClock::current(), &clock);
-    clock.time = DateTime(2027, 3, 1);
+    clock.setTime(DateTime(2027, 3, 1));
     NetworkClock::saveTime("K", DateTime(2020, 1, 1));
 
     clock.object().destroy();

@@ -1,6 +1,16 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 #include "engine/scene/Object.h"
+#include "engine/scene/WakeSignal.h"
+#include "engine/scene/World.h"
+
+Component::~Component() {
+    for (WakeSignal* signal : signals_) {
+        signal->forget(*this);
+    }
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -27,6 +37,9 @@ void Component::refreshLive() {
     }
     if (shouldBeLive) {
         live_ = true;
+        if (!started_ && object_->world() != nullptr) {
+            object_->world()->noteStartDue();
+        }
         onEnable();
     } else {
         live_ = false;
@@ -37,6 +50,32 @@ void Component::refreshLive() {
 void Component::update() {
     updates_ = false;
     object_->forgetUpdater();
+}
+
+void Component::sleep() {
+    if (asleep_ || !updates_) {
+        return;
+    }
+    asleep_ = true;
+    updates_ = false;
+    object_->forgetUpdater();
+}
+
+void Component::wake() {
+    if (!asleep_) {
+        return;
+    }
+    asleep_ = false;
+    updates_ = true;
+    object_->rememberUpdater();
+}
+
+void Component::wakeOn(WakeSignal& signal) {
+    signal.listen(*this);
+}
+
+void Component::signalGone(const WakeSignal& signal) {
+    std::erase(signals_, &signal);
 }
 
 void Component::runStartIfDue() {

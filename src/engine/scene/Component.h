@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 class Object;
 class Renderer;
+class WakeSignal;
 
 // A behaviour attached to an object. Components override only the lifecycle calls they
 // need; the object and its world call them in the documented order.
@@ -10,7 +13,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    virtual ~Component() = default;
+    virtual ~Component();
 
     Object& object() const { return *object_; }
 
@@ -20,6 +23,16 @@ public:
     void setEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy: updates run.
     bool isLive() const { return live_; }
+
+    // A sleeping component's update is skipped until it is woken: one that waits on time
+    // or on a value sleeps after each update (from its own update, as the update pass
+    // counts on) and listens to the signal of what it waits on, so a frame pays only for
+    // those whose moment came.
+    void sleep();
+    void wake();
+    bool asleep() const { return asleep_; }
+    // Wakes this component whenever the signal is raised, for as long as both live.
+    void wakeOn(WakeSignal& signal);
 
 protected:
     virtual void awake() {}
@@ -42,6 +55,7 @@ protected:
 private:
     friend class Object;
     friend class World;
+    friend class WakeSignal;
 
     // Brings live_ in line with the object's state, raising awake/onEnable/onDisable.
     void refreshLive();
@@ -52,10 +66,14 @@ private:
         }
     }
 
+    void signalGone(const WakeSignal& signal);
+
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;
     bool updates_ = true;
+    bool asleep_ = false;
+    std::vector<WakeSignal*> signals_;
 };

@@ -168,6 +168,7 @@ const Object* Object::find(std::string_view name) const {
 
 void Object::attachComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
+    ++ownUpdaters_;
     addBelow(&Object::updatersBelow_, 1);
     addBelow(&Object::unstartedBelow_, 1);
     components_.push_back(std::move(component));
@@ -206,6 +207,9 @@ void Object::markDirty() const {
 
 void Object::setWorldRecursive(World* world) {
     world_ = world;
+    if (world != nullptr && unstartedBelow_ > 0) {
+        world->noteStartDue();
+    }
     for (auto& child : children_) {
         child->setWorldRecursive(world);
     }

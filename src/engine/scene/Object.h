@@ -131,7 +131,14 @@ private:
     // Adds delta to a subtree count here and in every ancestor.
     void addBelow(int Object::*count, int delta);
     // A component of this object turned out to have no per-frame work.
-    void forgetUpdater() { addBelow(&Object::updatersBelow_, -1); }
+    void forgetUpdater() {
+        --ownUpdaters_;
+        addBelow(&Object::updatersBelow_, -1);
+    }
+    void rememberUpdater() {
+        ++ownUpdaters_;
+        addBelow(&Object::updatersBelow_, 1);
+    }
     void forgetUnstarted() { addBelow(&Object::unstartedBelow_, -1); }
     const Object* root() const;
     double secondsUntilNextTask() const;
@@ -162,5 +169,7 @@ private:
     // passes skip the parts of the tree where these are 0, which is most of it.
     int tasksBelow_ = 0;
     int updatersBelow_ = 0;
+    // Of those, the components of this object itself.
+    int ownUpdaters_ = 0;
     int unstartedBelow_ = 0;
 };

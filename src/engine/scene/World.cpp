@@ -57,17 +57,39 @@ void World::runUpdates() {
         return;
     }
     // Every component that is new this frame starts before any update runs, so an
-    // update can rely on every registration made in a start.
-    visitLive(
-        *root_, [](Component& component) { component.runStartIfDue(); }, &Object::unstartedBelow);
-    visitLive(
-        *root_,
-        [](Component& component) {
+    // update can rely on every registration made in a start. Components that never
+    // came to life stay unstarted for good, so the pass runs only when one did.
+    if (startDue_) {
+        startDue_ = false;
+        visitLive(
+            *root_, [](Component& component) { component.runStartIfDue(); },
+            &Object::unstartedBelow);
+    }
+    if (root_->activeInHierarchy() && root_->updatersBelow()) {
+        updateSubtree(*root_);
+    }
+}
+
+// The update pass in tree order, over the parts of the tree that have any: most of a
+// screen has none, and most of the rest sleeps.
+void World::updateSubtree(Object& node) {
+    // Sizes taken up front: what a call adds joins from the next frame on.
+    if (node.ownUpdaters_ > 0) {
+        const std::size_t componentCount = node.components().size();
+        for (std::size_t i = 0; i < componentCount && node.activeInHierarchy(); ++i) {
+            Component& component = *node.components()[i];
             if (component.isLive()) {
                 component.runUpdate();
             }
-        },
-        &Object::updatersBelow);
+        }
+    }
+    const std::size_t childCount = node.children().size();
+    for (std::size_t i = 0; i < childCount && node.activeInHierarchy(); ++i) {
+        Object& child = *node.children()[i];
+        if (child.activeInHierarchy() && child.updatersBelow()) {
+            updateSubtree(child);
+        }
+    }
 }
 
 void World::runTasks() {
@@ -84,9 +106,13 @@ void World::advanceTasksOf(Object& node) {
     if (node.hasTasks()) {
         node.advanceTasks(time_.deltaTime, time_.frame);
     }
+    // Looked at here rather than in the call: of the board's 38 squares, four hold a task.
     const std::size_t childCount = node.children().size();
     for (std::size_t i = 0; i < childCount; ++i) {
-        advanceTasksOf(*node.children()[i]);
+        Object& child = *node.children()[i];
+        if (child.activeInHierarchy() && child.tasksBelow()) {
+            advanceTasksOf(child);
+        }
     }
 }
 

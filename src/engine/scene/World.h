@@ -63,6 +63,9 @@ public:
     // Seconds until the last timed task due within `limit` acts; negative when none is.
     double latestTaskDueBy(double limit) const { return root_->latestTaskDueBy(limit); }
 
+    // A component came to life that has not started: the next update pass starts it.
+    void noteStartDue() { startDue_ = true; }
+
     bool dirty() const { return dirty_; }
     void markDirty() {
         dirty_ = true;
@@ -108,6 +111,7 @@ private:
     void forgetObject(const Object& object);
     Object* hitTest(Object& node, Vec2 point);
     void advanceTasksOf(Object& node);
+    static void updateSubtree(Object& node);
     void hover(Object* over);
     static void drawTree(const Object& node, Renderer& renderer);
     // Where `child` of `parent` comes in drawing once the panels waiting to rise have risen.
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<Object> root_;
     bool running_ = false;
     bool dirty_ = true;
+    bool startDue_ = true;
     std::uint64_t changes_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;

@@ -20,10 +20,32 @@ void Label::setText(std::string text) {
     }
     text_ = std::move(text);
     version_ = nextVersion();
+    keptNumbers_.clear();
     fitHeight();
     if (isLive()) {
         object().markDirty();
     }
+    textChanged.raise();
+}
+
+std::optional<double> Label::keptNumber(std::string_view pattern, int group) const {
+    for (const KeptNumber& kept : keptNumbers_) {
+        if (kept.group == group && kept.pattern == pattern) {
+            return kept.value;
+        }
+    }
+    return std::nullopt;
+}
+
+void Label::keepNumber(std::string_view pattern, int group, double value, bool fraction) const {
+    for (KeptNumber& kept : keptNumbers_) {
+        if (kept.group == group && kept.pattern == pattern) {
+            kept.value = value;
+            kept.fraction = fraction;
+            return;
+        }
+    }
+    keptNumbers_.push_back({std::string(pattern), group, value, fraction});
 }
 
 void Label::setStyle(const TextStyle& style) {
