@@ -35,7 +35,9 @@ echo "== size of $web"
 total=0
 gzip_total=0
 brotli_total=0
-for file in $(cd "$web" && find . -type f | sort); do
+# The copies scripts/web writes beside each file are what is sent; they are not counted as
+# files of their own.
+for file in $(cd "$web" && find . -type f ! -name '*.br' ! -name '*.gz' | sort); do
     bytes=$(stat -c %s "$web/$file")
     gz=$(gzip -9 -c "$web/$file" | wc -c)
     br=$(brotli -q 11 -c "$web/$file" | wc -c)
