@@ -1,60 +1,110 @@
 #!/usr/bin/env bash
-# Lighthouse (mobile, its default simulated phone) on the browser build served by
-# `herodice serve`: the score of each category in RUNS runs, and their median.
-# Usage: bench/lighthouse.sh [BUILD_DIR [WEB_DIR [RUNS]]]   (a build with the binary, scripts/web)
+# Lighthouse's audits of the browser build (mobile: its simulated phone and
+# network, the default), in interleaved rounds, with the machine's Chromium: lighthouse is
+# installed from npm into build/web-lighthouse once per lock file (bench/lighthouse) and
+# downloads no browser. Each round audits this build and, given OTHER_BUILD_DIR and
+# OTHER_WEB_DIR, an earlier one served by its own binary, one after the other.
+# Prints each run's performance score and metrics, then the score's min / median / max, the
+# accessibility, best-practices and SEO scores of each build's runs, and the audits that
+# lose points in the median run of this build.
+# Usage: bench/lighthouse.sh [BUILD_DIR [WEB_DIR [ROUNDS [OTHER_BUILD_DIR OTHER_WEB_DIR]]]]
 set -euo pipefail
 build=${1:-build/release}
 web=${2:-build/web}
-runs=${3:-3}
+rounds=${3:-3}
+other_build=${4:-}
+other_web=${5:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-server=""
+started=()
 cleanup() {
-    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy XDG_STATE_HOME="$work/state"
 
-# Lighthouse 12.2 is the last to run on Node 20; it drives the machine's Chromium.
-tools="$root/build/lighthouse"
-if [ ! -x "$tools/node_modules/.bin/lighthouse" ]; then
-    mkdir -p "$tools"
-    (cd "$tools" && npm install --no-audit --no-fund --loglevel=error lighthouse@12.2.3)
+"$root/scripts/install-deps" chromium
+tools="$root/build/web-lighthouse"
+mkdir -p "$tools"
+if ! cmp -s "$root/bench/lighthouse/package-lock.json" "$tools/package-lock.json" ||
+    [ ! -d "$tools/node_modules" ]; then
+    cp "$root/bench/lighthouse/package.json" "$root/bench/lighthouse/package-lock.json" "$tools/"
+    (cd "$tools" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
 fi
-chrome=$(command -v chromium || command -v chromium-browser)
+chromium=${HERODICE_CHROMIUM:-$(command -v chromium)}
+flags="--headless=new --disable-gpu --no-first-run"
+[ "$(id -u)" = 0 ] && flags="$flags --no-sandbox"
 
-"$build/herodice" serve --port 0 --web "$web" >"$work/serve.log" 2>&1 &
-server=$!
-url=""
-for _ in $(seq 100); do
-    url=$(grep -o 'http://[^ ]*' "$work/serve.log" | head -n 1 || true)
-    [ -n "$url" ] && break
-    sleep 0.1
-done
-[ -n "$url" ] || { cat "$work/serve.log"; exit 1; }
+serve() {  # NAME BUILD WEB: serves WEB on a free port; prints its address
+    "$2/herodice" serve --port 0 --web "$3" >"$work/$1.serve.log" 2>&1 &
+    started+=($!)
+    for _ in $(seq 100); do
+        grep -o -m 1 'http://[^ ]*' "$work/$1.serve.log" && return
+        sleep 0.1
+    done
+    cat "$work/$1.serve.log" >&2
+    return 1
+}
+declare -A urls
+names=(this)
+urls[this]=$(serve this "$build" "$web")
+if [ -n "$other_build" ]; then
+    names+=(other)
+    urls[other]=$(serve other "$other_build" "$other_web")
+fi
 
-flags="--headless=new --disable-gpu --no-first-run --disable-background-networking"
-flags+=" --disable-component-update --disable-sync --use-angle=swiftshader --enable-unsafe-swiftshader"
-[ "$(id -u)" -eq 0 ] && flags+=" --no-sandbox"
-for run in $(seq "$runs"); do
-    CHROME_PATH="$chrome" "$tools/node_modules/.bin/lighthouse" "$url" --quiet \
-        --chrome-flags="$flags --user-data-dir=$work/profile-$run" \
-        --output=json --output-path="$work/run-$run.json" >/dev/null 2>"$work/run-$run.log" ||
-        { cat "$work/run-$run.log"; exit 1; }
+# One line of a report: score and the metrics it weighs, in ms.
+summary_of='const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+const a = r.audits, ms = (id) => Math.round(a[id].numericValue);
+console.log(Math.round(r.categories.performance.score * 100), ms("first-contentful-paint"),
+  ms("speed-index"), ms("largest-contentful-paint"), ms("total-blocking-time"),
+  a["cumulative-layout-shift"].numericValue.toFixed(3), ms("interactive"));'
+
+: >"$work/runs"
+echo "score, then FCP, speed index, LCP, TBT (ms), CLS, time to interactive (ms)"
+for round in $(seq "$rounds"); do
+    for name in "${names[@]}"; do
+        report="$work/$name-$round.json"
+        CHROME_PATH="$chromium" "$tools/node_modules/.bin/lighthouse" "${urls[$name]}" \
+            --output=json --output-path="$report" \
+            --chrome-flags="$flags" --quiet
+        line=$(node -e "$summary_of" "$report")
+        echo "round $round $name: $line"
+        echo "$name $round $line" >>"$work/runs"
+    done
 done
-python3 - "$work" "$runs" <<'PY'
-import json, statistics, sys
-work, runs = sys.argv[1], int(sys.argv[2])
-reports = [json.load(open(f"{work}/run-{run}.json")) for run in range(1, runs + 1)]
-for category in ("performance", "accessibility", "best-practices", "seo"):
-    scores = [round(report["categories"][category]["score"] * 100) for report in reports]
-    print(f"{category:15} runs {' '.join(map(str, scores)):12} median {statistics.median(scores):g}")
-# What kept a score down in the last run, by audit.
-last = reports[-1]
-for category in ("accessibility", "best-practices"):
-    for ref in last["categories"][category]["auditRefs"]:
-        audit = last["audits"][ref["id"]]
-        if ref["weight"] > 0 and audit["score"] is not None and audit["score"] < 1:
-            print(f"  {category}: {ref['id']}: {audit['title']}")
-PY
+
+echo
+for name in "${names[@]}"; do
+    awk -v name="$name" '$1 == name {print $3}' "$work/runs" | sort -n |
+        awk -v name="$name" '{v[NR] = $1} END {
+            printf "%-6s performance score min / median / max: %d / %d / %d   goal >= 90\n",
+                name, v[1], v[int((NR + 1) / 2)], v[NR] }'
+done
+
+for name in "${names[@]}"; do
+    for category in accessibility best-practices seo; do
+        scores=$(for round in $(seq "$rounds"); do
+            node -e 'const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+console.log(Math.round(r.categories[process.argv[2]].score * 100));' \
+                "$work/$name-$round.json" "$category"
+        done | tr '\n' ' ')
+        printf '%-6s %-15s runs %s\n' "$name" "$category" "$scores"
+    done
+done
+
+# Where the median run of this build loses: the audits Lighthouse scores below 0.9.
+median_round=$(awk '$1 == "this" {print $3, $2}' "$work/runs" | sort -n |
+    awk '{r[NR] = $2} END {print r[int((NR + 1) / 2)]}')
+echo "audits below 0.9 in this build's median run (round $median_round):"
+node -e 'const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+for (const [id, a] of Object.entries(r.audits)) {
+  if (a.score !== null && a.score < 0.9 && a.scoreDisplayMode !== "informative" &&
+      a.scoreDisplayMode !== "notApplicable") {
+    console.log(`  ${id} ${a.score} ${a.displayValue || ""}`);
+  }
+}
+const tasks = r.audits["long-tasks"].details?.items || [];
+console.log("  long tasks (ms, simulated): " + tasks.map((t) => Math.round(t.duration)).join(" "));' \
+    "$work/this-$median_round.json"

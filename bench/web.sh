@@ -3,7 +3,8 @@
 #   size   the files of build/web, and their gzip and brotli sizes
 #   start  page navigation to a pressable dice in headless Chromium (software rendering) on
 #          a second visit, against launch to a pressable dice of the desktop window under
-#          Xvfb on a second start; the first visit, with nothing cached, beside it
+#          Xvfb on a second start; the first visit, with nothing cached, beside it, and
+#          once more over an emulated phone network (Lighthouse's mobile one)
 #   idle   CPU per second of the whole browser while the board waits, against the desktop
 #          window's waiting board (and, beside it, what its X server spends meanwhile);
 #          also what the browser costs with an empty page, and with pages of
@@ -35,7 +36,9 @@ echo "== size of $web"
 total=0
 gzip_total=0
 brotli_total=0
-for file in $(cd "$web" && find . -type f | sort); do
+# The copies scripts/web writes beside each file are what is sent; they are not counted as
+# files of their own.
+for file in $(cd "$web" && find . -type f ! -name '*.br' ! -name '*.gz' | sort); do
     bytes=$(stat -c %s "$web/$file")
     gz=$(gzip -9 -c "$web/$file" | wc -c)
     br=$(brotli -q 11 -c "$web/$file" | wc -c)
@@ -119,15 +122,16 @@ echo "== start and idle, $rounds rounds of $settle s settling and $quiet s measu
 for round in $(seq "$rounds"); do
     read -r desktop_start desktop_idle desktop_xserver < <(desktop)
     measured=$(node "$bench_node/web_measure.mjs" "$url" "$floor_url" "$settle" "$quiet")
-    grep -v '^start\|^first' <<<"$measured" | sed 's/^/  browser /'
+    grep -v '^start\|^first\|^phone' <<<"$measured" | sed 's/^/  browser /'
     web_start=$(awk '$1 == "start" {print $2}' <<<"$measured")
+    web_phone=$(awk '$1 == "phone" {print $2}' <<<"$measured")
     web_first=$(awk '$1 == "first" {print $2}' <<<"$measured")
     web_idle=$(awk '$1 == "idle" {print $2}' <<<"$measured")
     blank=$(awk '$1 == "blank" {print $2}' <<<"$measured")
     floors=$(awk '$1 ~ /^floor-/ {printf "%s ", $2}' <<<"$measured")
-    printf 'round %d: desktop start %.3f s idle %.4f (its X server %.4f); browser start %.3f s (first visit %.3f s) idle %.4f (empty page %.4f)\n' \
-        "$round" "$desktop_start" "$desktop_idle" "$desktop_xserver" "$web_start" "$web_first" "$web_idle" "$blank"
-    echo "$desktop_start $desktop_idle $web_start $web_idle $blank $web_first $desktop_xserver $floors" >>"$work/rounds"
+    printf 'round %d: desktop start %.3f s idle %.4f (its X server %.4f); browser start %.3f s (first visit %.3f s, over a phone network %.3f s) idle %.4f (empty page %.4f)\n' \
+        "$round" "$desktop_start" "$desktop_idle" "$desktop_xserver" "$web_start" "$web_first" "$web_phone" "$web_idle" "$blank"
+    echo "$desktop_start $desktop_idle $web_start $web_idle $blank $web_first $desktop_xserver $floors $web_phone" >>"$work/rounds"
 done
 
 spread() {  # awk expression over the columns
@@ -136,6 +140,7 @@ spread() {  # awk expression over the columns
 }
 echo "browser start / desktop start, min / median / max:         $(spread '$3 / $1')   goal <= 1.5"
 echo "browser first visit / desktop start:                       $(spread '$6 / $1')"
+echo "browser first visit over a phone network / desktop start:  $(spread '$11 / $1')"
 echo "browser idle / desktop idle:                               $(spread '$4 / $2')   goal <= 2"
 echo "(browser idle - empty page) / desktop idle:                $(spread '($4 - $5) / $2')"
 echo "browser idle / (desktop idle + its X server):              $(spread '$4 / ($2 + $7)')"

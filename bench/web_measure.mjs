@@ -4,6 +4,7 @@
 //           the service worker, a save in IndexedDB
 //   idle    CPU seconds per second of every Chromium process while the board waits
 //   blank   the same for an empty page in the same browser: what Chromium costs anyway
+//   phone   the first visit again, nothing cached, over an emulated phone network
 //   floor-request, floor-2d, floor-webgl
 //           the same for pages of bench/web_floor that do only what a waiting board must
 //           each second: ask the time service, and show a new label in a 2D or a WebGL canvas
@@ -114,6 +115,26 @@ try {
   }
   await sleep(settle);
   await cpuPerSecond('idle', pid);
+
+  // A first visit over a phone's network, as Lighthouse's mobile audit assumes one (150 ms
+  // round trips, 1.6 Mbit/s down, 750 kbit/s up), in a context of its own: nothing cached.
+  const phoneContext = await browser.createBrowserContext();
+  const phone = await phoneContext.newPage();
+  await phone.setViewport({ width: 960, height: 640 });
+  const session = await phone.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+  });
+  const phoneStarted = Date.now();
+  await phone.goto(url);
+  await phone.waitForFunction(() => {
+    if (typeof Module === 'undefined' || !Module.ccall || !document.body.dataset.started) return false;
+    const dice = JSON.parse(Module.ccall('herodice_find', 'string', ['string'], ['dice_btn']));
+    return dice.found && dice.shown && dice.interactable;
+  }, { polling: 5, timeout: 120000 });
+  console.log(`phone ${((Date.now() - phoneStarted) / 1000).toFixed(3)}`);
+  await phoneContext.close();
 } finally {
   await browser.close();
   fs.rmSync(profile, { recursive: true, force: true });

@@ -46,6 +46,12 @@ resident_kb() {
     awk '/^VmRSS:/ {print $2}' "/proc/$1/status"
 }
 
+# Resident memory with each shared page divided among the processes that map it: the
+# libraries every SDL program maps count as much in the baseline as in the game.
+proportional_kb() {
+    awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup"
+}
+
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 started+=("$xvfb")
@@ -80,8 +86,9 @@ launch() {
 }
 
 # measure SECONDS NAME...: the launched programs settle, then the CPU of each process id
-# (and of the X server) is taken over the same seconds, and its resident memory at the
-# end; then they are ended. Appends "NAME PERCENT XPERCENT KB" to the results.
+# (and of the X server) is taken over the same seconds, and its resident and proportional
+# memory at the end; then they are ended. Appends "NAME PERCENT XPERCENT KB PSSKB" to the
+# results.
 measure() {
     local seconds=$1
     shift
@@ -95,16 +102,17 @@ measure() {
     sleep "$seconds"
     xafter=$(cpu_ticks "$xvfb")
     for name in "$@"; do
-        local pid=${pids[$name]} after kb percent server
+        local pid=${pids[$name]} after kb pss percent server
         after=$(cpu_ticks "$pid")
         kb=$(resident_kb "$pid")
+        pss=$(proportional_kb "$pid")
         kill "$pid"
         wait "$pid" 2>/dev/null || true
         percent=$(echo "scale=4; ($after - ${before[$name]}) * 100 / $ticks_per_second / $seconds" | bc)
         server=$(echo "scale=4; ($xafter - $xbefore) * 100 / $ticks_per_second / $seconds" | bc)
-        printf '%-20s %8s %% of a core over %s s (%s ticks)   X server %s %%   %s kB resident\n' \
-            "$name" "$percent" "$seconds" "$((after - before[$name]))" "$server" "$kb"
-        echo "$name $percent $server $kb" >>"$work/results"
+        printf '%-20s %8s %% of a core over %s s (%s ticks)   X server %s %%   %s kB resident, %s kB PSS\n' \
+            "$name" "$percent" "$seconds" "$((after - before[$name]))" "$server" "$kb" "$pss"
+        echo "$name $percent $server $kb $pss" >>"$work/results"
     done
 }
 
@@ -150,7 +158,7 @@ for round in $(seq "$rounds"); do
 done
 
 # One ratio per round, of a program's column to its baseline's in the same round.
-ratios() {  # NAME BASELINE COLUMN (2 CPU, 4 memory)
+ratios() {  # NAME BASELINE COLUMN (2 CPU, 4 resident memory, 5 PSS)
     awk -v name="$1" -v base="$2" -v column="$3" '
         $1 == base { b[++nb] = $column }
         $1 == name { g[++ng] = $column }
@@ -173,6 +181,8 @@ for prefix in "" ${other:+other-}; do
         "<= 1.2"
     summary "waiting board memory / the same baseline" "${prefix}game-wait" baseline-tick 4 \
         "<= 1.3"
+    summary "waiting board PSS / the same baseline" "${prefix}game-wait" baseline-tick 5 \
+        "<= 1.2"
     summary "hero walking CPU / moving-sprite baseline" "${prefix}game-walk" baseline-move 2 \
         "<= 2"
     summary "message rising CPU / moving-sprite baseline" "${prefix}game-message" \

@@ -80,29 +80,28 @@ bool loadTables() {
     return true;
 }
 
-void start(bool kept) {
-    if (!loadTables()) {
-        return;
-    }
-    const Settings settings = browserSettings();
-    SdlWindow::Options windowOptions;
-    windowOptions.title = "勇者骰子";
-    windowOptions.width = settings.windowWidth;
-    windowOptions.height = settings.windowHeight;
-    windowOptions.fonts = {settings.cjkFont, settings.symbolFont, settings.emojiFont};
-    windowOptions.picturesDir = settings.picturesDir;
-    windowOptions.iconsDir = settings.iconsDir;
-    // The board is landscape: on a phone held upright it turns to fill the screen.
-    windowOptions.turnWhenUpright = true;
-    windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };
-    auto window = std::make_unique<SdlWindow>(windowOptions);
+// What the start has made so far: it runs as three tasks of the page (the tables, the
+// window, the game), each given back to the browser before the next, so no one of them
+// holds the page long enough for a tap or a paint to wait on it (70 ms in one piece).
+struct Starting {
+    bool kept = true;
+    Settings settings;
+    std::unique_ptr<SdlWindow> window;
+};
 
+Starting& starting() {
+    static Starting state;
+    return state;
+}
+
+void startTheGame(void*) {
+    Starting& state = starting();
     GameApp::Options game;
-    game.settings = settings;
+    game.settings = state.settings;
     const std::filesystem::path save = std::filesystem::path(kSaveDir) / "save.db";
     bool imported = false;
     try {
-        imported = kept && ImportedSave::takeStaged(save);
+        imported = state.kept && ImportedSave::takeStaged(save);
     } catch (const std::filesystem::filesystem_error& error) {
         Log::write(std::string("import: the staged save could not be taken: ") + error.what());
     }
@@ -119,8 +118,8 @@ void start(bool kept) {
     }
     game.deviceClock = std::make_unique<SystemDeviceClock>();
     game.audio = std::make_unique<SdlAudio>();
-    game.measurer = &window->measurer();
-    SdlWindow* windowRef = window.get();
+    game.measurer = &state.window->measurer();
+    SdlWindow* windowRef = state.window.get();
     game.screenSize = [windowRef] { return windowRef->pixelSize(); };
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
@@ -130,14 +129,40 @@ void start(bool kept) {
     }
     app->services().saveExchange = exchange.get();
     app->startWithLoadingScreen();
-    theGame() =
-        std::make_unique<BrowserGame>(std::move(window), std::move(exchange), std::move(app));
-    if (!kept) {
+    theGame() = std::make_unique<BrowserGame>(std::move(state.window), std::move(exchange),
+                                              std::move(app));
+    if (!state.kept) {
         EM_ASM({ Module.herodiceNotice('not-kept'); });
     }
     EM_ASM({ Module.herodiceStarted(); });
     // The browser's own frame rate, never a loop of ours: the tab must stay responsive.
     emscripten_set_main_loop_arg(step, nullptr, 0, 0);
+}
+
+void openTheWindow(void*) {
+    Starting& state = starting();
+    state.settings = browserSettings();
+    SdlWindow::Options windowOptions;
+    windowOptions.title = "勇者骰子";
+    windowOptions.width = state.settings.windowWidth;
+    windowOptions.height = state.settings.windowHeight;
+    windowOptions.fonts = {state.settings.cjkFont, state.settings.symbolFont,
+                           state.settings.emojiFont};
+    windowOptions.picturesDir = state.settings.picturesDir;
+    windowOptions.iconsDir = state.settings.iconsDir;
+    // The board is landscape: on a phone held upright it turns to fill the screen.
+    windowOptions.turnWhenUpright = true;
+    windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };
+    state.window = std::make_unique<SdlWindow>(windowOptions);
+    emscripten_async_call(startTheGame, nullptr, 0);
+}
+
+void start(bool kept) {
+    if (!loadTables()) {
+        return;
+    }
+    starting().kept = kept;
+    emscripten_async_call(openTheWindow, nullptr, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "timeservice/TimeServiceRequest.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isTokenChar(char c) {
@@ -19,7 +21,32 @@ bool isTarget(std::string_view target) {
     return true;
 }
 
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string_view TimeServiceRequest::header(std::string_view name) const {
+    for (const auto& [headerName, value] : headers_) {
+        if (headerName.size() == name.size() &&
+            std::equal(name.begin(), name.end(), headerName.begin(),
+                       [](char a, char b) { return lowerCase(a) == b; })) {
+            return value;
+        }
+    }
+    return {};
+}
 
 TimeServiceRequest::State TimeServiceRequest::add(std::string_view bytes) {
     if (state_ != State::Reading) {
@@ -49,6 +76,29 @@ TimeServiceRequest::State TimeServiceRequest::add(std::string_view bytes) {
     return state_;
 }
 
+// Every "Name: value" line after the request line, up to the empty line; a line without a
+// colon is skipped, as is a folded continuation (obsolete, and nothing here needs one).
+void TimeServiceRequest::readHeaders() {
+    std::string_view rest(received_);
+    rest.remove_prefix(std::min(rest.find('\n'), rest.size()));
+    while (!rest.empty()) {
+        rest.remove_prefix(1);
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(line.size());
+        const std::size_t colon = line.find(':');
+        if (trimmed(line).empty()) {
+            break;
+        }
+        if (colon == std::string_view::npos || colon == 0 || line.front() == ' ' ||
+            line.front() == '\t') {
+            continue;
+        }
+        std::string name(line.substr(0, colon));
+        std::transform(name.begin(), name.end(), name.begin(), lowerCase);
+        headers_.emplace_back(std::move(name), std::string(trimmed(line.substr(colon + 1))));
+    }
+}
+
 TimeServiceRequest::State TimeServiceRequest::finish() {
     std::string_view line(received_);
     line = line.substr(0, line.find('\n'));
@@ -74,6 +124,7 @@ TimeServiceRequest::State TimeServiceRequest::finish() {
     }
     method_ = std::string(method);
     path_ = std::string(target.substr(0, target.find('?')));
+    readHeaders();
     received_.clear();
     received_.shrink_to_fit();
     return State::Complete;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The time service's reading of one request, as its bytes come in: the request line and
 // the headers up to the empty line, nothing after. A request that is not a plain GET or
@@ -26,12 +28,16 @@ public:
     // Set once Complete: the method and the target's path, without its query.
     const std::string& method() const { return method_; }
     const std::string& path() const { return path_; }
+    // Set once Complete: the value of the first header of that name (any case), its
+    // surrounding spaces trimmed; empty when there is none.
+    std::string_view header(std::string_view name) const;
     // Set once TooLarge: the limit came before the end of the request line itself, so the
     // target is what is too long (414), not the headers (431).
     bool lineTooLong() const { return lineTooLong_; }
 
 private:
     State finish();
+    void readHeaders();
 
     std::size_t mostBytes_;
     State state_ = State::Reading;
@@ -39,4 +45,5 @@ private:
     std::string received_;
     std::string method_;
     std::string path_;
+    std::vector<std::pair<std::string, std::string>> headers_;  // names in lower case
 };

@@ -76,8 +76,18 @@ try {
   // The board, by touch.
   const page = await browser.newPage();
   await page.setViewport({ width: 960, height: 640, hasTouch: true });
+  // How each of the game's files came: scripts/web writes compressed copies, the server
+  // sends the one the browser accepts.
+  const encodings = new Map();
+  page.on('response', (response) => {
+    const file = new URL(response.url()).pathname.split('/').pop();
+    encodings.set(file, response.headers()['content-encoding'] || 'identity');
+  });
   await openGame(page, `${url}?seed=7`);
   await waitShown(page, 'dice_btn');
+  for (const file of ['herodice.wasm', 'herodice.data', 'herodice.js']) {
+    check(encodings.get(file) === 'br', `${file} came compressed by brotli (${encodings.get(file)})`);
+  }
   await tap(page, 'first_hint_skip');
   check(!(await find(page, 'first_hint')).shown, 'the first-start hint closes by a tap');
   const before = await record(page);

@@ -88,4 +88,28 @@ TEST(TimeServiceRequest, ATightLimitTellsALongTargetFromLongHeaders) {
               State::TooLarge);
 }
 
+TEST(TimeServiceRequest, HeadersAreFoundByNameInAnyCase) {
+    TimeServiceRequest request;
+    ASSERT_EQ(request.add("GET / HTTP/1.1\r\nHost: x\r\naccept-ENCODING:  gzip, br \r\n"
+                          "No colon here\r\nIf-None-Match:\t\"a\"\r\n"
+                          "If-None-Match: \"second\"\r\n\r\nAfter: the end\r\n"),
+              State::Complete);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Accept-Encoding", "gzip, br"},
+        {"accept-encoding", "gzip, br"},
+        {"HOST", "x"},
+        {"If-None-Match", "\"a\""},  // the first of two
+        {"After", ""},               // past the empty line: a body, not a header
+        {"No colon here", ""},
+        {"Cookie", ""},
+    };
+    for (const auto& [name, value] : cases) {
+        EXPECT_EQ(request.header(name), value) << name;
+    }
+
+    TimeServiceRequest bare;
+    ASSERT_EQ(bare.add("GET / HTTP/1.0\nAccept-Encoding: br\n\n"), State::Complete);
+    EXPECT_EQ(bare.header("Accept-Encoding"), "br");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/base/Log.h"
+#include "backends/sdl/SdlCachedFile.h"
 
 namespace {
 
@@ -25,13 +26,18 @@ SdlFonts::SdlFonts(const Files& files) {
 
 void SdlFonts::addFace(const Face& face, const std::string& family) {
     const bool fixed = face.fixedPixels > 0;
-    // SDL_ttf takes the "size" of a bitmap font as the number of its strike.
-    FontHandle opened(
-        TTF_OpenFontIndex(face.file.c_str(), fixed ? 0 : kReferencePixels, face.index));
+    SdlCachedFile* reader = nullptr;
+    SDL_RWops* stream = SdlCachedFile::open(face.file, &reader);
+    // SDL_ttf takes the "size" of a bitmap font as the number of its strike; it closes the
+    // stream with the font, or at once when the file is no font.
+    FontHandle opened(stream == nullptr ? nullptr
+                                        : TTF_OpenFontIndexRW(
+                                              stream, 1, fixed ? 0 : kReferencePixels, face.index));
     if (!opened) {
         Log::write("cannot open " + family + " font " + face.file + ": " + TTF_GetError());
         return;
     }
+    reader->keepBlocks();
     if (!fixed) {
         // Light hinting keeps advances proportional to the size, so text drawn at the
         // window's scale covers the width measured in design units; kerning is left off

@@ -42,7 +42,9 @@ private:
         float fixedPixels = 0;  // a bitmap font's only size; 0 when it scales
     };
     // A face's open font and what it is set to. SDL_ttf empties the font's glyph cache
-    // (256 glyphs) when the size or weight changes, so only the current size keeps one.
+    // (256 glyphs) when the size or weight changes, so only the current size keeps one; the
+    // outlines it loads again come from the blocks of the file kept in memory
+    // (SdlCachedFile), not from the file.
     struct OpenFont {
         FontHandle font;
         int pixelSize = 0;

@@ -127,6 +127,38 @@ TEST_F(SdlFontsTest, ASizeSwitchedBackToDrawsAsItDidAndSizesScale) {
     EXPECT_EQ(drawn(fonts, 17, true), bold);
 }
 
+// Bytes this process has read from files and sockets so far.
+long long bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+TEST_F(SdlFontsTest, SwitchingSizesAndWeightsReadsTheFontFileNoMore) {
+    const SdlFonts fonts;
+    const std::pair<int, bool> inUse[] = {{17, false}, {24, true}, {40, false}, {100, false}};
+    for (const auto& [size, bold] : inUse) {
+        ASSERT_FALSE(drawn(fonts, size, bold).empty());
+    }
+    // As a waiting window redraws its clock and its timers, each at its own size.
+    const long long before = bytesRead();
+    for (int second = 0; second < 20; ++second) {
+        for (const auto& [size, bold] : inUse) {
+            drawn(fonts, size, bold);
+        }
+    }
+    ASSERT_GE(before, 0);
+    // Reading /proc/self/io is itself about a hundred bytes; one glyph's outline would be
+    // more than that again, and the twenty seconds read 47 MB when every switch reloaded.
+    EXPECT_LT(bytesRead() - before, 1024);
+}
+
 TEST_F(SdlFontsTest, ASettingThatIsNoFileNamesAFamilyForFontconfig) {
     // DejaVu Sans first: the dice faces come from the first face, the Chinese still from
     // the CJK font found by its family.
