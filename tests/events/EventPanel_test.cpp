@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "events/EventEngine.h"
-#include "engine/widgets/Button.h"
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "engine/text/Regex.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "events/EventEngine.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
 
@@ -77,7 +77,7 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
 }
 
 TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
-    std::vector<std::string> stories = {EventEngine::kOpeningStory};
+    std::vector<std::string> stories = {EventEngine::openingStory()};
     for (const auto& row : GameTables::instance().events.rows) {
         stories.insert(stories.end(), {row.text, row.alternativeText, row.thirdText});
         // What battles, rescues and the forge add to their texts.
