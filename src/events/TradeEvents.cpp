@@ -5,12 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "engine/base/BoundedProduct.h"
+#include "engine/base/Rng.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "engine/base/BoundedProduct.h"
-#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ std::size_t drawPosition(Rng& rng, std::int32_t level, float from, float perLeve
 }  // namespace
 
 void TradeEvents::eventBuyHorse() {
-    control_.fillPrices(0, 0, 0, boundedProduct(control_.record().year(), 1000));
+    control_.fillPrices(
+        0, 0, 0, boundedProduct(control_.record().year(), tunedInt("events.offer_money_per_year")));
 }
 
 void TradeEvents::eventNewHorse() {
@@ -43,7 +45,7 @@ void TradeEvents::eventNewHorse() {
     if (mount.value > hero.mountStrength()) {
         hero.setHorseName(mount.name);
     } else {
-        control_.setStoryText(control_.storyText() + "\n可是还没你现在的好，放掉");
+        control_.setStoryText(control_.storyText() + "\n" + gameText("events.mount_not_better"));
     }
 }
 
