@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,7 +15,7 @@
 #include "hero/FloatingMessages.h"
 #include "rewards/ShopPanel.h"
 #include "support/GameScreenFixture.h"
-#include "tables/GameTables.h"
+#include "support/RebalancedTables.h"
 #include "tables/GameWords.h"
 
 namespace {
@@ -48,34 +49,29 @@ std::string textsUnder(const Object& object) {
     return texts;
 }
 
+using Changes = std::initializer_list<std::pair<std::string, std::string>>;
+
 // The shop's numbers as balance.tsv holds them today, and as a designer might change them:
 // the captions follow the numbers either way.
-const std::function<void(NamedTable&)> kBalances[] = {
-    [](NamedTable&) {},
-    [](NamedTable& balance) {
-        balance["shop.energy_per_diamond"] = "3";
-        balance["shop.energy_small"] = "30";
-        balance["shop.energy_large"] = "90";
-        balance["shop.money_per_diamond"] = "500";
-        balance["shop.money_small"] = "5000";
-        balance["shop.money_large"] = "25000";
-        balance["shop.package_small_diamonds"] = "70";
-        balance["shop.package_small_yuan"] = "7";
-        balance["shop.package_large_diamonds"] = "320";
-        balance["shop.invest_package_diamonds"] = "150";
-        balance["shop.invest_package_yuan"] = "18";
-    },
+const Changes kBalances[] = {
+    {},
+    {{"shop.energy_per_diamond", "3"},
+     {"shop.energy_small", "30"},
+     {"shop.energy_large", "90"},
+     {"shop.money_per_diamond", "500"},
+     {"shop.money_small", "5000"},
+     {"shop.money_large", "25000"},
+     {"shop.package_small_diamonds", "70"},
+     {"shop.package_small_yuan", "7"},
+     {"shop.package_large_diamonds", "320"},
+     {"shop.invest_package_diamonds", "150"},
+     {"shop.invest_package_yuan", "18"}},
 };
 
-// The shop built on tables whose balance `rebalance` changed, with the game's tables put
-// back afterwards.
+// The shop built on tables with `changes` to their balance.
 class ShopOn {
 public:
-    explicit ShopOn(const std::function<void(NamedTable&)>& rebalance)
-        : before_(GameTables::instance()) {
-        GameTables tables = before_;
-        rebalance(tables.balance);
-        GameTables::install(std::move(tables));
+    explicit ShopOn(Changes changes) : tables_(changes) {
         game_ = std::make_unique<GameScreenFixture>();
         record = &game_->startRecord();
         purchases = std::make_unique<SimulatedPurchaseService>(game_->harness().screens());
@@ -89,7 +85,6 @@ public:
     ~ShopOn() {
         purchases.reset();
         game_.reset();
-        GameTables::install(before_);
     }
 
     Object& find(const std::string& name) { return *game_->harness().root().find(name); }
@@ -99,13 +94,13 @@ public:
     std::unique_ptr<SimulatedPurchaseService> purchases;
 
 private:
-    GameTables before_;
+    RebalancedTables tables_;
     std::unique_ptr<GameScreenFixture> game_;
 };
 
 TEST(ShopOffers, EveryExchangeGivesAndChargesWhatItsCaptionStates) {
-    for (const auto& rebalance : kBalances) {
-        ShopOn shop(rebalance);
+    for (const Changes& changes : kBalances) {
+        ShopOn shop(changes);
         for (const ShopOffers::Exchange& exchange : ShopOffers::exchanges()) {
             const bool energy = exchange.goods == ShopOffers::Goods::Energy;
             shop.record->setDiamonds(100000);
@@ -133,8 +128,8 @@ TEST(ShopOffers, EveryExchangeGivesAndChargesWhatItsCaptionStates) {
 
 // What the package's line states is what the payment sheet asks for and what is credited.
 TEST(ShopOffers, EveryPackageCreditsWhatItsCaptionStates) {
-    for (const auto& rebalance : kBalances) {
-        ShopOn shop(rebalance);
+    for (const Changes& changes : kBalances) {
+        ShopOn shop(changes);
         for (const ShopOffers::Package& package : ShopOffers::packages()) {
             const std::string id = package.productId;
             const std::string caption =
