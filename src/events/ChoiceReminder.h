@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +13,6 @@ class Label;
 // the choice buttons' captions, so the press is not lost without a word.
 class ChoiceReminder : public Component {
 public:
-    static constexpr std::string_view kChooseFirst = "请先选择";
     // Gold at once, then six changes 0.12 s apart: over within a second.
     static constexpr int kFlashChanges = 6;
     static constexpr float kFlashDelay = 0.12f;
