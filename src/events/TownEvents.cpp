@@ -37,15 +37,17 @@ void TownEvents::eventBuyWeapon() {
 void TownEvents::eventCreateWeapon() {
     HeroRecord& hero = control_.record();
     Rng& rng = control_.rng();
-    if (rng.value() > 0.5f) {
+    if (rng.value() > tunedReal("events.forge_success_share")) {
         control_.setStoryText(control_.data()->alternativeText);
         return;
     }
     const std::int32_t level = hero.level();
     // Past level 100 the draw would leave its range; the best of the kind is the limit.
-    const std::int32_t k = std::min(
-        static_cast<std::int32_t>(rng.range(0.0f, static_cast<float>(level) * 16.0f / 100.0f)),
-        kLastDraw);
+    const std::int32_t k =
+        std::min(static_cast<std::int32_t>(
+                     rng.range(0.0f, static_cast<float>(level) *
+                                         tunedReal("events.forge_rows_per_100_levels") / 100.0f)),
+                 kLastDraw);
     const bool armour = !(rng.value() > 0.5f);
     const std::int32_t position = armour ? kFirstArmour + k : k;
     const ItemRow& item = GameTables::instance().items.rows[static_cast<std::size_t>(position)];
