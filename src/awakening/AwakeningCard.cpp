@@ -2,24 +2,30 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <limits>
 
 #include "awakening/Awakenings.h"
-#include "hero/FloatingMessages.h"
-#include "hero/HeroRecord.h"
-#include "hero/LabelValue.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
+#include "engine/base/ParseReal.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
 #include "save/StoreKeys.h"
+#include "tables/GameWords.h"
 #include "time/CountdownText.h"
 #include "time/NetworkClock.h"
 #include "engine/base/ParseReal.h"
 
 namespace {
 
+// The text-bound values as the card's texts write them (awakening.level, awakening.hours,
+// awakening.cost and the effect lines in texts.tsv).
 constexpr std::string_view kLevel = "LV(\\d+)";
 constexpr std::string_view kLevelRun = "LV\\d+";
 constexpr std::string_view kHours = "(\\d+)小时";
@@ -27,10 +33,19 @@ constexpr std::string_view kHoursRun = "\\d+小时";
 constexpr std::string_view kCost = "消耗：(\\d+)金币";
 constexpr std::string_view kCostRun = "消耗：\\d+金币";
 constexpr std::string_view kEffect = "每级提升\\+(\\d*\\.?\\d*)";
-// Each ten hero levels allow one more upgrade at a time.
-constexpr std::int32_t kLevelsPerRunningUpgrade = 10;
 
 }  // namespace
+
+std::int32_t AwakeningCard::upgradeHours(std::int32_t level) {
+    return tunedInt("awakening.hours_per_level") * level + tunedInt("awakening.first_hours");
+}
+
+std::int32_t AwakeningCard::upgradeMoney(std::int32_t level) {
+    const std::int64_t money = std::int64_t{tunedInt("awakening.money_per_level")} * level +
+                               tunedInt("awakening.first_money");
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(money, std::numeric_limits<std::int32_t>::max()));
+}
 
 AwakeningCard::AwakeningCard(Store& store, HeroRecord& record) : store_(store), record_(record) {}
 
@@ -56,9 +71,11 @@ void AwakeningCard::setLevel(std::int32_t value) {
     const std::int32_t n = std::clamp(value, 0, kMaxLevel);
     LabelValue::writeText(*content, kLevelRun, 0, "LV" + std::to_string(n));
     store_.setInt(levelKey(), n);
-    LabelValue::writeText(*content, kHoursRun, 0, std::to_string(2 * n + 2) + "小时");
+    LabelValue::writeText(
+        *content, kHoursRun, 0,
+        gameText("awakening.hours", {{"hours", std::to_string(upgradeHours(n))}}));
     LabelValue::writeText(*content, kCostRun, 0,
-                          "消耗：" + std::to_string(2000 * n + 2000) + "金币");
+                          gameText("awakening.cost", {{"money", std::to_string(upgradeMoney(n))}}));
 }
 
 std::int32_t AwakeningCard::money() const {
@@ -117,19 +134,19 @@ void AwakeningCard::startUpgrade() {
         return;
     }
     if (level() >= kMaxLevel) {
-        FloatingMessages::showWarning(std::string(kAtTop));
+        FloatingMessages::showWarning(gameText("awakening.at_top"));
         return;
     }
     if (record_.money() < money()) {
-        FloatingMessages::showWarning(std::string(kTooPoor));
+        FloatingMessages::showWarning(gameText("awakening.too_poor"));
         return;
     }
+    // Each so many hero levels allow one more upgrade at a time.
+    const std::int32_t levels = tunedInt("awakening.levels_per_running_upgrade");
     const std::int32_t running = energyBoost->upgradingCount();
-    if (record_.level() / kLevelsPerRunningUpgrade < running + 1) {
-        FloatingMessages::showWarning(
-            "请把等级提升到" +
-            std::to_string(running * kLevelsPerRunningUpgrade + kLevelsPerRunningUpgrade) +
-            "级以上");
+    if (record_.level() / levels < running + 1) {
+        FloatingMessages::showWarning(gameText(
+            "awakening.level_too_low", {{"level", std::to_string(running * levels + levels)}}));
         return;
     }
     record_.setMoney(record_.money() - money());

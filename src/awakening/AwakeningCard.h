@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "hero/AwakeningBoost.h"
-#include "engine/scene/Component.h"
-#include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/DateTime.h"
 #include "engine/clock/TimeSpan.h"
+#include "engine/scene/Component.h"
+#include "hero/AwakeningBoost.h"
 
 class Button;
 class Label;
@@ -25,11 +25,13 @@ class AwakeningCard : public Component, public AwakeningBoost {
 public:
     AwakeningCard(Store& store, HeroRecord& record);
 
-    // Level 999 is more than a century of upgrades; the bound keeps the cost of the next
-    // one (2000 x level + 2000) far inside 32 bits for any save.
+    // Level 999 is more than a century of upgrades.
     static constexpr std::int32_t kMaxLevel = 999;
-    static constexpr std::string_view kTooPoor = "金币不足";
-    static constexpr std::string_view kAtTop = "觉醒已满级";
+
+    // The hours and the money the upgrade from `level` to the next takes, by balance.tsv;
+    // the money stops at the 32-bit edge.
+    static std::int32_t upgradeHours(std::int32_t level);
+    static std::int32_t upgradeMoney(std::int32_t level);
 
     Awakenings* energyBoost = nullptr;
     Label* content = nullptr;

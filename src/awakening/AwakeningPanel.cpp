@@ -5,11 +5,12 @@
 
 #include "awakening/AwakeningCard.h"
 #include "awakening/Awakenings.h"
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
@@ -27,35 +28,56 @@ constexpr float kButtonHeight = 42;
 constexpr Color kCard{44, 52, 78, 255};
 
 // The content texts carry the card's text-bound values: "LV" and the level, the hours
-// and the cost of the next upgrade, and the effect per level after "每级提升+". Effects
-// per level: energy cap +10, fame and experience doubled 5 % more often, bonus money
-// 10 % of the battle's money more.
+// and the cost of the next upgrade, and the effect per level after "每级提升+" (from
+// balance.tsv: the energy cap, how much more often fame and experience double, the bonus
+// money's share of a battle's money).
 struct CardText {
     const char* name;
     const char* title;
-    const char* content;
+    const char* what;
+    const char* effectLine;
+    const char* effect;  // in balance.tsv
 };
 constexpr std::array<CardText, 4> kCards = {{
-    {"energy_boost", "精力觉醒", "等级：LV0\n精力上限\n每级提升+10点\n用时：2小时\n消耗：2000金币"},
-    {"fame_boost", "名望觉醒",
-     "等级：LV0\n名望翻倍的几率\n每级提升+5%\n用时：2小时\n消耗：2000金币"},
-    {"exp_boost", "经验觉醒",
-     "等级：LV0\n胜利经验翻倍的几率\n每级提升+5%\n用时：2小时\n消耗：2000金币"},
-    {"money_boost", "金币觉醒",
-     "等级：LV0\n胜利额外金币\n每级提升+10%\n用时：2小时\n消耗：2000金币"},
+    {"energy_boost", "awakening.energy_title", "awakening.energy_what",
+     "awakening.points_per_level", "awakening.energy_effect"},
+    {"fame_boost", "awakening.fame_title", "awakening.fame_what", "awakening.percent_per_level",
+     "awakening.fame_effect"},
+    {"exp_boost", "awakening.exp_title", "awakening.exp_what", "awakening.percent_per_level",
+     "awakening.exp_effect"},
+    {"money_boost", "awakening.money_title", "awakening.money_what", "awakening.percent_per_level",
+     "awakening.money_effect"},
 }};
+
+// A card at level 0, one line each.
+std::string contentAtLevelZero(const CardText& text) {
+    const std::string lines[] = {
+        gameText("awakening.level", {{"level", "0"}}),
+        gameText(text.what),
+        gameText(text.effectLine, {{"effect", std::to_string(tunedInt(text.effect))}}),
+        gameText("awakening.time_line",
+                 {{"time", gameText("awakening.hours",
+                                    {{"hours", std::to_string(AwakeningCard::upgradeHours(0))}})}}),
+        gameText("awakening.cost", {{"money", std::to_string(AwakeningCard::upgradeMoney(0))}}),
+    };
+    std::string content;
+    for (const std::string& line : lines) {
+        content += (content.empty() ? "" : "\n") + line;
+    }
+    return content;
+}
 
 AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroRecord& record,
                          Store& store) {
     const std::string name = text.name;
     Object& card = UiFactory::makePanel(box, name, place, kCard);
     AwakeningCard& boost = card.addComponent<AwakeningCard>(store, record);
-    UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, text.title,
+    UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, gameText(text.title),
                          UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
     TextStyle contentStyle = UiFactory::style(Theme::kBodyFont, Theme::kText, TextAlign::Center);
     contentStyle.verticalAlign = VerticalAlign::Top;
     boost.content = &UiFactory::makeLabel(card, name + "_content", {10, 44, kCardWidth - 20, 130},
-                                          text.content, contentStyle);
+                                          contentAtLevelZero(text), contentStyle);
     const Rect bottom{(kCardWidth - kButtonWidth) / 2, kCardHeight - kButtonHeight - 16,
                       kButtonWidth, kButtonHeight};
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
@@ -64,7 +86,8 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
     boost.time_txt = &UiFactory::makeLabel(
         card, name + "_time_txt", countdown, std::string(NetworkClock::kWaitingText),
         UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
-    boost.btn_start = &UiFactory::makeButton(card, name + "_btn_start", bottom, "开始觉醒");
+    boost.btn_start =
+        &UiFactory::makeButton(card, name + "_btn_start", bottom, gameText("awakening.start"));
     boost.btn_start->object().setActive(false);
     return boost;
 }
@@ -73,14 +96,15 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
 
 AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, Store& store) {
     const std::string name = kPanelName;
-    const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "觉醒");
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), gameText("awakening.title"));
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeLabel(box, "wakeup_hint",
-                         {Theme::kMargin, 52, kBoxWidth - 2 * Theme::kMargin, 28},
-                         "英雄每10级可同时进行一项觉醒，离线时也会继续计时",
-                         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
+    UiFactory::makeLabel(
+        box, "wakeup_hint", {Theme::kMargin, 52, kBoxWidth - 2 * Theme::kMargin, 28},
+        gameText("awakening.hint",
+                 {{"levels", std::to_string(tunedInt("awakening.levels_per_running_upgrade"))}}),
+        UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
     Awakenings& awakenings = panels.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "hero/HeroRecord.h"
-#include "hero/TextTools.h"
-#include "engine/widgets/Label.h"
+#include "engine/base/Rng.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Regex.h"
-#include "engine/base/Rng.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
+#include "hero/TextTools.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
-// A learned label reads: name, blanks, "加成攻击"/"加成防御", percent.
+// A learned label reads: name, blanks, "加成攻击"/"加成防御", percent (skills.attack_bonus,
+// skills.defence_bonus), in saves too.
 constexpr std::string_view kLearnedName = R"(([\u4e00-\u9fa5]+) )";
 constexpr std::string_view kBonusWord = "加成";
 constexpr int kNameColumn = 20;
@@ -39,7 +41,8 @@ const SkillRow* Skills::rowDataOfName(std::string_view talName) {
 
 std::string Skills::randomName() const {
     const auto& skills = GameTables::instance().skills.rows;
-    const float reach = static_cast<float>(heroRecord->level()) * 44.0f / 100.0f;
+    const float reach = static_cast<float>(heroRecord->level()) *
+                        tunedReal("skills.draw_rows_per_100_levels") / 100.0f;
     const auto index = static_cast<std::int64_t>(rng_.range(0.0f, reach));
     const auto last = static_cast<std::int64_t>(skills.size()) - 1;
     return skills[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))].name;
@@ -54,16 +57,18 @@ std::string Skills::addSkill(std::string_view talName) {
     const float bonus = (attack ? row->attackBonus : row->defenceBonus) * 100.0f;
     const std::string suffix =
         TextTools::space(kNameColumn - 2 * Regex::utf16Length(talName), " ") +
-        (attack ? "加成攻击" : "加成防御") + std::to_string(static_cast<std::int32_t>(bonus)) + "%";
+        gameText(attack ? "skills.attack_bonus" : "skills.defence_bonus",
+                 {{"percent", std::to_string(static_cast<std::int32_t>(bonus))}});
 
     const std::vector<Object*> all = slots();
     for (Object* slot : all) {
         if (TextTools::get(labelValue(*slot), kLearnedName, 1) == talName) {
-            return std::string(talName) + "\n可是这个技能你已学会";
+            return std::string(talName) + "\n" + gameText("skills.already_learned");
         }
     }
-    if (heroRecord->fame() < 10 * shownCount() + 5) {
-        return "，可名望不够";
+    if (heroRecord->fame() <
+        tunedInt("skills.fame_per_skill") * shownCount() + tunedInt("skills.fame_for_first")) {
+        return gameText("skills.short_of_fame");
     }
     return fillFreeSlot(std::string(talName) + suffix) ? std::string(talName) : "null";
 }

@@ -22,7 +22,8 @@ public:
     // The learned name, name + "\n可是这个技能你已学会", "，可名望不够", or "null" when no
     // slot is free or no skill carries that name.
     std::string addSkill(std::string_view talName);
-    // A skill the hero's level allows: each level widens the draw by 0.44 rows.
+    // A skill the hero's level allows: each level widens the draw by a share of a row
+    // (skills.draw_rows_per_100_levels).
     std::string randomName() const;
     static const SkillRow* rowDataOfName(std::string_view talName);
     // Each shown slot adds its own skill's combined bonus, in proportion to attack plus

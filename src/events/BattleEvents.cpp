@@ -6,6 +6,9 @@
 #include "board/Square.h"
 #include "collections/Artifacts.h"
 #include "collections/Skills.h"
+#include "engine/base/BoundedProduct.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
 #include "events/EventEngine.h"
 #include "events/MissionSlot.h"
 #include "hero/AwakeningBoost.h"
@@ -13,10 +16,8 @@
 #include "hero/SaturatingSum.h"
 #include "monsters/MonsterCards.h"
 #include "monsters/MonsterPicker.h"
-#include "engine/base/BoundedProduct.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ constexpr std::string_view kElite = "精英怪物";
 constexpr std::string_view kBoss = "BOSS";
 constexpr std::string_view kDemonKing = "魔王";
 
-constexpr std::string_view kDoubleExp = "<color=#03cc95> X 2</color>";
-// Below this level a lost fight against the stronger classes ends in an escape story.
-constexpr std::int32_t kLastEscapeLevel = 9;
-constexpr std::int32_t kCommonPerYear = 12;
-constexpr float kRareShare = 0.2f;
-constexpr std::int32_t kMoneyPerMaterial = 10;
-constexpr float kMoneyBonusChance = 0.5f;
-// A win against the demon king brings an artifact unless the draw falls at or below this.
-constexpr float kEmptyCastle = 0.2f;
-
 struct ExpRange {
     std::int32_t low;
     std::int32_t high;
@@ -42,12 +33,12 @@ struct ExpRange {
 
 ExpRange expRange(std::string_view kind) {
     if (kind == kElite) {
-        return {2, 5};
+        return {tunedInt("events.elite_exp_low"), tunedInt("events.elite_exp_high")};
     }
     if (kind == kBoss) {
-        return {5, 10};
+        return {tunedInt("events.boss_exp_low"), tunedInt("events.boss_exp_high")};
     }
-    return {1, 2};
+    return {tunedInt("events.small_exp_low"), tunedInt("events.small_exp_high")};
 }
 
 // A boost at level 0, or none yet, gives nothing.
@@ -81,18 +72,18 @@ std::int32_t BattleEvents::monsterStrength() const {
     };
     const std::string& kind = control_.data()->kind;
     if (kind == kSmall) {
-        return strength(5, month);
+        return strength(tunedInt("events.small_strength_per_year"), month);
     }
     if (kind == kElite) {
-        return strength(10, month);
+        return strength(tunedInt("events.elite_strength_per_year"), month);
     }
     if (kind == kBoss) {
-        return strength(15, month);
+        return strength(tunedInt("events.boss_strength_per_year"), month);
     }
     if (kind == kDemonKing) {
-        return strength(50, month);
+        return strength(tunedInt("events.demon_king_strength_per_year"), month);
     }
-    return strength(10, 0);
+    return strength(tunedInt("events.other_strength_per_year"), 0);
 }
 
 bool BattleEvents::heroWins() {
@@ -136,9 +127,11 @@ void BattleEvents::win(std::string_view kind) {
     const ExpRange range = expRange(kind);
     const std::int32_t exp = rng.range(range.low, range.high + 1);
     // Every class brings the same haul; their texts show different parts of it.
-    const std::int32_t common = boundedProduct(kCommonPerYear, hero.year());
-    const auto rare = static_cast<std::int32_t>(static_cast<float>(common) * kRareShare);
-    const std::int32_t money = boundedProduct(std::int64_t{common} + rare, kMoneyPerMaterial);
+    const std::int32_t common = boundedProduct(tunedInt("events.common_per_year"), hero.year());
+    const auto rare =
+        static_cast<std::int32_t>(static_cast<float>(common) * tunedReal("events.rare_share"));
+    const std::int32_t money =
+        boundedProduct(std::int64_t{common} + rare, tunedInt("events.money_per_material"));
     hero.setNeedEXP(hero.needEXP() - exp);
     hero.setCommonMaterials(saturatingSum(hero.commonMaterials(), common));
     hero.setRareMaterials(saturatingSum(hero.rareMaterials(), rare));
@@ -147,7 +140,7 @@ void BattleEvents::win(std::string_view kind) {
     control_.replaceText("{获得珍稀材料}", std::to_string(rare));
 
     if (rng.value() < boostShare(control_.expBoost) / 100.0f) {
-        control_.replaceText("{获得经验}", std::to_string(exp) + std::string(kDoubleExp));
+        control_.replaceText("{获得经验}", std::to_string(exp) + gameText("events.double_exp"));
         hero.setNeedEXP(hero.needEXP() - exp);
     } else {
         control_.replaceText("{获得经验}", std::to_string(exp));
@@ -156,9 +149,10 @@ void BattleEvents::win(std::string_view kind) {
     const float bonusDraw = rng.value();
     const auto bonus = static_cast<std::int32_t>(boostShare(control_.moneyBoost) *
                                                  static_cast<float>(money) / 100.0f);
-    if (bonusDraw < kMoneyBonusChance && bonus >= 1) {
-        control_.replaceText("{获得金钱}", std::to_string(money) + "<color=#03cc95> + " +
-                                               std::to_string(bonus) + "</color>");
+    if (bonusDraw < tunedReal("events.money_bonus_chance") && bonus >= 1) {
+        control_.replaceText(
+            "{获得金钱}", std::to_string(money) +
+                              gameText("events.money_bonus", {{"bonus", std::to_string(bonus)}}));
         hero.setMoney(saturatingSum(hero.money(), bonus));
     } else {
         control_.replaceText("{获得金钱}", std::to_string(money));
@@ -168,7 +162,8 @@ void BattleEvents::win(std::string_view kind) {
 void BattleEvents::lose(std::string_view kind) {
     HeroRecord& hero = control_.record();
     control_.setStoryText(control_.data()->alternativeText);
-    if (hero.level() <= kLastEscapeLevel && (kind == kElite || kind == kBoss)) {
+    // Up to this level a lost fight against the stronger classes ends in an escape story.
+    if (hero.level() <= tunedInt("events.last_escape_level") && (kind == kElite || kind == kBoss)) {
         const auto& stories = GameTables::instance().escapeStories.rows;
         const std::int32_t first = kind == kElite ? 0 : 4;
         control_.setStoryText(
@@ -191,15 +186,20 @@ void BattleEvents::dropCard(std::string_view kind, std::int32_t species) {
     }
     if (control_.rng().range(1, 100) < threshold) {
         cards_.addCard1(species);
-        control_.setStoryText(control_.storyText() + "\n获得：" + row.species + "卡X1");
+        control_.setStoryText(control_.storyText() + "\n" +
+                              gameText("events.card_dropped", {{"species", row.species}}));
     }
 }
 
+std::int32_t BattleEvents::castleLevel() {
+    return tunedInt("events.castle_level");
+}
+
 void BattleEvents::eventBigBoss() {
-    if (control_.record().level() < kCastleLevel) {
-        control_.setStoryText(std::string(kCastleRetreat));
+    if (control_.record().level() < castleLevel()) {
+        control_.setStoryText(gameText("events.castle_retreat"));
     }
-    // From level 50 the castle's own text stands: it offers the challenge.
+    // From the castle's level on its own text stands: it offers the challenge.
 }
 
 void BattleEvents::challengeDemonKing() {
@@ -208,7 +208,9 @@ void BattleEvents::challengeDemonKing() {
         control_.setStoryText(row.thirdText);
         return;
     }
-    control_.setStoryText(control_.rng().value() > kEmptyCastle ? row.text : row.alternativeText);
+    // A win brings an artifact unless the draw falls at or below the empty castle's share.
+    control_.setStoryText(
+        control_.rng().value() > tunedReal("events.empty_castle") ? row.text : row.alternativeText);
 }
 
 void BattleEvents::forEachShownMission(const std::function<void(MissionSlot&)>& call) const {

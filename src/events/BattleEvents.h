@@ -18,11 +18,8 @@ class BattleEvents : public Component {
 public:
     BattleEvents(EventEngine& control, MonsterPicker& monsters, MonsterCards& cards);
 
-    static constexpr std::string_view kCastleRetreat =
-        "你来到了恶魔城{换行}附近飘着腥臭腐烂的气息，数不尽的白骨散落在通往城堡的路边上。{换行}"
-        "你惶恐不安的离开了。";
-    // The demon king only takes on heroes this strong.
-    static constexpr std::int32_t kCastleLevel = 50;
+    // The demon king only takes on heroes of this level or more.
+    static std::int32_t castleLevel();
 
     // One battle draw of the hero against the current row's monster; each call draws anew.
     bool heroWins();
@@ -32,7 +29,7 @@ public:
 
     void eventBattle();
     void eventBigBoss();
-    // The challenge the castle offers from level 50: the demon king's win and loss texts.
+    // The challenge the castle offers from its level on: the demon king's win and loss texts.
     void challengeDemonKing();
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "ui/Theme.h"
 
@@ -21,7 +22,7 @@ void ChoiceReminder::remind() {
     if (!flashing()) {
         return;
     }
-    FloatingMessages::showWarning(std::string(kChooseFirst));
+    FloatingMessages::showWarning(gameText("events.choose_first"));
     showCaptions(true);
     object().startTask(Countdown::callRepeatedly(
         kFlashDelay, kFlashChanges, [this](int changesLeft) { showCaptions(changesLeft % 2 != 0); },

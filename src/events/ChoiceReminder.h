@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include <string_view>
 
 class Button;
 class Label;
@@ -14,7 +14,6 @@ class Label;
 // the choice buttons' captions, so the press is not lost without a word.
 class ChoiceReminder : public Component {
 public:
-    static constexpr std::string_view kChooseFirst = "请先选择";
     // Gold at once, then six changes 0.12 s apart: over within a second.
     static constexpr int kFlashChanges = 6;
     static constexpr float kFlashDelay = 0.12f;

@@ -9,6 +9,12 @@
 #include "board/Square.h"
 #include "death/Death.h"
 #include "death/ReviveByWaiting.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "events/EventRewards.h"
 #include "events/MissionSlot.h"
 #include "events/TownEvents.h"
@@ -17,33 +23,30 @@
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/store/Store.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 #include "ui/ScreenRegistry.h"
 
 EventEngine* EventEngine::instance = nullptr;
 
-const std::string EventEngine::kOpeningStory =
-    "\r新年第一天，你刚刚结束了勇者学院的毕业仪式，即将踏上打倒魔王的冒险之旅。\r\n"
-    "校长除了给你派发了毕业证书外，还有一本冒险手册，上面记载着：\r\n\r<color=#f9ee39>\n"
-    "点击骰子角色会移动，每次移动到不一样的区域，发现的事件也不一样哦。\r"
-    "虽然角色不会因为死亡而结束游戏，但......(由于印刷质量问题，上面的字体模糊不清)\r</color>\n"
-    "\r\r\n你虽然看不清手册中后面要表达什么，还是小心翼翼的放进了背包里。";
+std::string EventEngine::openingStory() {
+    return gameText("events.opening_story", {{"cr", "\r"}, {"lf", "\n"}});
+}
 
 namespace {
 
 using Row = EventRow;
 
-constexpr std::array<std::string_view, 8> kRescuers = {"牧师", "战士", "法师", "刺客",
-                                                       "骑士", "剑士", "游侠", "猎人"};
+// The names "{随机救星}" and "{随机技能}" draw from.
+constexpr std::array<std::string_view, 8> kRescuers = {
+    "events.rescuer_priest",   "events.rescuer_warrior", "events.rescuer_mage",
+    "events.rescuer_assassin", "events.rescuer_knight",  "events.rescuer_swordsman",
+    "events.rescuer_ranger",   "events.rescuer_hunter"};
 constexpr std::array<std::string_view, 9> kSkills = {
-    "顺势斩", "雷霆一击", "暴风雪", "破邪斩", "毁灭一击", "破灭之光", "逆风击", "雷电术", "爆炎术"};
+    "events.random_skill_1", "events.random_skill_2", "events.random_skill_3",
+    "events.random_skill_4", "events.random_skill_5", "events.random_skill_6",
+    "events.random_skill_7", "events.random_skill_8", "events.random_skill_9"};
 
 // Buttons come out in this order, whatever the order of the tokens in the text.
 constexpr std::string_view kTokenPrefix = "{按钮";
@@ -55,11 +58,6 @@ constexpr std::array<std::string_view, 19> kTokens = {
     kInvestToken,   "{按钮开发}",   "{按钮挑战魔王}", "{按钮取消}"};
 constexpr std::string_view kPending = "{处理";
 constexpr std::string_view kDeathMarker = "{处理死亡}";
-constexpr std::string_view kDefeatWords = "最终还是被打败了";
-constexpr std::string_view kRescueSentence =
-    "眼看就要被{事件}打倒时，一位神秘战士冲了上来使用了顺势斩，直接秒杀了{事件}";
-// From this level on a lost fight kills; below it a stranger saves the hero.
-constexpr std::int32_t kDeathLevel = 10;
 constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
@@ -70,11 +68,8 @@ constexpr std::int32_t kTopTownLevel = Square::kTopLevel;
 constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";
 constexpr std::string_view kCommonPrice = "需要普通材料(\\d+)";
 constexpr std::string_view kRarePrice = "需要珍稀材料(\\d+)";
-constexpr std::string_view kInvestSentence =
-    "得到你的投资开发，城镇升级为{绿1}LV{城镇等级}，{城镇人口}人口{色}";
 
 constexpr std::string_view kFamePlaceholder = "{得到名声}";
-constexpr std::string_view kDoubleFame = "<color=#03cc95>2</color>";
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -93,17 +88,17 @@ bool isMonsterClass(std::string_view kind) {
 
 // Rows 0, 1 and 2 are the three monster classes; stronger heroes meet stronger ones.
 std::size_t monsterRow(std::int32_t level, float r) {
-    float small = 0.45f;
-    float elite = 0.40f;
-    if (level <= 10) {
-        small = 0.80f;
-        elite = 0.15f;
-    } else if (level <= 20) {
-        small = 0.60f;
-        elite = 0.30f;
-    } else if (level <= 30) {
-        small = 0.50f;
-        elite = 0.35f;
+    float small = tunedReal("events.top_band_small");
+    float elite = tunedReal("events.top_band_elite");
+    if (level <= tunedInt("events.band_1_top_level")) {
+        small = tunedReal("events.band_1_small");
+        elite = tunedReal("events.band_1_elite");
+    } else if (level <= tunedInt("events.band_2_top_level")) {
+        small = tunedReal("events.band_2_small");
+        elite = tunedReal("events.band_2_elite");
+    } else if (level <= tunedInt("events.band_3_top_level")) {
+        small = tunedReal("events.band_3_small");
+        elite = tunedReal("events.band_3_elite");
     }
     if (r < small) {
         return 0;
@@ -165,7 +160,7 @@ HeroRecord& EventEngine::record() const {
 }
 
 std::string EventEngine::storyText() const {
-    return unsettledText_ ? *unsettledText_ : store_.getString(kStoryTextKey, kOpeningStory);
+    return unsettledText_ ? *unsettledText_ : store_.getString(kStoryTextKey, openingStory());
 }
 
 void EventEngine::setStoryText(std::string value) {
@@ -289,7 +284,8 @@ void EventEngine::handleDefeat() {
         return;
     }
     replaceAll(text, kDeathMarker, "");
-    if (record().level() >= kDeathLevel) {
+    // From this level on a lost fight kills; below it a stranger saves the hero.
+    if (record().level() >= tunedInt("events.death_level")) {
         setStoryText(std::move(text));
         Object* panel = record().deathPanel;
         assert(panel != nullptr && "give the record its death panel");
@@ -299,7 +295,7 @@ void EventEngine::handleDefeat() {
         death->waiting->die();
         return;
     }
-    replaceAll(text, kDefeatWords, kRescueSentence);
+    replaceAll(text, gameText("events.defeat_words"), gameText("events.rescue_sentence"));
     setStoryText(std::move(text));
     closeEvent();
 }
@@ -313,12 +309,13 @@ void EventEngine::grantRewards() {
 void EventEngine::fillPlaceholders() {
     std::string text = storyText();
     if (text.empty()) {
-        text = (data_ != nullptr ? data_->kind : std::string()) + " 事件完善中";
+        text = gameText("events.unfinished",
+                        {{"kind", data_ != nullptr ? data_->kind : std::string()}});
     }
-    const std::string_view rescuer = kRescuers[static_cast<std::size_t>(
-        rng_.range(0, static_cast<std::int32_t>(kRescuers.size())))];
-    const std::string_view skill =
-        kSkills[static_cast<std::size_t>(rng_.range(0, static_cast<std::int32_t>(kSkills.size())))];
+    const std::string& rescuer = gameText(kRescuers[static_cast<std::size_t>(
+        rng_.range(0, static_cast<std::int32_t>(kRescuers.size())))]);
+    const std::string& skill = gameText(kSkills[static_cast<std::size_t>(
+        rng_.range(0, static_cast<std::int32_t>(kSkills.size())))]);
     replaceAll(text, "{换行}", "\n");
     if (currentSquare != nullptr) {
         replaceAll(text, "{地方名}", currentSquare->type());
@@ -365,7 +362,7 @@ void EventEngine::grantFame() {
                              ? fameBoost->effect() * static_cast<float>(fameBoost->level()) / 100.0f
                              : 0.0f;
     const bool doubled = r < chance;
-    replaceText(kFamePlaceholder, doubled ? kDoubleFame : "1");
+    replaceText(kFamePlaceholder, doubled ? gameText("events.double_fame") : "1");
     record().setFame(saturatingSum(record().fame(), doubled ? 2 : 1));
 }
 
@@ -421,7 +418,7 @@ void EventEngine::onChoice(Button& but) {
         return;
     }
     if (!canPay(money, common, rare)) {
-        setStoryText(std::string(kRefusal));
+        setStoryText(gameText("events.refusal"));
         ScreenRegistry::playSound("refusal");
         closeEvent();
         return;
@@ -450,7 +447,7 @@ void EventEngine::pay(std::int32_t money, std::int32_t common, std::int32_t rare
 void EventEngine::invest() {
     assert(currentSquare != nullptr && "an investment happens on a town");
     currentSquare->setLevel(currentSquare->level() + 1);
-    setStoryText(std::string(kInvestSentence));
+    setStoryText(gameText("events.invested"));
     grantRewards();
     closeEvent();
 }

@@ -40,8 +40,8 @@ public:
 
     static EventEngine* instance;
     static constexpr std::string_view kStoryTextKey = storekeys::kStoryText;
-    static const std::string kOpeningStory;
-    static constexpr std::string_view kRefusal = "所需材料或金钱不够";
+    // The story shown before the first walk.
+    static std::string openingStory();
 
     // The square the current event happens on.
     Square* currentSquare = nullptr;

@@ -6,12 +6,13 @@
 
 #include "collections/Artifacts.h"
 #include "collections/Skills.h"
+#include "engine/base/BoundedProduct.h"
+#include "engine/scene/Object.h"
 #include "events/EventEngine.h"
 #include "events/MissionSlot.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "engine/base/BoundedProduct.h"
-#include "engine/scene/Object.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr std::string_view kMission = "{增加任务}";
 
 // The collections answer "null" when they added nothing.
 std::string shownResult(std::string added) {
-    return added == "null" ? "失败" : added;
+    return added == "null" ? gameText("events.nothing_added") : added;
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void EventRewards::loseMoneyAssets() {
         return;
     }
     HeroRecord& hero = control_.record();
-    const std::int32_t amount = boundedProduct(hero.year(), 1000);
+    const std::int32_t amount = boundedProduct(hero.year(), tunedInt("events.loss_per_year"));
     // The text names the whole sum even when the hero carries less.
     control_.replaceText(kLoss, std::to_string(amount));
     hero.setMoney(hero.money() - std::min(amount, hero.money()));
@@ -75,7 +76,7 @@ void EventRewards::grantMoneyAndMaterials() {
         return;
     }
     HeroRecord& hero = control_.record();
-    const std::int32_t amount = boundedProduct(hero.year(), 500);
+    const std::int32_t amount = boundedProduct(hero.year(), tunedInt("events.gain_per_year"));
     control_.replaceText(kGain, std::to_string(amount));
     hero.setMoney(saturatingSum(hero.money(), amount));
 }
@@ -94,7 +95,7 @@ void EventRewards::grantMission() {
     const auto free = std::find_if(slots.begin(), slots.end(),
                                    [](const Object* slot) { return !slot->active(); });
     if (free == slots.end()) {
-        control_.replaceText(kMission, kNoFreeMissionSlot);
+        control_.replaceText(kMission, gameText("events.no_free_mission_slot"));
         return;
     }
     MissionSlot* mission = (*free)->getComponent<MissionSlot>();

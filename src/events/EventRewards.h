@@ -10,8 +10,6 @@ class EventRewards {
 public:
     explicit EventRewards(EventEngine& control) : control_(control) {}
 
-    static constexpr std::string_view kNoFreeMissionSlot = "呵呵，少侠任务在身，不便打扰";
-
     // The five steps, in the order every placeholder pass closes with.
     void run();
 

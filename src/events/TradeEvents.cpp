@@ -5,12 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "engine/base/BoundedProduct.h"
+#include "engine/base/Rng.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "engine/base/BoundedProduct.h"
-#include "engine/base/Rng.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -31,27 +32,29 @@ std::size_t drawPosition(Rng& rng, std::int32_t level, float from, float perLeve
 }  // namespace
 
 void TradeEvents::eventBuyHorse() {
-    control_.fillPrices(0, 0, 0, boundedProduct(control_.record().year(), 1000));
+    control_.fillPrices(
+        0, 0, 0, boundedProduct(control_.record().year(), tunedInt("events.offer_money_per_year")));
 }
 
 void TradeEvents::eventNewHorse() {
     HeroRecord& hero = control_.record();
     const ItemRow& mount =
         GameTables::instance()
-            .items.rows[drawPosition(control_.rng(), hero.level(), kFirstMount, 6.0f, kLastMount)];
+            .items.rows[drawPosition(control_.rng(), hero.level(), kFirstMount,
+                                     tunedReal("events.mount_rows_per_100_levels"), kLastMount)];
     control_.replaceText("{坐骑}", mount.name);
     if (mount.value > hero.mountStrength()) {
         hero.setHorseName(mount.name);
     } else {
-        control_.setStoryText(control_.storyText() + "\n可是还没你现在的好，放掉");
+        control_.setStoryText(control_.storyText() + "\n" + gameText("events.mount_not_better"));
     }
 }
 
 void TradeEvents::eventNewPartner() {
     HeroRecord& hero = control_.record();
-    const PartnerRow& partner =
-        GameTables::instance()
-            .partners.rows[drawPosition(control_.rng(), hero.level(), 0.0f, 20.0f, kLastPartner)];
+    const PartnerRow& partner = GameTables::instance().partners.rows[drawPosition(
+        control_.rng(), hero.level(), 0.0f, tunedReal("events.partner_rows_per_100_levels"),
+        kLastPartner)];
     if (partner.strength > hero.partnerStrength()) {
         hero.setPartnerName(partner.name);
     }
@@ -60,14 +63,16 @@ void TradeEvents::eventNewPartner() {
 
 void TradeEvents::eventNewFish() {
     Rng& rng = control_.rng();
-    if (!(rng.value() > 0.5f)) {
+    if (!(rng.value() > tunedReal("events.fishing_fails_below"))) {
         control_.setStoryText(control_.data()->alternativeText);
         return;
     }
     HeroRecord& hero = control_.record();
-    // Up to twice a year's thousand: past 32 bits it stops at the edge.
+    // Between the least and the most times a year's catch: past 32 bits it stops at the edge.
     const float drawn =
-        rng.range(1.0f, 2.0f) * static_cast<float>(boundedProduct(hero.year(), 1000));
+        rng.range(tunedReal("events.fishing_least_catches"),
+                  tunedReal("events.fishing_most_catches")) *
+        static_cast<float>(boundedProduct(hero.year(), tunedInt("events.fishing_catch_per_year")));
     constexpr float kPastInt32 = 2147483648.0f;
     const auto gain = drawn < kPastInt32 ? static_cast<std::int32_t>(drawn)
                                          : std::numeric_limits<std::int32_t>::max();
@@ -76,7 +81,7 @@ void TradeEvents::eventNewFish() {
 }
 
 void TradeEvents::eventNewSkill() {
-    if (control_.rng().value() > 0.5f) {
+    if (control_.rng().value() > tunedReal("events.skill_success_share")) {
         control_.setStoryText(control_.data()->alternativeText);
     }
 }

@@ -40,6 +40,13 @@ double LifeTree::harvestSeconds() {
     return tunedReal("life_tree.harvest_hours") * 3600.0;
 }
 
+LifeTree::LevelValues LifeTree::valuesAt(std::int32_t level) {
+    return {level + tunedInt("life_tree.rewards_beyond_level"),
+            level * tunedInt("life_tree.common_per_level"),
+            level * tunedInt("life_tree.rare_per_level"),
+            level * tunedInt("life_tree.money_per_level")};
+}
+
 LifeTree::LifeTree(Store& store, HeroRecord& record, Rng& rng)
     : store_(store), record_(record), rng_(rng) {}
 
@@ -50,10 +57,11 @@ std::int32_t LifeTree::life_level() const {
 void LifeTree::setLife_level(std::int32_t value) {
     const std::int32_t level = std::clamp(value, kMinLevel, kMaxLevel);
     setFirstNumber(life_level_txt, level);
-    setFirstNumber(life_number_txt, level + 9);
-    setFirstNumber(life_normal_txt, level * 1000);
-    setFirstNumber(life_nice_txt, level * 500);
-    setFirstNumber(life_money_txt, level * 10000);
+    const LevelValues values = valuesAt(level);
+    setFirstNumber(life_number_txt, values.rewards);
+    setFirstNumber(life_normal_txt, values.common);
+    setFirstNumber(life_nice_txt, values.rare);
+    setFirstNumber(life_money_txt, values.money);
     store_.setInt(LIFE_LEVEL, level);
 }
 

@@ -33,6 +33,15 @@ public:
     // The time between harvests (balance.tsv life_tree.harvest_hours).
     static double harvestSeconds();
     static constexpr double kRewardStepSeconds = 0.5;
+    // What the tree at a level brings per harvest, and what its next level costs
+    // (balance.tsv).
+    struct LevelValues {
+        std::int32_t rewards;
+        std::int32_t common;
+        std::int32_t rare;
+        std::int32_t money;
+    };
+    static LevelValues valuesAt(std::int32_t level);
 
     Label* life_level_txt = nullptr;
     Label* life_number_txt = nullptr;

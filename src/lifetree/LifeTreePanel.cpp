@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "lifetree/LifeTree.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "lifetree/LifeTree.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -26,7 +27,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
                                           Rng& rng) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), "生命树");
+        panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), gameText("life_tree.title"));
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeObject(box, "life_tree_icon", {Theme::kMargin, 80, 120, 120})
@@ -34,33 +35,48 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
 
     LifeTree& tree = panel.addComponent<LifeTree>(store, record, rng);
     const TextStyle text = UiFactory::style(Theme::kTextFont);
-    auto line = [&](const char* labelName, float row, const char* initial, TextStyle style) {
+    auto line = [&](const char* labelName, float row, const std::string& initial, TextStyle style) {
         return &UiFactory::makeLabel(box, labelName, {kTextLeft, 64 + row * kLine, kTextWidth, 30},
                                      initial, style);
     };
-    // Each text's first run of digits is its value.
-    tree.life_level_txt = line("life_level_txt", 0, "等级：1/10", text);
-    tree.life_number_txt = line("life_number_txt", 1, "每次收获：10份奖励（精力或钻石）", text);
-    line("life_price_caption", 2, "升级到下一级需要：",
+    // Each text's first run of digits is its value: the lowest level's until the tree loads.
+    const LifeTree::LevelValues first = LifeTree::valuesAt(LifeTree::kMinLevel);
+    const auto number = [](std::int32_t value) { return std::to_string(value); };
+    tree.life_level_txt = line("life_level_txt", 0,
+                               gameText("life_tree.level", {{"level", number(LifeTree::kMinLevel)},
+                                                            {"top", number(LifeTree::kMaxLevel)}}),
+                               text);
+    tree.life_number_txt =
+        line("life_number_txt", 1,
+             gameText("life_tree.rewards", {{"rewards", number(first.rewards)}}), text);
+    line("life_price_caption", 2, gameText("life_tree.price_caption"),
          UiFactory::style(Theme::kTextFont, Theme::kDimText));
     const TextStyle price = UiFactory::style(Theme::kTextFont, Theme::kGold);
-    tree.life_normal_txt = line("life_normal_txt", 3, "普通材料 1000", price);
-    tree.life_nice_txt = line("life_nice_txt", 4, "稀有材料 500", price);
-    tree.life_money_txt = line("life_money_txt", 5, "金币 10000", price);
+    tree.life_normal_txt =
+        line("life_normal_txt", 3,
+             gameText("life_tree.common_cost", {{"cost", number(first.common)}}), price);
+    tree.life_nice_txt = line(
+        "life_nice_txt", 4, gameText("life_tree.rare_cost", {{"cost", number(first.rare)}}), price);
+    tree.life_money_txt =
+        line("life_money_txt", 5, gameText("life_tree.money_cost", {{"cost", number(first.money)}}),
+             price);
 
     const float bottom = kBoxHeight - Theme::kMargin - kButtonHeight;
     UiFactory::makeLabel(box, "life_time_caption", {Theme::kMargin, bottom - 44, 150, 36},
-                         "下次收获：", UiFactory::style(Theme::kTextFont, Theme::kDimText));
+                         gameText("life_tree.next_harvest"),
+                         UiFactory::style(Theme::kTextFont, Theme::kDimText));
     tree.life_time_txt =
         &UiFactory::makeLabel(box, "life_time_txt", {Theme::kMargin + 100, bottom - 44, 200, 36},
                               std::string(NetworkClock::kWaitingText),
                               UiFactory::style(Theme::kHeadingFont, Theme::kReady));
     Button& harvest = UiFactory::makeButton(box, "Button_lifereward",
-                                            {Theme::kMargin, bottom, 150, kButtonHeight}, "收获");
+                                            {Theme::kMargin, bottom, 150, kButtonHeight},
+                                            gameText("life_tree.harvest"));
     harvest.object().setActive(false);
     tree.Button_lifereward = &harvest.object();
-    tree.upgrade_btn = &UiFactory::makeButton(
-        box, "life_upgrade_btn", {Theme::kMargin + 170, bottom, 150, kButtonHeight}, "升级生命树");
+    tree.upgrade_btn = &UiFactory::makeButton(box, "life_upgrade_btn",
+                                              {Theme::kMargin + 170, bottom, 150, kButtonHeight},
+                                              gameText("life_tree.upgrade"));
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close", {kBoxWidth - Theme::kMargin - 120, bottom, 120, kButtonHeight},
         panel);

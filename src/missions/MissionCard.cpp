@@ -2,27 +2,27 @@
 
 #include <cassert>
 
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/text/Regex.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/text/Regex.h"
-#include "engine/base/Rng.h"
-#include "engine/store/Store.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
 namespace {
 
 constexpr std::string_view kProgress = "(\\d+)/(\\d+)";
+// An objective of arrivals begins so (missions.arrivals_objective), in saves too.
 constexpr std::string_view kArrival = "到达";
-constexpr std::string_view kFreshTime = "剩余时间：0/1天";
-constexpr std::string_view kTimePrefix = "剩余时间：";
 constexpr std::string_view kTimeOver = "00:00:00";
 // Clients come from the first twenty monster rows.
 constexpr std::int32_t kClientRows = 20;
@@ -95,7 +95,7 @@ void MissionCard::setTotal_num(std::int32_t n) {
 }
 
 void MissionCard::setProgressTime(std::string_view text) {
-    progress_txt->setText(std::string(kTimePrefix) + std::string(text));
+    progress_txt->setText(gameText("missions.time_left", {{"time", std::string(text)}}));
 }
 
 std::int32_t MissionCard::num_reward() const {
@@ -113,7 +113,7 @@ std::string MissionCard::create() {
     const MonsterRow& client =
         GameTables::instance().monsters.rows[static_cast<std::size_t>(rng_.range(0, kClientRows))];
     const std::string_view place = posis[static_cast<std::size_t>(rng_.range(0, kPlaces))];
-    std::string title(titles[titleIndex]);
+    std::string title = gameText(titles[titleIndex]);
     replaceAll(title, "{职业}", client.occupation);
     replaceAll(title, "{名字}", client.personalName);
     replaceAll(title, "{地方}", place);
@@ -141,24 +141,34 @@ std::string MissionCard::create() {
 }
 
 void MissionCard::startEliteHunt() {
-    content_txt->setText("击杀<color=#f00808>精英怪物 0/20个</color>");
-    reward_txt->setText("<color=#0bc1d7>奖励 声望+1</color>");
-    progress_txt->setText(std::string(kFreshTime));
+    content_txt->setText(
+        gameText("missions.elite_hunt_objective",
+                 {{"total", std::to_string(tunedInt("missions.elite_hunt_total"))}}));
+    reward_txt->setText(gameText("missions.fame_reward",
+                                 {{"fame", std::to_string(tunedInt("missions.elite_hunt_fame"))}}));
+    progress_txt->setText(gameText("missions.fresh_time"));
     setLengthSeconds(kDaySeconds);
 }
 
 void MissionCard::startBossHunt() {
-    content_txt->setText("击杀<color=#f00808>BOSS 0/10个</color>");
-    reward_txt->setText("<color=#0bc1d7>奖励 声望+2</color>");
-    progress_txt->setText(std::string(kFreshTime));
+    content_txt->setText(
+        gameText("missions.boss_hunt_objective",
+                 {{"total", std::to_string(tunedInt("missions.boss_hunt_total"))}}));
+    reward_txt->setText(gameText("missions.fame_reward",
+                                 {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
+    progress_txt->setText(gameText("missions.fresh_time"));
     setLengthSeconds(kDaySeconds);
 }
 
 void MissionCard::startArrivals() {
-    content_txt->setText("到达<color=#f00808>{地方} 0/30次</color>");
-    const std::int32_t reward = heroRecord->level() % 10 * 5000 + 5000;
-    reward_txt->setText("<color=#0bc1d7>奖励" + std::to_string(reward) + "金币</color>");
-    progress_txt->setText(std::string(kFreshTime));
+    content_txt->setText(
+        gameText("missions.arrivals_objective",
+                 {{"total", std::to_string(tunedInt("missions.arrivals_total"))}}));
+    const std::int32_t reward =
+        heroRecord->level() % 10 * tunedInt("missions.arrivals_money_step") +
+        tunedInt("missions.arrivals_money");
+    reward_txt->setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
+    progress_txt->setText(gameText("missions.fresh_time"));
     setLengthSeconds(kDaySeconds);
 }
 
@@ -230,10 +240,11 @@ void MissionCard::claim() {
     const std::int32_t reward = num_reward();
     if (contains(content_txt->text(), kArrival)) {
         heroRecord->setMoney(saturatingSum(heroRecord->money(), reward));
-        FloatingMessages::show("金钱+" + std::to_string(reward));
+        FloatingMessages::show(
+            gameText("missions.money_paid", {{"money", std::to_string(reward)}}));
     } else {
         heroRecord->setFame(saturatingSum(heroRecord->fame(), reward));
-        FloatingMessages::show("声望+" + std::to_string(reward));
+        FloatingMessages::show(gameText("missions.fame_paid", {{"fame", std::to_string(reward)}}));
     }
     object().setActive(false);
     deleteKey();
@@ -241,9 +252,10 @@ void MissionCard::claim() {
 
 void MissionCard::onCancel() {
     assert(heroRecord != nullptr && "give the mission the hero's record");
-    const std::int32_t penalty = heroRecord->level() % 10 * 1000 + 1000;
+    const std::int32_t penalty = heroRecord->level() % 10 * tunedInt("missions.give_up_step") +
+                                 tunedInt("missions.give_up_money");
     heroRecord->setMoney(heroRecord->money() - penalty);
-    FloatingMessages::show("金钱-" + std::to_string(penalty));
+    FloatingMessages::show(gameText("missions.given_up", {{"money", std::to_string(penalty)}}));
     object().setActive(false);
     deleteKey();
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "events/MissionSlot.h"
-#include "engine/scene/Component.h"
 #include "engine/clock/DateTime.h"
+#include "engine/scene/Component.h"
+#include "events/MissionSlot.h"
 
 class Button;
 class Label;
@@ -24,9 +24,11 @@ class MissionCard : public Component, public MissionSlot {
 public:
     MissionCard(Store& store, Rng& rng);
 
+    // The titles' names in texts.tsv: the first starts an elite hunt, the last a count of
+    // arrivals, the others a boss hunt.
     static constexpr std::array<std::string_view, 4> titles = {
-        "解决{职业}{名字}的烦恼", "{职业}{名字}的击杀委托", "{职业}{名字}的复仇委托",
-        "帮助{职业}{名字}调查{地方}情况"};
+        "missions.title_trouble", "missions.title_kill", "missions.title_revenge",
+        "missions.title_survey"};
     static constexpr std::array<std::string_view, 4> posis = {"副本", "港口", "草原", "海边"};
     static constexpr std::int32_t kDaySeconds = 86400;
 

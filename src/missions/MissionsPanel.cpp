@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "missions/MissionCard.h"
-#include "missions/Missions.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "missions/MissionCard.h"
+#include "missions/Missions.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
@@ -54,10 +55,10 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
     mission.content_txt = &UiFactory::makeLabel(card, name + "_content", lines.at(0, 0), "", line);
     mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", lines.at(0, 1), "", line);
     const Rect buttonRect{kButtonX, 48, 100, 44};
-    mission.btn_complete =
-        &UiFactory::makeButton(card, name + "_complete", buttonRect, "完成", Theme::kHeadingFont);
-    mission.cancelButton =
-        &UiFactory::makeButton(card, name + "_cancle", buttonRect, "放弃", Theme::kHeadingFont);
+    mission.btn_complete = &UiFactory::makeButton(
+        card, name + "_complete", buttonRect, gameText("missions.complete"), Theme::kHeadingFont);
+    mission.cancelButton = &UiFactory::makeButton(
+        card, name + "_cancle", buttonRect, gameText("missions.give_up"), Theme::kHeadingFont);
     mission.btn_complete->object().setActive(false);
     mission.cancelButton->object().setActive(false);
     mission.btn_complete->onClick.add([&mission] { mission.claim(); });
@@ -70,7 +71,8 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
 MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng,
                                           HeroRecord& record, NetworkClock& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "任务");
+        panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight),
+        gameText("missions.title"));
     Object& box = modal.box;
     Object& missionsHost = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
     Missions& missions = missionsHost.addComponent<Missions>();
@@ -82,11 +84,12 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         cards.push_back(&buildCard(slots, i, store, rng, record).object());
     }
     Label& empty = UiFactory::makeLabel(
-        box, "missions_empty", {Theme::kMargin, kCardsTop, kCardWidth, kCardHeight}, "暂无任务",
+        box, "missions_empty", {Theme::kMargin, kCardsTop, kCardWidth, kCardHeight},
+        gameText("missions.none"),
         UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     modal.panel.addComponent<EmptyListHint>(slots, empty.object());
     UiFactory::makeLabel(box, "missions_hint", {Theme::kMargin, kFooterTop, kCardWidth, 26},
-                         "任务来自冒险途中的事件，须在一天之内完成；过期只能放弃，并赔付金钱",
+                         gameText("missions.hint"),
                          UiFactory::style(Theme::kSmallFont, Theme::kDimText, TextAlign::Center));
     UiFactory::makeCloseButton(
         box, "missions_close",

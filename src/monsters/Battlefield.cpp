@@ -11,25 +11,26 @@
 
 #include "board/TownData.h"
 #include "collections/Artifacts.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/DateTime.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TimedTask.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/ProgressBar.h"
 #include "hero/SaturatingSum.h"
-#include "engine/audio/Audio.h"
-#include "engine/widgets/Button.h"
-#include "engine/clock/DateTime.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/store/Store.h"
-#include "engine/store/StoredRange.h"
-#include "engine/scene/TimedTask.h"
-#include "engine/scene/World.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
@@ -37,36 +38,31 @@
 namespace {
 
 constexpr std::string_view kFirstNumber = "\\d+";
-constexpr std::string_view kShortOfMeans = "金钱或资源不够";
-constexpr std::string_view kNothingToArm = "没有成对的骑士或皇家骑士可以武装";
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 70, 70, 255};
 constexpr float kTipSeconds = 1.5f;
 constexpr float kHurtSeconds = 1.2f;
 constexpr float kRewardSeconds = 2.0f;
 constexpr float kFailureSeconds = 5.0f;
-constexpr std::int32_t kFarmerMoneyThreshold = 500;
-// A tier holds at most this many: the armament's cost, ten materials for each of three
-// tiers, stays inside 32 bits (3 x 50,000,000 x 10 = 1,500,000,000). A call brings at most
-// the four towns' 44,000 people, so play never comes near it.
+// A tier holds at most this many: the armament's cost at ten materials a troop for each of
+// three tiers stays inside 32 bits (3 x 50,000,000 x 10 = 1,500,000,000). A call brings at
+// most the four towns' 44,000 people, so play never comes near it.
 constexpr std::int32_t kMostTroops = 50'000'000;
 
-// Ten materials for each troop of the tiers, without overflow whatever the counts.
+// The materials for each troop of the tiers, without overflow whatever the counts.
 std::int32_t armamentCost(std::initializer_list<std::int32_t> tiers) {
     std::int64_t troops = 0;
     for (const std::int32_t tier : tiers) {
         troops += tier;
     }
     return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(troops * 10, 0, std::numeric_limits<std::int32_t>::max()));
+        std::clamp<std::int64_t>(troops * tunedInt("battlefield.armament_per_troop"), 0,
+                                 std::numeric_limits<std::int32_t>::max()));
 }
-constexpr std::int32_t kVictoryFame = 10;
-constexpr std::int32_t kVictoryExperience = 1000;
-constexpr float kArtifactChance = 0.9f;
-constexpr std::string_view kNoFight = "战场上没有魔兽，请先召唤";
-constexpr std::string_view kFightWon = "魔兽已被击败！";
-constexpr std::string_view kFightLost = "时间到了，魔兽离开了战场";
-constexpr std::string_view kFightFailed = "魔兽任务失败";
+
+float strikeSeconds() {
+    return tunedReal("battlefield.strike_seconds");
+}
 
 const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
     for (const GreatMonsterRow& row : GameTables::instance().greatMonsters.rows) {
@@ -82,7 +78,7 @@ const GreatMonsterRow* greatMonsterNamed(std::string_view name) {
 class FightTask : public TimedTask {
 public:
     FightTask(Battlefield& field, std::uint64_t fight)
-        : field_(field), fight_(fight), wait_(Battlefield::kStrikeSeconds) {}
+        : field_(field), fight_(fight), wait_(strikeSeconds()) {}
 
     bool advance(double dt) override {
         if (phase_ == Phase::Striking && !field_.fightGoesOn(fight_)) {
@@ -98,11 +94,13 @@ public:
                     phase_ = Phase::Experience;
                     wait_.restart(1);
                 } else {
-                    wait_.restart(Battlefield::kStrikeSeconds);
+                    wait_.restart(strikeSeconds());
                 }
                 return true;
             case Phase::Experience:
-                field_.showReward("经验+" + std::to_string(kVictoryExperience));
+                field_.showReward(gameText(
+                    "battlefield.experience_reward",
+                    {{"experience", std::to_string(tunedInt("battlefield.victory_experience"))}}));
                 if (artifact_ == "null") {
                     field_.clearAfterVictory(fight_);
                     return false;
@@ -111,7 +109,8 @@ public:
                 wait_.restart(1);
                 return true;
             case Phase::Artifact:
-                field_.showReward("宝物+" + artifact_);
+                field_.showReward(
+                    gameText("battlefield.artifact_reward", {{"artifact", artifact_}}));
                 field_.clearAfterVictory(fight_);
                 return false;
         }
@@ -214,11 +213,12 @@ std::int32_t Battlefield::supporters() const {
 }
 void Battlefield::setSupporters(std::int32_t value) {
     assert(suportPeople_txt != nullptr && townData != nullptr && "wire the population line");
-    suportPeople_txt->setText("支持" + std::to_string(value) + "人口/" +
-                              std::to_string(townData->totalPeople()) + "人口");
+    suportPeople_txt->setText(
+        gameText("battlefield.supporters", {{"supporters", std::to_string(value)},
+                                            {"people", std::to_string(townData->totalPeople())}}));
 }
 std::int32_t Battlefield::callFarmersCost() const {
-    return supporters() * 10;
+    return supporters() * tunedInt("battlefield.farmer_price");
 }
 void Battlefield::setCallFarmersCost(std::int32_t value) {
     setCount(callFarmer_txt, "", value);
@@ -299,7 +299,7 @@ void Battlefield::loadArmy() {
 void Battlefield::update() {
     const std::int32_t people = supporters();
     setSupporters(people);
-    setCallFarmersCost(people * 10);
+    setCallFarmersCost(people * tunedInt("battlefield.farmer_price"));
     setNormalUpgradeCost(normalUpgradeCost());
     setPerfectUpgradeCost(perfectUpgradeCost());
     checkTimeLimit();
@@ -335,13 +335,13 @@ void Battlefield::showFightState() {
     fightState_txt->object().setActive(!underway);
     switch (lastOutcome_) {
         case Outcome::None:
-            fightState_txt->setText(std::string(kNoFight));
+            fightState_txt->setText(gameText("battlefield.no_fight"));
             break;
         case Outcome::Won:
-            fightState_txt->setText(std::string(kFightWon));
+            fightState_txt->setText(gameText("battlefield.fight_won"));
             break;
         case Outcome::Lost:
-            fightState_txt->setText(std::string(kFightLost));
+            fightState_txt->setText(gameText("battlefield.fight_lost"));
             break;
     }
 }
@@ -364,7 +364,8 @@ void Battlefield::checkTimeLimit() {
     if (clock->isAhead(startTime())) {
         setStartTime(clock->time);
     }
-    const double remaining = kFightSeconds - (clock->time - startTime()).totalSeconds();
+    const double remaining =
+        tunedReal("battlefield.fight_seconds") - (clock->time - startTime()).totalSeconds();
     if (remaining <= 0) {
         loseFight();
     }
@@ -380,9 +381,9 @@ void Battlefield::loseFight() {
     assert(popupPlace != nullptr && "wire the popup place");
     // A popup on the closed panel would wait there until it is opened again.
     if (object().activeInHierarchy()) {
-        popup(tipPopup, std::string(kFightFailed), *popupPlace, kFailureSeconds);
+        popup(tipPopup, gameText("battlefield.fight_failed"), *popupPlace, kFailureSeconds);
     } else {
-        FloatingMessages::showWarning(std::string(kFightFailed));
+        FloatingMessages::showWarning(gameText("battlefield.fight_failed"));
     }
     if (audio != nullptr) {
         audio->play("refusal");
@@ -513,13 +514,14 @@ void Battlefield::flashMonster() {
 std::string Battlefield::payVictory() {
     assert(heroRecord != nullptr && artifacts != nullptr && "link the record and the artifacts");
     object().setActive(true);
-    showReward("声望+" + std::to_string(kVictoryFame));
-    heroRecord->setFame(saturatingSum(heroRecord->fame(), kVictoryFame));
-    heroRecord->setNeedEXP(heroRecord->needEXP() - kVictoryExperience);
+    const std::int32_t fame = tunedInt("battlefield.victory_fame");
+    showReward(gameText("battlefield.fame_reward", {{"fame", std::to_string(fame)}}));
+    heroRecord->setFame(saturatingSum(heroRecord->fame(), fame));
+    heroRecord->setNeedEXP(heroRecord->needEXP() - tunedInt("battlefield.victory_experience"));
     if (audio != nullptr) {
         audio->play("reward");
     }
-    if (rng_.value() <= kArtifactChance) {
+    if (rng_.value() <= tunedReal("battlefield.no_artifact_share")) {
         return "null";
     }
     return artifacts->addArtifact(artifacts->randomName());
@@ -558,13 +560,13 @@ void Battlefield::upgradeNormally() {
     setMilitia(saturatingSum(militia(), farmer() / 2));
     setFarmer(farmer() % 2);
     setAttack(attackOfArmy());
-    showTip("普通武装完成");
+    showTip(gameText("battlefield.armed_normally"));
 }
 
 void Battlefield::upgradePerfectly() {
     // Without a pair to merge the armament would take its materials and change nothing.
     if (knight() < 2 && royalKnight() < 2) {
-        showTip(std::string(kNothingToArm));
+        showTip(gameText("battlefield.nothing_to_arm"));
         if (audio != nullptr) {
             audio->play("refusal");
         }
@@ -581,25 +583,25 @@ void Battlefield::upgradePerfectly() {
     setRoyalKnight(saturatingSum(royalKnight(), knight() / 2));
     setKnight(knight() % 2);
     setAttack(attackOfArmy());
-    showTip("完善武装完成");
+    showTip(gameText("battlefield.armed_perfectly"));
 }
 
-// The threshold is 500 money whatever the cost; the payment stops at 0.
+// The threshold holds whatever the cost; the payment stops at 0.
 void Battlefield::callFarmers() {
-    if (heroRecord->money() < kFarmerMoneyThreshold) {
+    if (heroRecord->money() < tunedInt("battlefield.farmer_money_threshold")) {
         refuse();
         return;
     }
     const std::int32_t added = supporters();
-    heroRecord->setMoney(heroRecord->money() - added * 10);
+    heroRecord->setMoney(heroRecord->money() - added * tunedInt("battlefield.farmer_price"));
     setFarmer(saturatingSum(farmer(), added));
-    showTip("召集农民" + std::to_string(added));
+    showTip(gameText("battlefield.farmers_called", {{"farmers", std::to_string(added)}}));
     townData->setTtalSupportPeople(0);
     setAttack(attackOfArmy());
 }
 
 void Battlefield::refuse() {
-    showTip(std::string(kShortOfMeans));
+    showTip(gameText("battlefield.short_of_means"));
     if (audio != nullptr) {
         audio->play("refusal");
     }

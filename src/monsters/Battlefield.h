@@ -27,13 +27,11 @@ class TownData;
 class HeroRecord;
 
 // The battlefield panel: a summoned great monster, the army that fights it and the
-// ten-minute limit. The troop counts and costs live in the texts of their labels.
+// time limit (battlefield.fight_seconds). The troop counts and costs live in the texts of their
+// labels.
 class Battlefield : public Component {
 public:
     Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng);
-
-    static constexpr float kStrikeSeconds = 3;
-    static constexpr double kFightSeconds = 600;
 
     Label* farmer_txt = nullptr;
     Label* militia_txt = nullptr;

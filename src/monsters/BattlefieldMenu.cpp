@@ -2,11 +2,12 @@
 
 #include <cassert>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
 #include "hero/FloatingMessages.h"
 #include "monsters/Battlefield.h"
-#include "engine/scene/Object.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
 bool BattlefieldMenu::canShare() const {
@@ -40,6 +41,6 @@ void BattlefieldMenu::openBattlefield() {
     if (battlefield->fighting()) {
         battlefield->object().setActive(true);
     } else {
-        FloatingMessages::showWarning("需要有召唤魔兽后才能进入！");
+        FloatingMessages::showWarning(gameText("battlefield.summon_first"));
     }
 }

@@ -1,13 +1,14 @@
 #include "monsters/BattlefieldPanel.h"
 
-#include "hero/FloatingMessages.h"
-#include "hero/ProgressBar.h"
-#include "monsters/Battlefield.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Modal.h"
-#include "engine/scene/Object.h"
+#include "hero/FloatingMessages.h"
+#include "hero/ProgressBar.h"
+#include "monsters/Battlefield.h"
+#include "tables/GameWords.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -28,7 +29,8 @@ TextStyle centred(float size, Color color = Theme::kText) {
 }  // namespace
 
 Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
-    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(parent, kPanelName, kBox, "战场");
+    const UiFactory::ModalPanel modal =
+        UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("battlefield.title"));
     Object& panel = modal.panel;
     Battlefield& field = panel.addComponent<Battlefield>(links.store, links.deviceClock, links.rng);
     field.heroRecord = &links.record;
@@ -85,7 +87,8 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
                                              UiFactory::style(Theme::kTextFont));
     field.healthBar = &health;
 
-    UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30}, "剩余时间",
+    UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30},
+                         gameText("battlefield.time_left"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
     field.times_txt =
         &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
@@ -94,37 +97,65 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
 
 void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
     const TextStyle count = UiFactory::style(Theme::kTextFont);
-    auto tier = [&](const char* name, float column, float row, const char* text) {
+    // Each count's label holds its number, which the battlefield reads and writes: it starts
+    // at 0.
+    const auto zero = [](std::string_view text) { return gameText(text, {{"count", "0"}}); };
+    auto tier = [&](const char* name, float column, float row, std::string_view text) {
         return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
-                                     text, count);
+                                     zero(text), count);
     };
-    field.farmer_txt = tier("farmer_txt", 0, 0, "农民：0");
-    field.militia_txt = tier("militia_txt", 1, 0, "民兵：0");
-    field.soldier_txt = tier("soldier_txt", 0, 1, "士兵：0");
-    field.knight_txt = tier("knight_txt", 1, 1, "骑士：0");
-    field.royalknight_txt = tier("royalknight_txt", 0, 2, "皇家骑士：0");
-    field.warLeader_txt = tier("warLeader_txt", 1, 2, "战争领主：0");
-    field.attack_txt =
-        &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30}, "军队攻击：0",
-                              UiFactory::style(Theme::kHeadingFont, kHurt));
-    field.suportPeople_txt =
-        &UiFactory::makeLabel(box, "suportPeople_txt", {kColumnX, 194, 360, 30}, "支持0人口/0人口",
-                              UiFactory::style(Theme::kTextFont, Theme::kDimText));
+    field.farmer_txt = tier("farmer_txt", 0, 0, "battlefield.farmers");
+    field.militia_txt = tier("militia_txt", 1, 0, "battlefield.militia");
+    field.soldier_txt = tier("soldier_txt", 0, 1, "battlefield.soldiers");
+    field.knight_txt = tier("knight_txt", 1, 1, "battlefield.knights");
+    field.royalknight_txt = tier("royalknight_txt", 0, 2, "battlefield.royal_knights");
+    field.warLeader_txt = tier("warLeader_txt", 1, 2, "battlefield.war_leaders");
+    field.attack_txt = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
+                                             zero("battlefield.attack"),
+                                             UiFactory::style(Theme::kHeadingFont, kHurt));
+    field.suportPeople_txt = &UiFactory::makeLabel(
+        box, "suportPeople_txt", {kColumnX, 194, 360, 30},
+        gameText("battlefield.supporters", {{"supporters", "0"}, {"people", "0"}}),
+        UiFactory::style(Theme::kTextFont, Theme::kDimText));
 
-    auto action = [&](const char* button, const char* caption, const char* label, const char* text,
-                      float y, Button*& buttonField, Label*& labelField) {
-        buttonField = &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, caption);
-        labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, text,
+    auto action = [&](const char* button, std::string_view caption, const char* label,
+                      std::string_view cost, float y, Button*& buttonField, Label*& labelField) {
+        buttonField =
+            &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, gameText(caption));
+        labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, zero(cost),
                                            UiFactory::style(Theme::kTextFont, Theme::kDimText));
     };
-    action("callFarmer_btn", "召集农民", "callFarmer_txt", "消耗0金币", 236, field.callFarmer_btn,
-           field.callFarmer_txt);
-    action("normalupgrade_btn", "普通武装", "normalupgrade_txt", "消耗0普通材料", 290,
-           field.normalupgrade_btn, field.normalupgrade_txt);
-    action("prefectupgrade_btn", "完善武装", "prefectupgrade_txt", "消耗0稀有材料", 344,
-           field.prefectupgrade_btn, field.prefectupgrade_txt);
-    field.help_btn =
-        &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44}, "帮助");
+    action("callFarmer_btn", "battlefield.call_farmers", "callFarmer_txt",
+           "battlefield.call_farmers_cost", 236, field.callFarmer_btn, field.callFarmer_txt);
+    action("normalupgrade_btn", "battlefield.arm_normally", "normalupgrade_txt",
+           "battlefield.arm_normally_cost", 290, field.normalupgrade_btn, field.normalupgrade_txt);
+    action("prefectupgrade_btn", "battlefield.arm_perfectly", "prefectupgrade_txt",
+           "battlefield.arm_perfectly_cost", 344, field.prefectupgrade_btn,
+           field.prefectupgrade_txt);
+    field.help_btn = &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44},
+                                            gameText("battlefield.help"));
+}
+
+// One line each.
+std::string BattlefieldPanel::helpText() {
+    const auto number = [](std::string_view name) { return std::to_string(tunedInt(name)); };
+    const std::string lines[] = {
+        gameText("battlefield.help_blows", {{"seconds", number("battlefield.strike_seconds")}}),
+        gameText("battlefield.help_farmers",
+                 {{"money", number("battlefield.farmer_money_threshold")},
+                  {"price", number("battlefield.farmer_price")}}),
+        gameText("battlefield.help_arm_normally"),
+        gameText("battlefield.help_arm_perfectly"),
+        gameText("battlefield.help_merging"),
+        gameText("battlefield.help_time_limit",
+                 {{"minutes", std::to_string(tunedInt("battlefield.fight_seconds") / 60)}}),
+        gameText("battlefield.help_fresh_army"),
+    };
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
 }
 
 void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
@@ -133,19 +164,8 @@ void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
     TextStyle lines = UiFactory::style(Theme::kTextFont);
     lines.verticalAlign = VerticalAlign::Top;
     lines.lineSpacing = 1.5f;
-    UiFactory::makeLabel(
-        help, "battlefield_help_txt", {Theme::kMargin, 16, 680, 360},
-        "· 魔兽在场时，军队每3秒以全部攻击力打击它一次，关闭面板也不会停。\n"
-        "· 召集农民：持有至少500金币时，把四座城镇的支持人口全部召为农民，"
-        "每人10金币。\n"
-        "· 普通武装：消耗普通材料，两名农民合为一名民兵，两名民兵合为一名士兵，"
-        "两名士兵合为一名骑士。\n"
-        "· 完善武装：消耗稀有材料，两名骑士合为一名皇家骑士，两名皇家骑士合为"
-        "一名战争领主。\n"
-        "· 每合成一次，这两名兵的攻击力提高四分之一。\n"
-        "· 10分钟内击败魔兽可得名望和经验，有时还有宝物；超时魔兽离去，卡牌不退。\n"
-        "· 每次召唤魔兽，军队都从零开始。",
-        lines);
+    UiFactory::makeLabel(help, "battlefield_help_txt", {Theme::kMargin, 16, 680, 360}, helpText(),
+                         lines);
     help.setActive(false);
     field.helpPanel = &help;
 }

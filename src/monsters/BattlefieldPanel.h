@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Audio;
 class Battlefield;
 class DeviceClock;
@@ -29,6 +31,8 @@ public:
     static constexpr const char* kPanelName = "battlefield_panel";
 
     static Battlefield& build(Object& parent, const Links& links);
+    // The help panel's rules, with the battlefield's numbers from balance.tsv.
+    static std::string helpText();
 
 private:
     static void buildMonster(Object& box, Battlefield& field, Store& store);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "monsters/MonsterCards.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "monsters/MonsterCards.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -40,7 +41,8 @@ void setIfChanged(Label& label, std::string text) {
 Object& CardListPanel::build(Object& panels, MonsterCards& cards) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         panels, "cards_panel",
-        {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight}, "卡牌");
+        {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
+        gameText("cards.title"));
     Object& box = modal.box;
     Label& summary = UiFactory::makeLabel(
         box, "cards_summary", {Theme::kMargin, kSummaryTop, kBoxWidth - 2 * Theme::kMargin, 28}, "",
@@ -80,7 +82,8 @@ void CardListPanel::refresh() {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         // A count below zero is no card at all.
         const int count = std::max(0, cards_.cardOf(static_cast<int>(i)));
-        std::string text = monsters[i].species + " ×" + std::to_string(count);
+        std::string text = gameText(
+            "cards.cell", {{"species", monsters[i].species}, {"count", std::to_string(count)}});
         if (count == 0) {
             text = kMissing + text + "</color>";
         } else {
@@ -93,7 +96,8 @@ void CardListPanel::refresh() {
             cells_[i].back.setTint(back);
         }
     }
-    setIfChanged(summary_, kinds == 0 ? std::string("还没有卡牌：打败怪物有机会获得")
-                                      : "已收集" + std::to_string(kinds) + "种，共" +
-                                            std::to_string(total) + "张");
+    setIfChanged(summary_, kinds == 0
+                               ? gameText("cards.none")
+                               : gameText("cards.summary", {{"kinds", std::to_string(kinds)},
+                                                            {"total", std::to_string(total)}}));
 }

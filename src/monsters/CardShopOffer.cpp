@@ -4,18 +4,19 @@
 #include <cassert>
 #include <cstdint>
 
-#include "hero/FloatingMessages.h"
-#include "hero/HeroRecord.h"
-#include "hero/LabelValue.h"
-#include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
+#include "hero/LabelValue.h"
+#include "monsters/MonsterCards.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 
 // Offers keep their state under their own object names, so the names must differ.
 std::string CardShopOffer::cardIndexKey() const {
@@ -39,7 +40,7 @@ void CardShopOffer::setCardIndex(std::int32_t value) {
     assert(cardName_txt != nullptr && "wire the offer's name label");
     value = std::clamp(value, kFirstId, kLastId);
     monsterRow = GameTables::instance().monsters.rows.at(static_cast<std::size_t>(value - 1));
-    cardName_txt->setText(monsterRow.species + "卡");
+    cardName_txt->setText(gameText("card_shop.card_name", {{"species", monsterRow.species}}));
     store_.setInt(cardIndexKey(), value);
 }
 
@@ -75,11 +76,11 @@ void CardShopOffer::buy() {
            "link the offer to the record and the card counts");
     const std::int32_t price = cost();
     if (heroRecord->diamonds() < price) {
-        FloatingMessages::showWarning("钻石不够");
+        FloatingMessages::showWarning(gameText("card_shop.short_of_diamonds"));
         return;
     }
     heroRecord->setDiamonds(heroRecord->diamonds() - price);
     setBought(true);
     monsterCards->addCard1(cardIndex() - 1);
-    FloatingMessages::show("获得" + cardName_txt->text());
+    FloatingMessages::show(gameText("card_shop.card_bought", {{"card", cardName_txt->text()}}));
 }

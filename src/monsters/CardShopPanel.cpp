@@ -3,12 +3,13 @@
 #include <array>
 #include <string>
 
-#include "monsters/CardShop.h"
-#include "monsters/CardShopOffer.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "monsters/CardShop.h"
+#include "monsters/CardShopOffer.h"
 #include "save/StoreKeys.h"
+#include "tables/GameWords.h"
 #include "time/FixedHourTimer.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -21,10 +22,15 @@ constexpr float kOfferHeight = 108;
 
 struct Offer {
     int defaultIndex;
-    int price;
+    const char* priceName;  // in balance.tsv, in diamonds
 };
-// Prices in diamonds; the defaults show a spread of the table before the first refresh.
-constexpr std::array<Offer, 6> kOffers{{{1, 5}, {7, 8}, {10, 10}, {16, 12}, {23, 15}, {28, 20}}};
+// The defaults show a spread of the table before the first refresh.
+constexpr std::array<Offer, 6> kOffers{{{1, "card_shop.offer_1_price"},
+                                        {7, "card_shop.offer_2_price"},
+                                        {10, "card_shop.offer_3_price"},
+                                        {16, "card_shop.offer_4_price"},
+                                        {23, "card_shop.offer_5_price"},
+                                        {28, "card_shop.offer_6_price"}}};
 
 FixedHourTimer& dailyRefresh(Object& holder, Store& store, int hour) {
     const std::string name = storekeys::cardShopRefresh(hour);
@@ -39,12 +45,13 @@ FixedHourTimer& dailyRefresh(Object& holder, Store& store, int hour) {
 
 CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(parent, kPanelName, kBox, "卡牌商店");
+        UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("card_shop.title"));
     CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
     shop.heroRecord = &links.record;
     shop.time_txt = &UiFactory::makeLabel(
         modal.box, "cardshop_time_txt", {Theme::kMargin, 50, kBox.w - 2 * Theme::kMargin, 28},
-        "刷新倒计时：", UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
+        gameText("card_shop.countdown_blank"),
+        UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
 
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const std::string name = "card_offer_" + std::to_string(index + 1);
@@ -61,18 +68,23 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
         UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
             .addComponent<Image>("reward/diamonds", Theme::kDiamond);
         offer.cardcost_txt = &UiFactory::makeLabel(
-            box, name + "_cost", {42, 60, 112, 36}, std::to_string(kOffers[index].price) + "钻石",
+            box, name + "_cost", {42, 60, 112, 36},
+            gameText("card_shop.price",
+                     {{"price", std::to_string(tunedInt(kOffers[index].priceName))}}),
             UiFactory::style(Theme::kTextFont, Theme::kDiamond));
-        offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40}, "购买");
+        offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40},
+                                               gameText("card_shop.buy"));
         offer.bought_txt = &UiFactory::makeLabel(
-            box, name + "_bought", {170, 58, 96, 40}, "✓已购买",
+            box, name + "_bought", {170, 58, 96, 40}, gameText("card_shop.bought"),
             UiFactory::style(Theme::kTextFont, Color{120, 230, 130, 255}, TextAlign::Center));
         offer.bought_txt->object().setActive(false);
         shop.offers.push_back(&offer);
     }
 
-    shop.refreshButton = &UiFactory::makeButton(modal.box, "cardshop_refresh",
-                                                {Theme::kMargin, 442, 220, 44}, "刷新（10钻石）");
+    shop.refreshButton = &UiFactory::makeButton(
+        modal.box, "cardshop_refresh", {Theme::kMargin, 442, 220, 44},
+        gameText("card_shop.refresh",
+                 {{"price", std::to_string(tunedInt("card_shop.refresh_price"))}}));
     UiFactory::makeCloseButton(modal.box, "cardshop_close",
                                {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
 

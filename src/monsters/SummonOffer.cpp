@@ -4,14 +4,15 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "monsters/Battlefield.h"
 #include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
 namespace {
@@ -85,7 +86,9 @@ void SummonOffer::refreshCard(Label& label, std::int32_t id) {
     const std::int32_t count = countOf(id);
     const std::string& name =
         GameTables::instance().monsters.rows.at(static_cast<std::size_t>(id - 1)).species;
-    label.setText(name + "卡" + std::to_string(count) + "/" + std::to_string(kCardsNeeded));
+    label.setText(gameText("summon.card_count", {{"species", name},
+                                                 {"count", std::to_string(count)},
+                                                 {"needed", std::to_string(kCardsNeeded)}}));
     label.setColor(count < kCardsNeeded ? kShort : kEnough);
 }
 
@@ -97,16 +100,16 @@ void SummonOffer::summon() {
     assert(field != nullptr && "link the card counts to the battlefield");
     if (countOf(id_card_1) < kCardsNeeded || countOf(id_card_2) < kCardsNeeded ||
         countOf(id_card_3) < kCardsNeeded) {
-        FloatingMessages::showWarning("请准备好卡牌");
+        FloatingMessages::showWarning(gameText("summon.cards_missing"));
         return;
     }
     if (field->fighting()) {
-        FloatingMessages::showWarning("战场结界已有魔兽存在");
+        FloatingMessages::showWarning(gameText("summon.field_taken"));
         return;
     }
     const NetworkClock* clock = NetworkClock::current();
     if (clock == nullptr || !clock->ready()) {
-        FloatingMessages::showWarning("请保持网络畅通");
+        FloatingMessages::showWarning(gameText("summon.no_clock"));
         return;
     }
     monsterCards->subCard5(id_card_1 - 1);
@@ -114,6 +117,6 @@ void SummonOffer::summon() {
     monsterCards->subCard5(id_card_3 - 1);
     field->callMonster(monsterRow);
     object().setActive(false);
-    FloatingMessages::show("召唤" + monsterName() + "成功");
+    FloatingMessages::show(gameText("summon.summoned", {{"monster", monsterName()}}));
     onSummoned.raise();
 }

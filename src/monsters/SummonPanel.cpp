@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "monsters/SummonOffer.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "monsters/SummonOffer.h"
+#include "tables/GameWords.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -23,7 +24,7 @@ constexpr float kCardWidth = 128;
 
 SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(parent, kPanelName, kBox, "召唤魔兽");
+        UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("summon.title"));
     Built built{modal.panel, {}};
     Object* panel = &modal.panel;
     const Grid grid{{Theme::kMargin, kEntryTop, kEntryWidth, kEntryHeight},
@@ -40,7 +41,8 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
         item.warcraftName_txt =
             &UiFactory::makeLabel(entry, name + "_name", {14, 8, 260, 34}, "",
                                   UiFactory::style(Theme::kHeadingFont, Color{255, 210, 120, 255}));
-        item.btn = &UiFactory::makeButton(entry, name + "_btn", {290, 8, 108, 40}, "召唤");
+        item.btn = &UiFactory::makeButton(entry, name + "_btn", {290, 8, 108, 40},
+                                          gameText("summon.summon"));
         Label** cardLabels[] = {&item.warcraftCard_1_txt, &item.warcraftCard_2_txt,
                                 &item.warcraftCard_3_txt};
         for (int card = 0; card < 3; ++card) {

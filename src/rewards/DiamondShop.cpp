@@ -3,37 +3,46 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/SaturatingSum.h"
-#include "engine/base/Log.h"
+#include "tables/GameWords.h"
+
+std::int32_t DiamondShop::energyPrice(std::int32_t value) {
+    return value / tunedInt("shop.energy_per_diamond");
+}
+
+std::int32_t DiamondShop::moneyPrice(std::int32_t value) {
+    return value / tunedInt("shop.money_per_diamond");
+}
 
 void DiamondShop::buyEnergy(std::int32_t value) {
-    const std::int32_t price = value / 2;
+    const std::int32_t price = energyPrice(value);
     if (heroRecord->diamonds() < price) {
-        FloatingMessages::show("钻石不够");
+        FloatingMessages::show(gameText("shop.short_of_diamonds"));
         return;
     }
     // The awakening boost raises the cap above 100; full means full at that cap.
     const std::int32_t cap = heroRecord->energyCap();
     const std::int32_t before = heroRecord->energy();
     if (before >= cap) {
-        FloatingMessages::show("精力已满");
+        FloatingMessages::show(gameText("shop.energy_full"));
         return;
     }
     heroRecord->setDiamonds(heroRecord->diamonds() - price);
     heroRecord->setEnergy(saturatingSum(before, value));
     const std::int32_t lost = value - (heroRecord->energy() - before);
     if (lost > 0) {
-        FloatingMessages::show("精力已达上限" + std::to_string(cap) + "，多出的" +
-                               std::to_string(lost) + "点作废");
+        FloatingMessages::show(gameText("shop.energy_over_cap", {{"cap", std::to_string(cap)},
+                                                                 {"lost", std::to_string(lost)}}));
     }
 }
 
 void DiamondShop::buyMoney(std::int32_t value) {
-    const std::int32_t price = value / 1000;
+    const std::int32_t price = moneyPrice(value);
     if (heroRecord->diamonds() < price) {
-        FloatingMessages::show("钻石不够");
+        FloatingMessages::show(gameText("shop.short_of_diamonds"));
         return;
     }
     const std::int32_t before = heroRecord->money();
@@ -41,35 +50,35 @@ void DiamondShop::buyMoney(std::int32_t value) {
     heroRecord->setMoney(saturatingSum(before, value));
     const std::int64_t lost = std::int64_t{value} - (heroRecord->money() - before);
     if (lost > 0) {
-        FloatingMessages::show("金币已达上限，多出的" + std::to_string(lost) + "金币作废");
+        FloatingMessages::show(gameText("shop.money_over_cap", {{"lost", std::to_string(lost)}}));
     }
 }
 
 std::string DiamondShop::energyWasteQuestion(std::int32_t value) const {
     const std::int32_t before = heroRecord->energy();
     const std::int32_t cap = heroRecord->energyCap();
-    if (heroRecord->diamonds() < value / 2 || before >= cap) {
+    if (heroRecord->diamonds() < energyPrice(value) || before >= cap) {
         return "";
     }
     const std::int32_t gained = std::min(saturatingSum(before, value), cap) - before;
     if (gained >= value) {
         return "";
     }
-    return "只能加" + std::to_string(gained) + "点精力，多出的" + std::to_string(value - gained) +
-           "点会作废，仍要兑换？";
+    return gameText("shop.energy_waste_question",
+                    {{"gained", std::to_string(gained)}, {"lost", std::to_string(value - gained)}});
 }
 
 std::string DiamondShop::moneyWasteQuestion(std::int32_t value) const {
     const std::int32_t before = heroRecord->money();
-    if (heroRecord->diamonds() < value / 1000) {
+    if (heroRecord->diamonds() < moneyPrice(value)) {
         return "";
     }
     const std::int32_t gained = saturatingSum(before, value) - before;
     if (gained >= value) {
         return "";
     }
-    return "只能加" + std::to_string(gained) + "金币，多出的" + std::to_string(value - gained) +
-           "金币会作废，仍要兑换？";
+    return gameText("shop.money_waste_question",
+                    {{"gained", std::to_string(gained)}, {"lost", std::to_string(value - gained)}});
 }
 
 void DiamondShop::creditDiamondsAndFame(std::int32_t value) {
@@ -79,7 +88,7 @@ void DiamondShop::creditDiamondsAndFame(std::int32_t value) {
     }
     heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), value));
     heroRecord->setFame(saturatingSum(heroRecord->fame(), value));
-    FloatingMessages::show("充值完成，声望增加" + std::to_string(value));
+    FloatingMessages::show(gameText("shop.credited_with_fame", {{"fame", std::to_string(value)}}));
 }
 
 void DiamondShop::creditDiamonds(std::int32_t cost) {
@@ -87,7 +96,7 @@ void DiamondShop::creditDiamonds(std::int32_t cost) {
         return;
     }
     heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), cost));
-    FloatingMessages::show("钻石+" + std::to_string(cost));
+    FloatingMessages::show(gameText("shop.credited", {{"diamonds", std::to_string(cost)}}));
 }
 
 void DiamondShop::logTestAction(std::int32_t index) {

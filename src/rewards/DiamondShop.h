@@ -17,9 +17,13 @@ public:
     PurchaseService* purchases = nullptr;
     std::function<void(std::int32_t)> onTestAction;
 
-    // value / 2 diamonds for value energy.
+    // The diamonds value energy or value money costs, at the rates of balance.tsv, rounded
+    // down.
+    static std::int32_t energyPrice(std::int32_t value);
+    static std::int32_t moneyPrice(std::int32_t value);
+    // energyPrice(value) diamonds for value energy.
     void buyEnergy(std::int32_t value);
-    // value / 1000 diamonds for value money.
+    // moneyPrice(value) diamonds for value money.
     void buyMoney(std::int32_t value);
     // What to ask before an exchange that would lose part of what it buys, with the
     // numbers; empty when all of it counts or when the exchange is refused anyway.

@@ -9,6 +9,8 @@
 #include "awakening/AwakeningFixture.h"
 #include "collections/CollectionsFixture.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "support/RebalancedTables.h"
 
 namespace {
 
@@ -35,6 +37,31 @@ TEST(AwakeningCardLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
     }
     EXPECT_NE(energy.content->text().find("精力上限"), std::string::npos)
         << "the other words stay: " << energy.content->text();
+}
+
+// The cards say what the balance makes them do, from the first frame on: the numbers of
+// a fresh card, the ones it writes at a new level, and its effect.
+TEST(AwakeningCardLevel, TheCardsFollowTheBalance) {
+    const RebalancedTables tables({{"awakening.first_hours", "1"},
+                                   {"awakening.hours_per_level", "3"},
+                                   {"awakening.first_money", "3000"},
+                                   {"awakening.money_per_level", "1500"},
+                                   {"awakening.fame_effect", "7"},
+                                   {"awakening.levels_per_running_upgrade", "20"}});
+    AwakeningFixture game;
+    for (AwakeningCard* boost : game.boosts()) {
+        const std::string& fresh = boost->content->text();
+        EXPECT_NE(fresh.find("用时：1小时"), std::string::npos) << fresh;
+        EXPECT_NE(fresh.find("消耗：3000金币"), std::string::npos) << fresh;
+        boost->setLevel(2);
+        EXPECT_EQ(boost->time(), 7);
+        EXPECT_EQ(boost->money(), 6000);
+    }
+    EXPECT_FLOAT_EQ(game.awakenings->fame->effect(), 7.0f);
+    EXPECT_FLOAT_EQ(game.awakenings->energy->effect(), 10.0f) << "the others keep theirs";
+    const std::string hint =
+        game.harness().root().find("wakeup_hint")->getComponent<Label>()->text();
+    EXPECT_NE(hint.find("每20级"), std::string::npos) << hint;
 }
 
 TEST(AwakeningCardLevel, TheFourEffectsPerLevel) {

@@ -215,7 +215,7 @@ TEST(EventEngineDispatch, TheWalksEndStartsTheSquaresEvent) {
 
 TEST(EventEngineStory, ANewGameShowsTheOpeningStory) {
     EventFixture game;
-    EXPECT_EQ(game.text(), EventEngine::kOpeningStory);
+    EXPECT_EQ(game.text(), EventEngine::openingStory());
     EXPECT_EQ(EventEngine::instance, game.control);
 }
 

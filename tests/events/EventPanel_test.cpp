@@ -77,7 +77,7 @@ TEST(EventPanel, TheStoryAndSixHiddenChoicesSitInTheBoardsInnerArea) {
 }
 
 TEST(EventPanel, EveryStoryTheGameTellsFitsThePanel) {
-    std::vector<std::string> stories = {EventEngine::kOpeningStory};
+    std::vector<std::string> stories = {EventEngine::openingStory()};
     for (const auto& row : GameTables::instance().events.rows) {
         stories.insert(stories.end(), {row.text, row.alternativeText, row.thirdText});
         // What battles, rescues and the forge add to their texts.

@@ -9,6 +9,7 @@
 
 #include "collections/CollectionsFixture.h"
 #include "lifetree/LifeTreeFixture.h"
+#include "support/RebalancedTables.h"
 
 namespace {
 
@@ -21,6 +22,28 @@ TEST(LifeTreeLevel, AFreshInstallShowsLevelOneAndItsPrice) {
     EXPECT_EQ(game.tree->life_level(), 1);
     EXPECT_EQ(game.derived(), (Derived{10, 1000, 500, 10000}));
     EXPECT_EQ(game.store().getInt(LifeTree::LIFE_LEVEL, -1), 1);
+}
+
+// The lines say what the balance asks, from the first frame on, and an upgrade charges
+// what they say.
+TEST(LifeTreeLevel, TheLinesFollowTheBalance) {
+    const RebalancedTables tables({{"life_tree.rewards_beyond_level", "4"},
+                                   {"life_tree.common_per_level", "700"},
+                                   {"life_tree.rare_per_level", "300"},
+                                   {"life_tree.money_per_level", "9000"}});
+    LifeTreeFixture game;
+    EXPECT_EQ(game.derived(), (Derived{5, 700, 300, 9000})) << "before the tree loads";
+    game.open();
+    game.harness().frame();
+    EXPECT_EQ(game.derived(), (Derived{5, 700, 300, 9000}));
+    game.record->setCommonMaterials(700);
+    game.record->setRareMaterials(300);
+    game.record->setMoney(9000);
+    game.tree->upgrade_life();
+    EXPECT_EQ(game.tree->life_level(), 2);
+    EXPECT_EQ(game.record->commonMaterials() + game.record->rareMaterials() + game.record->money(),
+              0);
+    EXPECT_EQ(game.derived(), (Derived{6, 1400, 600, 18000}));
 }
 
 TEST(LifeTreeLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {

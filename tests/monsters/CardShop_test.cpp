@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <regex>
+#include <string>
+#include <utility>
 
 #include "collections/CollectionsFixture.h"
 #include "monsters/CardShopOffer.h"
 #include "monsters/MonsterFixture.h"
+#include "support/RebalancedTables.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -245,4 +250,35 @@ TEST(CardShopRefresh, TheCountdownShowsTheWholeWaitPastADay) {
     game.setClock(installDay.addHours(7).addSeconds(3));
     game.seconds(2);
     EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：24时59分57秒");
+}
+
+// The prices the shop shows are the ones it charges, whatever balance.tsv says.
+TEST(CardShopOffers, EveryCaptionStatesThePriceItCharges) {
+    using Changes = std::initializer_list<std::pair<std::string, std::string>>;
+    const Changes balances[] = {
+        {},
+        {{"card_shop.refresh_price", "7"}, {"card_shop.offer_2_price", "9"}},
+    };
+    const auto statedPrice = [](const std::string& caption) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(caption, match, std::regex("([0-9]+)钻石"))) << caption;
+        return match.empty() ? -1 : std::stoi(match[1]);
+    };
+    for (const Changes& changes : balances) {
+        const RebalancedTables tables(changes);
+        MonsterFixture game;
+        game.open("cardshop_but");
+        const Button& refresh = *game.root().find("cardshop_refresh")->getComponent<Button>();
+        game.record->setDiamonds(1000);
+        ASSERT_TRUE(game.click("cardshop_refresh"));
+        EXPECT_EQ(1000 - game.record->diamonds(), statedPrice(refresh.label()->text()));
+        for (int number = 1; number <= kOffers; ++number) {
+            const std::string name = "card_offer_" + std::to_string(number);
+            const std::string caption =
+                game.root().find(name + "_cost")->getComponent<Label>()->text();
+            game.record->setDiamonds(1000);
+            ASSERT_TRUE(game.click(name + "_buy"));
+            EXPECT_EQ(1000 - game.record->diamonds(), statedPrice(caption)) << name;
+        }
+    }
 }

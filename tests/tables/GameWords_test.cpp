@@ -6,6 +6,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/Square.h"
+#include "events/EventEngine.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -23,6 +24,15 @@ TEST(GameWords, ANamedTextIsItsDataAndItsKeysAreFilledEverywhere) {
 TEST(GameWords, TunedNumbersComeFromTheBalanceTable) {
     EXPECT_EQ(tunedInt("card_shop.refresh_price"), 10);
     EXPECT_FLOAT_EQ(tunedReal("life_tree.energy_above"), 0.32f);
+}
+
+// The data cannot hold a line break; the story's {cr} and {lf} stand for them.
+TEST(GameWords, TheOpeningStoryHasItsLineBreaksAndNoMarksLeft) {
+    const std::string story = EventEngine::openingStory();
+    EXPECT_TRUE(story.starts_with("\r")) << story;
+    EXPECT_NE(story.find("\r\n"), std::string::npos) << story;
+    EXPECT_EQ(story.find("{cr}"), std::string::npos) << story;
+    EXPECT_EQ(story.find("{lf}"), std::string::npos) << story;
 }
 
 // Rules the board's data keeps, whatever it holds.

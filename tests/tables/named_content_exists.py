@@ -3,7 +3,8 @@
 does not ask for.
 
 A name is folder.what (texts.tsv, balance.tsv); any string literal in src/ of that shape
-whose folder part begins a name in the data is taken as a name the code asks for.
+whose folder part begins a name in the data is taken as a name the code asks for, unless it
+names a file of the data folder ("events.tsv").
 
 Usage: named_content_exists.py SOURCE_DIR
 """
@@ -35,6 +36,7 @@ def main(source):
         for name, number in names_in(root / "assets" / "data" / table):
             data[name] = f"{table}:{number}"
     sections = {name.split(".", 1)[0] for name in data}
+    files = {path.name for path in (root / "assets" / "data").iterdir()}
     asked = {}
     for path in sorted((root / "src").rglob("*")):
         if path.suffix not in (".h", ".cpp"):
@@ -42,7 +44,7 @@ def main(source):
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             for match in LITERAL.finditer(line):
                 name = match.group(1)
-                if name.split(".", 1)[0] in sections:
+                if name.split(".", 1)[0] in sections and name not in files:
                     asked.setdefault(name, f"{path.relative_to(root)}:{number}")
     problems = [f"{where}: \"{name}\" is not in texts.tsv or balance.tsv"
                 for name, where in sorted(asked.items()) if name not in data]
