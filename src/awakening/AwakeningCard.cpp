@@ -20,7 +20,6 @@
 #include "tables/GameWords.h"
 #include "time/CountdownText.h"
 #include "time/NetworkClock.h"
-#include "engine/base/ParseReal.h"
 
 namespace {
 
@@ -103,7 +102,7 @@ void AwakeningCard::loadLevel() {
 }
 
 void AwakeningCard::init() {
-    assert(energyBoost != nullptr && time_txt != nullptr && btn_start != nullptr &&
+    assert(energyBoost != nullptr && timeLabel != nullptr && startButton != nullptr &&
            "wire the card before play starts");
     loadLevel();
     if (upgrading()) {
@@ -115,14 +114,14 @@ void AwakeningCard::init() {
             NetworkClock::saveTime(startTimeKey(), NetworkClock::getTime(startTimeKey()));
         }
         startTime = NetworkClock::getTime(startTimeKey());
-        btn_start->object().setActive(false);
+        startButton->object().setActive(false);
     } else {
-        btn_start->object().setActive(true);
-        time_txt->object().setActive(false);
+        startButton->object().setActive(true);
+        timeLabel->object().setActive(false);
     }
     // A second restore must not bind the button twice: one press would pay twice.
     if (!inited_) {
-        btn_start->onClick.add([this] { startUpgrade(); });
+        startButton->onClick.add([this] { startUpgrade(); });
     }
     inited_ = true;
 }
@@ -152,7 +151,7 @@ void AwakeningCard::startUpgrade() {
     record_.setMoney(record_.money() - money());
     startTime = clock->time;
     NetworkClock::saveTime(startTimeKey(), startTime);
-    btn_start->object().setActive(false);
+    startButton->object().setActive(false);
 }
 
 TimeSpan AwakeningCard::remaining(const NetworkClock& clock) {
@@ -179,7 +178,7 @@ void AwakeningCard::completeIfDue() {
 }
 
 void AwakeningCard::update() {
-    if (!inited_ || btn_start->object().active()) {
+    if (!inited_ || startButton->object().active()) {
         return;
     }
     const NetworkClock* clock = NetworkClock::current();
@@ -191,15 +190,15 @@ void AwakeningCard::update() {
         complete();
         return;
     }
-    btn_start->object().setActive(false);
-    time_txt->object().setActive(true);
-    time_txt->setText(countdownText(left));
+    startButton->object().setActive(false);
+    timeLabel->object().setActive(true);
+    timeLabel->setText(countdownText(left));
 }
 
 void AwakeningCard::complete() {
-    time_txt->setText(kCountdownEnded);
-    btn_start->object().setActive(true);
-    time_txt->object().setActive(false);
+    timeLabel->setText(kCountdownEnded);
+    startButton->object().setActive(true);
+    timeLabel->object().setActive(false);
     setLevel(level() + 1);
     store_.deleteKey(startTimeKey());
     onUpgraded.raise();

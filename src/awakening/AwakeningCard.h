@@ -35,8 +35,8 @@ public:
 
     Awakenings* energyBoost = nullptr;
     Label* content = nullptr;
-    Label* time_txt = nullptr;
-    Button* btn_start = nullptr;
+    Label* timeLabel = nullptr;
+    Button* startButton = nullptr;
     DateTime startTime;
     // Raised when a completed upgrade has raised the level.
     Hook<> onUpgraded;

@@ -83,12 +83,12 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
     // As wide as the card allows: the wait for the clock is the longest text it shows.
     const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
-    boost.time_txt = &UiFactory::makeLabel(
+    boost.timeLabel = &UiFactory::makeLabel(
         card, name + "_time_txt", countdown, std::string(NetworkClock::kWaitingText),
         UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
-    boost.btn_start =
+    boost.startButton =
         &UiFactory::makeButton(card, name + "_btn_start", bottom, gameText("awakening.start"));
-    boost.btn_start->object().setActive(false);
+    boost.startButton->object().setActive(false);
     return boost;
 }
 

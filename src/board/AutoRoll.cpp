@@ -1,13 +1,13 @@
 #include "board/AutoRoll.h"
 
 #include "board/Dice.h"
-#include "hero/FloatingMessages.h"
-#include "hero/HeroRecord.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 
 bool AutoRoll::on() const {
     return store_.getInt(kKey, 0) > 0;
@@ -35,7 +35,7 @@ void AutoRoll::start() {
 }
 
 void AutoRoll::update() {
-    if (!on() || dice == nullptr || dice->dice_btn == nullptr) {
+    if (!on() || dice == nullptr || dice->diceButton == nullptr) {
         return;
     }
     // The last point is spent by the press before this one, whose walk may still run:
@@ -46,8 +46,8 @@ void AutoRoll::update() {
         return;
     }
     showState();
-    if (!paused() && dice->dice_btn->interactable()) {
-        dice->dice_btn->press();
+    if (!paused() && dice->diceButton->interactable()) {
+        dice->diceButton->press();
     }
 }
 
@@ -61,11 +61,11 @@ bool AutoRoll::choiceOpen() const {
 }
 
 void AutoRoll::showState() {
-    if (toggle_btn == nullptr || toggle_btn->label() == nullptr) {
+    if (toggleButton == nullptr || toggleButton->label() == nullptr) {
         return;
     }
     const std::string_view caption = !on() ? kOffCaption : paused() ? kPausedCaption : kOnCaption;
-    if (toggle_btn->label()->text() != caption) {
-        toggle_btn->label()->setText(std::string(caption));
+    if (toggleButton->label()->text() != caption) {
+        toggleButton->label()->setText(std::string(caption));
     }
 }

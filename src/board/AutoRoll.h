@@ -31,7 +31,7 @@ public:
     HeroRecord* record = nullptr;
     // The event's choice buttons; any of them shown pauses auto-roll.
     std::vector<Button*> choices;
-    Button* toggle_btn = nullptr;
+    Button* toggleButton = nullptr;
 
     bool on() const;
     void setOn(bool on);

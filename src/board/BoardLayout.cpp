@@ -124,7 +124,7 @@ Dice& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
         {0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, Theme::kPanelBorder, {255, 255, 255, 40}});
     Dice& dice = object.addComponent<Dice>(rng);
     dice.sprites = {"dice/1", "dice/2", "dice/3", "dice/4", "dice/5", "dice/6"};
-    dice.dice_btn = &button;
+    dice.diceButton = &button;
     button.onClick.add([&dice] { dice.press(); });
     return dice;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hero/FloatingMessages.h"
-#include "hero/HeroRecord.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 
@@ -28,16 +28,16 @@ void Dice::start() {
 
 void Dice::update() {
     const HeroRecord* record = HeroRecord::instance;
-    if (record == nullptr || record->energy_txt == nullptr) {
+    if (record == nullptr || record->energyLabel == nullptr) {
         return;
     }
     // The look follows the energy alone: the dice sleeps until the energy label changes.
-    wakeOn(record->energy_txt->textChanged);
+    wakeOn(record->energyLabel->textChanged);
     sleep();
-    if (record->energy_txt->version() == energyVersion_) {
+    if (record->energyLabel->version() == energyVersion_) {
         return;
     }
-    energyVersion_ = record->energy_txt->version();
+    energyVersion_ = record->energyLabel->version();
     showEnergyLook(record->energy() > 0);
 }
 
@@ -83,7 +83,7 @@ void Dice::roll() {
 void Dice::press() {
     // Keys may call this directly; the button's flag is still the one guard against a
     // second roll during a walk or an event.
-    if (dice_btn != nullptr && !dice_btn->interactable()) {
+    if (diceButton != nullptr && !diceButton->interactable()) {
         return;
     }
     assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
@@ -91,8 +91,8 @@ void Dice::press() {
         FloatingMessages::showWarning(std::string(kNoEnergy));
         return;
     }
-    if (dice_btn != nullptr) {
-        dice_btn->setInteractable(false);
+    if (diceButton != nullptr) {
+        diceButton->setInteractable(false);
     }
     roll();
 }

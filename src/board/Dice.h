@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 
 class Button;
 class Image;
@@ -26,7 +26,7 @@ public:
     std::int32_t fixStep = 0;
     std::vector<std::string> sprites;
     Hook<> onStep;
-    Button* dice_btn = nullptr;
+    Button* diceButton = nullptr;
 
     std::int32_t numDice() const;
     // A zero-based position: writing n shows the face that reads n + 1.

@@ -10,12 +10,12 @@
 #include "death/ReviveWithDiamonds.h"
 #include "death/ReviveWithEnergy.h"
 #include "death/ReviveWithFame.h"
-#include "hero/FloatingMessages.h"
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 #include "ui/Grid.h"
@@ -77,22 +77,22 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.deathPanel = &panel;
-    revival.dice_btn = &links.diceButton;
+    revival.diceButton = &links.diceButton;
     revival.onRevive.add(links.closeEvent);
     if (links.tellInStory) {
         revival.onTold.add(links.tellInStory);
     }
     ReviveByWaiting& waiting =
         panel.addComponent<ReviveByWaiting>(store, links.deviceClock, revival);
-    waiting.wait_txt = &countdown;
+    waiting.waitLabel = &countdown;
 
     Object& holder = UiFactory::makeObject(parent, "die_options", {0, 0, 0, 0});
     auto& withDiamonds = holder.addComponent<ReviveWithDiamonds>(store, revival);
     auto& withFame = holder.addComponent<ReviveWithFame>(store, revival);
     auto& withEnergy = holder.addComponent<ReviveWithEnergy>(store, revival);
-    withDiamonds.price_txt = &diamond.price;
-    withFame.price_txt = &fame.price;
-    withEnergy.price_txt = &energy.price;
+    withDiamonds.priceLabel = &diamond.price;
+    withFame.priceLabel = &fame.price;
+    withEnergy.priceLabel = &energy.price;
     const std::array<ReviveByPaying*, 3> options = {&withDiamonds, &withFame, &withEnergy};
     for (ReviveByPaying* option : options) {
         option->heroRecord = &links.record;

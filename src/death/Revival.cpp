@@ -1,10 +1,10 @@
 #include "death/Revival.h"
 
 #include "death/ReviveByWaiting.h"
-#include "hero/FloatingMessages.h"
-#include "engine/widgets/Button.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "hero/FloatingMessages.h"
 #include "time/Countdown.h"
 
 void Revival::revive(const std::string& how) {
@@ -21,7 +21,7 @@ void Revival::revive(const std::string& how) {
 }
 
 void Revival::switchDice(bool on) {
-    if (dice_btn != nullptr) {
-        dice_btn->setEnabled(on);
+    if (diceButton != nullptr) {
+        diceButton->setEnabled(on);
     }
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 
 class Button;
 class Object;
@@ -24,7 +24,7 @@ public:
     explicit Revival(Store& store) : store_(store) {}
 
     Object* deathPanel = nullptr;
-    Button* dice_btn = nullptr;
+    Button* diceButton = nullptr;
     Hook<> onRevive;
     Hook<const std::string&> onTold;
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "death/Revival.h"
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
+#include "engine/text/Regex.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/text/Regex.h"
-#include "engine/store/Store.h"
-#include "engine/store/StoredRange.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -28,8 +28,8 @@ void ReviveByPaying::start() {
 }
 
 std::int32_t ReviveByPaying::price() const {
-    assert(price_txt != nullptr && "give the option its price label");
-    const std::string text = price_txt->text();
+    assert(priceLabel != nullptr && "give the option its price label");
+    const std::string text = priceLabel->text();
     if (!Regex::find(text, kPriceRead)) {
         if (!toldBadLabel_) {
             toldBadLabel_ = true;
@@ -42,8 +42,8 @@ std::int32_t ReviveByPaying::price() const {
 }
 
 void ReviveByPaying::setPrice(std::int32_t value) {
-    assert(price_txt != nullptr && "give the option its price label");
-    LabelValue::writeText(*price_txt, kPriceWrite, 0, std::to_string(value) + "点");
+    assert(priceLabel != nullptr && "give the option its price label");
+    LabelValue::writeText(*priceLabel, kPriceWrite, 0, std::to_string(value) + "点");
     store_.setInt(terms_.key, value);
 }
 

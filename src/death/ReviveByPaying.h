@@ -27,7 +27,7 @@ public:
 
     ReviveByPaying(Store& store, Revival& revival, Terms terms);
 
-    Label* price_txt = nullptr;
+    Label* priceLabel = nullptr;
     HeroRecord* heroRecord = nullptr;
 
     std::int32_t price() const;

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "death/Revival.h"
-#include "hero/SaturatingSum.h"
-#include "engine/clock/DeviceClock.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
+#include "engine/clock/DeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "engine/widgets/Label.h"
+#include "hero/SaturatingSum.h"
 #include "time/CountdownText.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
@@ -122,7 +122,7 @@ void ReviveByWaiting::update() {
         setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
         revival_.revive(std::string(kWaitedMessage));
     }
-    if (wait_txt != nullptr) {
-        wait_txt->setText(countdownText(left));
+    if (waitLabel != nullptr) {
+        waitLabel->setText(countdownText(left));
     }
 }

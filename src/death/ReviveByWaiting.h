@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/clock/DateTime.h"
 #include "engine/clock/TimeSpan.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 
 class DeviceClock;
@@ -28,7 +28,7 @@ public:
     // A minute more a death, back to one each day: a week is far past any day's deaths.
     static constexpr std::int32_t kLongestWait = 7 * 24 * 3600;
 
-    Label* wait_txt = nullptr;
+    Label* waitLabel = nullptr;
 
     std::int32_t waitSeconds() const;
     void setWaitSeconds(std::int32_t seconds);

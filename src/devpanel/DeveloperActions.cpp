@@ -146,14 +146,14 @@ void DeveloperActions::speedup() {
 void DeveloperActions::moveOfSteps(std::int32_t step) {
     Dice& dice = *eventEngine->dice;
     // A roll into a walk or an open event would run two at once.
-    if (dice.dice_btn != nullptr && !dice.dice_btn->interactable()) {
+    if (dice.diceButton != nullptr && !dice.diceButton->interactable()) {
         FloatingMessages::show(gameText("dev.dice_busy"));
         return;
     }
     dice.fixStep = step;
     dice.roll();
-    if (dice.dice_btn != nullptr) {
-        dice.dice_btn->setInteractable(false);
+    if (dice.diceButton != nullptr) {
+        dice.diceButton->setInteractable(false);
     }
 }
 
@@ -211,7 +211,7 @@ void DeveloperActions::testReplace() {
 
 void DeveloperActions::writeLog(std::string line) {
     Log::write(line);
-    if (log_txt == nullptr) {
+    if (logLabel == nullptr) {
         return;
     }
     shownLines_.push_back(std::move(line));
@@ -222,5 +222,5 @@ void DeveloperActions::writeLog(std::string line) {
     for (const std::string& entry : shownLines_) {
         shown += (shown.empty() ? "" : "\n") + entry;
     }
-    log_txt->setText(shown);
+    logLabel->setText(shown);
 }

@@ -30,7 +30,7 @@ public:
     RewardedVideo* rewardedVideo = nullptr;
     Label* text = nullptr;
     // Shows the last lines this panel wrote to the log, so they are read in the window.
-    Label* log_txt = nullptr;
+    Label* logLabel = nullptr;
     Death* death = nullptr;
     const DeviceClock* deviceClock = nullptr;
 

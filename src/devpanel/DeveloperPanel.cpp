@@ -144,7 +144,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     y += kRowStep + 4;
     TextStyle logStyle = UiFactory::style(Theme::kSmallFont, Theme::kDimText);
     logStyle.verticalAlign = VerticalAlign::Top;
-    script.log_txt =
+    script.logLabel =
         &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
 
     Button& close = UiFactory::makeButton(

@@ -254,8 +254,8 @@ void EventEngine::runEvent() {
     assert(data_ != nullptr && "start an event with setChessEvent");
     const bool handled = runHandler(data_->handler);
     if (!showChoices()) {
-        assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
-        dice->dice_btn->setInteractable(true);
+        assert(dice != nullptr && dice->diceButton != nullptr && "give the controller the dice");
+        dice->diceButton->setInteractable(true);
     }
     handleDefeat();
     // A row whose handler is missing grants nothing: working out its rewards is the
@@ -456,8 +456,8 @@ void EventEngine::closeEvent() {
     for (Button* but : choiceButtons) {
         but->object().setActive(false);
     }
-    assert(dice != nullptr && dice->dice_btn != nullptr && "give the controller the dice");
-    dice->dice_btn->setInteractable(true);
+    assert(dice != nullptr && dice->diceButton != nullptr && "give the controller the dice");
+    dice->diceButton->setInteractable(true);
 }
 
 void EventEngine::onArrival(Square& square) {
@@ -491,8 +491,8 @@ Button* EventEngine::shownButton(std::size_t position) const {
 
 void EventEngine::handleKey(Key key) {
     if (key == Key::Space || key == Key::Enter) {
-        if (dice != nullptr && dice->dice_btn != nullptr) {
-            dice->dice_btn->press();
+        if (dice != nullptr && dice->diceButton != nullptr) {
+            dice->diceButton->press();
         }
         return;
     }

@@ -20,6 +20,7 @@
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/services/SaveExchange.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "events/BattleEvents.h"
@@ -43,12 +44,6 @@
 #include "monsters/MonsterCards.h"
 #include "monsters/MonsterPicker.h"
 #include "monsters/SummonPanel.h"
-#include "engine/audio/Audio.h"
-#include "engine/scene/Modal.h"
-#include "engine/scene/Object.h"
-#include "engine/services/SaveExchange.h"
-#include "engine/services/SimulatedAdsService.h"
-#include "engine/scene/World.h"
 #include "rewards/AdConfig.h"
 #include "rewards/ShopPanel.h"
 #include "rewards/VideoPanel.h"
@@ -134,19 +129,19 @@ void GameScreen::buildStatusBar(Object& root) {
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
-    record.energy_txt = value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
+    record.energyLabel = value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt",
                                          ScreenLayout::place("energy_timer_txt", bar.size()), "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
-    bar.addComponent<EnergyTimer>(record).timer_txt = energyTimer_;
-    record.diamonds_txt = value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
-    record.money_txt = value("money_txt", "money", "金币0", Theme::kGold);
-    record.fame_txt = value("power_txt", "fame", "名望5", kFame);
-    record.commonMaterials_txt = value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
-    record.rareMaterials_txt = value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
-    record.level_txt = status("level_txt", "等级1（升级还需经验10）", kLevel);
-    record.life_txt = status("life_txt", "生命10/10", kLife);
-    record.gametime_txt = status("gametime_txt", "1年1月1日", kDate);
+    bar.addComponent<EnergyTimer>(record).timerLabel = energyTimer_;
+    record.diamondsLabel = value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
+    record.moneyLabel = value("money_txt", "money", "金币0", Theme::kGold);
+    record.fameLabel = value("power_txt", "fame", "名望5", kFame);
+    record.commonMaterialsLabel = value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
+    record.rareMaterialsLabel = value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
+    record.levelLabel = status("level_txt", "等级1（升级还需经验10）", kLevel);
+    record.lifeLabel = status("life_txt", "生命10/10", kLife);
+    record.gametimeLabel = status("gametime_txt", "1年1月1日", kDate);
     clockLabel_ = status("show_Text", "", Theme::kDimText);
     // Above the panels (raised with the overlays), so a change made in a panel shows too.
     deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
@@ -160,10 +155,10 @@ void GameScreen::buildEquipment(Object& root) {
         return &UiFactory::makeLabel(slots, name, ScreenLayout::place(name, slots.size()), text,
                                      UiFactory::style(Theme::kSmallFont, Theme::kText));
     };
-    record_->weapon_txt = slot("weapon_txt", "武器:<b>无</b>（攻击5）");
-    record_->shield_txt = slot("shield_txt", "防具:<b>无</b>（防御2）");
-    record_->partner_txt = slot("partern_txt", "伙伴:<b>无</b>");
-    record_->horse_txt = slot("horse_txt", "坐骑:<b>无</b>");
+    record_->weaponLabel = slot("weapon_txt", "武器:<b>无</b>（攻击5）");
+    record_->shieldLabel = slot("shield_txt", "防具:<b>无</b>（防御2）");
+    record_->partnerLabel = slot("partern_txt", "伙伴:<b>无</b>");
+    record_->horseLabel = slot("horse_txt", "坐骑:<b>无</b>");
 }
 
 void GameScreen::buildRegistry(Object& root) {
@@ -209,11 +204,11 @@ void GameScreen::buildSettings(Object& root) {
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
         services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
     Object& box = modal.box;
-    settings.sound_txt = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
-                                               UiFactory::style(Theme::kHeadingFont));
-    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
-    settings.volume_txt = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
+    settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
                                                 UiFactory::style(Theme::kHeadingFont));
+    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
+    settings.volumeLabel = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
+                                                 UiFactory::style(Theme::kHeadingFont));
     Button& quieter =
         UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", Theme::kHeadingFont);
     Button& louder =
@@ -224,12 +219,12 @@ void GameScreen::buildSettings(Object& root) {
     if (exchange != nullptr) {
         // The platform moves the file; the line says how it keeps the save.
         settings.exchange = exchange;
-        settings.storage_txt = &UiFactory::makeLabel(
+        settings.storageLabel = &UiFactory::makeLabel(
             box, "storage_txt", fileLine, "",
             UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
     } else {
         const std::filesystem::path transferFile = settings.transferFile();
-        settings.transfer_txt = &UiFactory::makeLabel(
+        settings.transferLabel = &UiFactory::makeLabel(
             box, "transfer_txt", fileLine,
             transferFile.empty() ? "存档只在内存里" : "存档文件：" + transferFile.string(),
             UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
@@ -256,7 +251,7 @@ void GameScreen::buildSettings(Object& root) {
         panel, "newgame_confirm", kNewGameQuestionBox, "", Theme::kDangerPanel);
     Object& confirm = confirmPanel.panel;
     Modal& confirmModal = confirmPanel.modal;
-    settings.confirm_panel = &confirm;
+    settings.newGameConfirm = &confirm;
     Object& question = confirmPanel.box;
     TextStyle warning = UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(
@@ -322,7 +317,7 @@ void GameScreen::buildClocks(Object& root) {
     Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
     NetworkClock& clock = clockObject.addComponent<NetworkClock>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
-    clock.show_Text = clockLabel_;
+    clock.networkClockLabel = clockLabel_;
     clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
     DailyTimer& daily =
@@ -336,7 +331,7 @@ void GameScreen::buildDeath(Object& root) {
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
-                                  *control.dice->dice_btn,
+                                  *control.dice->diceButton,
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_,
@@ -373,7 +368,7 @@ void GameScreen::buildBoard(Object& root) {
     // The dice is off while a choice waits: a press of it is answered, not lost.
     ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>();
     reminder.choices = story.choiceButtons;
-    dice.dice_btn->onRefusedPress.add([&reminder] { reminder.remind(); });
+    dice.diceButton->onRefusedPress.add([&reminder] { reminder.remind(); });
 
     Button& toggle =
         UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),
@@ -382,7 +377,7 @@ void GameScreen::buildBoard(Object& root) {
     autoRoll.dice = &dice;
     autoRoll.record = record_;
     autoRoll.choices = story.choiceButtons;
-    autoRoll.toggle_btn = &toggle;
+    autoRoll.toggleButton = &toggle;
     toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
 

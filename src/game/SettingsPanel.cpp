@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "hero/HeroRecord.h"
 #include "engine/audio/Audio.h"
-#include "engine/widgets/Label.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
-#include "engine/services/SaveExchange.h"
 #include "engine/scene/Screens.h"
+#include "engine/services/SaveExchange.h"
+#include "engine/store/SaveTransfer.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
-#include "ui/FirstStartHint.h"
-#include "engine/base/Log.h"
-#include "engine/store/SaveTransfer.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "save/GameKeys.h"
+#include "ui/FirstStartHint.h"
 
 namespace {
 constexpr int kDefaultVolume = 80;
@@ -108,8 +108,8 @@ void SettingsPanel::importSave() {
 }
 
 void SettingsPanel::tell(const std::string& text) {
-    if (transfer_txt != nullptr) {
-        transfer_txt->setText(text);
+    if (transferLabel != nullptr) {
+        transferLabel->setText(text);
     }
 }
 
@@ -133,20 +133,20 @@ void SettingsPanel::changeVolume(int deltaPercent) {
 }
 
 void SettingsPanel::askNewGame() {
-    if (confirm_panel != nullptr) {
-        confirm_panel->setActive(true);
+    if (newGameConfirm != nullptr) {
+        newGameConfirm->setActive(true);
     }
 }
 
 void SettingsPanel::cancelNewGame() {
-    if (confirm_panel != nullptr) {
-        confirm_panel->setActive(false);
+    if (newGameConfirm != nullptr) {
+        newGameConfirm->setActive(false);
     }
 }
 
 void SettingsPanel::update() {
-    if (exchange != nullptr && storage_txt != nullptr) {
-        storage_txt->setText(exchange->keepingNote());
+    if (exchange != nullptr && storageLabel != nullptr) {
+        storageLabel->setText(exchange->keepingNote());
     }
 }
 
@@ -170,12 +170,12 @@ void SettingsPanel::confirmNewGame() {
 }
 
 void SettingsPanel::refresh() {
-    if (sound_txt != nullptr) {
-        sound_txt->setText(audio_.enabled() ? "音效：开" : "音效：关");
+    if (soundLabel != nullptr) {
+        soundLabel->setText(audio_.enabled() ? "音效：开" : "音效：关");
     }
-    if (volume_txt != nullptr) {
-        volume_txt->setText("音量：" +
-                            std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f)) + "%");
+    if (volumeLabel != nullptr) {
+        volumeLabel->setText("音量：" +
+                             std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f)) + "%");
     }
     update();
 }

@@ -27,17 +27,17 @@ public:
     static constexpr std::string_view kSoundKey = storekeys::kSoundOn;
     static constexpr std::string_view kVolumeKey = storekeys::kVolume;
 
-    Label* sound_txt = nullptr;
-    Label* volume_txt = nullptr;
-    Object* confirm_panel = nullptr;
-    Label* transfer_txt = nullptr;
+    Label* soundLabel = nullptr;
+    Label* volumeLabel = nullptr;
+    Object* newGameConfirm = nullptr;
+    Label* transferLabel = nullptr;
 
     // The exported save beside the save itself; empty for a save in memory.
     static constexpr std::string_view kTransferFileName = "herodice-export.db";
     std::filesystem::path transferFile() const;
     // Where the platform offers export and import, and the line on how it keeps the save.
     SaveExchange* exchange = nullptr;
-    Label* storage_txt = nullptr;
+    Label* storageLabel = nullptr;
 
     void toggleSound();
     void changeVolume(int deltaPercent);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "hero/HeroRecord.h"
 #include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "time/NetworkClock.h"
 
 std::string EnergyTimer::duration(std::int64_t seconds) {
@@ -40,7 +40,7 @@ std::string EnergyTimer::text(std::int32_t energy, std::int32_t cap, double seco
 }
 
 void EnergyTimer::update() {
-    if (timer_txt == nullptr) {
+    if (timerLabel == nullptr) {
         return;
     }
     NetworkClock* clock = NetworkClock::current();
@@ -48,8 +48,8 @@ void EnergyTimer::update() {
     // With no clock yet there is nothing to listen to: look again next frame.
     if (clock != nullptr) {
         wakeOn(clock->timeChanged);
-        if (record_.energy_txt != nullptr) {
-            wakeOn(record_.energy_txt->textChanged);
+        if (record_.energyLabel != nullptr) {
+            wakeOn(record_.energyLabel->textChanged);
         }
         sleep();
     }
@@ -58,7 +58,7 @@ void EnergyTimer::update() {
 void EnergyTimer::refresh(const NetworkClock* clock) {
     const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
     const std::uint64_t energyVersion =
-        record_.energy_txt != nullptr ? record_.energy_txt->version() : 0;
+        record_.energyLabel != nullptr ? record_.energyLabel->version() : 0;
     if (now == shownFor_ && energyVersion == energyVersion_) {
         return;
     }
@@ -75,7 +75,7 @@ void EnergyTimer::refresh(const NetworkClock* clock) {
         shown =
             text(record_.energy(), record_.energyCap(), HeroRecord::kSecondsPerEnergy - elapsed);
     }
-    if (timer_txt->text() != shown) {
-        timer_txt->setText(std::move(shown));
+    if (timerLabel->text() != shown) {
+        timerLabel->setText(std::move(shown));
     }
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/clock/DateTime.h"
+#include "engine/scene/Component.h"
 
 class Label;
 class HeroRecord;
@@ -16,7 +16,7 @@ class EnergyTimer : public Component {
 public:
     explicit EnergyTimer(HeroRecord& record) : record_(record) {}
 
-    Label* timer_txt = nullptr;
+    Label* timerLabel = nullptr;
 
     // "下一点2:59 回满4:57:59"; only the first when one point is missing, empty at the cap.
     static std::string text(std::int32_t energy, std::int32_t cap, double secondsToNext);

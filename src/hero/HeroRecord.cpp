@@ -5,14 +5,14 @@
 #include <cmath>
 #include <limits>
 
-#include "hero/AwakeningBoost.h"
-#include "hero/SaturatingSum.h"
-#include "hero/TextTools.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "engine/widgets/Label.h"
+#include "hero/AwakeningBoost.h"
+#include "hero/SaturatingSum.h"
+#include "hero/TextTools.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
 #include "time/NetworkClock.h"
@@ -176,32 +176,32 @@ std::int32_t HeroRecord::energyCap() const {
 }
 
 std::int32_t HeroRecord::energy() const {
-    return firstNumber(energy_txt);
+    return firstNumber(energyLabel);
 }
 
 void HeroRecord::setEnergy(std::int32_t value) {
     const std::int32_t cap = energyCap();
     value = std::clamp(value, 0, cap);
-    energy_txt->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
-    keep(*energy_txt, kFirstNumber, 0, value);
+    energyLabel->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
+    keep(*energyLabel, kFirstNumber, 0, value);
     store_.setInt(storekeys::kEnergy, value);
 }
 
 std::int32_t HeroRecord::diamonds() const {
-    return firstNumber(diamonds_txt);
+    return firstNumber(diamondsLabel);
 }
 void HeroRecord::setDiamonds(std::int32_t value) {
     soundIfGained(diamonds(), value);
-    setFirstNumber(diamonds_txt, std::max(value, 0), storekeys::kDiamonds);
+    setFirstNumber(diamondsLabel, std::max(value, 0), storekeys::kDiamonds);
 }
 
 std::int32_t HeroRecord::level() const {
-    return firstNumber(level_txt);
+    return firstNumber(levelLabel);
 }
 
 void HeroRecord::setLevel(std::int32_t value) {
     value = std::clamp(value, 1, kTopLevel);
-    write(*level_txt, kFirstNumber, 0, value);
+    write(*levelLabel, kFirstNumber, 0, value);
     setLifeLimit(10 * value);
     setLife(10 * value);
     store_.setInt(storekeys::kLevel, value);
@@ -210,12 +210,12 @@ void HeroRecord::setLevel(std::int32_t value) {
 }
 
 std::int32_t HeroRecord::needEXP() const {
-    return readInt(*level_txt, kNeedExp, 1);
+    return readInt(*levelLabel, kNeedExp, 1);
 }
 
 void HeroRecord::setNeedEXP(std::int32_t value) {
     value = std::max(value, 0);
-    write(*level_txt, kFirstNumber, kNeedExpStart, value);
+    write(*levelLabel, kFirstNumber, kNeedExpStart, value);
     store_.setInt(storekeys::kExperienceNeeded, value);
     if (needEXP() <= 0) {
         if (!loading_) {
@@ -242,52 +242,52 @@ std::int32_t HeroRecord::maxEXP() const {
 }
 
 std::int32_t HeroRecord::life() const {
-    return firstNumber(life_txt);
+    return firstNumber(lifeLabel);
 }
 void HeroRecord::setLife(std::int32_t value) {
-    write(*life_txt, kFirstNumber, 0, value);
+    write(*lifeLabel, kFirstNumber, 0, value);
 }
 void HeroRecord::setLifeLimit(std::int32_t value) {
-    write(*life_txt, kLastNumber, 0, value);
+    write(*lifeLabel, kLastNumber, 0, value);
 }
 
 std::int32_t HeroRecord::commonMaterials() const {
-    return firstNumber(commonMaterials_txt);
+    return firstNumber(commonMaterialsLabel);
 }
 void HeroRecord::setCommonMaterials(std::int32_t value) {
     soundIfGained(commonMaterials(), value);
-    setFirstNumber(commonMaterials_txt, std::max(value, 0), storekeys::kCommonMaterials);
+    setFirstNumber(commonMaterialsLabel, std::max(value, 0), storekeys::kCommonMaterials);
 }
 
 std::int32_t HeroRecord::rareMaterials() const {
-    return firstNumber(rareMaterials_txt);
+    return firstNumber(rareMaterialsLabel);
 }
 void HeroRecord::setRareMaterials(std::int32_t value) {
     soundIfGained(rareMaterials(), value);
-    setFirstNumber(rareMaterials_txt, std::max(value, 0), storekeys::kRareMaterials);
+    setFirstNumber(rareMaterialsLabel, std::max(value, 0), storekeys::kRareMaterials);
 }
 
 std::int32_t HeroRecord::money() const {
-    return firstNumber(money_txt);
+    return firstNumber(moneyLabel);
 }
 void HeroRecord::setMoney(std::int32_t value) {
     soundIfGained(money(), value);
-    setFirstNumber(money_txt, std::max(value, 0), storekeys::kMoney);
+    setFirstNumber(moneyLabel, std::max(value, 0), storekeys::kMoney);
 }
 
 std::int32_t HeroRecord::fame() const {
-    return firstNumber(fame_txt);
+    return firstNumber(fameLabel);
 }
 void HeroRecord::setFame(std::int32_t value) {
     soundIfGained(fame(), value);
-    setFirstNumber(fame_txt, std::max(value, 0), storekeys::kFame);
+    setFirstNumber(fameLabel, std::max(value, 0), storekeys::kFame);
 }
 
 std::int32_t HeroRecord::year() const {
-    return readInt(*gametime_txt, kYear, 1);
+    return readInt(*gametimeLabel, kYear, 1);
 }
 void HeroRecord::setYear(std::int32_t value) {
-    setFirstNumber(gametime_txt, std::max(value, 1), storekeys::kYear);
+    setFirstNumber(gametimeLabel, std::max(value, 1), storekeys::kYear);
 }
 
 // The calendar stops at the last year a 32-bit number holds instead of wrapping.
@@ -296,7 +296,7 @@ std::int32_t HeroRecord::nextYear() const {
 }
 
 std::int32_t HeroRecord::month() const {
-    return readInt(*gametime_txt, kMonth, 1);
+    return readInt(*gametimeLabel, kMonth, 1);
 }
 // Past the last month the year turns; below the first there is nothing to go back to.
 void HeroRecord::setMonth(std::int32_t value) {
@@ -305,12 +305,12 @@ void HeroRecord::setMonth(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeBefore(*gametime_txt, "月", value);
+    writeBefore(*gametimeLabel, "月", value);
     store_.setInt(storekeys::kMonth, value);
 }
 
 std::int32_t HeroRecord::day() const {
-    return readInt(*gametime_txt, kDay, 1);
+    return readInt(*gametimeLabel, kDay, 1);
 }
 void HeroRecord::setDay(std::int32_t value) {
     if (value > kDaysPerMonth) {
@@ -318,7 +318,7 @@ void HeroRecord::setDay(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeBefore(*gametime_txt, "日", value);
+    writeBefore(*gametimeLabel, "日", value);
     store_.setInt(storekeys::kDay, value);
 }
 
@@ -342,16 +342,16 @@ std::string HeroRecord::slotName(const Label* label) {
 }
 
 std::string HeroRecord::weaponName() const {
-    return slotName(weapon_txt);
+    return slotName(weaponLabel);
 }
 std::string HeroRecord::shieldName() const {
-    return slotName(shield_txt);
+    return slotName(shieldLabel);
 }
 std::string HeroRecord::partnerName() const {
-    return slotName(partner_txt);
+    return slotName(partnerLabel);
 }
 std::string HeroRecord::horseName() const {
-    return slotName(horse_txt);
+    return slotName(horseLabel);
 }
 
 std::int32_t HeroRecord::weapon() const {
@@ -381,17 +381,17 @@ std::int32_t HeroRecord::itemValueByName(std::string_view key) {
 
 void HeroRecord::setWeaponName(std::string_view value) {
     if (itemNamed(value) != nullptr) {
-        writeText(*weapon_txt, TextTools::kChineseRun, kSlotNameStart, value);
+        writeText(*weaponLabel, TextTools::kChineseRun, kSlotNameStart, value);
     }
-    write(*weapon_txt, kFirstNumber, 0, weapon());
+    write(*weaponLabel, kFirstNumber, 0, weapon());
     store_.setString(storekeys::kWeaponName, value);
 }
 
 void HeroRecord::setShieldName(std::string_view value) {
     if (itemNamed(value) != nullptr) {
-        writeText(*shield_txt, TextTools::kChineseRun, kSlotNameStart, value);
+        writeText(*shieldLabel, TextTools::kChineseRun, kSlotNameStart, value);
     }
-    write(*shield_txt, kFirstNumber, 0, shield());
+    write(*shieldLabel, kFirstNumber, 0, shield());
     store_.setString(storekeys::kArmourName, value);
 }
 
@@ -399,7 +399,7 @@ void HeroRecord::setPartnerName(std::string_view value) {
     if (partnerNamed(value) == nullptr) {
         return;
     }
-    writeText(*partner_txt, TextTools::kChineseRun, kSlotNameStart, value);
+    writeText(*partnerLabel, TextTools::kChineseRun, kSlotNameStart, value);
     store_.setString(storekeys::kPartnerName, value);
 }
 
@@ -407,7 +407,7 @@ void HeroRecord::setHorseName(std::string_view value) {
     const auto& items = GameTables::instance().items.rows;
     for (std::size_t i = kFirstMount; i <= kLastMount && i < items.size(); ++i) {
         if (items[i].name == value) {
-            writeText(*horse_txt, TextTools::kChineseRun, kSlotNameStart, value);
+            writeText(*horseLabel, TextTools::kChineseRun, kSlotNameStart, value);
             store_.setString(storekeys::kMountName, value);
             return;
         }
@@ -415,11 +415,11 @@ void HeroRecord::setHorseName(std::string_view value) {
 }
 
 void HeroRecord::refreshAttackAndDefence() {
-    if (weapon_txt != nullptr) {
-        write(*weapon_txt, kFirstNumber, 0, weapon());
+    if (weaponLabel != nullptr) {
+        write(*weaponLabel, kFirstNumber, 0, weapon());
     }
-    if (shield_txt != nullptr) {
-        write(*shield_txt, kFirstNumber, 0, shield());
+    if (shieldLabel != nullptr) {
+        write(*shieldLabel, kFirstNumber, 0, shield());
     }
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hero/LabelValue.h"
 #include "engine/scene/Component.h"
+#include "hero/LabelValue.h"
 #include "save/StoreKeys.h"
 
 class Button;
@@ -24,19 +24,19 @@ public:
     ~HeroRecord() override;
 
     Object* tipPopup = nullptr;
-    Label* energy_txt = nullptr;
-    Label* diamonds_txt = nullptr;
-    Label* level_txt = nullptr;
-    Label* life_txt = nullptr;
-    Label* weapon_txt = nullptr;
-    Label* shield_txt = nullptr;
-    Label* partner_txt = nullptr;
-    Label* horse_txt = nullptr;
-    Label* commonMaterials_txt = nullptr;
-    Label* rareMaterials_txt = nullptr;
-    Label* money_txt = nullptr;
-    Label* fame_txt = nullptr;
-    Label* gametime_txt = nullptr;
+    Label* energyLabel = nullptr;
+    Label* diamondsLabel = nullptr;
+    Label* levelLabel = nullptr;
+    Label* lifeLabel = nullptr;
+    Label* weaponLabel = nullptr;
+    Label* shieldLabel = nullptr;
+    Label* partnerLabel = nullptr;
+    Label* horseLabel = nullptr;
+    Label* commonMaterialsLabel = nullptr;
+    Label* rareMaterialsLabel = nullptr;
+    Label* moneyLabel = nullptr;
+    Label* fameLabel = nullptr;
+    Label* gametimeLabel = nullptr;
     const AwakeningBoost* energyBoost = nullptr;
     Button* skillsButton = nullptr;
     Button* artifactsButton = nullptr;

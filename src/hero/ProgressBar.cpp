@@ -4,10 +4,10 @@
 #include <cassert>
 #include <charconv>
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "save/StoreKeys.h"
 
 namespace {
@@ -28,23 +28,23 @@ std::int32_t parseWhole(const Label* label) {
 ProgressBar::ProgressBar(Store& store) : store_(store) {}
 
 std::int32_t ProgressBar::total() const {
-    return parseWhole(total_txt);
+    return parseWhole(totalLabel);
 }
 
 void ProgressBar::setTotal(std::int32_t value) {
-    assert(total_txt != nullptr && "the bar's labels are set by the screen layout");
-    total_txt->setText(std::to_string(value));
+    assert(totalLabel != nullptr && "the bar's labels are set by the screen layout");
+    totalLabel->setText(std::to_string(value));
     if (!permanentKey.empty()) {
         store_.setInt(storekeys::progressTotal(permanentKey), value);
     }
 }
 
 std::int32_t ProgressBar::current() const {
-    return parseWhole(current_txt);
+    return parseWhole(currentLabel);
 }
 
 void ProgressBar::setCurrent(std::int32_t value) {
-    assert(current_txt != nullptr && image != nullptr &&
+    assert(currentLabel != nullptr && image != nullptr &&
            "the bar's labels and image are set by the screen layout");
     const std::int32_t limit = total();
     // Not std::clamp: a negative total would cross its bounds.
@@ -53,7 +53,7 @@ void ProgressBar::setCurrent(std::int32_t value) {
     } else if (value > limit) {
         value = limit;
     }
-    current_txt->setText(std::to_string(value));
+    currentLabel->setText(std::to_string(value));
     // 0 / 0 would be NaN; an empty bar is what a total of 0 means.
     image->setFillAmount(limit == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(limit));
     if (!permanentKey.empty()) {

@@ -16,8 +16,8 @@ public:
     explicit ProgressBar(Store& store);
 
     Image* image = nullptr;
-    Label* total_txt = nullptr;
-    Label* current_txt = nullptr;
+    Label* totalLabel = nullptr;
+    Label* currentLabel = nullptr;
     std::string permanentKey;
 
     // 0 when the label holds no number.

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "hero/FloatingMessages.h"
-#include "hero/HeroRecord.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextMeasurer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/text/TextMeasurer.h"
-#include "engine/scene/World.h"
+#include "hero/FloatingMessages.h"
+#include "hero/HeroRecord.h"
 #include "time/Countdown.h"
 
 namespace {
@@ -39,19 +39,19 @@ void StatusDeltas::watchAll() {
             watched_.push_back({label, unit, std::move(read), label->version(), value});
         }
     };
-    watch(record_.energy_txt, "精力", &HeroRecord::energy);
-    watch(record_.diamonds_txt, "钻石", &HeroRecord::diamonds);
-    watch(record_.money_txt, "金币", &HeroRecord::money);
-    watch(record_.fame_txt, "名望", &HeroRecord::fame);
-    watch(record_.commonMaterials_txt, "普通材料", &HeroRecord::commonMaterials);
-    watch(record_.rareMaterials_txt, "稀有材料", &HeroRecord::rareMaterials);
-    if (record_.level_txt != nullptr) {
-        levelVersion_ = record_.level_txt->version();
+    watch(record_.energyLabel, "精力", &HeroRecord::energy);
+    watch(record_.diamondsLabel, "钻石", &HeroRecord::diamonds);
+    watch(record_.moneyLabel, "金币", &HeroRecord::money);
+    watch(record_.fameLabel, "名望", &HeroRecord::fame);
+    watch(record_.commonMaterialsLabel, "普通材料", &HeroRecord::commonMaterials);
+    watch(record_.rareMaterialsLabel, "稀有材料", &HeroRecord::rareMaterials);
+    if (record_.levelLabel != nullptr) {
+        levelVersion_ = record_.levelLabel->version();
         level_ = record_.level();
         needExp_ = record_.needEXP();
     }
-    if (record_.gametime_txt != nullptr) {
-        dateVersion_ = record_.gametime_txt->version();
+    if (record_.gametimeLabel != nullptr) {
+        dateVersion_ = record_.gametimeLabel->version();
         year_ = record_.year();
     }
 }
@@ -62,7 +62,7 @@ void StatusDeltas::update() {
     if (!started_) {
         started_ = true;
         watchAll();
-        for (const Label* label : {record_.level_txt, record_.gametime_txt}) {
+        for (const Label* label : {record_.levelLabel, record_.gametimeLabel}) {
             if (label != nullptr) {
                 wakeOn(label->textChanged);
             }
@@ -78,10 +78,10 @@ void StatusDeltas::update() {
             notice(watched);
         }
     }
-    if (record_.level_txt != nullptr && record_.level_txt->version() != levelVersion_) {
+    if (record_.levelLabel != nullptr && record_.levelLabel->version() != levelVersion_) {
         noticeLevel();
     }
-    if (record_.gametime_txt != nullptr && record_.gametime_txt->version() != dateVersion_) {
+    if (record_.gametimeLabel != nullptr && record_.gametimeLabel->version() != dateVersion_) {
         noticeYear();
     }
     sleep();
@@ -102,7 +102,7 @@ void StatusDeltas::notice(Watched& watched) {
 // level earned by experience is a level-up; one set by hand (the developer panel, a
 // script) floats as a plain change.
 void StatusDeltas::noticeLevel() {
-    levelVersion_ = record_.level_txt->version();
+    levelVersion_ = record_.levelLabel->version();
     const std::int32_t level = record_.level();
     const std::int32_t needExp = record_.needEXP();
     const bool earned = level == level_ + 1 && needExp == HeroRecord::maxEXPOf(level);
@@ -110,9 +110,9 @@ void StatusDeltas::noticeLevel() {
         FloatingMessages::showQuietly(levelUpText(level));
     }
     if (level != level_) {
-        floatDelta(*record_.level_txt, level - level_, "等级");
+        floatDelta(*record_.levelLabel, level - level_, "等级");
     } else if (needExp < needExp_) {
-        floatDelta(*record_.level_txt, needExp_ - needExp, "经验");
+        floatDelta(*record_.levelLabel, needExp_ - needExp, "经验");
     }
     level_ = level;
     needExp_ = needExp;
@@ -120,7 +120,7 @@ void StatusDeltas::noticeLevel() {
 
 // The calendar only goes back through a lost fight, which costs a year.
 void StatusDeltas::noticeYear() {
-    dateVersion_ = record_.gametime_txt->version();
+    dateVersion_ = record_.gametimeLabel->version();
     const std::int32_t year = record_.year();
     if (year < year_) {
         FloatingMessages::show(yearLostText(year_, year));

@@ -50,39 +50,39 @@ LifeTree::LevelValues LifeTree::valuesAt(std::int32_t level) {
 LifeTree::LifeTree(Store& store, HeroRecord& record, Rng& rng)
     : store_(store), record_(record), rng_(rng) {}
 
-std::int32_t LifeTree::life_level() const {
-    return firstNumber(life_level_txt);
+std::int32_t LifeTree::treeLevel() const {
+    return firstNumber(treeLevelLabel);
 }
 
-void LifeTree::setLife_level(std::int32_t value) {
+void LifeTree::setTreeLevel(std::int32_t value) {
     const std::int32_t level = std::clamp(value, kMinLevel, kMaxLevel);
-    setFirstNumber(life_level_txt, level);
+    setFirstNumber(treeLevelLabel, level);
     const LevelValues values = valuesAt(level);
-    setFirstNumber(life_number_txt, values.rewards);
-    setFirstNumber(life_normal_txt, values.common);
-    setFirstNumber(life_nice_txt, values.rare);
-    setFirstNumber(life_money_txt, values.money);
-    store_.setInt(LIFE_LEVEL, level);
+    setFirstNumber(harvestCountLabel, values.rewards);
+    setFirstNumber(upgradeCommonLabel, values.common);
+    setFirstNumber(upgradeRareLabel, values.rare);
+    setFirstNumber(upgradeMoneyLabel, values.money);
+    store_.setInt(kLevelKey, level);
 }
 
-std::int32_t LifeTree::life_number() const {
-    return firstNumber(life_number_txt);
+std::int32_t LifeTree::harvestCount() const {
+    return firstNumber(harvestCountLabel);
 }
 
-std::int32_t LifeTree::life_normal() const {
-    return firstNumber(life_normal_txt);
+std::int32_t LifeTree::upgradeCommonMaterials() const {
+    return firstNumber(upgradeCommonLabel);
 }
 
-std::int32_t LifeTree::life_nice() const {
-    return firstNumber(life_nice_txt);
+std::int32_t LifeTree::upgradeRareMaterials() const {
+    return firstNumber(upgradeRareLabel);
 }
 
-std::int32_t LifeTree::life_money() const {
-    return firstNumber(life_money_txt);
+std::int32_t LifeTree::upgradeMoney() const {
+    return firstNumber(upgradeMoneyLabel);
 }
 
 void LifeTree::start() {
-    setLife_level(StoredRange::read(store_, LIFE_LEVEL, kMinLevel, kMinLevel, kMaxLevel));
+    setTreeLevel(StoredRange::read(store_, kLevelKey, kMinLevel, kMinLevel, kMaxLevel));
 }
 
 std::optional<TimeSpan> LifeTree::remaining() {
@@ -92,18 +92,18 @@ std::optional<TimeSpan> LifeTree::remaining() {
     }
     // An unreadable time would read as "now" on every frame and never come due: it is
     // replaced, as a missing one is, and the wait starts over.
-    if (!NetworkClock::hasTime(LIFEREWARDTIME)) {
-        if (store_.hasKey(LIFEREWARDTIME)) {
-            Log::write("LifeTree: " + std::string(LIFEREWARDTIME) +
+    if (!NetworkClock::hasTime(kHarvestKey)) {
+        if (store_.hasKey(kHarvestKey)) {
+            Log::write("LifeTree: " + std::string(kHarvestKey) +
                        " is not a readable time; the next harvest is 8 hours from now");
         }
-        NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
+        NetworkClock::saveTime(kHarvestKey, clock->time);
     }
-    const DateTime last = NetworkClock::getTime(LIFEREWARDTIME);
+    const DateTime last = NetworkClock::getTime(kHarvestKey);
     // A harvest taken while the clock ran ahead: the next one is a full wait from now,
     // not years away and not at once.
     if (clock->isAhead(last)) {
-        NetworkClock::saveTime(LIFEREWARDTIME, clock->time);
+        NetworkClock::saveTime(kHarvestKey, clock->time);
         return TimeSpan::fromSeconds(harvestSeconds());
     }
     return TimeSpan::fromSeconds(harvestSeconds()) - (clock->time - last);
@@ -115,11 +115,11 @@ void LifeTree::update() {
         return;
     }
     if (left->ticks() <= 0) {
-        life_time_txt->setText(kCountdownEnded);
-        Button_lifereward->setActive(true);
+        harvestTimeLabel->setText(kCountdownEnded);
+        harvestButton->setActive(true);
     } else {
-        Button_lifereward->setActive(false);
-        life_time_txt->setText(countdownText(*left));
+        harvestButton->setActive(false);
+        harvestTimeLabel->setText(countdownText(*left));
     }
 }
 
@@ -129,14 +129,14 @@ void LifeTree::harvest() {
     if (!left || left->ticks() > 0) {
         return;
     }
-    NetworkClock::saveTime(LIFEREWARDTIME, NetworkClock::current()->time);
-    Button_lifereward->setActive(false);
-    life_time_txt->setText(countdownText(TimeSpan::fromSeconds(harvestSeconds())));
+    NetworkClock::saveTime(kHarvestKey, NetworkClock::current()->time);
+    harvestButton->setActive(false);
+    harvestTimeLabel->setText(countdownText(TimeSpan::fromSeconds(harvestSeconds())));
     // Every single reward is granted now, in the frame that stores the harvest time, so
     // the store keeps both or neither: closing the panel or quitting during the burst can
     // neither lose a reward nor pay the harvest again. Only the messages follow each
     // other, every half second from the next frame, and stop with the panel.
-    const std::int32_t count = life_number();
+    const std::int32_t count = harvestCount();
     for (std::int32_t i = 0; i < count; ++i) {
         const bool energy = rng_.value() > tunedReal("life_tree.energy_above");
         if (energy) {
@@ -161,19 +161,19 @@ void LifeTree::announce(bool energy) {
     }
 }
 
-void LifeTree::upgrade_life() {
-    if (life_level() > 9) {
+void LifeTree::upgradeTree() {
+    if (treeLevel() > 9) {
         FloatingMessages::showWarning(gameText("life_tree.at_top_level"));
         return;
     }
-    if (record_.rareMaterials() < life_nice() || record_.commonMaterials() < life_normal() ||
-        record_.money() < life_money()) {
+    if (record_.rareMaterials() < upgradeRareMaterials() ||
+        record_.commonMaterials() < upgradeCommonMaterials() || record_.money() < upgradeMoney()) {
         FloatingMessages::showWarning(gameText("life_tree.short_of_means"));
         return;
     }
-    record_.setRareMaterials(record_.rareMaterials() - life_nice());
-    record_.setCommonMaterials(record_.commonMaterials() - life_normal());
-    record_.setMoney(record_.money() - life_money());
-    setLife_level(life_level() + 1);
+    record_.setRareMaterials(record_.rareMaterials() - upgradeRareMaterials());
+    record_.setCommonMaterials(record_.commonMaterials() - upgradeCommonMaterials());
+    record_.setMoney(record_.money() - upgradeMoney());
+    setTreeLevel(treeLevel() + 1);
     FloatingMessages::show(gameText("life_tree.upgraded"));
 }

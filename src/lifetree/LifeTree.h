@@ -26,8 +26,8 @@ class LifeTree : public Component {
 public:
     LifeTree(Store& store, HeroRecord& record, Rng& rng);
 
-    static constexpr std::string_view LIFE_LEVEL = storekeys::kLifeTreeLevel;
-    static constexpr std::string_view LIFEREWARDTIME = storekeys::kLifeTreeHarvest;
+    static constexpr std::string_view kLevelKey = storekeys::kLifeTreeLevel;
+    static constexpr std::string_view kHarvestKey = storekeys::kLifeTreeHarvest;
     static constexpr std::int32_t kMinLevel = 1;
     static constexpr std::int32_t kMaxLevel = 10;
     // The time between harvests (balance.tsv life_tree.harvest_hours).
@@ -43,29 +43,29 @@ public:
     };
     static LevelValues valuesAt(std::int32_t level);
 
-    Label* life_level_txt = nullptr;
-    Label* life_number_txt = nullptr;
-    Label* life_normal_txt = nullptr;
-    Label* life_nice_txt = nullptr;
-    Label* life_money_txt = nullptr;
+    Label* treeLevelLabel = nullptr;
+    Label* harvestCountLabel = nullptr;
+    Label* upgradeCommonLabel = nullptr;
+    Label* upgradeRareLabel = nullptr;
+    Label* upgradeMoneyLabel = nullptr;
     std::string rewardSound = "reward";
     Audio* audio = nullptr;
-    Button* upgrade_btn = nullptr;
-    Label* life_time_txt = nullptr;
-    Object* Button_lifereward = nullptr;
+    Button* upgradeButton = nullptr;
+    Label* harvestTimeLabel = nullptr;
+    Object* harvestButton = nullptr;
     // Where the single rewards' messages come from and appear (the second template).
     MessagePrefab rewardMessage;
     Object* messageParent = nullptr;
 
-    std::int32_t life_level() const;
+    std::int32_t treeLevel() const;
     // Brought into 1..10; also sets the four derived values and stores the level.
-    void setLife_level(std::int32_t value);
-    std::int32_t life_number() const;
-    std::int32_t life_normal() const;
-    std::int32_t life_nice() const;
-    std::int32_t life_money() const;
+    void setTreeLevel(std::int32_t value);
+    std::int32_t harvestCount() const;
+    std::int32_t upgradeCommonMaterials() const;
+    std::int32_t upgradeRareMaterials() const;
+    std::int32_t upgradeMoney() const;
 
-    void upgrade_life();
+    void upgradeTree();
     void harvest();
 
 protected:

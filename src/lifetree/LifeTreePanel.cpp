@@ -42,22 +42,22 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     // Each text's first run of digits is its value: the lowest level's until the tree loads.
     const LifeTree::LevelValues first = LifeTree::valuesAt(LifeTree::kMinLevel);
     const auto number = [](std::int32_t value) { return std::to_string(value); };
-    tree.life_level_txt = line("life_level_txt", 0,
+    tree.treeLevelLabel = line("life_level_txt", 0,
                                gameText("life_tree.level", {{"level", number(LifeTree::kMinLevel)},
                                                             {"top", number(LifeTree::kMaxLevel)}}),
                                text);
-    tree.life_number_txt =
+    tree.harvestCountLabel =
         line("life_number_txt", 1,
              gameText("life_tree.rewards", {{"rewards", number(first.rewards)}}), text);
     line("life_price_caption", 2, gameText("life_tree.price_caption"),
          UiFactory::style(Theme::kTextFont, Theme::kDimText));
     const TextStyle price = UiFactory::style(Theme::kTextFont, Theme::kGold);
-    tree.life_normal_txt =
+    tree.upgradeCommonLabel =
         line("life_normal_txt", 3,
              gameText("life_tree.common_cost", {{"cost", number(first.common)}}), price);
-    tree.life_nice_txt = line(
+    tree.upgradeRareLabel = line(
         "life_nice_txt", 4, gameText("life_tree.rare_cost", {{"cost", number(first.rare)}}), price);
-    tree.life_money_txt =
+    tree.upgradeMoneyLabel =
         line("life_money_txt", 5, gameText("life_tree.money_cost", {{"cost", number(first.money)}}),
              price);
 
@@ -65,7 +65,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     UiFactory::makeLabel(box, "life_time_caption", {Theme::kMargin, bottom - 44, 150, 36},
                          gameText("life_tree.next_harvest"),
                          UiFactory::style(Theme::kTextFont, Theme::kDimText));
-    tree.life_time_txt =
+    tree.harvestTimeLabel =
         &UiFactory::makeLabel(box, "life_time_txt", {Theme::kMargin + 100, bottom - 44, 200, 36},
                               std::string(NetworkClock::kWaitingText),
                               UiFactory::style(Theme::kHeadingFont, Theme::kReady));
@@ -73,16 +73,16 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
                                             {Theme::kMargin, bottom, 150, kButtonHeight},
                                             gameText("life_tree.harvest"));
     harvest.object().setActive(false);
-    tree.Button_lifereward = &harvest.object();
-    tree.upgrade_btn = &UiFactory::makeButton(box, "life_upgrade_btn",
-                                              {Theme::kMargin + 170, bottom, 150, kButtonHeight},
-                                              gameText("life_tree.upgrade"));
+    tree.harvestButton = &harvest.object();
+    tree.upgradeButton = &UiFactory::makeButton(box, "life_upgrade_btn",
+                                                {Theme::kMargin + 170, bottom, 150, kButtonHeight},
+                                                gameText("life_tree.upgrade"));
     Button& close = UiFactory::makeCloseButton(
         box, name + "_close", {kBoxWidth - Theme::kMargin - 120, bottom, 120, kButtonHeight},
         panel);
 
     LifeTree* treeLink = &tree;
     harvest.onClick.add([treeLink] { treeLink->harvest(); });
-    tree.upgrade_btn->onClick.add([treeLink] { treeLink->upgrade_life(); });
+    tree.upgradeButton->onClick.add([treeLink] { treeLink->upgradeTree(); });
     return {panel, tree, close};
 }

@@ -43,13 +43,13 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 MissionCard::MissionCard(Store& store, Rng& rng) : store_(store), rng_(rng) {}
 
 std::string MissionCard::key() const {
-    assert(num_txt != nullptr && "give the mission its number label");
-    return storekeys::mission(num_txt->text());
+    assert(numLabel != nullptr && "give the mission its number label");
+    return storekeys::mission(numLabel->text());
 }
 
 std::int32_t MissionCard::num() const {
-    assert(num_txt != nullptr && "give the mission its number label");
-    return LabelValue::readInt(*num_txt, "\\d+", 0);
+    assert(numLabel != nullptr && "give the mission its number label");
+    return LabelValue::readInt(*numLabel, "\\d+", 0);
 }
 
 DateTime MissionCard::startTime() const {
@@ -69,39 +69,39 @@ void MissionCard::setLengthSeconds(std::int32_t seconds) {
 }
 
 std::int32_t MissionCard::progress() const {
-    return LabelValue::readInt(*content_txt, kProgress, 1);
+    return LabelValue::readInt(*contentLabel, kProgress, 1);
 }
 
 void MissionCard::setProgress(std::int32_t n) {
     if (shown(cancelButton)) {
         return;
     }
-    LabelValue::writeText(*content_txt, "\\d+/", 0, std::to_string(n) + "/");
-    store(storekeys::kMissionObjective, content_txt);
+    LabelValue::writeText(*contentLabel, "\\d+/", 0, std::to_string(n) + "/");
+    store(storekeys::kMissionObjective, contentLabel);
     if (hasProgress() && n >= total_num()) {
-        showButton(btn_complete, true);
+        showButton(completeButton, true);
     }
 }
 
 std::int32_t MissionCard::total_num() const {
-    return LabelValue::readInt(*content_txt, kProgress, 2);
+    return LabelValue::readInt(*contentLabel, kProgress, 2);
 }
 
-void MissionCard::setTotal_num(std::int32_t n) {
+void MissionCard::setTotalCount(std::int32_t n) {
     // Built up in place: GCC 12 warns falsely about "/" + std::to_string(...).
     std::string total = "/";
     total += std::to_string(n);
-    LabelValue::writeText(*content_txt, "/\\d+", 0, total);
+    LabelValue::writeText(*contentLabel, "/\\d+", 0, total);
 }
 
 void MissionCard::setProgressTime(std::string_view text) {
-    progress_txt->setText(gameText("missions.time_left", {{"time", std::string(text)}}));
+    progressLabel->setText(gameText("missions.time_left", {{"time", std::string(text)}}));
 }
 
 std::int32_t MissionCard::num_reward() const {
     const std::string_view pattern =
-        contains(content_txt->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
-    return LabelValue::readInt(*reward_txt, pattern, 1);
+        contains(contentLabel->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
+    return LabelValue::readInt(*rewardLabel, pattern, 1);
 }
 
 std::string MissionCard::create() {
@@ -117,7 +117,7 @@ std::string MissionCard::create() {
     replaceAll(title, "{职业}", client.occupation);
     replaceAll(title, "{名字}", client.personalName);
     replaceAll(title, "{地方}", place);
-    title_txt->setText(title);
+    titleLabel->setText(title);
     if (titleIndex == 0) {
         startEliteHunt();
     } else if (titleIndex == 3) {
@@ -125,61 +125,61 @@ std::string MissionCard::create() {
     } else {
         startBossHunt();
     }
-    std::string content = content_txt->text();
+    std::string content = contentLabel->text();
     replaceAll(content, "{地方}", place);
-    content_txt->setText(content);
-    showButton(btn_complete, false);
+    contentLabel->setText(content);
+    showButton(completeButton, false);
     showButton(cancelButton, false);
-    store(storekeys::kMissionTitle, title_txt);
-    store(storekeys::kMissionProgress, progress_txt);
-    store(storekeys::kMissionObjective, content_txt);
-    store(storekeys::kMissionReward, reward_txt);
+    store(storekeys::kMissionTitle, titleLabel);
+    store(storekeys::kMissionProgress, progressLabel);
+    store(storekeys::kMissionObjective, contentLabel);
+    store(storekeys::kMissionReward, rewardLabel);
     const NetworkClock* clock = NetworkClock::current();
     assert(clock != nullptr && clock->ready() && "missions start only on a set clock");
     setStartTime(clock->time);
-    return title_txt->text();
+    return titleLabel->text();
 }
 
 void MissionCard::startEliteHunt() {
-    content_txt->setText(
+    contentLabel->setText(
         gameText("missions.elite_hunt_objective",
                  {{"total", std::to_string(tunedInt("missions.elite_hunt_total"))}}));
-    reward_txt->setText(gameText("missions.fame_reward",
-                                 {{"fame", std::to_string(tunedInt("missions.elite_hunt_fame"))}}));
-    progress_txt->setText(gameText("missions.fresh_time"));
+    rewardLabel->setText(gameText(
+        "missions.fame_reward", {{"fame", std::to_string(tunedInt("missions.elite_hunt_fame"))}}));
+    progressLabel->setText(gameText("missions.fresh_time"));
     setLengthSeconds(kDaySeconds);
 }
 
 void MissionCard::startBossHunt() {
-    content_txt->setText(
+    contentLabel->setText(
         gameText("missions.boss_hunt_objective",
                  {{"total", std::to_string(tunedInt("missions.boss_hunt_total"))}}));
-    reward_txt->setText(gameText("missions.fame_reward",
-                                 {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
-    progress_txt->setText(gameText("missions.fresh_time"));
+    rewardLabel->setText(gameText("missions.fame_reward",
+                                  {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
+    progressLabel->setText(gameText("missions.fresh_time"));
     setLengthSeconds(kDaySeconds);
 }
 
 void MissionCard::startArrivals() {
-    content_txt->setText(
+    contentLabel->setText(
         gameText("missions.arrivals_objective",
                  {{"total", std::to_string(tunedInt("missions.arrivals_total"))}}));
     const std::int32_t reward =
         heroRecord->level() % 10 * tunedInt("missions.arrivals_money_step") +
         tunedInt("missions.arrivals_money");
-    reward_txt->setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
-    progress_txt->setText(gameText("missions.fresh_time"));
+    rewardLabel->setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
+    progressLabel->setText(gameText("missions.fresh_time"));
     setLengthSeconds(kDaySeconds);
 }
 
 void MissionCard::kill(std::string_view who) {
-    if (contains(content_txt->text(), who)) {
+    if (contains(contentLabel->text(), who)) {
         setProgress(saturatingSum(progress(), 1));
     }
 }
 
 void MissionCard::arriveAt(std::string_view po) {
-    if (contains(content_txt->text(), po)) {
+    if (contains(contentLabel->text(), po)) {
         setProgress(saturatingSum(progress(), 1));
     }
 }
@@ -189,12 +189,12 @@ void MissionCard::init() {
     if (!store_.hasKey(k + storekeys::kMissionTitle)) {
         return;
     }
-    title_txt->setText(store_.getString(k + storekeys::kMissionTitle));
-    progress_txt->setText(store_.getString(k + storekeys::kMissionProgress));
-    content_txt->setText(store_.getString(k + storekeys::kMissionObjective));
-    reward_txt->setText(store_.getString(k + storekeys::kMissionReward));
+    titleLabel->setText(store_.getString(k + storekeys::kMissionTitle));
+    progressLabel->setText(store_.getString(k + storekeys::kMissionProgress));
+    contentLabel->setText(store_.getString(k + storekeys::kMissionObjective));
+    rewardLabel->setText(store_.getString(k + storekeys::kMissionReward));
     if (!hasProgress()) {
-        Log::write("MissionCard: " + k + " objective \"" + content_txt->text() +
+        Log::write("MissionCard: " + k + " objective \"" + contentLabel->text() +
                    "\" holds no progress N/M; it can only be given up");
     }
     // An unreadable start reads as now, as a missing one does: the mission gets a fresh day
@@ -204,7 +204,7 @@ void MissionCard::init() {
                    "createTime is not a readable time; the day runs from now");
     }
     setStartTime(startTime());
-    showButton(btn_complete, false);
+    showButton(completeButton, false);
     showButton(cancelButton, false);
     object().setActive(true);
 }
@@ -227,7 +227,7 @@ void MissionCard::update() {
         showButton(cancelButton, false);
         setProgressTime(format(static_cast<std::int64_t>(left.totalSeconds())));
     }
-    showButton(btn_complete, !shown(cancelButton) && hasProgress() && progress() >= total_num());
+    showButton(completeButton, !shown(cancelButton) && hasProgress() && progress() >= total_num());
 }
 
 std::string MissionCard::format(std::int64_t seconds) {
@@ -238,7 +238,7 @@ std::string MissionCard::format(std::int64_t seconds) {
 void MissionCard::claim() {
     assert(heroRecord != nullptr && "give the mission the hero's record");
     const std::int32_t reward = num_reward();
-    if (contains(content_txt->text(), kArrival)) {
+    if (contains(contentLabel->text(), kArrival)) {
         heroRecord->setMoney(saturatingSum(heroRecord->money(), reward));
         FloatingMessages::show(
             gameText("missions.money_paid", {{"money", std::to_string(reward)}}));
@@ -269,7 +269,7 @@ void MissionCard::deleteKey() {
 
 // A damaged objective has no target to reach: such a mission is never finished.
 bool MissionCard::hasProgress() const {
-    return Regex::find(content_txt->text(), kProgress);
+    return Regex::find(contentLabel->text(), kProgress);
 }
 
 void MissionCard::store(std::string_view field, const Label* label) {

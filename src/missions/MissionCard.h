@@ -32,12 +32,12 @@ public:
     static constexpr std::array<std::string_view, 4> posis = {"副本", "港口", "草原", "海边"};
     static constexpr std::int32_t kDaySeconds = 86400;
 
-    Label* num_txt = nullptr;
-    Label* title_txt = nullptr;
-    Label* progress_txt = nullptr;
-    Label* content_txt = nullptr;
-    Label* reward_txt = nullptr;
-    Button* btn_complete = nullptr;
+    Label* numLabel = nullptr;
+    Label* titleLabel = nullptr;
+    Label* progressLabel = nullptr;
+    Label* contentLabel = nullptr;
+    Label* rewardLabel = nullptr;
+    Button* completeButton = nullptr;
     Button* cancelButton = nullptr;
     HeroRecord* heroRecord = nullptr;
 
@@ -52,7 +52,7 @@ public:
     // Counts on past the target; an expired mission no longer counts.
     void setProgress(std::int32_t n);
     std::int32_t total_num() const;
-    void setTotal_num(std::int32_t n);
+    void setTotalCount(std::int32_t n);
     void setProgressTime(std::string_view text);
     std::int32_t num_reward() const;
 

@@ -40,28 +40,28 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
     mission.heroRecord = &record;
     TextStyle line = UiFactory::style(Theme::kBodyFont);
     line.wrap = false;
-    mission.num_txt =
+    mission.numLabel =
         &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
                               UiFactory::style(Theme::kHeadingFont, kNumber, TextAlign::Center));
     TextStyle title = UiFactory::style(Theme::kHeadingFont);
     title.wrap = false;
-    mission.title_txt = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
+    mission.titleLabel = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
     TextStyle time = UiFactory::style(Theme::kSmallFont, kTime, TextAlign::Right);
     time.wrap = false;
-    mission.progress_txt =
+    mission.progressLabel =
         &UiFactory::makeLabel(card, name + "_time", {380, 10, kCardWidth - 392, 24}, "", time);
     // Under the title, what to do and what it pays, one line each.
     const Grid lines = Grid::column({44, 42, 420, 26}, 4);
-    mission.content_txt = &UiFactory::makeLabel(card, name + "_content", lines.at(0, 0), "", line);
-    mission.reward_txt = &UiFactory::makeLabel(card, name + "_reward", lines.at(0, 1), "", line);
+    mission.contentLabel = &UiFactory::makeLabel(card, name + "_content", lines.at(0, 0), "", line);
+    mission.rewardLabel = &UiFactory::makeLabel(card, name + "_reward", lines.at(0, 1), "", line);
     const Rect buttonRect{kButtonX, 48, 100, 44};
-    mission.btn_complete = &UiFactory::makeButton(
+    mission.completeButton = &UiFactory::makeButton(
         card, name + "_complete", buttonRect, gameText("missions.complete"), Theme::kHeadingFont);
     mission.cancelButton = &UiFactory::makeButton(
         card, name + "_cancle", buttonRect, gameText("missions.give_up"), Theme::kHeadingFont);
-    mission.btn_complete->object().setActive(false);
+    mission.completeButton->object().setActive(false);
     mission.cancelButton->object().setActive(false);
-    mission.btn_complete->onClick.add([&mission] { mission.claim(); });
+    mission.completeButton->onClick.add([&mission] { mission.claim(); });
     mission.cancelButton->onClick.add([&mission] { mission.onCancel(); });
     return mission;
 }

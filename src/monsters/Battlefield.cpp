@@ -158,53 +158,53 @@ void Battlefield::setCount(Label* label, std::string_view key, std::int32_t valu
 }
 
 std::int32_t Battlefield::farmer() const {
-    return countOf(farmer_txt);
+    return countOf(farmerLabel);
 }
 void Battlefield::setFarmer(std::int32_t value) {
-    setCount(farmer_txt, kFarmerKey, value);
+    setCount(farmerLabel, kFarmerKey, value);
 }
 std::int32_t Battlefield::militia() const {
-    return countOf(militia_txt);
+    return countOf(militiaLabel);
 }
 void Battlefield::setMilitia(std::int32_t value) {
-    setCount(militia_txt, kMilitiaKey, value);
+    setCount(militiaLabel, kMilitiaKey, value);
 }
 std::int32_t Battlefield::soldier() const {
-    return countOf(soldier_txt);
+    return countOf(soldierLabel);
 }
 void Battlefield::setSoldier(std::int32_t value) {
-    setCount(soldier_txt, kSoldierKey, value);
+    setCount(soldierLabel, kSoldierKey, value);
 }
 std::int32_t Battlefield::knight() const {
-    return countOf(knight_txt);
+    return countOf(knightLabel);
 }
 void Battlefield::setKnight(std::int32_t value) {
-    setCount(knight_txt, kKnightKey, value);
+    setCount(knightLabel, kKnightKey, value);
 }
 std::int32_t Battlefield::royalKnight() const {
-    return countOf(royalknight_txt);
+    return countOf(royalKnightLabel);
 }
 void Battlefield::setRoyalKnight(std::int32_t value) {
-    setCount(royalknight_txt, kRoyalKnightKey, value);
+    setCount(royalKnightLabel, kRoyalKnightKey, value);
 }
 std::int32_t Battlefield::warLeader() const {
-    return countOf(warLeader_txt);
+    return countOf(warLeaderLabel);
 }
 void Battlefield::setWarLeader(std::int32_t value) {
-    setCount(warLeader_txt, kWarLeaderKey, value);
+    setCount(warLeaderLabel, kWarLeaderKey, value);
 }
 
 std::int32_t Battlefield::normalUpgradeCost() const {
     return armamentCost({farmer(), militia(), soldier()});
 }
 void Battlefield::setNormalUpgradeCost(std::int32_t value) {
-    setCount(normalupgrade_txt, "", value);
+    setCount(normalUpgradeLabel, "", value);
 }
 std::int32_t Battlefield::perfectUpgradeCost() const {
     return armamentCost({knight(), royalKnight()});
 }
 void Battlefield::setPerfectUpgradeCost(std::int32_t value) {
-    setCount(prefectupgrade_txt, "", value);
+    setCount(perfectUpgradeLabel, "", value);
 }
 
 std::int32_t Battlefield::supporters() const {
@@ -212,8 +212,8 @@ std::int32_t Battlefield::supporters() const {
     return townData->totalSupportPeople();
 }
 void Battlefield::setSupporters(std::int32_t value) {
-    assert(suportPeople_txt != nullptr && townData != nullptr && "wire the population line");
-    suportPeople_txt->setText(
+    assert(supportPeopleLabel != nullptr && townData != nullptr && "wire the population line");
+    supportPeopleLabel->setText(
         gameText("battlefield.supporters", {{"supporters", std::to_string(value)},
                                             {"people", std::to_string(townData->totalPeople())}}));
 }
@@ -221,7 +221,7 @@ std::int32_t Battlefield::callFarmersCost() const {
     return supporters() * tunedInt("battlefield.farmer_price");
 }
 void Battlefield::setCallFarmersCost(std::int32_t value) {
-    setCount(callFarmer_txt, "", value);
+    setCount(callFarmerLabel, "", value);
 }
 
 std::int32_t Battlefield::attackOfArmy() const {
@@ -231,19 +231,19 @@ std::int32_t Battlefield::attackOfArmy() const {
         std::min(sum, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 std::int32_t Battlefield::attack() const {
-    return countOf(attack_txt);
+    return countOf(attackLabel);
 }
 void Battlefield::setAttack(std::int32_t value) {
-    setCount(attack_txt, "", value);
+    setCount(attackLabel, "", value);
 }
 
 std::string Battlefield::monsterName() const {
-    assert(monsterName_txt != nullptr && "wire the monster's name label");
-    return monsterName_txt->text();
+    assert(monsterNameLabel != nullptr && "wire the monster's name label");
+    return monsterNameLabel->text();
 }
 void Battlefield::setMonsterName(std::string_view value) {
-    assert(monsterName_txt != nullptr && monster != nullptr && "wire the monster");
-    monsterName_txt->setText(std::string(value));
+    assert(monsterNameLabel != nullptr && monster != nullptr && "wire the monster");
+    monsterNameLabel->setText(std::string(value));
     store_.setString(kMonsterNameKey, value);
     // Each great monster has its own icon, named after it (assets/icons.txt).
     if (Image* picture = monster->getComponent<Image>(); picture != nullptr) {
@@ -266,12 +266,12 @@ bool Battlefield::fighting() const {
 }
 
 void Battlefield::start() {
-    assert(normalupgrade_btn && prefectupgrade_btn && callFarmer_btn && help_btn &&
+    assert(normalUpgradeButton && perfectUpgradeButton && callFarmerButton && helpButton &&
            "wire the battlefield's buttons");
-    bind(*normalupgrade_btn, &Battlefield::upgradeNormally);
-    bind(*prefectupgrade_btn, &Battlefield::upgradePerfectly);
-    bind(*callFarmer_btn, &Battlefield::callFarmers);
-    bind(*help_btn, &Battlefield::toggleHelp);
+    bind(*normalUpgradeButton, &Battlefield::upgradeNormally);
+    bind(*perfectUpgradeButton, &Battlefield::upgradePerfectly);
+    bind(*callFarmerButton, &Battlefield::callFarmers);
+    bind(*helpButton, &Battlefield::toggleHelp);
     loadArmy();
 }
 
@@ -320,7 +320,7 @@ void Battlefield::onDisable() {
 // empty army.
 void Battlefield::showFightState() {
     const bool underway = fighting();
-    for (Button* button : {callFarmer_btn, normalupgrade_btn, prefectupgrade_btn}) {
+    for (Button* button : {callFarmerButton, normalUpgradeButton, perfectUpgradeButton}) {
         button->setInteractable(underway);
     }
     if (fightDetails != nullptr) {
@@ -329,19 +329,19 @@ void Battlefield::showFightState() {
     if (fightTimer != nullptr) {
         fightTimer->setActive(underway);
     }
-    if (fightState_txt == nullptr) {
+    if (fightStateLabel == nullptr) {
         return;
     }
-    fightState_txt->object().setActive(!underway);
+    fightStateLabel->object().setActive(!underway);
     switch (lastOutcome_) {
         case Outcome::None:
-            fightState_txt->setText(gameText("battlefield.no_fight"));
+            fightStateLabel->setText(gameText("battlefield.no_fight"));
             break;
         case Outcome::Won:
-            fightState_txt->setText(gameText("battlefield.fight_won"));
+            fightStateLabel->setText(gameText("battlefield.fight_won"));
             break;
         case Outcome::Lost:
-            fightState_txt->setText(gameText("battlefield.fight_lost"));
+            fightStateLabel->setText(gameText("battlefield.fight_lost"));
             break;
     }
 }
@@ -369,8 +369,8 @@ void Battlefield::checkTimeLimit() {
     if (remaining <= 0) {
         loseFight();
     }
-    assert(times_txt != nullptr && "wire the fight's timer");
-    times_txt->setText(countdownText(remaining));
+    assert(timesLabel != nullptr && "wire the fight's timer");
+    timesLabel->setText(countdownText(remaining));
 }
 
 void Battlefield::loseFight() {

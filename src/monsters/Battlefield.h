@@ -33,23 +33,23 @@ class Battlefield : public Component {
 public:
     Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng);
 
-    Label* farmer_txt = nullptr;
-    Label* militia_txt = nullptr;
-    Label* soldier_txt = nullptr;
-    Label* knight_txt = nullptr;
-    Label* royalknight_txt = nullptr;
-    Label* warLeader_txt = nullptr;
-    Button* normalupgrade_btn = nullptr;
-    Label* normalupgrade_txt = nullptr;
-    Button* prefectupgrade_btn = nullptr;
-    Label* prefectupgrade_txt = nullptr;
-    Label* suportPeople_txt = nullptr;
-    Button* callFarmer_btn = nullptr;
-    Label* callFarmer_txt = nullptr;
-    Button* help_btn = nullptr;
-    Label* attack_txt = nullptr;
-    Label* monsterName_txt = nullptr;
-    Label* times_txt = nullptr;
+    Label* farmerLabel = nullptr;
+    Label* militiaLabel = nullptr;
+    Label* soldierLabel = nullptr;
+    Label* knightLabel = nullptr;
+    Label* royalKnightLabel = nullptr;
+    Label* warLeaderLabel = nullptr;
+    Button* normalUpgradeButton = nullptr;
+    Label* normalUpgradeLabel = nullptr;
+    Button* perfectUpgradeButton = nullptr;
+    Label* perfectUpgradeLabel = nullptr;
+    Label* supportPeopleLabel = nullptr;
+    Button* callFarmerButton = nullptr;
+    Label* callFarmerLabel = nullptr;
+    Button* helpButton = nullptr;
+    Label* attackLabel = nullptr;
+    Label* monsterNameLabel = nullptr;
+    Label* timesLabel = nullptr;
     Object* monster = nullptr;
     GreatMonsterRow monsterRow;
     MessagePrefab damagePopup;
@@ -61,7 +61,7 @@ public:
     // and, in its place while no fight is on, how the last one ended.
     Object* fightDetails = nullptr;
     Object* fightTimer = nullptr;
-    Label* fightState_txt = nullptr;
+    Label* fightStateLabel = nullptr;
 
     // Popups that one place holds at most: a fight strikes on while nobody looks, and a
     // popup's countdown stands still while its panel is hidden.

@@ -14,7 +14,7 @@ public:
 
     static constexpr std::string_view kShareKey = storekeys::kMenuShare;
 
-    Button* btn_share = nullptr;
+    Button* shareButton = nullptr;
     Battlefield* battlefield = nullptr;
 
     bool canShare() const;

@@ -53,7 +53,7 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
 }
 
 void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
-    field.monsterName_txt =
+    field.monsterNameLabel =
         &UiFactory::makeLabel(box, "monstyName_txt", {Theme::kMargin, 56, 340, 34}, "",
                               centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
@@ -69,28 +69,28 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
     field.fightDetails = &details;
     Object& timer = UiFactory::makeObject(box, "fight_timer", {0, 0, 0, 0});
     field.fightTimer = &timer;
-    field.fightState_txt =
+    field.fightStateLabel =
         &UiFactory::makeLabel(box, "fight_state_txt", {Theme::kMargin, 340, 340, 36}, "",
                               centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
-    field.fightState_txt->object().setActive(false);
+    field.fightStateLabel->object().setActive(false);
     Object& bar = UiFactory::makeObject(details, "blood_bar", {Theme::kMargin, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
     ProgressBar& health = bar.addComponent<ProgressBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
-    health.current_txt =
+    health.currentLabel =
         &UiFactory::makeLabel(details, "blood_current", {Theme::kMargin, 302, 160, 26}, "0",
                               UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
     UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/",
                          centred(Theme::kTextFont));
-    health.total_txt = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
-                                             UiFactory::style(Theme::kTextFont));
+    health.totalLabel = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
+                                              UiFactory::style(Theme::kTextFont));
     field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30},
                          gameText("battlefield.time_left"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
-    field.times_txt =
+    field.timesLabel =
         &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
                               UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
 }
@@ -104,16 +104,16 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
         return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
                                      zero(text), count);
     };
-    field.farmer_txt = tier("farmer_txt", 0, 0, "battlefield.farmers");
-    field.militia_txt = tier("militia_txt", 1, 0, "battlefield.militia");
-    field.soldier_txt = tier("soldier_txt", 0, 1, "battlefield.soldiers");
-    field.knight_txt = tier("knight_txt", 1, 1, "battlefield.knights");
-    field.royalknight_txt = tier("royalknight_txt", 0, 2, "battlefield.royal_knights");
-    field.warLeader_txt = tier("warLeader_txt", 1, 2, "battlefield.war_leaders");
-    field.attack_txt = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
-                                             zero("battlefield.attack"),
-                                             UiFactory::style(Theme::kHeadingFont, kHurt));
-    field.suportPeople_txt = &UiFactory::makeLabel(
+    field.farmerLabel = tier("farmer_txt", 0, 0, "battlefield.farmers");
+    field.militiaLabel = tier("militia_txt", 1, 0, "battlefield.militia");
+    field.soldierLabel = tier("soldier_txt", 0, 1, "battlefield.soldiers");
+    field.knightLabel = tier("knight_txt", 1, 1, "battlefield.knights");
+    field.royalKnightLabel = tier("royalknight_txt", 0, 2, "battlefield.royal_knights");
+    field.warLeaderLabel = tier("warLeader_txt", 1, 2, "battlefield.war_leaders");
+    field.attackLabel = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
+                                              zero("battlefield.attack"),
+                                              UiFactory::style(Theme::kHeadingFont, kHurt));
+    field.supportPeopleLabel = &UiFactory::makeLabel(
         box, "suportPeople_txt", {kColumnX, 194, 360, 30},
         gameText("battlefield.supporters", {{"supporters", "0"}, {"people", "0"}}),
         UiFactory::style(Theme::kTextFont, Theme::kDimText));
@@ -126,14 +126,15 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
                                            UiFactory::style(Theme::kTextFont, Theme::kDimText));
     };
     action("callFarmer_btn", "battlefield.call_farmers", "callFarmer_txt",
-           "battlefield.call_farmers_cost", 236, field.callFarmer_btn, field.callFarmer_txt);
+           "battlefield.call_farmers_cost", 236, field.callFarmerButton, field.callFarmerLabel);
     action("normalupgrade_btn", "battlefield.arm_normally", "normalupgrade_txt",
-           "battlefield.arm_normally_cost", 290, field.normalupgrade_btn, field.normalupgrade_txt);
+           "battlefield.arm_normally_cost", 290, field.normalUpgradeButton,
+           field.normalUpgradeLabel);
     action("prefectupgrade_btn", "battlefield.arm_perfectly", "prefectupgrade_txt",
-           "battlefield.arm_perfectly_cost", 344, field.prefectupgrade_btn,
-           field.prefectupgrade_txt);
-    field.help_btn = &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44},
-                                            gameText("battlefield.help"));
+           "battlefield.arm_perfectly_cost", 344, field.perfectUpgradeButton,
+           field.perfectUpgradeLabel);
+    field.helpButton = &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44},
+                                              gameText("battlefield.help"));
 }
 
 // One line each.

@@ -38,17 +38,17 @@ void CardShop::start() {
 }
 
 void CardShop::update() {
-    assert(time_txt != nullptr && morningRefresh != nullptr && eveningRefresh != nullptr &&
+    assert(timeLabel != nullptr && morningRefresh != nullptr && eveningRefresh != nullptr &&
            "wire the shop's countdown and its two refreshes");
     const NetworkClock* clock = NetworkClock::current();
     // Without the network time there is nothing to count down from.
     if (clock == nullptr || !clock->ready()) {
-        time_txt->setText(gameText("card_shop.countdown_waiting"));
+        timeLabel->setText(gameText("card_shop.countdown_waiting"));
         return;
     }
     const std::uint32_t seconds =
         std::min(morningRefresh->secondsToNextFiring(), eveningRefresh->secondsToNextFiring());
-    time_txt->setText(
+    timeLabel->setText(
         gameText("card_shop.countdown", {{"hours", std::to_string(seconds / 3600)},
                                          {"minutes", std::to_string(seconds / 60 % 60)},
                                          {"seconds", std::to_string(seconds % 60)}}));

@@ -18,7 +18,7 @@ class CardShop : public Component {
 public:
     explicit CardShop(Rng& rng) : rng_(rng) {}
 
-    Label* time_txt = nullptr;
+    Label* timeLabel = nullptr;
     Button* refreshButton = nullptr;
     FixedHourTimer* morningRefresh = nullptr;
     FixedHourTimer* eveningRefresh = nullptr;

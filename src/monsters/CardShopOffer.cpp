@@ -28,8 +28,8 @@ std::string CardShopOffer::boughtKey() const {
 }
 
 std::int32_t CardShopOffer::cost() const {
-    assert(cardcost_txt != nullptr && "wire the offer's price label");
-    return LabelValue::readInt(*cardcost_txt, "\\d+", 0);
+    assert(cardcostLabel != nullptr && "wire the offer's price label");
+    return LabelValue::readInt(*cardcostLabel, "\\d+", 0);
 }
 
 std::int32_t CardShopOffer::cardIndex() const {
@@ -37,10 +37,10 @@ std::int32_t CardShopOffer::cardIndex() const {
 }
 
 void CardShopOffer::setCardIndex(std::int32_t value) {
-    assert(cardName_txt != nullptr && "wire the offer's name label");
+    assert(cardNameLabel != nullptr && "wire the offer's name label");
     value = std::clamp(value, kFirstId, kLastId);
     monsterRow = GameTables::instance().monsters.rows.at(static_cast<std::size_t>(value - 1));
-    cardName_txt->setText(gameText("card_shop.card_name", {{"species", monsterRow.species}}));
+    cardNameLabel->setText(gameText("card_shop.card_name", {{"species", monsterRow.species}}));
     store_.setInt(cardIndexKey(), value);
 }
 
@@ -49,10 +49,10 @@ bool CardShopOffer::bought() const {
 }
 
 void CardShopOffer::setBought(bool value) {
-    assert(bought_txt != nullptr && buy_btn != nullptr && "wire the offer's mark and button");
+    assert(boughtLabel != nullptr && buyButton != nullptr && "wire the offer's mark and button");
     store_.setInt(boughtKey(), value ? 1 : 0);
-    bought_txt->object().setActive(value);
-    buy_btn->object().setActive(!value);
+    boughtLabel->object().setActive(value);
+    buyButton->object().setActive(!value);
 }
 
 void CardShopOffer::start() {
@@ -68,7 +68,7 @@ void CardShopOffer::start() {
     }
     setCardIndex(stored);
     setBought(StoredRange::read(store_, boughtKey(), 0, 0, 1) > 0);
-    buy_btn->onClick.add([this] { buy(); });
+    buyButton->onClick.add([this] { buy(); });
 }
 
 void CardShopOffer::buy() {
@@ -82,5 +82,5 @@ void CardShopOffer::buy() {
     heroRecord->setDiamonds(heroRecord->diamonds() - price);
     setBought(true);
     monsterCards->addCard1(cardIndex() - 1);
-    FloatingMessages::show(gameText("card_shop.card_bought", {{"card", cardName_txt->text()}}));
+    FloatingMessages::show(gameText("card_shop.card_bought", {{"card", cardNameLabel->text()}}));
 }

@@ -22,11 +22,11 @@ public:
     explicit CardShopOffer(Store& store) : store_(store) {}
 
     MonsterRow monsterRow;
-    Label* cardName_txt = nullptr;
-    Label* cardcost_txt = nullptr;
-    Button* buy_btn = nullptr;
+    Label* cardNameLabel = nullptr;
+    Label* cardcostLabel = nullptr;
+    Button* buyButton = nullptr;
     std::int32_t defaultIndex = 1;
-    Label* bought_txt = nullptr;
+    Label* boughtLabel = nullptr;
     HeroRecord* heroRecord = nullptr;
     MonsterCards* monsterCards = nullptr;
 

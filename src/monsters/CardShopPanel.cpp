@@ -48,7 +48,7 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
         UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("card_shop.title"));
     CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
     shop.heroRecord = &links.record;
-    shop.time_txt = &UiFactory::makeLabel(
+    shop.timeLabel = &UiFactory::makeLabel(
         modal.box, "cardshop_time_txt", {Theme::kMargin, 50, kBox.w - 2 * Theme::kMargin, 28},
         gameText("card_shop.countdown_blank"),
         UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
@@ -63,21 +63,21 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
         offer.defaultIndex = kOffers[index].defaultIndex;
         offer.heroRecord = &links.record;
         offer.monsterCards = &links.cards;
-        offer.cardName_txt = &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "",
-                                                   UiFactory::style(Theme::kHeadingFont));
+        offer.cardNameLabel = &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "",
+                                                    UiFactory::style(Theme::kHeadingFont));
         UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
             .addComponent<Image>("reward/diamonds", Theme::kDiamond);
-        offer.cardcost_txt = &UiFactory::makeLabel(
+        offer.cardcostLabel = &UiFactory::makeLabel(
             box, name + "_cost", {42, 60, 112, 36},
             gameText("card_shop.price",
                      {{"price", std::to_string(tunedInt(kOffers[index].priceName))}}),
             UiFactory::style(Theme::kTextFont, Theme::kDiamond));
-        offer.buy_btn = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40},
-                                               gameText("card_shop.buy"));
-        offer.bought_txt = &UiFactory::makeLabel(
+        offer.buyButton = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40},
+                                                 gameText("card_shop.buy"));
+        offer.boughtLabel = &UiFactory::makeLabel(
             box, name + "_bought", {170, 58, 96, 40}, gameText("card_shop.bought"),
             UiFactory::style(Theme::kTextFont, Color{120, 230, 130, 255}, TextAlign::Center));
-        offer.bought_txt->object().setActive(false);
+        offer.boughtLabel->object().setActive(false);
         shop.offers.push_back(&offer);
     }
 

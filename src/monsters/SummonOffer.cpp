@@ -36,13 +36,13 @@ std::vector<std::int32_t> idsOf(std::string_view text) {
 }  // namespace
 
 std::string SummonOffer::monsterName() const {
-    assert(warcraftName_txt != nullptr && "wire the entry's name label");
-    return warcraftName_txt->text();
+    assert(monsterNameTitleLabel != nullptr && "wire the entry's name label");
+    return monsterNameTitleLabel->text();
 }
 
 void SummonOffer::setMonsterName(std::string_view value) {
-    assert(warcraftName_txt != nullptr && "wire the entry's name label");
-    warcraftName_txt->setText(std::string(value));
+    assert(monsterNameTitleLabel != nullptr && "wire the entry's name label");
+    monsterNameTitleLabel->setText(std::string(value));
 }
 
 void SummonOffer::start() {
@@ -64,11 +64,10 @@ void SummonOffer::update() {
     if (!linkMonsterCards()) {
         return;
     }
-    assert(warcraftCard_1_txt && warcraftCard_2_txt && warcraftCard_3_txt &&
-           "wire the entry's card labels");
-    refreshCard(*warcraftCard_1_txt, id_card_1);
-    refreshCard(*warcraftCard_2_txt, id_card_2);
-    refreshCard(*warcraftCard_3_txt, id_card_3);
+    assert(card1Label && card2Label && card3Label && "wire the entry's card labels");
+    refreshCard(*card1Label, id_card_1);
+    refreshCard(*card2Label, id_card_2);
+    refreshCard(*card3Label, id_card_3);
 }
 
 bool SummonOffer::linkMonsterCards() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 #include "tables/GreatMonsterTable.h"
 
 class Button;
@@ -20,10 +20,10 @@ public:
 
     std::int32_t monsterIndex = 1;
     GreatMonsterRow monsterRow;
-    Label* warcraftName_txt = nullptr;
-    Label* warcraftCard_1_txt = nullptr;
-    Label* warcraftCard_2_txt = nullptr;
-    Label* warcraftCard_3_txt = nullptr;
+    Label* monsterNameTitleLabel = nullptr;
+    Label* card1Label = nullptr;
+    Label* card2Label = nullptr;
+    Label* card3Label = nullptr;
     std::int32_t id_card_1 = 0;
     std::int32_t id_card_2 = 0;
     std::int32_t id_card_3 = 0;

@@ -38,13 +38,12 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
         SummonOffer& item = entry.addComponent<SummonOffer>();
         item.monsterIndex = index + 1;
         item.monsterCards = &cards;
-        item.warcraftName_txt =
+        item.monsterNameTitleLabel =
             &UiFactory::makeLabel(entry, name + "_name", {14, 8, 260, 34}, "",
                                   UiFactory::style(Theme::kHeadingFont, Color{255, 210, 120, 255}));
         item.btn = &UiFactory::makeButton(entry, name + "_btn", {290, 8, 108, 40},
                                           gameText("summon.summon"));
-        Label** cardLabels[] = {&item.warcraftCard_1_txt, &item.warcraftCard_2_txt,
-                                &item.warcraftCard_3_txt};
+        Label** cardLabels[] = {&item.card1Label, &item.card2Label, &item.card3Label};
         for (int card = 0; card < 3; ++card) {
             *cardLabels[card] = &UiFactory::makeLabel(
                 entry, name + "_card_" + std::to_string(card + 1),

@@ -3,12 +3,12 @@
 #include <cassert>
 #include <utility>
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
 
 void ExchangeQuestion::ask(std::string question, std::function<void()> exchange) {
-    assert(question_txt != nullptr && "wire the question's label");
-    question_txt->setText(std::move(question));
+    assert(questionLabel != nullptr && "wire the question's label");
+    questionLabel->setText(std::move(question));
     object().setActive(true);
     pending_ = std::move(exchange);
 }

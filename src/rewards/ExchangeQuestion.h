@@ -11,7 +11,7 @@ class Label;
 // exchange runs only when the player says yes; 取消, escape or a closed shop change nothing.
 class ExchangeQuestion : public Component {
 public:
-    Label* question_txt = nullptr;
+    Label* questionLabel = nullptr;
 
     // Shows the question over the shop; `exchange` waits for the answer.
     void ask(std::string question, std::function<void()> exchange);

@@ -43,7 +43,7 @@ ExchangeQuestion& buildQuestion(Object& shopPanel) {
     const UiFactory::ModalPanel confirm =
         UiFactory::makeModalPanel(shopPanel, "shop_confirm", kQuestionBox, "");
     ExchangeQuestion& question = confirm.panel.addComponent<ExchangeQuestion>();
-    question.question_txt = &UiFactory::makeLabel(
+    question.questionLabel = &UiFactory::makeLabel(
         confirm.box, "shop_confirm_txt",
         {Theme::kMargin, Theme::kMargin, kQuestionBox.w - 2 * Theme::kMargin, 90}, "",
         UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));

@@ -1,7 +1,7 @@
 #include "rewards/VideoPanel.h"
 
-#include "engine/services/AdsService.h"
 #include "engine/scene/Modal.h"
+#include "engine/services/AdsService.h"
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"
@@ -38,13 +38,13 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
                          "看完一段视频可获得3~10颗钻石",
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.videoTimes_txt = &UiFactory::makeLabel(
+    video.videoTimesLabel = &UiFactory::makeLabel(
         box, "videoTimes_txt", {Theme::kMargin, 100, kBox.w - 2 * Theme::kMargin, 32},
         "今日剩余次数：10", centred);
-    video.timeToLoadads_txt_see = &UiFactory::makeLabel(
+    video.videoReadyLabel = &UiFactory::makeLabel(
         box, "timeToLoadads_txt_see", {Theme::kMargin, 144, kBox.w - 2 * Theme::kMargin, 32},
         "现在可以观看视频了", UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
-    video.timeToLoadads_txt_see->object().setActive(false);
+    video.videoReadyLabel->object().setActive(false);
     // The seconds alone are the label's text; the words around them hide with it.
     Label& seconds =
         UiFactory::makeLabel(box, "timeToLoadads_txt_nosee", {250, 144, 60, 32}, "200", centred);
@@ -52,16 +52,16 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
                          UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
     UiFactory::makeLabel(seconds.object(), "nosee_after", {64, 0, 60, 32}, "秒",
                          UiFactory::style(Theme::kTextFont));
-    video.timeToLoadads_txt_nosee = &seconds;
+    video.videoWaitLabel = &seconds;
     Label& status = UiFactory::makeLabel(
         box, "video_status", {Theme::kMargin, 184, kBox.w - 2 * Theme::kMargin, 28}, "",
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.btn_play = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频",
-                                            Theme::kHeadingFont);
-    video.btn_play->setInteractable(false);
+    video.playButton = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频",
+                                              Theme::kHeadingFont);
+    video.playButton->setInteractable(false);
     UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel,
                                Theme::kHeadingFont);
-    video.status_txt = &status;
+    video.statusLabel = &status;
     video.connect();
 
     if (daily != nullptr) {

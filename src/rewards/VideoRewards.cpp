@@ -4,17 +4,17 @@
 #include <cassert>
 #include <string>
 
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoredRange.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/store/Store.h"
-#include "engine/store/StoredRange.h"
 #include "rewards/RewardedVideo.h"
 #include "time/Countdown.h"
 
@@ -31,8 +31,8 @@ std::int32_t VideoRewards::videosLeft() const {
 void VideoRewards::setVideosLeft(std::int32_t value) {
     const std::int32_t count = std::max(value, 0);
     store_.setInt(kCountKey, count);
-    if (videoTimes_txt != nullptr) {
-        LabelValue::write(*videoTimes_txt, "\\d+", 0, count);
+    if (videoTimesLabel != nullptr) {
+        LabelValue::write(*videoTimesLabel, "\\d+", 0, count);
     }
 }
 
@@ -44,8 +44,8 @@ void VideoRewards::connect() {
     rewardedVideo->onVideoComplete.add([this] { onVideoReward(); });
     rewardedVideo->onTimeToLoadads.add([this] { showState(); });
     showState();
-    if (btn_play != nullptr) {
-        btn_play->onClick.add([this] { rewardedVideo->showRewardedVideo(); });
+    if (playButton != nullptr) {
+        playButton->onClick.add([this] { rewardedVideo->showRewardedVideo(); });
     }
 }
 
@@ -59,22 +59,22 @@ void VideoRewards::showState() {
     const bool dayOver = videosLeft() <= 0;
     const bool cooling = !dayOver && cooldown > 0;
     const bool ready = !dayOver && !cooling && rewardedVideo->isReady();
-    if (timeToLoadads_txt_nosee != nullptr) {
-        timeToLoadads_txt_nosee->setText(std::to_string(cooldown));
-        timeToLoadads_txt_nosee->object().setActive(cooling);
+    if (videoWaitLabel != nullptr) {
+        videoWaitLabel->setText(std::to_string(cooldown));
+        videoWaitLabel->object().setActive(cooling);
     }
-    if (timeToLoadads_txt_see != nullptr) {
-        timeToLoadads_txt_see->object().setActive(ready);
+    if (videoReadyLabel != nullptr) {
+        videoReadyLabel->object().setActive(ready);
     }
-    if (status_txt != nullptr) {
+    if (statusLabel != nullptr) {
         const char* status = dayOver   ? "今天的视频已看完，明天再来"
                              : cooling ? ""
                              : ready   ? "视频已就绪"
                                        : "视频加载中……";
-        status_txt->setText(status);
+        statusLabel->setText(status);
     }
-    if (btn_play != nullptr) {
-        btn_play->setInteractable(ready);
+    if (playButton != nullptr) {
+        playButton->setInteractable(ready);
     }
 }
 

@@ -25,11 +25,11 @@ public:
     static constexpr std::int32_t kVideosPerDay = 10;
 
     RewardedVideo* rewardedVideo = nullptr;
-    Button* btn_play = nullptr;
-    Label* videoTimes_txt = nullptr;
-    Label* timeToLoadads_txt_see = nullptr;
-    Label* timeToLoadads_txt_nosee = nullptr;
-    Label* status_txt = nullptr;
+    Button* playButton = nullptr;
+    Label* videoTimesLabel = nullptr;
+    Label* videoReadyLabel = nullptr;
+    Label* videoWaitLabel = nullptr;
+    Label* statusLabel = nullptr;
     HeroRecord* heroRecord = nullptr;
 
     std::int32_t videosLeft() const;

@@ -102,21 +102,21 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
 std::string GameDriverHost::roll(int steps) {
     World* shown = app_.screens().current();
     Dice* dice = shown != nullptr ? shown->root().findComponent<Dice>() : nullptr;
-    if (dice == nullptr || dice->dice_btn == nullptr ||
-        !dice->dice_btn->object().activeInHierarchy()) {
+    if (dice == nullptr || dice->diceButton == nullptr ||
+        !dice->diceButton->object().activeInHierarchy()) {
         return "there is no dice on the shown screen";
     }
     // A death restored at start switches the dice's button off until the hero is back.
-    if (!dice->dice_btn->enabled()) {
+    if (!dice->diceButton->enabled()) {
         return "the dice is switched off: the hero is dead";
     }
     // Rolling into an open event would start two at once; a script doing that is wrong.
-    if (!dice->dice_btn->interactable()) {
+    if (!dice->diceButton->interactable()) {
         return "the dice is busy: an event or a roll is still going on";
     }
     // As the developer panel's forced roll: it rolls whatever the energy.
     dice->fixStep = steps;
-    dice->dice_btn->setInteractable(false);
+    dice->diceButton->setInteractable(false);
     dice->roll();
     return "";
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/net/HttpGetter.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpGetter.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "engine/widgets/Label.h"
 #include "time/Countdown.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"
@@ -127,7 +127,7 @@ void NetworkClock::setTime(const DateTime& now) {
 }
 
 void NetworkClock::update() {
-    if (show_Text == nullptr) {
+    if (networkClockLabel == nullptr) {
         return;
     }
     // The label shows whole seconds: the text is written again only when the shown
@@ -137,16 +137,16 @@ void NetworkClock::update() {
     const std::int64_t second = ready()            ? time.ticks() / TimeSpan::kTicksPerSecond
                                 : refusingAnswers_ ? kRefused
                                                    : kWaiting;
-    if (second == shownSecond_ && show_Text == shownOn_) {
+    if (second == shownSecond_ && networkClockLabel == shownOn_) {
         sleep();
         return;
     }
     shownSecond_ = second;
-    shownOn_ = show_Text;
+    shownOn_ = networkClockLabel;
     if (ready()) {
-        show_Text->setText(std::string(kShownPrefix) + time.toString());
+        networkClockLabel->setText(std::string(kShownPrefix) + time.toString());
     } else {
-        show_Text->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
+        networkClockLabel->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
     }
     sleep();
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
-#include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/DateTime.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/TimedTask.h"
 #include "engine/scene/WakeSignal.h"
 #include "time/RefusedReplyLog.h"
@@ -36,7 +36,7 @@ public:
     Hook<> onReady;
     // Read freely; written only through setTime, which wakes whoever waits on the clock.
     DateTime time = DateTime::epoch1970();
-    Label* show_Text = nullptr;
+    Label* networkClockLabel = nullptr;
     // Raised whenever what the clock shows changes: its time, or whether it refuses answers.
     // The clock does not run between answers, so what counts its time sleeps until then.
     WakeSignal timeChanged;

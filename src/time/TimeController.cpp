@@ -1,9 +1,9 @@
 #include "time/TimeController.h"
 
-#include "engine/clock/DeviceClock.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Object.h"
 #include "engine/base/Rng.h"
+#include "engine/clock/DeviceClock.h"
+#include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "time/StoredTimestamp.h"
 
@@ -73,10 +73,10 @@ void TimeController::ResetNextRewardTime() {
 }
 
 void TimeController::StoreNextRewardTime(const DateTime& time) {
-    saveTime(NextRewardTimePPK, time);
+    saveTime(kNextRewardKey, time);
     store_.commit();
 }
 
 DateTime TimeController::GetNextRewardTime() const {
-    return getTime(NextRewardTimePPK);
+    return getTime(kNextRewardKey);
 }

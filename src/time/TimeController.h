@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
-#include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/DateTime.h"
 #include "engine/clock/TimeSpan.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 
 class DeviceClock;
@@ -31,7 +31,7 @@ public:
     std::int32_t rewardIntervalSeconds = 0;
 
     static inline const std::string kEnergyClockKey = std::string(storekeys::kLastSeenTime);
-    static constexpr std::string_view NextRewardTimePPK = storekeys::kNextRewardTime;
+    static constexpr std::string_view kNextRewardKey = storekeys::kNextRewardTime;
 
     Hook<> ondayreward;
     Hook<> onAwak;

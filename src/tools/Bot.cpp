@@ -6,21 +6,21 @@
 #include <ostream>
 #include <string_view>
 
+#include "backends/headless/NullRenderer.h"
 #include "board/Dice.h"
 #include "death/ReviveByWaiting.h"
-#include "events/EventEngine.h"
-#include "hero/HeroRecord.h"
-#include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/widgets/Label.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
 #include "engine/scene/World.h"
-#include "backends/headless/NullRenderer.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
+#include "monsters/MonsterCards.h"
 #include "save/GameKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
@@ -398,7 +398,7 @@ Bot::Result Bot::run(std::ostream* out) {
         }
         answering = false;
 
-        if (dice != nullptr && dice->dice_btn->interactable()) {
+        if (dice != nullptr && dice->diceButton->interactable()) {
             noteDeath();
             if (noteYear()) {
                 break;
@@ -424,7 +424,7 @@ Bot::Result Bot::run(std::ostream* out) {
                 continue;
             }
             session.doing("dice");
-            session.press(*dice->dice_btn);
+            session.press(*dice->diceButton);
             ++result.presses;
             idleSeconds = 0;
             if (session.timeFaults) {

@@ -7,13 +7,13 @@ void OnEvent::update() {
         return;
     }
     const bool shown = observeObject->active();
-    if (shown == preActive) {
+    if (shown == wasActive) {
         return;
     }
-    preActive = shown;
+    wasActive = shown;
     if (shown) {
         onActive.raise();
     } else {
-        onDeactive.raise();
+        onDeactivate.raise();
     }
 }

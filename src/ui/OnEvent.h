@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 
 class Object;
 
@@ -10,9 +10,9 @@ class Object;
 class OnEvent : public Component {
 public:
     Object* observeObject = nullptr;
-    bool preActive = false;
+    bool wasActive = false;
     Hook<> onActive;
-    Hook<> onDeactive;
+    Hook<> onDeactivate;
 
 protected:
     void update() override;

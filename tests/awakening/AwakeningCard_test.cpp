@@ -135,7 +135,7 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
         game.harness().frame();
         ASSERT_TRUE(game.startShown(energy)) << c.what;
 
-        EXPECT_TRUE(energy.btn_start->press()) << c.what;
+        EXPECT_TRUE(energy.startButton->press()) << c.what;
         EXPECT_EQ(game.messages().last(), c.message) << c.what;
         EXPECT_EQ(energy.upgrading(), c.starts) << c.what;
         EXPECT_EQ(game.startShown(energy), !c.starts) << c.what;
@@ -163,7 +163,7 @@ TEST(AwakeningCardStart, ASecondRestoreDoesNotMakeOnePressPayTwice) {
     game.record->setMoney(10000);
     game.open();
     game.harness().frame();
-    game.awakenings->energy->btn_start->press();
+    game.awakenings->energy->startButton->press();
     EXPECT_EQ(game.record->money(), 8000);
     EXPECT_EQ(game.awakenings->upgradingCount(), 1);
 }
@@ -192,7 +192,7 @@ bool startExpUpgrade(AwakeningFixture& game, const DateTime& at) {
     game.record->setMoney(8000);
     game.open();
     game.harness().frame();
-    return game.awakenings->exp->btn_start->press();
+    return game.awakenings->exp->startButton->press();
 }
 
 TEST(AwakeningCardCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
@@ -297,7 +297,7 @@ TEST(AwakeningCardCountdown, AnUpgradeCompletesOnTheClockWhileThePanelIsClosed) 
         EXPECT_EQ(energy.level(), 1) << seenOnce;
         EXPECT_FALSE(energy.upgrading()) << seenOnce;
         EXPECT_EQ(game.record->energyCap(), 110) << seenOnce;
-        EXPECT_EQ(game.record->energy_txt->text(), "精力68/110") << seenOnce;
+        EXPECT_EQ(game.record->energyLabel->text(), "精力68/110") << seenOnce;
         game.open();
         game.harness().frame();
         EXPECT_TRUE(game.startShown(energy)) << seenOnce;
@@ -315,7 +315,7 @@ TEST(AwakeningCardCountdown, ARestartDuringAnUpgradeCountsOnFromTheStoredStart) 
         game.record->setMoney(3000);
         game.open();
         game.harness().frame();
-        ASSERT_TRUE(game.awakenings->money->btn_start->press());
+        ASSERT_TRUE(game.awakenings->money->startButton->press());
         game.frameAt(start.addMinutes(10));
     }
     AwakeningFixture game(file.open());
@@ -362,7 +362,7 @@ TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
     {
         AwakeningFixture game;
         EXPECT_EQ(game.record->energyCap(), 100);
-        EXPECT_EQ(game.record->energy_txt->text(), "精力100/100");
+        EXPECT_EQ(game.record->energyLabel->text(), "精力100/100");
     }
     struct Case {
         int level;
@@ -377,7 +377,7 @@ TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
         store->setInt("WAKEUP_energy_boostLEVEL", c.level);
         store->setInt("PLAYTIMES", c.storedEnergy);
         AwakeningFixture game(std::move(store));
-        EXPECT_EQ(game.record->energy_txt->text(), c.label) << c.level;
+        EXPECT_EQ(game.record->energyLabel->text(), c.label) << c.level;
     }
 }
 
@@ -392,7 +392,7 @@ TEST(AwakeningCardEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     game.open();
     game.frameAt(AwakeningFixture::kStart.addHours(2));
     EXPECT_EQ(energy.level(), 1);
-    EXPECT_EQ(game.record->energy_txt->text(), "精力90/110");
+    EXPECT_EQ(game.record->energyLabel->text(), "精力90/110");
     game.record->setEnergy(500);
     EXPECT_EQ(game.record->energy(), 110);
 }

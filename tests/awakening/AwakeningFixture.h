@@ -7,13 +7,13 @@
 #include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
 #include "awakening/Awakenings.h"
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
 #include "time/NetworkClock.h"
@@ -52,11 +52,13 @@ public:
         game_.harness().frame();
     }
 
-    bool startShown(const AwakeningCard& boost) const { return boost.btn_start->object().active(); }
-    bool countdownShown(const AwakeningCard& boost) const {
-        return boost.time_txt->object().active();
+    bool startShown(const AwakeningCard& boost) const {
+        return boost.startButton->object().active();
     }
-    std::string countdown(const AwakeningCard& boost) const { return boost.time_txt->text(); }
+    bool countdownShown(const AwakeningCard& boost) const {
+        return boost.timeLabel->object().active();
+    }
+    std::string countdown(const AwakeningCard& boost) const { return boost.timeLabel->text(); }
     std::vector<AwakeningCard*> boosts() const {
         return {awakenings->energy, awakenings->fame, awakenings->exp, awakenings->money};
     }

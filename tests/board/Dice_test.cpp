@@ -6,10 +6,10 @@
 #include <string>
 
 #include "board/BoardFixture.h"
-#include "hero/FloatingMessages.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST(DiceFace, APictureOutsideTheFacesReadsZero) {
 
 TEST(DicePress, APressSpendsOneEnergyAndHoldsTheButtonUntilGivenBack) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 5); });
-    Button& button = *f.dice->dice_btn;
+    Button& button = *f.dice->diceButton;
     ASSERT_TRUE(button.press());
     EXPECT_EQ(f.record->energy(), 4);
     EXPECT_FALSE(button.interactable());
@@ -139,7 +139,7 @@ TEST(DicePress, WithNoEnergyLeftThePressIsRefusedWithAMessage) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 0); });
     Object& messages = f.game.harness().root().addChild("messages");
     FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
-    Button& button = *f.dice->dice_btn;
+    Button& button = *f.dice->diceButton;
 
     EXPECT_TRUE(button.press());
     FloatingMessages::configure({}, nullptr);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "death/ReviveByWaiting.h"
-#include "events/EventEngine.h"
-#include "engine/widgets/Button.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "events/EventEngine.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(DeathPanel, ARevivalClosesTheEventThatKilledTheHero) {
 
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_FALSE(choice.active()) << "the event's choice stays open after the revival";
-    EXPECT_TRUE(game.dice->dice_btn->interactable());
+    EXPECT_TRUE(game.dice->diceButton->interactable());
 }
 
 }  // namespace

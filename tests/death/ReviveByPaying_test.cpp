@@ -58,7 +58,7 @@ TEST_P(ReviveByPayingTerms, TheExactPriceRevivesAndRaisesTheNextPrice) {
     EXPECT_EQ(game.messages(), std::vector<std::string>{o.payment});
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_TRUE(game.dice->dice_btn->interactable());
+    EXPECT_TRUE(game.dice->diceButton->interactable());
     EXPECT_NE(game.text(o.priceLabel).find(std::to_string(o.firstPrice + 1) + "点"),
               std::string::npos)
         << game.text(o.priceLabel);
@@ -77,7 +77,7 @@ TEST_P(ReviveByPayingTerms, OneShortIsRefusedAndChangesNothing) {
     EXPECT_EQ(game.messages(), std::vector<std::string>{o.shortage});
     EXPECT_TRUE(game.shown("die_panel"));
     EXPECT_TRUE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_FALSE(game.dice->dice_btn->interactable());
+    EXPECT_FALSE(game.dice->diceButton->interactable());
     EXPECT_EQ(game.store().getInt(o.key, -1), o.firstPrice);
 }
 
@@ -142,12 +142,12 @@ TEST(ReviveByPaying, PricesComeBackFromTheStoreAtStart) {
 TEST(ReviveByPaying, AnyLabelWithANumberBeforeTheWordReadsItsPrice) {
     GameWorld game;
     ReviveWithDiamonds& diamonds = *ScreenRegistry::find()->death->withDiamonds;
-    diamonds.price_txt->setText("消耗5点");
+    diamonds.priceLabel->setText("消耗5点");
     EXPECT_EQ(diamonds.withDiamonds(), 5);
     dead(game);
     game.record->setDiamonds(5);
     diamonds.payDiamonds();
-    EXPECT_EQ(diamonds.price_txt->text(), "消耗6点");
+    EXPECT_EQ(diamonds.priceLabel->text(), "消耗6点");
     EXPECT_EQ(game.record->diamonds(), 0);
 }
 
@@ -155,7 +155,7 @@ TEST(ReviveByPaying, APriceLabelWithoutANumberAsksTheDailyPriceAndSaysSoOnce) {
     GameWorld game;
     game.captureLog();
     ReviveWithDiamonds& diamonds = *ScreenRegistry::find()->death->withDiamonds;
-    diamonds.price_txt->setText("消耗钻石");
+    diamonds.priceLabel->setText("消耗钻石");
     EXPECT_EQ(diamonds.withDiamonds(), 1);
     EXPECT_EQ(diamonds.withDiamonds(), 1);
     EXPECT_EQ(game.logLines.size(), 1u);

@@ -41,7 +41,7 @@ TEST(ReviveByWaiting, AFreshInstallsFirstDeathIsOverWithoutShowingThePanel) {
     }
     EXPECT_EQ(game.store().getInt(ReviveByWaiting::kNeedTimeKey), 60);
     EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_TRUE(game.dice->dice_btn->interactable());
+    EXPECT_TRUE(game.dice->diceButton->interactable());
     EXPECT_EQ(game.messages(), std::vector<std::string>{"你倒下了，第一次无需等待，已立即复活"});
 
     game.control->closeEvent();
@@ -112,7 +112,7 @@ TEST(ReviveByWaiting, AWaitThatRanOutWhileClosedOnlyHidesThePanel) {
     game.setClock(GameWorld::start());
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_TRUE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_TRUE(game.dice->dice_btn->enabled());
+    EXPECT_TRUE(game.dice->diceButton->enabled());
 }
 
 class ReviveByWaitingBadDeathTime : public ::testing::TestWithParam<std::string> {};
@@ -127,7 +127,7 @@ TEST_P(ReviveByWaitingBadDeathTime, CountsFromNowAndSaysSoOnce) {
     EXPECT_TRUE(game.shown("die_panel"));
     EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:1:0");
     EXPECT_EQ(game.logLines.size(), 1u);
-    EXPECT_FALSE(game.dice->dice_btn->enabled());
+    EXPECT_FALSE(game.dice->diceButton->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReviveByWaitingBadDeathTime,
@@ -174,7 +174,7 @@ TEST_P(ReviveByWaitingRestart, ADeathSurvivesARestartAndEveryWayBackGivesTheDice
     game.deviceClock.advance(30);
     game.setClock(GameWorld::start().addSeconds(30));
     EXPECT_TRUE(game.shown("die_panel"));
-    EXPECT_FALSE(game.dice->dice_btn->enabled());
+    EXPECT_FALSE(game.dice->diceButton->enabled());
     game.harness.frame();
     EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:0:30");
 
@@ -184,8 +184,8 @@ TEST_P(ReviveByWaitingRestart, ADeathSurvivesARestartAndEveryWayBackGivesTheDice
         ASSERT_TRUE(game.button(GetParam()).press());
     }
     EXPECT_FALSE(game.shown("die_panel"));
-    EXPECT_TRUE(game.dice->dice_btn->enabled());
-    EXPECT_TRUE(game.dice->dice_btn->interactable());
+    EXPECT_TRUE(game.dice->diceButton->enabled());
+    EXPECT_TRUE(game.dice->diceButton->interactable());
     game.harness.frame();
     EXPECT_TRUE(game.button("dice_btn").press()) << "the hero rolls on";
 }

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "devpanel/DeveloperActions.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "events/EventFixture.h"
 #include "hero/FloatingMessages.h"
 #include "monsters/MonsterCards.h"
-#include "engine/services/SimulatedAdsService.h"
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"
@@ -104,7 +104,7 @@ TEST_F(DeveloperActionsTest, MoveOfTwelveWalksTwelveSquaresShowingSix) {
 }
 
 TEST_F(DeveloperActionsTest, AForcedRollWaitsForTheDice) {
-    game.dice->dice_btn->setInteractable(false);  // a walk or an event is on
+    game.dice->diceButton->setInteractable(false);  // a walk or an event is on
     const int energy = game.record->energy();
     script->moveOfSteps(3);
     game.harness.frame();

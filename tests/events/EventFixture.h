@@ -13,19 +13,19 @@
 #include "collections/Skills.h"
 #include "death/Death.h"
 #include "death/DeathPanel.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
 #include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
 #include "support/Harness.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
@@ -81,7 +81,7 @@ public:
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
         death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *dice->dice_btn,
+                                   {harness.store(), deviceClock, *record, *dice->diceButton,
                                     [events] { events->closeEvent(); }, *clock, daily,
                                     [events](const std::string& how) { events->tellInStory(how); }})
                      .data;
@@ -113,14 +113,14 @@ public:
         }
         return nullptr;
     }
-    bool diceInteractable() const { return dice->dice_btn->interactable(); }
+    bool diceInteractable() const { return dice->diceButton->interactable(); }
     // The state in which the hero arrives on a square: the dice was taken by the press.
     void landOn(int index) {
-        dice->dice_btn->setInteractable(false);
+        dice->diceButton->setInteractable(false);
         control->onArrival(square(index));
     }
     void startEvent(int index, const std::string& key) {
-        dice->dice_btn->setInteractable(false);
+        dice->diceButton->setInteractable(false);
         control->currentSquare = &square(index);
         control->startEvent(key);
     }

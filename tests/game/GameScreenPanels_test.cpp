@@ -8,14 +8,14 @@
 #include "board/Dice.h"
 #include "board/Square.h"
 #include "death/ReviveByWaiting.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/services/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
 #include "events/EventEngine.h"
 #include "hero/HeroRecord.h"
 #include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/scene/Modal.h"
-#include "engine/scene/Object.h"
-#include "engine/services/SimulatedPurchaseService.h"
-#include "engine/scene/World.h"
 #include "support/FullGameScreen.h"
 #include "time/NetworkClock.h"
 
@@ -213,7 +213,7 @@ protected:
             control.setStoryText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
         });
         control.forcedEventRow = 1;
-        game.harness.root().findComponent<Dice>()->dice_btn->setInteractable(false);
+        game.harness.root().findComponent<Dice>()->diceButton->setInteractable(false);
         control.onArrival(monsterSquare());
         control.forcedEventRow = 0;
         game.harness.frame();

@@ -15,8 +15,8 @@ protected:
     ProgressBarTest() : bar(h.root().addChild("blood").addComponent<ProgressBar>(h.store())) {
         Object& object = bar.object();
         bar.image = &object.addChild("fill").addComponent<Image>();
-        bar.total_txt = &object.addChild("total_txt").addComponent<Label>("80");
-        bar.current_txt = &object.addChild("current_txt").addComponent<Label>("20");
+        bar.totalLabel = &object.addChild("total_txt").addComponent<Label>("80");
+        bar.currentLabel = &object.addChild("current_txt").addComponent<Label>("20");
     }
 
     float fill() const { return bar.image->fillAmount(); }
@@ -29,14 +29,14 @@ TEST_F(ProgressBarTest, InitOnAnEmptyStoreThenOverfillClampsAndStoresBoth) {
     bar.init("BATTLEFIELDPLANEDATA");
     EXPECT_EQ(bar.total(), 0);
     EXPECT_EQ(bar.current(), 0);
-    EXPECT_EQ(bar.total_txt->text(), "0");
+    EXPECT_EQ(bar.totalLabel->text(), "0");
     EXPECT_FLOAT_EQ(fill(), 0);
 
     bar.setTotal(500);
     bar.setCurrent(600);
     EXPECT_EQ(bar.total(), 500);
     EXPECT_EQ(bar.current(), 500);
-    EXPECT_EQ(bar.current_txt->text(), "500");
+    EXPECT_EQ(bar.currentLabel->text(), "500");
     EXPECT_FLOAT_EQ(fill(), 1);
     EXPECT_EQ(h.store().getInt("BATTLEFIELDPLANEDATAtotal", -1), 500);
     EXPECT_EQ(h.store().getInt("BATTLEFIELDPLANEDATAcurrent", -1), 500);
@@ -55,8 +55,8 @@ TEST_F(ProgressBarTest, ANegativeStoredTotalLoadsAsAnEmptyBar) {
     h.store().setInt("Ktotal", -40);
     h.store().setInt("Kcurrent", -10);
     bar.init("K");
-    EXPECT_EQ(bar.total_txt->text(), "0");
-    EXPECT_EQ(bar.current_txt->text(), "0");
+    EXPECT_EQ(bar.totalLabel->text(), "0");
+    EXPECT_EQ(bar.currentLabel->text(), "0");
     EXPECT_EQ(h.store().getInt("Ktotal", -1), 0);
     EXPECT_FLOAT_EQ(fill(), 0);
 }
@@ -74,7 +74,7 @@ TEST_F(ProgressBarTest, CurrentIsClampedToZeroAndTotal) {
         bar.setTotal(c.total);
         bar.setCurrent(c.set);
         EXPECT_EQ(bar.current(), c.shown) << c.total << " / " << c.set;
-        EXPECT_EQ(bar.current_txt->text(), std::to_string(c.shown));
+        EXPECT_EQ(bar.currentLabel->text(), std::to_string(c.shown));
         EXPECT_FLOAT_EQ(fill(), c.fill) << c.total << " / " << c.set;
     }
 }
@@ -109,7 +109,7 @@ TEST_F(ProgressBarTest, ReadsTheWholeLabelAsANumber) {
     };
     for (const Case& c : {Case{"42", 42}, Case{"-7", -7}, Case{"", 0}, Case{"12a", 0},
                           Case{"血量", 0}, Case{"2147483647", 2147483647}}) {
-        bar.total_txt->setText(c.text);
+        bar.totalLabel->setText(c.text);
         EXPECT_EQ(bar.total(), c.value) << '"' << c.text << '"';
     }
 }

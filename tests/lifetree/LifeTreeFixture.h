@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "lifetree/LifeTree.h"
 #include "lifetree/LifeTreePanel.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
 #include "time/NetworkClock.h"
@@ -52,8 +52,8 @@ public:
         NetworkClock::saveTime(HeroRecord::kEnergyClockKey, now);
         game_.harness().frame();
     }
-    bool harvestShown() const { return tree->Button_lifereward->active(); }
-    std::string countdown() const { return tree->life_time_txt->text(); }
+    bool harvestShown() const { return tree->harvestButton->active(); }
+    std::string countdown() const { return tree->harvestTimeLabel->text(); }
     std::vector<std::string> rewardTexts() const {
         std::vector<std::string> texts;
         for (const auto& child : rewardPlace->children()) {
@@ -63,7 +63,8 @@ public:
     }
     // The four derived labels' numbers: rewards per harvest and the three prices.
     std::vector<int> derived() const {
-        return {tree->life_number(), tree->life_normal(), tree->life_nice(), tree->life_money()};
+        return {tree->harvestCount(), tree->upgradeCommonMaterials(), tree->upgradeRareMaterials(),
+                tree->upgradeMoney()};
     }
 
     Store& store() { return game_.store(); }

@@ -19,9 +19,9 @@ TEST(LifeTreeLevel, AFreshInstallShowsLevelOneAndItsPrice) {
     LifeTreeFixture game;
     game.open();
     game.harness().frame();
-    EXPECT_EQ(game.tree->life_level(), 1);
+    EXPECT_EQ(game.tree->treeLevel(), 1);
     EXPECT_EQ(game.derived(), (Derived{10, 1000, 500, 10000}));
-    EXPECT_EQ(game.store().getInt(LifeTree::LIFE_LEVEL, -1), 1);
+    EXPECT_EQ(game.store().getInt(LifeTree::kLevelKey, -1), 1);
 }
 
 // The lines say what the balance asks, from the first frame on, and an upgrade charges
@@ -39,8 +39,8 @@ TEST(LifeTreeLevel, TheLinesFollowTheBalance) {
     game.record->setCommonMaterials(700);
     game.record->setRareMaterials(300);
     game.record->setMoney(9000);
-    game.tree->upgrade_life();
-    EXPECT_EQ(game.tree->life_level(), 2);
+    game.tree->upgradeTree();
+    EXPECT_EQ(game.tree->treeLevel(), 2);
     EXPECT_EQ(game.record->commonMaterials() + game.record->rareMaterials() + game.record->money(),
               0);
     EXPECT_EQ(game.derived(), (Derived{6, 1400, 600, 18000}));
@@ -60,13 +60,13 @@ TEST(LifeTreeLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {
     };
     for (const Case& c : cases) {
         auto store = Store::inMemory();
-        store->setInt(LifeTree::LIFE_LEVEL, c.stored);
+        store->setInt(LifeTree::kLevelKey, c.stored);
         LifeTreeFixture game(std::move(store));
         game.open();
         game.harness().frames(2);
-        EXPECT_EQ(game.tree->life_level(), c.level) << c.stored;
+        EXPECT_EQ(game.tree->treeLevel(), c.level) << c.stored;
         EXPECT_EQ(game.derived(), c.derived) << c.stored;
-        EXPECT_EQ(game.store().getInt(LifeTree::LIFE_LEVEL), c.level);
+        EXPECT_EQ(game.store().getInt(LifeTree::kLevelKey), c.level);
         EXPECT_EQ(game.logLines.size(), 1u) << c.stored;
     }
 }
@@ -78,14 +78,14 @@ TEST(LifeTreeUpgrade, TheExactPriceBuysTheNextLevel) {
     game.record->setRareMaterials(500);
     game.record->setCommonMaterials(1000);
     game.record->setMoney(10000);
-    game.tree->upgrade_life();
+    game.tree->upgradeTree();
     EXPECT_EQ(game.messages().last(), "升级成功");
     EXPECT_EQ(game.record->rareMaterials(), 0);
     EXPECT_EQ(game.record->commonMaterials(), 0);
     EXPECT_EQ(game.record->money(), 0);
-    EXPECT_EQ(game.tree->life_level(), 2);
+    EXPECT_EQ(game.tree->treeLevel(), 2);
     EXPECT_EQ(game.derived(), (Derived{11, 2000, 1000, 20000}));
-    EXPECT_EQ(game.store().getInt(LifeTree::LIFE_LEVEL), 2);
+    EXPECT_EQ(game.store().getInt(LifeTree::kLevelKey), 2);
 }
 
 TEST(LifeTreeUpgrade, OneShortOfAnyPartChargesNothing) {
@@ -102,18 +102,18 @@ TEST(LifeTreeUpgrade, OneShortOfAnyPartChargesNothing) {
         game.record->setRareMaterials(c.nice);
         game.record->setCommonMaterials(c.normal);
         game.record->setMoney(c.money);
-        game.tree->upgrade_life();
+        game.tree->upgradeTree();
         EXPECT_EQ(game.messages().last(), "材料或金币不足");
         EXPECT_EQ(game.record->rareMaterials(), c.nice);
         EXPECT_EQ(game.record->commonMaterials(), c.normal);
         EXPECT_EQ(game.record->money(), c.money);
-        EXPECT_EQ(game.tree->life_level(), 1);
+        EXPECT_EQ(game.tree->treeLevel(), 1);
     }
 }
 
 TEST(LifeTreeUpgrade, LevelTenIsTheTop) {
     auto store = Store::inMemory();
-    store->setInt(LifeTree::LIFE_LEVEL, 9);
+    store->setInt(LifeTree::kLevelKey, 9);
     LifeTreeFixture game(std::move(store));
     game.open();
     game.harness().frame();
@@ -121,13 +121,13 @@ TEST(LifeTreeUpgrade, LevelTenIsTheTop) {
     game.record->setRareMaterials(1000000);
     game.record->setCommonMaterials(1000000);
     game.record->setMoney(1000000);
-    game.tree->upgrade_life();
-    ASSERT_EQ(game.tree->life_level(), 10);
+    game.tree->upgradeTree();
+    ASSERT_EQ(game.tree->treeLevel(), 10);
     EXPECT_EQ(game.derived(), (Derived{19, 10000, 5000, 100000}));
 
-    game.tree->upgrade_life();
+    game.tree->upgradeTree();
     EXPECT_EQ(game.messages().last(), "生命树已满级");
-    EXPECT_EQ(game.tree->life_level(), 10);
+    EXPECT_EQ(game.tree->treeLevel(), 10);
     EXPECT_EQ(game.record->rareMaterials(), 1000000 - 4500);
     EXPECT_EQ(game.record->money(), 1000000 - 90000);
 }
@@ -136,7 +136,7 @@ TEST(LifeTreeCountdown, TheFirstWaitStartsWhenThePanelIsShownWithTheClockSet) {
     LifeTreeFixture game;
     game.open();
     game.harness().frames(3, 100.0);
-    EXPECT_FALSE(game.store().hasKey(LifeTree::LIFEREWARDTIME)) << "the clock is unset";
+    EXPECT_FALSE(game.store().hasKey(LifeTree::kHarvestKey)) << "the clock is unset";
     EXPECT_EQ(game.countdown(), NetworkClock::kWaitingText);
     EXPECT_FALSE(game.harvestShown());
 
@@ -155,12 +155,12 @@ TEST(LifeTreeCountdown, TheFirstWaitStartsWhenThePanelIsShownWithTheClockSet) {
         EXPECT_EQ(game.countdown(), s.shown) << s.secondsIn;
         EXPECT_EQ(game.harvestShown(), s.due) << s.secondsIn;
     }
-    EXPECT_EQ(NetworkClock::getTime(LifeTree::LIFEREWARDTIME), start);
+    EXPECT_EQ(NetworkClock::getTime(LifeTree::kHarvestKey), start);
 }
 
 TEST(LifeTreeCountdown, AnUnreadableHarvestTimeStartsTheWaitOver) {
     auto store = Store::inMemory();
-    store->setString(LifeTree::LIFEREWARDTIME, "12x");
+    store->setString(LifeTree::kHarvestKey, "12x");
     LifeTreeFixture game(std::move(store));
     game.open();
     const DateTime start = LifeTreeFixture::kStart;
@@ -176,12 +176,12 @@ TEST(LifeTreeCountdown, AHiddenPanelStartsNoWait) {
     LifeTreeFixture game;
     game.frameAt(LifeTreeFixture::kStart);
     game.harness().frames(3);
-    EXPECT_FALSE(game.store().hasKey(LifeTree::LIFEREWARDTIME));
+    EXPECT_FALSE(game.store().hasKey(LifeTree::kHarvestKey));
 }
 
 // A tree whose harvest is due, shown.
 void makeDue(LifeTreeFixture& game, DateTime last) {
-    NetworkClock::saveTime(LifeTree::LIFEREWARDTIME, last);
+    NetworkClock::saveTime(LifeTree::kHarvestKey, last);
     game.open();
     game.frameAt(last.addHours(8));
     ASSERT_TRUE(game.harvestShown());
@@ -192,11 +192,11 @@ TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(0);
     const DateTime now = game.clock->time;
-    ASSERT_TRUE(game.tree->Button_lifereward->getComponent<Button>()->press());
+    ASSERT_TRUE(game.tree->harvestButton->getComponent<Button>()->press());
 
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10) << "granted at once";
     EXPECT_FALSE(game.harvestShown());
-    EXPECT_EQ(NetworkClock::getTime(LifeTree::LIFEREWARDTIME), now);
+    EXPECT_EQ(NetworkClock::getTime(LifeTree::kHarvestKey), now);
     EXPECT_TRUE(game.rewardTexts().empty());
 
     // Frames of 0.1 s: the n-th message shows at (n - 1) x 0.5 s after the first frame.
@@ -223,14 +223,14 @@ TEST(LifeTreeHarvest, DiamondsOnAFullStockStopAtTheLargestValue) {
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(0);
     game.record->setDiamonds(2147483645);
-    ASSERT_TRUE(game.tree->Button_lifereward->getComponent<Button>()->press());
+    ASSERT_TRUE(game.tree->harvestButton->getComponent<Button>()->press());
     ASSERT_GT(10 - game.record->energy(), 2) << "this seed pays more than two diamonds";
     EXPECT_EQ(game.record->diamonds(), 2147483647);
 }
 
 TEST(LifeTreeHarvest, AboutTwoThirdsOfTheRewardsAreEnergy) {
     auto store = Store::inMemory();
-    store->setInt(LifeTree::LIFE_LEVEL, 10);
+    store->setInt(LifeTree::kLevelKey, 10);
     LifeTreeFixture game(std::move(store), 20270105);
     DateTime last = LifeTreeFixture::kStart;
     constexpr int kHarvests = 1000;
@@ -272,7 +272,7 @@ TEST(LifeTreeHarvest, NeverPaysTwice) {
     LifeTreeFixture game;
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(0);
-    Button& harvest = *game.tree->Button_lifereward->getComponent<Button>();
+    Button& harvest = *game.tree->harvestButton->getComponent<Button>();
     harvest.press();
     harvest.press();
     game.tree->harvest();

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "collections/CollectionsFixture.h"
-#include "monsters/MonsterFixture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "monsters/MonsterFixture.h"
 
 namespace {
 
@@ -73,10 +73,10 @@ TEST(BattlefieldArmy, NormalArmamentMergesPairsUpwardsFromTheTop) {
     openPanel(game);
     setArmy(*game.field, {3, 5, 1, 0, 0, 0});
     game.frames(1);
-    EXPECT_EQ(game.field->normalupgrade_txt->text(), "消耗90普通材料");
+    EXPECT_EQ(game.field->normalUpgradeLabel->text(), "消耗90普通材料");
     game.record->setCommonMaterials(90);
 
-    ASSERT_TRUE(game.field->normalupgrade_btn->press());
+    ASSERT_TRUE(game.field->normalUpgradeButton->press());
     EXPECT_EQ(armyOf(*game.field), (Army{1, 2, 3, 0, 0, 0}));
     EXPECT_EQ(game.field->attack(), 24);
     EXPECT_EQ(game.record->commonMaterials(), 0);
@@ -90,7 +90,7 @@ TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
     openPanel(game);
     setArmy(*game.field, {1, 0, 0, 3, 3, 0});
     game.record->setRareMaterials(65);
-    ASSERT_TRUE(game.field->prefectupgrade_btn->press());
+    ASSERT_TRUE(game.field->perfectUpgradeButton->press());
     EXPECT_EQ(armyOf(*game.field), (Army{1, 0, 0, 1, 2, 1}));
     EXPECT_EQ(game.record->rareMaterials(), 5);
     EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
@@ -106,18 +106,18 @@ TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheMostTroopsATierHolds) {
     openPanel(game);
     setArmy(*game.field, {0, 0, 4, kMostTroops - 1, 0, 0});
     game.record->setCommonMaterials(40);
-    ASSERT_TRUE(game.field->normalupgrade_btn->press());
+    ASSERT_TRUE(game.field->normalUpgradeButton->press());
     EXPECT_EQ(game.field->knight(), kMostTroops);
     setArmy(*game.field, {0, 0, 0, 0, 2, kMostTroops});
     game.record->setRareMaterials(20);
-    ASSERT_TRUE(game.field->prefectupgrade_btn->press());
+    ASSERT_TRUE(game.field->perfectUpgradeButton->press());
     EXPECT_EQ(game.field->warLeader(), kMostTroops);
     EXPECT_EQ(game.field->attack(), kTop);
 
     setArmy(*game.field, {kMostTroops - 10, 0, 0, 0, 0, 0});
     game.town(0).setSupportPeople(25);
     game.record->setMoney(1000);
-    ASSERT_TRUE(game.field->callFarmer_btn->press());
+    ASSERT_TRUE(game.field->callFarmerButton->press());
     EXPECT_EQ(game.field->farmer(), kMostTroops);
 }
 
@@ -125,7 +125,7 @@ TEST(BattlefieldArmy, NormalArmamentOfAnEmptyArmyCostsNothingAndSucceeds) {
     MonsterFixture game;
     game.summonWithAttack(1, 0);
     openPanel(game);
-    ASSERT_TRUE(game.field->normalupgrade_btn->press());
+    ASSERT_TRUE(game.field->normalUpgradeButton->press());
     EXPECT_TRUE(contains(game.tips(), "普通武装完成"));
     EXPECT_EQ(armyOf(*game.field), Army{});
 }
@@ -140,7 +140,7 @@ TEST(BattlefieldArmy, PerfectArmamentWithNoPairToMergeSaysSoAndChargesNothing) {
         openPanel(game);
         setArmy(*game.field, army);
         game.record->setRareMaterials(500);
-        ASSERT_TRUE(game.field->prefectupgrade_btn->press());
+        ASSERT_TRUE(game.field->perfectUpgradeButton->press());
         EXPECT_EQ(game.tips(), std::vector<std::string>{"没有成对的骑士或皇家骑士可以武装"})
             << army.knight << "/" << army.royalKnight;
         EXPECT_EQ(game.record->rareMaterials(), 500);
@@ -172,10 +172,10 @@ TEST(BattlefieldArmy, CallingFarmersTakesEverySupporterAndMoneyStopsAtZero) {
     }
     game.record->setMoney(600);
     game.frames(1);
-    EXPECT_EQ(game.field->callFarmer_txt->text(), "消耗1000金币");
-    EXPECT_TRUE(game.field->suportPeople_txt->text().starts_with("支持100人口/"));
+    EXPECT_EQ(game.field->callFarmerLabel->text(), "消耗1000金币");
+    EXPECT_TRUE(game.field->supportPeopleLabel->text().starts_with("支持100人口/"));
 
-    ASSERT_TRUE(game.field->callFarmer_btn->press());
+    ASSERT_TRUE(game.field->callFarmerButton->press());
     EXPECT_EQ(game.record->money(), 0);
     EXPECT_EQ(game.field->farmer(), 100);
     EXPECT_EQ(game.field->attack(), 100);
@@ -322,10 +322,10 @@ TEST(BattlefieldFight, ALostFightIsSeenOnlyWhileThePanelShows) {
     MonsterFixture game;
     game.summonWithAttack(2, 5);
     game.frames(1);
-    EXPECT_EQ(game.field->times_txt->text(), "0:10:0");
+    EXPECT_EQ(game.field->timesLabel->text(), "0:10:0");
     game.setClock(MonsterFixture::kMorning.addSeconds(61));
     game.frames(1);
-    EXPECT_EQ(game.field->times_txt->text(), "0:8:59");
+    EXPECT_EQ(game.field->timesLabel->text(), "0:8:59");
 
     game.field->object().setActive(false);
     game.setClock(MonsterFixture::kMorning.addSeconds(600));
@@ -339,7 +339,7 @@ TEST(BattlefieldFight, ALostFightIsSeenOnlyWhileThePanelShows) {
     EXPECT_EQ(game.field->monsterName(), "");
     EXPECT_FALSE(game.store().hasKey(Battlefield::kStartTimeKey));
     EXPECT_TRUE(contains(game.popups(), "魔兽任务失败"));
-    EXPECT_EQ(game.field->times_txt->text(), "0:0:0");
+    EXPECT_EQ(game.field->timesLabel->text(), "0:0:0");
     const std::int32_t left = game.health();
     game.seconds(7);
     EXPECT_EQ(game.health(), left) << "no strike after the loss";
@@ -382,11 +382,11 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         MonsterFixture game;
         game.summonWithAttack(2, 50);
         openPanel(game);
-        Object& state = game.field->fightState_txt->object();
+        Object& state = game.field->fightStateLabel->object();
         EXPECT_FALSE(state.active());
         EXPECT_TRUE(game.field->fightDetails->active());
-        EXPECT_TRUE(game.field->callFarmer_btn->interactable());
-        ASSERT_TRUE(game.field->help_btn->press());
+        EXPECT_TRUE(game.field->callFarmerButton->interactable());
+        ASSERT_TRUE(game.field->helpButton->press());
         if (c.won) {
             game.field->healthBar->setCurrent(10);
             game.seconds(3.1);
@@ -397,11 +397,11 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         ASSERT_FALSE(game.field->fighting());
         game.frames(1);
         EXPECT_TRUE(state.activeInHierarchy());
-        EXPECT_EQ(game.field->fightState_txt->text(), c.says);
+        EXPECT_EQ(game.field->fightStateLabel->text(), c.says);
         EXPECT_EQ(game.field->fightDetails->active(), c.won) << "a beaten monster's bar is at 0";
         EXPECT_FALSE(game.field->fightTimer->active());
-        for (Button* button : {game.field->callFarmer_btn, game.field->normalupgrade_btn,
-                               game.field->prefectupgrade_btn}) {
+        for (Button* button : {game.field->callFarmerButton, game.field->normalUpgradeButton,
+                               game.field->perfectUpgradeButton}) {
             EXPECT_FALSE(button->interactable()) << button->object().name();
         }
 
@@ -415,7 +415,7 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         EXPECT_FALSE(state.active());
         EXPECT_TRUE(game.field->fightDetails->active());
         EXPECT_TRUE(game.field->fightTimer->active());
-        EXPECT_TRUE(game.field->callFarmer_btn->interactable());
+        EXPECT_TRUE(game.field->callFarmerButton->interactable());
     }
 }
 
@@ -430,7 +430,7 @@ TEST(BattlefieldFight, AFightSummonedOnAClockFarAheadGetsItsMinutesFromTheReturn
     game.frames(1);
     game.setClock(back);
     game.frames(1);
-    EXPECT_EQ(game.field->times_txt->text(), "0:10:0");
+    EXPECT_EQ(game.field->timesLabel->text(), "0:10:0");
     EXPECT_TRUE(game.field->fighting());
     game.setClock(back.addSeconds(600));
     game.frames(1);
@@ -473,7 +473,7 @@ TEST(BattlefieldFight, ARestartContinuesTheFightWithItsHealthAndStartTime) {
     game.setClock(MonsterFixture::kMorning.addSeconds(120));
     game.frames(1);
     EXPECT_TRUE(game.panelShown());
-    EXPECT_EQ(game.field->times_txt->text(), "0:8:0");
+    EXPECT_EQ(game.field->timesLabel->text(), "0:8:0");
     game.seconds(3);
     EXPECT_EQ(game.health(), 1000000 - 27);
 }
@@ -560,9 +560,9 @@ TEST(BattlefieldHelp, TheHelpButtonTogglesTheHelpText) {
     MonsterFixture game;
     openPanel(game);
     EXPECT_FALSE(game.field->helpPanel->active());
-    ASSERT_TRUE(game.field->help_btn->press());
+    ASSERT_TRUE(game.field->helpButton->press());
     EXPECT_TRUE(game.field->helpPanel->active());
-    ASSERT_TRUE(game.field->help_btn->press());
+    ASSERT_TRUE(game.field->helpButton->press());
     EXPECT_FALSE(game.field->helpPanel->active());
 }
 
@@ -644,7 +644,7 @@ TEST(BattlefieldRestore, TheFirstKeyAfterTheFieldOpenedByItselfReachesTheBoard) 
     };
     const Case cases[] = {
         {"opened by itself", [](MonsterFixture&) {}, true},
-        {"a button in it pressed", [](MonsterFixture& game) { game.field->help_btn->press(); },
+        {"a button in it pressed", [](MonsterFixture& game) { game.field->helpButton->press(); },
          false},
         {"reopened by the player",
          [](MonsterFixture& game) {
@@ -700,7 +700,7 @@ TEST(BattlefieldRestore, AnUnreadableOrMissingFightStartGivesTenMinutesFromNow) 
             game.store().deleteKey(Battlefield::kStartTimeKey);
         }
         game.frames(2);
-        EXPECT_EQ(game.field->times_txt->text(), c.shown) << c.name;
+        EXPECT_EQ(game.field->timesLabel->text(), c.shown) << c.name;
         EXPECT_TRUE(game.field->fighting()) << c.name;
         game.setClock(now.addSeconds(600));
         game.frames(1);

@@ -28,7 +28,7 @@ std::vector<std::int32_t> offeredIds(MonsterFixture& game) {
 
 bool shownBought(MonsterFixture& game, int number) {
     CardShopOffer& offer = game.offer(number);
-    return offer.bought_txt->object().active() && !offer.buy_btn->object().active();
+    return offer.boughtLabel->object().active() && !offer.buyButton->object().active();
 }
 
 std::string offerKey(int number, const char* field) {
@@ -46,7 +46,7 @@ TEST(CardShopOffers, OffersHaveDistinctNamesAndPricesAndShowTheirCard) {
         prices.push_back(offer.cost());
         const auto& row = GameTables::instance().monsters.rows.at(
             static_cast<std::size_t>(offer.cardIndex() - 1));
-        EXPECT_EQ(offer.cardName_txt->text(), row.species + "卡");
+        EXPECT_EQ(offer.cardNameLabel->text(), row.species + "卡");
         EXPECT_FALSE(shownBought(game, number));
     }
     std::sort(prices.begin(), prices.end());
@@ -101,7 +101,7 @@ TEST(CardShopOffers, BoughtMarksSurviveARestartUntilARefresh) {
     MonsterFixture game(file.open());
     game.open("cardshop_but");
     EXPECT_EQ(offeredIds(game), ids);
-    EXPECT_EQ(game.offer(2).cardName_txt->text(), "心魔卡");
+    EXPECT_EQ(game.offer(2).cardNameLabel->text(), "心魔卡");
     for (int number = 1; number <= kOffers; ++number) {
         EXPECT_EQ(shownBought(game, number), number == 2 || number == 5) << "offer " << number;
     }
@@ -124,7 +124,7 @@ TEST(CardShopOffers, StoredMonsterIdsOutsideTheTableResetToTheDefault) {
     EXPECT_EQ(game.offer(2).cardIndex(), game.offer(2).defaultIndex);
     EXPECT_EQ(game.offer(3).cardIndex(), game.offer(3).defaultIndex);
     EXPECT_EQ(game.offer(4).cardIndex(), 30);
-    EXPECT_EQ(game.offer(4).cardName_txt->text(), "剧毒飞蛾卡");
+    EXPECT_EQ(game.offer(4).cardNameLabel->text(), "剧毒飞蛾卡");
     EXPECT_EQ(
         std::count_if(game.logLines.begin(), game.logLines.end(),
                       [](const std::string& line) { return line.rfind("CardShopOffer:", 0) == 0; }),
@@ -228,18 +228,18 @@ TEST(CardShopRefresh, TheShopRenewsItselfAtEightAndAtTwentyWhileClosed) {
 TEST(CardShopRefresh, TheCountdownShowsTheNearerOfTheTwoRefreshes) {
     MonsterFixture game;
     game.open("cardshop_but");
-    EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：等待网络时间");
+    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：等待网络时间");
     const DateTime day1 = MonsterFixture::kMorning;
     game.setClock(day1);
     game.seconds(2);
-    EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：23时0分0秒");
+    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：23时0分0秒");
 
     const DateTime day2 = day1.date().addDays(1);
     game.setClock(day2.addHours(8));
     game.seconds(2);
     game.setClock(day2.addHours(10).addMinutes(20).addSeconds(5));
     game.frames(1);
-    EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：9时39分55秒");
+    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：9时39分55秒");
 }
 
 TEST(CardShopRefresh, TheCountdownShowsTheWholeWaitPastADay) {
@@ -249,7 +249,7 @@ TEST(CardShopRefresh, TheCountdownShowsTheWholeWaitPastADay) {
     const DateTime installDay = MonsterFixture::kMorning.date();
     game.setClock(installDay.addHours(7).addSeconds(3));
     game.seconds(2);
-    EXPECT_EQ(game.shop->time_txt->text(), "刷新倒计时：24时59分57秒");
+    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：24时59分57秒");
 }
 
 // The prices the shop shows are the ones it charges, whatever balance.tsv says.

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/services/SimulatedAdsService.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/services/SimulatedAdsService.h"
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"
@@ -83,7 +83,7 @@ public:
         return *harness.root().find(name)->getComponent<Label>();
     }
     bool shown(const std::string& name) { return harness.root().find(name)->activeInHierarchy(); }
-    Button& play_button() { return *video->btn_play; }
+    Button& play_button() { return *video->playButton; }
     int logged(std::string_view line) const {
         int count = 0;
         for (const std::string& entry : log) {

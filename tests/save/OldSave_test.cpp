@@ -23,12 +23,12 @@
 #include "death/ReviveWithDiamonds.h"
 #include "death/ReviveWithEnergy.h"
 #include "death/ReviveWithFame.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
 #include "lifetree/LifeTree.h"
 #include "missions/MissionCard.h"
 #include "monsters/MonsterCards.h"
-#include "engine/widgets/Label.h"
-#include "engine/store/Store.h"
 #include "support/FullGameScreen.h"
 #include "support/StoreRows.h"
 #include "time/NetworkClock.h"
@@ -181,7 +181,7 @@ TEST_P(OldSave, TheOwnersShowTheSavedProgress) {
     const auto number = [](std::int32_t value) { return "int:" + std::to_string(value); };
     using Reading = std::function<std::string()>;
     std::map<std::string, Reading> owners = {
-        {"LIFE_LEVEL", [&] { return number(root.findComponent<LifeTree>()->life_level()); }},
+        {"LIFE_LEVEL", [&] { return number(root.findComponent<LifeTree>()->treeLevel()); }},
         {"DIAMONDTORETIRE",
          [&] { return number(root.findComponent<ReviveWithDiamonds>()->price()); }},
         {"POWERTORETIRE", [&] { return number(root.findComponent<ReviveWithFame>()->price()); }},

@@ -8,20 +8,20 @@
 
 #include "board/Dice.h"
 #include "board/Square.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "events/EventEngine.h"
 #include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/scene/Modal.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
 #include "support/Harness.h"
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
@@ -85,7 +85,7 @@ public:
         control->addHandler("eventBattle",
                             [this, defeatText] { control->setStoryText(defeatText); });
         control->forcedEventRow = 1;
-        dice->dice_btn->setInteractable(false);
+        dice->diceButton->setInteractable(false);
         control->onArrival(square("副本"));
         control->forcedEventRow = 0;
     }

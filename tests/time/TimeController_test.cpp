@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
 #include "engine/store/Store.h"
 #include "support/Harness.h"
 #include "support/SavedCopy.h"
@@ -196,7 +196,7 @@ TEST_F(TimeControllerFileTest, StoreNextRewardTimeReachesTheDiskAtOnce) {
               SQLITE_OK);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(other, "SELECT text_value FROM kv WHERE key = ?1", -1, &select, nullptr);
-    const std::string key(TimeController::NextRewardTimePPK);
+    const std::string key(TimeController::kNextRewardKey);
     sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     std::string text;
     if (sqlite3_step(select) == SQLITE_ROW) {

@@ -16,7 +16,7 @@ protected:
           watcher(h.root().addChild("watcher").addComponent<OnEvent>()) {
         watcher.observeObject = &panel;
         watcher.onActive.add([this] { raised.push_back("active"); });
-        watcher.onDeactive.add([this] { raised.push_back("deactive"); });
+        watcher.onDeactivate.add([this] { raised.push_back("deactive"); });
     }
 
     Harness h;
@@ -48,7 +48,7 @@ TEST_F(OnEventTest, HiddenAtStartRaisesNothingUntilShownThenFollowsEachChange) {
     panel.setActive(false);
     h.frames(3);
     EXPECT_EQ(raised, (Raised{"active", "deactive"}));
-    EXPECT_FALSE(watcher.preActive);
+    EXPECT_FALSE(watcher.wasActive);
 }
 
 TEST_F(OnEventTest, AFlickerBetweenTwoFramesIsNotSeen) {
