@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "hero/HeroRecord.h"
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
 #include "backends/headless/NullRenderer.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "hero/HeroRecord.h"
 #include "shell/GameApp.h"
 #include "shell/TablesAtStart.h"
 

@@ -13,11 +13,11 @@
 #include "app/WindowRun.h"
 #include "board/AutoRoll.h"
 #include "board/Dice.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "events/EventEngine.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
-#include "engine/widgets/Button.h"
-#include "engine/scene/World.h"
 #include "shell/GameApp.h"
 #include "shell/TablesAtStart.h"
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/clock/DateTime.h"
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
 #include "backends/headless/NullRenderer.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/clock/DateTime.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 #include "shell/TablesAtStart.h"

@@ -13,16 +13,16 @@
 #include <string>
 #include <thread>
 
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/scene/Frame.h"
-#include "engine/net/HttpClient.h"
 #include "engine/base/Log.h"
 #include "engine/clock/ManualDeviceClock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/ScreenBuilder.h"
 #include "engine/scene/Screens.h"
-#include "engine/store/Store.h"
 #include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "time/NetworkClock.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "FuzzInput.h"
 #include "GameOnStore.h"
-#include "missions/MissionCard.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "missions/MissionCard.h"
 
 namespace {
 

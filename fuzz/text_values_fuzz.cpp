@@ -4,9 +4,9 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "hero/LabelValue.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/Label.h"
+#include "hero/LabelValue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Bad patterns and values are logged one line each: millions of them only slow the run.

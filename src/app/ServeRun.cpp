@@ -7,8 +7,8 @@
 #include "app/RunOptions.h"
 #include "app/WebFiles.h"
 #include "engine/clock/SystemDeviceClock.h"
-#include "timeservice/TimeService.h"
 #include "shell/DataDir.h"
+#include "timeservice/TimeService.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "board/Dice.h"
 #include "board/HeroFigure.h"
 #include "board/Square.h"
-#include "hero/HeroRecord.h"
 #include "engine/scene/Object.h"
-#include "engine/store/Store.h"
 #include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "hero/HeroRecord.h"
 #include "save/StoreKeys.h"
 #include "ui/ScreenRegistry.h"
 

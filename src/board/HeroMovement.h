@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 
 class Square;
 class Dice;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hero/LabelValue.h"
-#include "engine/widgets/Image.h"
 #include "engine/scene/Object.h"
-#include "engine/text/Regex.h"
+#include "engine/scene/World.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
-#include "engine/scene/World.h"
+#include "engine/text/Regex.h"
+#include "engine/widgets/Image.h"
+#include "hero/LabelValue.h"
 #include "save/StoreKeys.h"
 #include "time/Countdown.h"
 

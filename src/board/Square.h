@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 
 class Store;
 

@@ -9,6 +9,7 @@
 #include "backends/browser/BrowserStorage.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
+#include "browser/BrowserSaveExchange.h"
 #include "engine/base/JsonText.h"
 #include "engine/net/HttpGetter.h"
 #include "engine/scene/Object.h"
@@ -18,7 +19,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "shell/GameApp.h"
-#include "browser/BrowserSaveExchange.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
-#include "engine/clock/SystemDeviceClock.h"
 #include "backends/headless/Driver.h"
 #include "backends/headless/NullRenderer.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/clock/SystemDeviceClock.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "save/GameKeys.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"

@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
-#include "hero/FloatingMessages.h"
+#include "backends/browser/BrowserStorage.h"
+#include "engine/base/Log.h"
 #include "engine/clock/DeviceClock.h"
 #include "engine/store/ImportedSave.h"
-#include "engine/base/Log.h"
 #include "engine/store/SaveFileCheck.h"
-#include "save/GameKeys.h"
 #include "engine/store/Store.h"
-#include "backends/browser/BrowserStorage.h"
+#include "hero/FloatingMessages.h"
+#include "save/GameKeys.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 

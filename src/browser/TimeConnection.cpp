@@ -4,12 +4,12 @@
 
 #include <chrono>
 
+#include "backends/browser/FetchHttpGetter.h"
+#include "browser/BrowserGame.h"
 #include "engine/clock/DeviceClock.h"
+#include "shell/Settings.h"
 #include "timeservice/FallbackTimeGetter.h"
 #include "timeservice/InProcessTimeService.h"
-#include "backends/browser/FetchHttpGetter.h"
-#include "shell/Settings.h"
-#include "browser/BrowserGame.h"
 
 TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {
     const DeviceClock* deviceClock = &clock;

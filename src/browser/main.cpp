@@ -10,20 +10,20 @@
 #include <sstream>
 #include <string_view>
 
-#include "engine/store/ImportedSave.h"
-#include "engine/base/Log.h"
-#include "engine/store/Store.h"
-#include "engine/clock/SystemDeviceClock.h"
+#include "backends/browser/BrowserStorage.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
-#include "backends/browser/BrowserStorage.h"
+#include "browser/BrowserGame.h"
+#include "browser/BrowserReplay.h"
+#include "browser/BrowserSaveExchange.h"
+#include "engine/base/Log.h"
+#include "engine/clock/SystemDeviceClock.h"
+#include "engine/store/ImportedSave.h"
+#include "engine/store/Store.h"
 #include "save/GameKeys.h"
 #include "shell/GameApp.h"
 #include "shell/NewerSaveNotice.h"
 #include "shell/TablesAtStart.h"
-#include "browser/BrowserGame.h"
-#include "browser/BrowserReplay.h"
-#include "browser/BrowserSaveExchange.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ void startTheGame(void*) {
     }
     app->services().saveExchange = exchange.get();
     app->startWithLoadingScreen();
-    theGame() = std::make_unique<BrowserGame>(std::move(state.window), std::move(exchange),
-                                              std::move(app));
+    theGame() =
+        std::make_unique<BrowserGame>(std::move(state.window), std::move(exchange), std::move(app));
     if (!state.kept) {
         EM_ASM({ Module.herodiceNotice('not-kept'); });
     }

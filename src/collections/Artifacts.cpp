@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
 #include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "tables/GameTables.h"
 
 namespace {

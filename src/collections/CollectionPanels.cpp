@@ -4,10 +4,10 @@
 
 #include "collections/Artifacts.h"
 #include "collections/Skills.h"
-#include "engine/widgets/Button.h"
 #include "engine/scene/Component.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
 
 #include "hero/HeroRecord.h"
 #include "hero/TextTools.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "hero/FloatingMessages.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "hero/FloatingMessages.h"
 #include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "ui/Theme.h"

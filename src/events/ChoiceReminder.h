@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/base/Geometry.h"
 #include <string_view>
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 
 class Button;
 class Label;

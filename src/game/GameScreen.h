@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "game/GameServices.h"
 #include "engine/scene/ScreenBuilder.h"
+#include "game/GameServices.h"
 
 class Object;
 class HeroRecord;

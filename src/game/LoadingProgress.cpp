@@ -3,10 +3,10 @@
 #include <cassert>
 #include <string>
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/LoadOperation.h"
 #include "engine/scene/Screens.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/LoadingScreen.h"
 
-#include "game/LoadingProgress.h"
 #include "engine/scene/World.h"
+#include "game/LoadingProgress.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 

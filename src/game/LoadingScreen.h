@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "game/GameServices.h"
 #include "engine/scene/ScreenBuilder.h"
+#include "game/GameServices.h"
 
 // The first screen: a title and a progress bar that creeps up while the game screen is
 // built in the background.

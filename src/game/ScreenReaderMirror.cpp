@@ -3,15 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "hero/FloatingMessages.h"
-#include "engine/widgets/Button.h"
 #include "engine/base/JsonText.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
-#include "engine/text/RichText.h"
 #include "engine/scene/Screens.h"
 #include "engine/scene/World.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
 #include "ui/Tooltip.h"
 
 namespace {

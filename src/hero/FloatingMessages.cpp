@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "time/Countdown.h"
 #include "ui/MessageStack.h"
 #include "ui/ScreenRegistry.h"

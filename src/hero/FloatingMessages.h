@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 #include "ui/MessagePrefab.h"
 
 class Label;

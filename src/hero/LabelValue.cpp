@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "engine/widgets/Label.h"
 #include "engine/base/ParseReal.h"
 #include "engine/text/Regex.h"
+#include "engine/widgets/Label.h"
 
 std::string LabelValue::read(const Label& label, std::string_view pattern, int groupIndex) {
     return Regex::group(label.text(), pattern, groupIndex);

@@ -1,7 +1,7 @@
 #include "missions/Missions.h"
 
-#include "missions/MissionCard.h"
 #include "engine/scene/Object.h"
+#include "missions/MissionCard.h"
 
 void Missions::onGameStart() {
     const auto& children = object().children();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "hero/SaturatingSum.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
+#include "hero/SaturatingSum.h"
 #include "save/StoreKeys.h"
 
 std::string MonsterCards::keyOf(int index) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/AdsService.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
+#include "engine/services/AdsService.h"
 
 class AdConfig;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/scene/Component.h"
-#include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/DateTime.h"
+#include "engine/scene/Component.h"
 
 class AdsSdkBridge;
 class DeviceClock;

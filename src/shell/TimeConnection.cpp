@@ -4,8 +4,8 @@
 
 #include "engine/clock/DeviceClock.h"
 #include "engine/net/HttpClient.h"
-#include "timeservice/InProcessTimeService.h"
 #include "shell/Settings.h"
+#include "timeservice/InProcessTimeService.h"
 
 TimeConnection connectTime(const Settings& settings, const DeviceClock& clock, bool inProcess) {
     TimeConnection connection;

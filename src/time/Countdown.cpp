@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 

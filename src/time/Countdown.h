@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/TimedTask.h"
 
 class Label;

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
-#include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/DateTime.h"
+#include "engine/scene/Component.h"
 
 // Raises its hook when the network clock shows a later calendar date than the one stored
 // at the previous check: once as soon as the clock is set at the start of the game, and

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
-#include "engine/clock/DateTime.h"
 #include "engine/base/Hook.h"
+#include "engine/clock/DateTime.h"
+#include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
 
 class Store;

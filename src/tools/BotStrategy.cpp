@@ -1,7 +1,7 @@
 #include "tools/BotStrategy.h"
 
-#include "engine/widgets/Button.h"
 #include "engine/base/Rng.h"
+#include "engine/widgets/Button.h"
 
 std::optional<BotStrategy::Kind> BotStrategy::named(std::string_view name) {
     if (name == "cautious") {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 
 AutoScale::AutoScale(std::function<Vec2()> screenSize) : screenSize_(std::move(screenSize)) {}
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 
 // Stretches its object by the ratio of the screen's aspect to the design's aspect.
 class AutoScale : public Component {

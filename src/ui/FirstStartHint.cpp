@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/store/Store.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 

@@ -6,8 +6,8 @@
 
 #include "save/StoreKeys.h"
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 
 class Button;
 class Label;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 
 // Keeps the band of the standard floating messages where it covers nothing they speak of.
 // On the board it is the equipment line, between the banner strip and the story, so the

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 #include "ui/MessagePrefab.h"
 
 class Audio;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/widgets/Button.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
 
 void ScrollView::start() {
     assert(content != nullptr && up != nullptr && down != nullptr && "wire the scroll view");

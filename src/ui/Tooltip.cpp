@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextMeasurer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/text/TextMeasurer.h"
-#include "engine/scene/World.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 

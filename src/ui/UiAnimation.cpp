@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/widgets/Image.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Image.h"
 
 std::int32_t UiAnimation::frame() const {
     if (image == nullptr) {

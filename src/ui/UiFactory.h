@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/widgets/Button.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
 #include "ui/Theme.h"
 
 class Modal;

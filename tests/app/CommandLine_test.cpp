@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "engine/clock/DateTime.h"
-#include "engine/net/HttpClient.h"
 #include "engine/clock/ManualDeviceClock.h"
+#include "engine/net/HttpClient.h"
 #include "engine/store/SaveLock.h"
 #include "engine/store/Store.h"
-#include "timeservice/TimeService.h"
 #include "support/WebBuildFolder.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"
+#include "timeservice/TimeService.h"
 
 namespace {
 

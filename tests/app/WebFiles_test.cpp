@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "app/HttpDate.h"
-#include "timeservice/TimeService.h"
 #include "support/WebBuildFolder.h"
 #include "time/TimeReply.h"
+#include "timeservice/TimeService.h"
 
 namespace {
 

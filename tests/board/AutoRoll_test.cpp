@@ -7,11 +7,11 @@
 #include <string>
 
 #include "board/Dice.h"
-#include "events/EventEngine.h"
-#include "hero/HeroRecord.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "events/EventEngine.h"
+#include "hero/HeroRecord.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "board/HeroFigure.h"
 #include "board/HeroMovement.h"
 #include "board/Square.h"
-#include "hero/HeroRecord.h"
-#include "engine/scene/Object.h"
 #include "engine/base/Rng.h"
+#include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "hero/HeroRecord.h"
 #include "support/GameScreenFixture.h"
 
 // The board as the game screen lays it out, with the dice, the hero and the hero's

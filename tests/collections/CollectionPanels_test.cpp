@@ -5,8 +5,8 @@
 #include <string>
 
 #include "collections/CollectionsFixture.h"
-#include "engine/widgets/Button.h"
 #include "engine/text/EstimateTextMeasurer.h"
+#include "engine/widgets/Button.h"
 #include "tables/GameTables.h"
 
 namespace {

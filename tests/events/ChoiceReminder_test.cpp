@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "board/Dice.h"
-#include "hero/FloatingMessages.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
+#include "hero/FloatingMessages.h"
 #include "support/FullGameScreen.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
 
 namespace {

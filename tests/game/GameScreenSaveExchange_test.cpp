@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/widgets/Label.h"
 #include "engine/services/SaveExchange.h"
+#include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/LoadOperation.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/LoadOperation.h"
 #include "support/Harness.h"
 
 namespace {

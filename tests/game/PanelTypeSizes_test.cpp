@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
 #include "ui/Theme.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "hero/FloatingMessages.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "game/GameScreen.h"
-#include "hero/EnergyTimer.h"
-#include "hero/HeroRecord.h"
-#include "engine/scene/Frame.h"
-#include "engine/widgets/Label.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/scene/Screens.h"
+#include "backends/sdl/SdlFonts.h"
+#include "backends/sdl/SdlTextMeasurer.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Screens.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/services/SimulatedPurchaseService.h"
 #include "engine/store/Store.h"
-#include "backends/sdl/SdlFonts.h"
-#include "backends/sdl/SdlTextMeasurer.h"
+#include "engine/widgets/Label.h"
+#include "game/GameScreen.h"
+#include "hero/EnergyTimer.h"
+#include "hero/HeroRecord.h"
 
 namespace {
 

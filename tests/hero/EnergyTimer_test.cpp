@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Label.h"
 #include "engine/clock/ManualDeviceClock.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "support/GameScreenFixture.h"
 #include "time/NetworkClock.h"
 

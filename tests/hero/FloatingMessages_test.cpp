@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/text/EstimateTextMeasurer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
 #include "support/Harness.h"
 #include "time/Countdown.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/clock/ManualDeviceClock.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "support/GameScreenFixture.h"
 #include "time/NetworkClock.h"
 

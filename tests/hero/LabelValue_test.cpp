@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "hero/TextTools.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Rng.h"
+#include "engine/widgets/Label.h"
+#include "hero/TextTools.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "hero/HeroRecord.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
 

@@ -38,10 +38,9 @@ TEST(BattlefieldHelp, TheHelpNamesTheNumbersTheBattlefieldPlaysBy) {
     };
     for (const Changes& changes : balances) {
         const RebalancedTables tables(changes);
-        std::vector<int> played = {tunedInt("battlefield.strike_seconds"),
-                                   tunedInt("battlefield.farmer_money_threshold"),
-                                   tunedInt("battlefield.farmer_price"),
-                                   tunedInt("battlefield.fight_seconds") / 60};
+        std::vector<int> played = {
+            tunedInt("battlefield.strike_seconds"), tunedInt("battlefield.farmer_money_threshold"),
+            tunedInt("battlefield.farmer_price"), tunedInt("battlefield.fight_seconds") / 60};
         std::sort(played.begin(), played.end());
         const std::string help = BattlefieldPanel::helpText();
         EXPECT_EQ(numbersIn(help), played) << help;

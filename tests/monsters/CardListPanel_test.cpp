@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "monsters/CardListPanel.h"
-#include "monsters/MonsterCards.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "monsters/CardListPanel.h"
+#include "monsters/MonsterCards.h"
 #include "support/Harness.h"
 
 namespace {

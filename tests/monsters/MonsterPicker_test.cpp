@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "monsters/MonsterPicker.h"
 #include "engine/base/Rng.h"
+#include "monsters/MonsterPicker.h"
 #include "tables/GameTables.h"
 
 namespace {

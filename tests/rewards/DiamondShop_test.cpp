@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "hero/FloatingMessages.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/services/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
 #include "rewards/DiamondShop.h"
 #include "rewards/ShopPanel.h"
 #include "support/FixedBoost.h"

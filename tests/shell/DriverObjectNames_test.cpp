@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/scene/Object.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
 #include "backends/headless/Driver.h"
 #include "backends/headless/NullRenderer.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 

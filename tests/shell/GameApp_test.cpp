@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "backends/headless/NullRenderer.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
 #include "engine/text/EstimateTextMeasurer.h"
 #include "engine/widgets/Label.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
-#include "backends/headless/NullRenderer.h"
 #include "shell/GameDriverHost.h"
 #include "support/FailingDisk.h"
 

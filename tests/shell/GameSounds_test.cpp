@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "hero/FloatingMessages.h"
-#include "engine/text/EstimateTextMeasurer.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/store/Store.h"
 #include "backends/headless/Driver.h"
 #include "backends/headless/NullRenderer.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
+#include "hero/FloatingMessages.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
 

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "game/GameScreen.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
-#include "engine/base/Rng.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/services/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "game/GameScreen.h"
 #include "support/Harness.h"
 
 // The whole game screen, built by its own code on a running headless world. With the

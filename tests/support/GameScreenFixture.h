@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
+#include "engine/scene/World.h"
 #include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
-#include "engine/clock/ManualDeviceClock.h"
-#include "engine/base/Rng.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/scene/World.h"
 #include "support/Harness.h"
 
 // The game screen's hero record, built by the screen's own code on a test harness.

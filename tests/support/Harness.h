@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Frame.h"
 #include "engine/net/HttpGetter.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Screens.h"
 #include "engine/store/Store.h"
 #include "engine/text/TextMeasurer.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "hero/FloatingMessages.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
 
 // The ordinary floating messages of a test world, kept on screen long enough to be read.
 class MessageLog {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "timeservice/TimeService.h"
 #include "support/ScriptedReplies.h"
+#include "timeservice/TimeService.h"
 
 namespace {
 

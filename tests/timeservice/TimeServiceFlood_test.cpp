@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
-#include "timeservice/TimeService.h"
 #include "time/TimeReply.h"
+#include "timeservice/TimeService.h"
 
 namespace {
 

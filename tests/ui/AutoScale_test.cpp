@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/Label.h"
 #include "support/Harness.h"
 
 namespace {

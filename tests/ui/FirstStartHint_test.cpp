@@ -7,11 +7,11 @@
 #include <string>
 
 #include "board/Square.h"
-#include "game/GameScreen.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "game/GameScreen.h"
 #include "support/FullGameScreen.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/services/ServiceOverlay.h"
+#include "engine/widgets/Label.h"
 #include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
-#include "engine/widgets/Label.h"
-#include "engine/scene/Object.h"
-#include "engine/services/ServiceOverlay.h"
-#include "engine/scene/World.h"
 #include "support/FullGameScreen.h"
 #include "support/GameWorld.h"
 #include "ui/ScreenRegistry.h"

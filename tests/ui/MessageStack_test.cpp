@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "hero/FloatingMessages.h"
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "hero/FloatingMessages.h"
 #include "support/Harness.h"
 #include "time/Countdown.h"
 #include "ui/MessagePlace.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/NullRenderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "backends/headless/NullRenderer.h"
 #include "support/Harness.h"
 #include "ui/UiFactory.h"
 

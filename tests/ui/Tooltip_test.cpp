@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
 
 namespace {

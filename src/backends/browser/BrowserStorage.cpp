@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "engine/base/Log.h"
 #include <memory>
+#include "engine/base/Log.h"
 
 extern "C" {
 // web/herodice-library.js

@@ -9,16 +9,16 @@
 #include <ostream>
 #include <set>
 
+#include "backends/headless/DriverHost.h"
+#include "engine/base/ParseReal.h"
+#include "engine/scene/KeyboardFocus.h"
+#include "engine/scene/PadButton.h"
+#include "engine/scene/World.h"
+#include "engine/store/Store.h"
+#include "engine/text/Regex.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/scene/KeyboardFocus.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/PadButton.h"
-#include "engine/base/ParseReal.h"
-#include "engine/text/Regex.h"
-#include "engine/store/Store.h"
-#include "engine/scene/World.h"
-#include "backends/headless/DriverHost.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/audio/SoundEffects.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/base/Log.h"
 #include "backends/sdl/SdlCachedFile.h"
+#include "engine/base/Log.h"
 
 namespace {
 

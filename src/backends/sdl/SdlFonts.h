@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/text/GlyphMetrics.h"
 #include "backends/sdl/FontLocator.h"
 #include "backends/sdl/SdlHandles.h"
+#include "engine/text/GlyphMetrics.h"
 
 // The game's fonts and the choice among them by glyph: each code point is drawn by the
 // first font that has it, the CJK font, then DejaVu Sans (the dice faces), then the

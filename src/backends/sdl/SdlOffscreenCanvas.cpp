@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "backends/sdl/SdlFonts.h"
 #include "backends/sdl/SdlRenderer.h"
+#include "engine/base/Log.h"
 
 SdlOffscreenCanvas::Library::Library() {
     if (TTF_Init() != 0) {

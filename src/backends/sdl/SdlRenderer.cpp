@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "backends/sdl/DirtyRects.h"
+#include "backends/sdl/SdlFonts.h"
 #include "engine/base/Log.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
-#include "backends/sdl/DirtyRects.h"
-#include "backends/sdl/SdlFonts.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/widgets/IconTable.h"
-#include "engine/scene/Renderer.h"
 #include "backends/sdl/DesignViewport.h"
 #include "backends/sdl/DrawList.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SdlTextRasterizer.h"
+#include "engine/scene/Renderer.h"
+#include "engine/widgets/IconTable.h"
 
 class SdlFonts;
 

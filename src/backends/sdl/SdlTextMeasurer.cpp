@@ -1,8 +1,8 @@
 #include "backends/sdl/SdlTextMeasurer.h"
 
+#include "backends/sdl/SdlFonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
-#include "backends/sdl/SdlFonts.h"
 
 Vec2 SdlTextMeasurer::measure(std::string_view richText, const TextStyle& style,
                               float wrapWidth) const {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/text/TextLayout.h"
 #include "backends/sdl/SdlFonts.h"
+#include "engine/text/TextLayout.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/scene/Frame.h"
-#include "engine/base/Log.h"
 #include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlTextMeasurer.h"
 #include "backends/sdl/X11WindowSize.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Frame.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Input.h"
-#include "engine/base/WindowPlacement.h"
 #include "backends/sdl/SdlFonts.h"
 #include "backends/sdl/SdlHandles.h"
+#include "engine/base/WindowPlacement.h"
+#include "engine/scene/Input.h"
 
 class SdlGamepads;
 class SdlRenderer;

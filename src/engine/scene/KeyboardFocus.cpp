@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/widgets/Button.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/TimedTask.h"
 
 class World;

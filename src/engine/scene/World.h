@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/GameTime.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/KeyboardFocus.h"
 #include "engine/scene/Object.h"

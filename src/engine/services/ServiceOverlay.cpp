@@ -1,10 +1,10 @@
 #include "engine/services/ServiceOverlay.h"
 
+#include "engine/scene/Modal.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Modal.h"
-#include "engine/scene/Object.h"
 
 namespace {
 

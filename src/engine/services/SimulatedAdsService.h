@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/AdsService.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Rng.h"
+#include "engine/services/AdsService.h"
 
 class Object;
 class Screens;

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Screens.h"
+#include "engine/scene/World.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/services/ServicePump.h"
-#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/widgets/Button.h"
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 
 void Button::setInteractable(bool interactable) {
     if (interactable_ == interactable) {

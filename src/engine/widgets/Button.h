@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Hook.h"
+#include "engine/scene/Component.h"
 
 class Label;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
 
 // A picture widget: a named picture (the name carries meaning: a board square's type is
 // read from it), a filled fraction for bars, and a tint.

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Renderer.h"
-#include "engine/text/TextMeasurer.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextMeasurer.h"
 
 Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/text/TextStyle.h"
 #include "engine/scene/WakeSignal.h"
+#include "engine/text/TextStyle.h"
 
 // A text widget: UTF-8 rich text (colour and bold tags) laid out in its object's rect.
 // With automatic height the object grows or shrinks to fit the wrapped text.

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/Store.h"
 #include "backends/headless/DriverHost.h"
+#include "engine/store/Store.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/audio/SoundEffects.h"
+#include "engine/base/Log.h"
 
 namespace {
 

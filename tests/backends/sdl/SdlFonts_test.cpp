@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "backends/sdl/SdlHandles.h"
+#include "engine/base/Log.h"
 #include "shell/DataDir.h"
 
 namespace {

@@ -9,16 +9,16 @@
 #include <fstream>
 #include <functional>
 
+#include "backends/sdl/SdlFonts.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/IconTable.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/text/RichText.h"
-#include "engine/text/TextLayout.h"
-#include "engine/scene/World.h"
-#include "backends/sdl/SdlFonts.h"
 #include "support/Harness.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "backends/sdl/SdlFonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
-#include "backends/sdl/SdlFonts.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "timeservice/FallbackTimeGetter.h"
-#include "timeservice/InProcessTimeService.h"
-#include "engine/widgets/Label.h"
-#include "timeservice/TimeService.h"
 #include "backends/headless/NullRenderer.h"
+#include "engine/widgets/Label.h"
 #include "support/Harness.h"
 #include "support/ScriptedReplies.h"
 #include "time/Countdown.h"
+#include "timeservice/FallbackTimeGetter.h"
+#include "timeservice/InProcessTimeService.h"
+#include "timeservice/TimeService.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
+#include "backends/headless/NullRenderer.h"
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "backends/headless/NullRenderer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "support/Harness.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "support/Harness.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Modal.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/scene/Modal.h"
 #include "support/Harness.h"
 
 namespace {

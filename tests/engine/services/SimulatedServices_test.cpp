@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/Button.h"
 #include "engine/scene/Object.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/services/SimulatedPurchaseService.h"
+#include "engine/widgets/Button.h"
 #include "support/Harness.h"
 
 namespace {
