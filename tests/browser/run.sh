@@ -51,7 +51,7 @@ if [ -z "$url" ]; then
 fi
 
 if [ "$suite" = storage ]; then
-    node "$work/storage.mjs" "$url" "$work/screenshots"
+    node "$work/storage.mjs" "$url" "$work/screenshots" "$herodice"
     exit
 fi
 

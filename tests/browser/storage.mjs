@@ -14,7 +14,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { chromiumArgs, chromiumPath, find, pause, record, settled, tap, text, waitShown } from './page.mjs';
 
-const [url, outDir] = process.argv.slice(2);
+const [url, outDir, herodice] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
 const server = new URL(url);
 const port = server.port;
@@ -106,16 +106,19 @@ async function closeSettings(page) {
   await pause(300);
 }
 
-async function waitMessage(page, part, timeout = 10000) {
+// The first message shown that holds every one of `parts`; messages of one moment queue
+// on the board, each in its turn.
+async function waitMessage(page, parts, timeout = 20000) {
+  const wanted = [].concat(parts);
   const until = Date.now() + timeout;
   let last = '';
   while (Date.now() < until) {
     const found = await find(page, 'message_text');
-    if (found.found && found.text.includes(part)) return found.text;
+    if (found.found && wanted.every((part) => found.text.includes(part))) return found.text;
     if (found.found) last = found.text;
     await pause(100);
   }
-  return `no message with ${part} (last: ${last})`;
+  return `no such message (last: ${last})`;
 }
 
 function sql(file, query) {
@@ -432,11 +435,12 @@ async function exportThenImport() {
   };
   for (const refusal of refusals) {
     await importFile(refusal.file);
-    const told = await waitMessage(page, refusal.reason);
+    const told = await waitMessage(page, [refusal.reason, path.basename(refusal.file)]);
     await closeSettings(page);
     const same = await page.evaluate(() => window.herodiceSameDocument === true);
     const now = await record(page);
-    check(told.includes(refusal.reason) && same && now.gametime_txt === replaced.gametime_txt,
+    check(told.includes(refusal.reason) && told.includes(path.basename(refusal.file)) && same &&
+          now.gametime_txt === replaced.gametime_txt,
           `${path.basename(refusal.file)} is refused with its reason, the game goes on (${told})`);
   }
   await page.screenshot({ path: path.join(outDir, 'import-refused-960x640.png') });
@@ -461,7 +465,47 @@ async function exportThenImport() {
   await waitShown(page, 'dice_btn');
   const again = await record(page);
   check(again.gametime_txt === exported.gametime_txt, `the import is kept across a reload (${again.gametime_txt})`);
+  if (herodice) await playedOnTheDesktopAndBack(page, exportFile);
   await page.close();
+}
+
+// The browser's export plays on the desktop, and the desktop's export of what was played
+// there plays on in the browser with every key equal.
+async function playedOnTheDesktopAndBack(page, exportFile) {
+  const desktop = path.join(scratch, 'desktop');
+  fs.mkdirSync(desktop, { recursive: true });
+  const save = path.join(desktop, 'save.db');
+  const settings = path.join(desktop, 'none.toml');
+  fs.writeFileSync(settings, '');
+  const run = (args, input) => execFileSync(herodice, ['--settings', settings, ...args],
+    { input, stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, XDG_STATE_HOME: desktop } });
+  run(['import', exportFile, '--store', save]);
+  check(keptInt(save, 'DAY') === keptInt(exportFile, 'DAY'),
+        `the browser's export imports on the desktop (day ${keptInt(save, 'DAY')})`);
+  run(['--headless', '--store', save, '--script', '-'],
+      'clock 2027-01-05T08:00:00+08:00\nframes 60\nroll 3\nwait 5\npress escape\nroll 2\nwait 5\n');
+  const back = path.join(scratch, 'from-the-desktop.db');
+  run(['export', back, '--store', save]);
+  check(Number(keptInt(back, 'DAY')) > Number(keptInt(exportFile, 'DAY')),
+        `the desktop played on (day ${keptInt(exportFile, 'DAY')} to ${keptInt(back, 'DAY')})`);
+  const navigation = page.waitForNavigation({ timeout: 20000 });
+  await tap(page, 'settings_but');
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), tap(page, 'import_but')]);
+  await chooser.accept([back]);
+  await navigation;
+  await page.waitForSelector('body[data-started]', { timeout: 60000 });
+  await waitShown(page, 'dice_btn');
+  const inBrowser = path.join(scratch, 'in-the-browser.db');
+  fs.writeFileSync(inBrowser, Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/save/save.db')))));
+  const rows = (file) => sql(file, 'SELECT key, kind, int_value, text_value FROM kv ORDER BY key');
+  const desktopRows = rows(back);
+  const browserRows = rows(inBrowser);
+  check(desktopRows === browserRows,
+        `the desktop's save plays on in the browser with every key equal (${desktopRows.split('\n').length} rows)`);
+  if (desktopRows !== browserRows) {
+    const a = new Set(desktopRows.split('\n'));
+    console.log(browserRows.split('\n').filter((row) => !a.has(row)).slice(0, 10).join('\n'));
+  }
 }
 
 const kParts = [twoTabsShareNothing, storageFull, storageBlocked, lastingStorage, exportThenImport];
