@@ -12,6 +12,7 @@
 #include "engine/store/Store.h"
 #include "hero/FloatingMessages.h"
 #include "save/GameKeys.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 
@@ -51,18 +52,18 @@ std::string refusal(const SaveFileCheck::Result& check) {
     using Verdict = SaveFileCheck::Verdict;
     switch (check.verdict) {
         case Verdict::Damaged:
-            return "这个文件已损坏（不是 SQLite 数据库，或完整性检查没有通过）";
+            return gameText("browser.refused_damaged");
         case Verdict::NotASave:
-            return "它不是勇者骰子的存档（里面没有存档的 kv 表）";
+            return gameText("browser.refused_not_a_save");
         case Verdict::Newer:
-            return "它由更新版本的游戏写入（" + check.detail + "），此版本读不懂";
+            return gameText("browser.refused_newer", {{"version", check.detail}});
         case Verdict::TheSaveItself:
-            return "这个文件就是当前的存档";
+            return gameText("browser.refused_the_save_itself");
         case Verdict::Unreadable:
         case Verdict::Fine:
             break;
     }
-    return "文件读不出来";
+    return gameText("browser.refused_unreadable");
 }
 
 }  // namespace
@@ -80,16 +81,16 @@ void BrowserSaveExchange::exportSave() {
         store_.exportTo(kExportFile);
     } catch (const StoreError& error) {
         Log::write(std::string("export: ") + error.what());
-        tell("导出失败：存档写不出来", true);
+        tell(gameText("browser.export_failed"), true);
         return;
     }
     download_file(kExportFile, name);
-    tell(std::string("存档已导出为 ") + name, false);
+    tell(gameText("browser.exported", {{"file", name}}), false);
 }
 
 void BrowserSaveExchange::importSave() {
     if (!BrowserStorage::kept()) {
-        tell("这个浏览器不让本页保存数据，导入的存档无法保留", true);
+        tell(gameText("browser.import_not_kept"), true);
         return;
     }
     if (restarting_) {
@@ -104,14 +105,15 @@ void BrowserSaveExchange::filePicked(const std::filesystem::path& file, const st
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
         Log::write("import: " + name + " refused: " + check.detail);
-        tell("没有导入 " + name + "：" + refusal(check), true);
+        tell(gameText("browser.import_refused", {{"file", name}, {"reason", refusal(check)}}),
+             true);
         return;
     }
     try {
         ImportedSave::stage(file, save_);
     } catch (const std::filesystem::filesystem_error& error) {
         Log::write(std::string("import: ") + error.what());
-        tell("导入失败：文件放不进存档的位置", true);
+        tell(gameText("browser.import_failed"), true);
         return;
     }
     std::error_code ignored;
@@ -120,7 +122,7 @@ void BrowserSaveExchange::filePicked(const std::filesystem::path& file, const st
     // Everything played so far goes into the save that becomes the backup.
     store_.commitAll();
     store_.checkpoint();
-    tell("正在导入 " + name + "，游戏马上重新开始…", false);
+    tell(gameText("browser.importing", {{"file", name}}), false);
     BrowserStorage::persistThenReload();
 }
 
@@ -128,7 +130,7 @@ void BrowserSaveExchange::restartRefused() {
     restarting_ = false;
     ImportedSave::unstage(save_);
     BrowserStorage::persist();
-    tell("没有导入：浏览器的存储放不下它，当前的存档没有改动", true);
+    tell(gameText("browser.import_too_big"), true);
 }
 
 void BrowserSaveExchange::tellWhenShown() {
@@ -136,26 +138,26 @@ void BrowserSaveExchange::tellWhenShown() {
         return;
     }
     tellImported_ = false;
-    tell("已导入存档；原来的存档留作备份（" + ImportedSave::backupFile(save_).filename().string() +
-             "）",
+    tell(gameText("browser.imported",
+                  {{"backup", ImportedSave::backupFile(save_).filename().string()}}),
          false);
 }
 
 std::string BrowserSaveExchange::keepingNote() const {
     if (!BrowserStorage::kept()) {
-        return "存档：这个浏览器不让本页保存数据，关闭页面后进度会丢失";
+        return gameText("browser.keeping_not_kept");
     }
     if (BrowserStorage::failing()) {
-        return "存档：没能写进浏览器的存储（空间不够？），请清理空间或导出存档";
+        return gameText("browser.keeping_failing");
     }
     switch (page_persist_state()) {
         case kGranted:
-            return "存档：浏览器已答应长期保留，不会为腾空间而清除它";
+            return gameText("browser.keeping_granted");
         case kDenied:
-            return "存档：浏览器没有答应长期保留，空间紧张时可能清除它，请不时导出存档";
+            return gameText("browser.keeping_denied");
         case kUnavailable:
-            return "存档：不是 HTTPS 的页面无法请浏览器长期保留，请不时导出存档";
+            return gameText("browser.keeping_unavailable");
         default:
-            return "存档：正在请浏览器长期保留…";
+            return gameText("browser.keeping_asking");
     }
 }

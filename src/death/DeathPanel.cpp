@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "death/Death.h"
 #include "death/Revival.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 #include "ui/Grid.h"
@@ -28,7 +28,6 @@ constexpr float kBoxWidth = 520;
 constexpr float kBoxHeight = 330;
 constexpr float kOptionWidth = 140;
 constexpr float kOptionTop = 196;
-constexpr std::string_view kStayHint = "复活后才能继续冒险";
 constexpr Color kCountdown{250, 200, 120, 255};
 
 struct Option {
@@ -36,8 +35,8 @@ struct Option {
     Label& price;
 };
 
-Option buildOption(Object& box, int column, const std::string& name, const char* caption,
-                   const char* priceText) {
+Option buildOption(Object& box, int column, const std::string& name, const std::string& caption,
+                   const std::string& priceText) {
     // Each option is a button over its price, the three side by side.
     constexpr float kRowWidth = kBoxWidth - 2 * Theme::kMargin;
     const Grid buttons =
@@ -56,23 +55,27 @@ Option buildOption(Object& box, int column, const std::string& name, const char*
 
 DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links& links) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "die_panel", UiFactory::centred(kBoxWidth, kBoxHeight), "你倒下了");
+        panels, "die_panel", UiFactory::centred(kBoxWidth, kBoxHeight), gameText("death.title"));
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(box, "die_panel_hint",
                          {Theme::kMargin, 56, kBoxWidth - 2 * Theme::kMargin, 28},
-                         "等待倒计时结束即可复活，也可以付出代价立刻复活",
+                         gameText("death.hint"),
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
     UiFactory::makeLabel(box, "die_panel_wait",
-                         {Theme::kMargin, 96, kBoxWidth - 2 * Theme::kMargin, 26}, "复活倒计时",
+                         {Theme::kMargin, 96, kBoxWidth - 2 * Theme::kMargin, 26},
+                         gameText("death.wait_caption"),
                          UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center));
     Label& countdown = UiFactory::makeLabel(
         box, "needTimeToRetire_txt", {Theme::kMargin, 124, kBoxWidth - 2 * Theme::kMargin, 48},
         "0:0:0", UiFactory::style(Theme::kFigureFont, kCountdown, TextAlign::Center));
 
-    const Option diamond = buildOption(box, 0, "diamondToRetire", "钻石复活", "消耗钻石1点");
-    const Option fame = buildOption(box, 1, "powerToRetire", "声望复活", "消耗声望1点");
-    const Option energy = buildOption(box, 2, "playtimesToRetire", "精力复活", "消耗精力10点");
+    const Option diamond = buildOption(box, 0, "diamondToRetire", gameText("death.diamonds_button"),
+                                       gameText("death.diamonds_price"));
+    const Option fame = buildOption(box, 1, "powerToRetire", gameText("death.fame_button"),
+                                    gameText("death.fame_price"));
+    const Option energy = buildOption(box, 2, "playtimesToRetire", gameText("death.energy_button"),
+                                      gameText("death.energy_price"));
 
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
@@ -101,7 +104,7 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     fame.button.onClick.add([&withFame] { withFame.payFame(); });
     energy.button.onClick.add([&withEnergy] { withEnergy.payEnergy(); });
     // The dead hero cannot walk away from the panel; escape says so instead.
-    modal.modal.onEscape.add([] { FloatingMessages::show(std::string(kStayHint)); });
+    modal.modal.onEscape.add([] { FloatingMessages::show(gameText("death.stay_hint")); });
 
     links.clock.onReady.add([&waiting] { waiting.init(); });
     links.daily.onNewDay.add([&waiting, options] {

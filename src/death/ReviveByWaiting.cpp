@@ -10,6 +10,7 @@
 #include "engine/store/StoredRange.h"
 #include "engine/widgets/Label.h"
 #include "hero/SaturatingSum.h"
+#include "tables/GameWords.h"
 #include "time/CountdownText.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
@@ -25,9 +26,6 @@ bool networkReady() {
     const NetworkClock* clock = NetworkClock::current();
     return clock != nullptr && clock->ready();
 }
-
-constexpr std::string_view kNoWaitMessage = "你倒下了，第一次无需等待，已立即复活";
-constexpr std::string_view kWaitedMessage = "复活倒计时结束，你复活了";
 
 // A bad stored value is logged with its start only, so a long one cannot flood the log.
 constexpr std::size_t kLoggedChars = 40;
@@ -67,7 +65,7 @@ void ReviveByWaiting::die() {
         return;
     }
     setWaitSeconds(waitSeconds() + kWaitStep);
-    revival_.revive(std::string(kNoWaitMessage));
+    revival_.revive(gameText("death.revived_without_waiting"));
 }
 
 TimeSpan ReviveByWaiting::remaining() const {
@@ -120,7 +118,7 @@ void ReviveByWaiting::update() {
     const TimeSpan left = remaining();
     if (left <= TimeSpan()) {
         setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
-        revival_.revive(std::string(kWaitedMessage));
+        revival_.revive(gameText("death.revived_after_waiting"));
     }
     if (waitLabel != nullptr) {
         waitLabel->setText(countdownText(left));

@@ -193,28 +193,36 @@ void GameScreen::buildRegistry(Object& root) {
 }
 
 void GameScreen::buildSettings(Object& root) {
-    Button& open =
-        UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"), "设置");
+    Button& open = UiFactory::makeButton(root, "settings_but", ScreenLayout::place("settings_but"),
+                                         gameText("settings_panel.title"));
     menu_->bindKey(open, Key::F10);
     menu_->explain(open, gameText("menu.settings_tip"));
     SaveExchange* exchange = services_.saveExchange;
-    const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(*panels_, "settings_panel", kSettingsBox, "设置");
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        *panels_, "settings_panel", kSettingsBox, gameText("settings_panel.title"));
     Object& panel = modal.panel;
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
         services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
     Object& box = modal.box;
-    settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40}, "音效：开",
+    settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40},
+                                                gameText("settings_panel.sound_on"),
                                                 UiFactory::style(Theme::kHeadingFont));
-    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40}, "开/关");
-    settings.volumeLabel = &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40}, "音量：80%",
-                                                 UiFactory::style(Theme::kHeadingFont));
+    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40},
+                                           gameText("settings_panel.sound_toggle"));
+    settings.volumeLabel =
+        &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40},
+                              gameText("settings_panel.volume", {{"percent", "80"}}),
+                              UiFactory::style(Theme::kHeadingFont));
     Button& quieter =
-        UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40}, "－", Theme::kHeadingFont);
+        UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40},
+                              gameText("settings_panel.volume_down"), Theme::kHeadingFont);
     Button& louder =
-        UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40}, "＋", Theme::kHeadingFont);
-    Button& exportSave = UiFactory::makeButton(box, "export_but", {40, 186, 180, 44}, "导出存档");
-    Button& importSave = UiFactory::makeButton(box, "import_but", {240, 186, 180, 44}, "导入存档");
+        UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40},
+                              gameText("settings_panel.volume_up"), Theme::kHeadingFont);
+    Button& exportSave = UiFactory::makeButton(box, "export_but", {40, 186, 180, 44},
+                                               gameText("settings_panel.export_button"));
+    Button& importSave = UiFactory::makeButton(box, "import_but", {240, 186, 180, 44},
+                                               gameText("settings_panel.import_button"));
     const Rect fileLine{Theme::kMargin, 236, kSettingsBox.w - 2 * Theme::kMargin, 64};
     if (exchange != nullptr) {
         // The platform moves the file; the line says how it keeps the save.
@@ -226,24 +234,24 @@ void GameScreen::buildSettings(Object& root) {
         const std::filesystem::path transferFile = settings.transferFile();
         settings.transferLabel = &UiFactory::makeLabel(
             box, "transfer_txt", fileLine,
-            transferFile.empty() ? "存档只在内存里" : "存档文件：" + transferFile.string(),
+            transferFile.empty()
+                ? gameText("settings_panel.save_in_memory")
+                : gameText("settings_panel.save_file", {{"file", transferFile.string()}}),
             UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
     }
-    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 316, 180, 44}, "新游戏");
+    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 316, 180, 44},
+                                            gameText("settings_panel.new_game_button"));
     Button& close =
         UiFactory::makeButton(box, "settings_close", {240, 316, 180, 44}, Theme::kCloseCaption);
     // The keys and a gamepad's buttons, for a player without a mouse.
     UiFactory::makeLabel(box, "controls_txt",
                          {Theme::kMargin, 372, kSettingsBox.w - 2 * Theme::kMargin, 80},
-                         "键盘：Tab 和方向键移动焦点，回车或空格按下它；\n"
-                         "F11 或 Alt+回车切换全屏\n"
-                         "手柄：A 掷骰或按下焦点，B 返回，十字键或左摇杆\n"
-                         "移动焦点，X/Y 焦点后退/前进，Start 设置，Back 自动",
+                         gameText("settings_panel.controls", {{"lf", "\n"}}),
                          UiFactory::style(Theme::kSmallFont, Theme::kText));
     // The icon set's licence asks for its credit where the game shows it.
     UiFactory::makeLabel(box, "about_txt",
                          {Theme::kMargin, 458, kSettingsBox.w - 2 * Theme::kMargin, 22},
-                         "关于：图标来自 Game Icons（game-icons.net），CC BY 3.0",
+                         gameText("settings_panel.about"),
                          UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
 
     // The question has no title: its text is the whole box.
@@ -257,9 +265,11 @@ void GameScreen::buildSettings(Object& root) {
     UiFactory::makeLabel(
         question, "newgame_question",
         {Theme::kMargin, Theme::kMargin, kNewGameQuestionBox.w - 2 * Theme::kMargin, 100},
-        "确定要开始新游戏吗？\n当前的全部进度将被清除，无法恢复。", warning);
-    Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48}, "确定清除");
-    Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48}, "取消");
+        gameText("settings_panel.new_game_question", {{"lf", "\n"}}), warning);
+    Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48},
+                                        gameText("settings_panel.new_game_yes"));
+    Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48},
+                                       gameText("settings_panel.new_game_no"));
 
     Object* panelObject = &panel;
     open.onClick.add([panelObject, &settings] {

@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
 #include "save/GameKeys.h"
+#include "tables/GameWords.h"
 #include "ui/FirstStartHint.h"
 
 namespace {
@@ -22,21 +23,19 @@ constexpr int kDefaultVolume = 80;
 
 namespace {
 
-constexpr const char* kOnlyInMemory = "这局游戏的存档只在内存里，没有存档文件可以导出或导入。";
-
 std::string refusal(const SaveFileCheck::Result& check, const std::filesystem::path& file) {
     using Verdict = SaveFileCheck::Verdict;
     switch (check.verdict) {
         case Verdict::Unreadable:
-            return "未导入：找不到或读不了这个文件\n" + file.string();
+            return gameText("settings_panel.import_unreadable") + "\n" + file.string();
         case Verdict::Damaged:
-            return "未导入：这个文件已损坏\n" + file.string();
+            return gameText("settings_panel.import_damaged") + "\n" + file.string();
         case Verdict::NotASave:
-            return "未导入：这个文件不是本游戏的存档\n" + file.string();
+            return gameText("settings_panel.import_not_a_save") + "\n" + file.string();
         case Verdict::Newer:
-            return "未导入：它由更新版本的游戏写入（" + check.detail + "），此版本读不懂";
+            return gameText("settings_panel.import_newer", {{"version", check.detail}});
         case Verdict::TheSaveItself:
-            return "未导入：这个文件就是当前的存档";
+            return gameText("settings_panel.import_the_save_itself");
         case Verdict::Fine:
             break;
     }
@@ -67,15 +66,15 @@ void SettingsPanel::exportSave() {
     }
     const std::filesystem::path file = transferFile();
     if (file.empty()) {
-        tell(kOnlyInMemory);
+        tell(gameText("settings_panel.only_in_memory"));
         return;
     }
     try {
         store_.exportTo(file);
-        tell("已导出存档到：\n" + file.string());
+        tell(gameText("settings_panel.exported") + "\n" + file.string());
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
-        tell("导出失败（磁盘已满或文件夹不可写？）：\n" + file.string());
+        tell(gameText("settings_panel.export_failed") + "\n" + file.string());
     }
 }
 
@@ -86,7 +85,7 @@ void SettingsPanel::importSave() {
     }
     const std::filesystem::path file = transferFile();
     if (file.empty()) {
-        tell(kOnlyInMemory);
+        tell(gameText("settings_panel.only_in_memory"));
         return;
     }
     try {
@@ -97,13 +96,13 @@ void SettingsPanel::importSave() {
             return;
         }
         if (tellOnNextScreen_) {
-            tellOnNextScreen_("已导入存档，原来的存档另存为 " +
-                              imported.backup.filename().string());
+            tellOnNextScreen_(gameText("settings_panel.imported",
+                                       {{"backup", imported.backup.filename().string()}}));
         }
         screens_.show("game");
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
-        tell("导入失败，当前存档没有改动：\n" + file.string());
+        tell(gameText("settings_panel.import_failed") + "\n" + file.string());
     }
 }
 
@@ -171,11 +170,13 @@ void SettingsPanel::confirmNewGame() {
 
 void SettingsPanel::refresh() {
     if (soundLabel != nullptr) {
-        soundLabel->setText(audio_.enabled() ? "音效：开" : "音效：关");
+        soundLabel->setText(
+            gameText(audio_.enabled() ? "settings_panel.sound_on" : "settings_panel.sound_off"));
     }
     if (volumeLabel != nullptr) {
-        volumeLabel->setText("音量：" +
-                             std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f)) + "%");
+        volumeLabel->setText(gameText(
+            "settings_panel.volume",
+            {{"percent", std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f))}}));
     }
     update();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
 std::string EnergyTimer::duration(std::int64_t seconds) {
@@ -30,11 +31,12 @@ std::string EnergyTimer::text(std::int32_t energy, std::int32_t cap, double seco
     // that has just run out still has a moment to go.
     const auto next = std::max<std::int64_t>(
         static_cast<std::int64_t>(std::ceil(std::max(secondsToNext, 0.0))), 1);
-    std::string shown = "下一点" + duration(next);
+    std::string shown = gameText("hero.energy_next", {{"time", duration(next)}});
     const std::int64_t missing = static_cast<std::int64_t>(cap) - energy;
     if (missing > 1) {
         const auto perPoint = static_cast<std::int64_t>(HeroRecord::kSecondsPerEnergy);
-        shown += " 回满" + duration(next + (missing - 1) * perPoint);
+        shown += " " + gameText("hero.energy_full",
+                                {{"time", duration(next + (missing - 1) * perPoint)}});
     }
     return shown;
 }

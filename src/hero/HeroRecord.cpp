@@ -15,6 +15,7 @@
 #include "hero/TextTools.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
 
@@ -182,7 +183,8 @@ std::int32_t HeroRecord::energy() const {
 void HeroRecord::setEnergy(std::int32_t value) {
     const std::int32_t cap = energyCap();
     value = std::clamp(value, 0, cap);
-    energyLabel->setText("精力" + std::to_string(value) + "/" + std::to_string(cap));
+    energyLabel->setText(
+        gameText("hero.energy", {{"value", std::to_string(value)}, {"cap", std::to_string(cap)}}));
     keep(*energyLabel, kFirstNumber, 0, value);
     store_.setInt(storekeys::kEnergy, value);
 }

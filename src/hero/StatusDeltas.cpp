@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 
 namespace {
@@ -24,11 +25,12 @@ constexpr float kDrop = 18;
 }  // namespace
 
 std::string StatusDeltas::levelUpText(std::int32_t level) {
-    return "升级！等级" + std::to_string(level) + "，生命回满";
+    return gameText("hero.level_up", {{"level", std::to_string(level)}});
 }
 
 std::string StatusDeltas::yearLostText(std::int32_t before, std::int32_t after) {
-    return "时光流逝：" + std::to_string(before) + "年 → " + std::to_string(after) + "年";
+    return gameText("hero.years_lost",
+                    {{"before", std::to_string(before)}, {"after", std::to_string(after)}});
 }
 
 void StatusDeltas::watchAll() {
@@ -36,15 +38,18 @@ void StatusDeltas::watchAll() {
                         std::function<std::int32_t(const HeroRecord&)> read) {
         if (label != nullptr) {
             const std::int32_t value = read(record_);
-            watched_.push_back({label, unit, std::move(read), label->version(), value});
+            watched_.push_back(
+                {label, std::string(unit), std::move(read), label->version(), value});
         }
     };
-    watch(record_.energyLabel, "精力", &HeroRecord::energy);
-    watch(record_.diamondsLabel, "钻石", &HeroRecord::diamonds);
-    watch(record_.moneyLabel, "金币", &HeroRecord::money);
-    watch(record_.fameLabel, "名望", &HeroRecord::fame);
-    watch(record_.commonMaterialsLabel, "普通材料", &HeroRecord::commonMaterials);
-    watch(record_.rareMaterialsLabel, "稀有材料", &HeroRecord::rareMaterials);
+    watch(record_.energyLabel, gameText("hero.energy_unit"), &HeroRecord::energy);
+    watch(record_.diamondsLabel, gameText("hero.diamonds_unit"), &HeroRecord::diamonds);
+    watch(record_.moneyLabel, gameText("hero.money_unit"), &HeroRecord::money);
+    watch(record_.fameLabel, gameText("hero.fame_unit"), &HeroRecord::fame);
+    watch(record_.commonMaterialsLabel, gameText("hero.common_materials_unit"),
+          &HeroRecord::commonMaterials);
+    watch(record_.rareMaterialsLabel, gameText("hero.rare_materials_unit"),
+          &HeroRecord::rareMaterials);
     if (record_.levelLabel != nullptr) {
         levelVersion_ = record_.levelLabel->version();
         level_ = record_.level();
@@ -110,9 +115,9 @@ void StatusDeltas::noticeLevel() {
         FloatingMessages::showQuietly(levelUpText(level));
     }
     if (level != level_) {
-        floatDelta(*record_.levelLabel, level - level_, "等级");
+        floatDelta(*record_.levelLabel, level - level_, gameText("hero.level_unit"));
     } else if (needExp < needExp_) {
-        floatDelta(*record_.levelLabel, needExp_ - needExp, "经验");
+        floatDelta(*record_.levelLabel, needExp_ - needExp, gameText("hero.experience_unit"));
     }
     level_ = level;
     needExp_ = needExp;

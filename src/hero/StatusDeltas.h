@@ -35,7 +35,7 @@ protected:
 private:
     struct Watched {
         const Label* label;
-        std::string_view unit;
+        std::string unit;
         std::function<std::int32_t(const HeroRecord&)> read;
         std::uint64_t version = 0;
         std::int32_t value = 0;

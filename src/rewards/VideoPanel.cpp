@@ -6,6 +6,7 @@
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"
 #include "rewards/VideoRewards.h"
+#include "tables/GameWords.h"
 #include "time/DailyTimer.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -29,35 +30,37 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     rewardedVideo.onStarted.add([&bridge] { bridge.loadBanner(); });
 
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(panels, "video_panel", kBox, "看视频领钻石");
+        UiFactory::makeModalPanel(panels, "video_panel", kBox, gameText("video.title"));
     Object& box = modal.box;
     VideoRewards& video = modal.panel.addComponent<VideoRewards>(services.store, services.rng);
     video.rewardedVideo = &rewardedVideo;
     video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
-                         "看完一段视频可获得3~10颗钻石",
+                         gameText("video.hint"),
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
     video.videoTimesLabel = &UiFactory::makeLabel(
         box, "videoTimes_txt", {Theme::kMargin, 100, kBox.w - 2 * Theme::kMargin, 32},
-        "今日剩余次数：10", centred);
+        gameText("video.times_left"), centred);
     video.videoReadyLabel = &UiFactory::makeLabel(
         box, "timeToLoadads_txt_see", {Theme::kMargin, 144, kBox.w - 2 * Theme::kMargin, 32},
-        "现在可以观看视频了", UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
+        gameText("video.ready_now"),
+        UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     video.videoReadyLabel->object().setActive(false);
     // The seconds alone are the label's text; the words around them hide with it.
     Label& seconds =
         UiFactory::makeLabel(box, "timeToLoadads_txt_nosee", {250, 144, 60, 32}, "200", centred);
-    UiFactory::makeLabel(seconds.object(), "nosee_before", {-200, 0, 196, 32}, "冷却中，还需",
+    UiFactory::makeLabel(seconds.object(), "nosee_before", {-200, 0, 196, 32},
+                         gameText("video.cooling_before"),
                          UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
-    UiFactory::makeLabel(seconds.object(), "nosee_after", {64, 0, 60, 32}, "秒",
-                         UiFactory::style(Theme::kTextFont));
+    UiFactory::makeLabel(seconds.object(), "nosee_after", {64, 0, 60, 32},
+                         gameText("video.cooling_after"), UiFactory::style(Theme::kTextFont));
     video.videoWaitLabel = &seconds;
     Label& status = UiFactory::makeLabel(
         box, "video_status", {Theme::kMargin, 184, kBox.w - 2 * Theme::kMargin, 28}, "",
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.playButton = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50}, "▶ 播放视频",
-                                              Theme::kHeadingFont);
+    video.playButton = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50},
+                                              gameText("video.play_button"), Theme::kHeadingFont);
     video.playButton->setInteractable(false);
     UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel,
                                Theme::kHeadingFont);

@@ -16,6 +16,7 @@
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
 #include "rewards/RewardedVideo.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 
 namespace {
@@ -67,11 +68,10 @@ void VideoRewards::showState() {
         videoReadyLabel->object().setActive(ready);
     }
     if (statusLabel != nullptr) {
-        const char* status = dayOver   ? "今天的视频已看完，明天再来"
-                             : cooling ? ""
-                             : ready   ? "视频已就绪"
-                                       : "视频加载中……";
-        statusLabel->setText(status);
+        statusLabel->setText(dayOver   ? gameText("video.day_over")
+                             : cooling ? std::string()
+                             : ready   ? gameText("video.ready")
+                                       : gameText("video.loading"));
     }
     if (playButton != nullptr) {
         playButton->setInteractable(ready);
@@ -88,8 +88,9 @@ void VideoRewards::onVideoReward() {
     if (heroRecord != nullptr) {
         heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), diamonds));
     }
-    const std::string text = "第" + std::to_string(kVideosPerDay + 1 - left) + "次-->获得钻石" +
-                             std::to_string(diamonds);
+    const std::string text =
+        gameText("video.reward", {{"count", std::to_string(kVideosPerDay + 1 - left)},
+                                  {"diamonds", std::to_string(diamonds)}});
     if (Object* message = FloatingMessages::show(text)) {
         if (Countdown* countdown = message->findComponent<Countdown>()) {
             countdown->setTimeBeforeDisable(kMessageSeconds);

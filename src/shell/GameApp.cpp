@@ -12,6 +12,7 @@
 #include "game/LoadingScreen.h"
 #include "hero/FloatingMessages.h"
 #include "shell/TimeConnection.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "time/TimeController.h"
 #include "timeservice/TimeService.h"
@@ -93,10 +94,10 @@ void GameApp::tellAboutSaving() {
     saveFailingTold_ = store_->saveFailing();
     // The store keeps every change in memory and tries again each frame; the player must
     // know that quitting now would lose them.
-    constexpr std::string_view kFailing = "无法写入存档（磁盘已满？），进度暂存内存，正在重试";
-    constexpr std::string_view kRecovered = "存档已恢复写入，进度已保存";
-    FloatingMessages::withdraw(saveFailingTold_ ? kRecovered : kFailing);
-    Object* message = FloatingMessages::show(std::string(saveFailingTold_ ? kFailing : kRecovered));
+    const std::string& failing = gameText("shell.save_failing");
+    const std::string& recovered = gameText("shell.save_recovered");
+    FloatingMessages::withdraw(saveFailingTold_ ? recovered : failing);
+    Object* message = FloatingMessages::show(saveFailingTold_ ? failing : recovered);
     if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }
@@ -109,8 +110,7 @@ void GameApp::tellAboutMovedSave() {
     movedSaveTold_ = true;
     const std::string where = store_->movedAside()->filename().string();
     Log::write("store: unreadable save moved aside to " + store_->movedAside()->string());
-    Object* message =
-        FloatingMessages::show("存档文件已损坏，原文件另存为 " + where + "，已开始新游戏");
+    Object* message = FloatingMessages::show(gameText("shell.save_moved_aside", {{"file", where}}));
     if (Countdown* countdown = message != nullptr ? message->findComponent<Countdown>() : nullptr) {
         countdown->setTimeBeforeDisable(6);
     }

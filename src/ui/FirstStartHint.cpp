@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "tables/GameWords.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -36,14 +37,10 @@ constexpr std::string_view kStartedKey = storekeys::kLevel;
 // explain (the dice, the story and its choices, the menu, the status bar), nor the banner
 // strip or the message band between them.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"↗ 这是骰子：点它或按空格掷骰，英雄按点数前进，每掷一次花1点精力。",
-     {864 - kWidth, kBottomRow, kWidth, kHeight}},
-    {"↓ 中间讲述每一格发生的事。遇到选择时，按钮出现在故事下面，也可以按数字键1到6。",
-     {200, kTopRow, kWidth, kHeight}},
-    {"↑ 这一排按钮打开技能、卡牌、任务、商店等面板。鼠标停在按钮上能看到说明和快捷键。",
-     {96, kBottomRow, kWidth, kHeight}},
-    {"↖ 左上角是精力：每3分钟回1点，旁边显示下一点和回满的时间。精力不够时可以看视频或去商店换。",
-     {6, kTopRow, kWidth, kHeight}},
+    {"first_hint.dice", {864 - kWidth, kBottomRow, kWidth, kHeight}},
+    {"first_hint.story", {200, kTopRow, kWidth, kHeight}},
+    {"first_hint.menu", {96, kBottomRow, kWidth, kHeight}},
+    {"first_hint.energy", {6, kTopRow, kWidth, kHeight}},
 }};
 
 FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) {
@@ -69,11 +66,11 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
         "", UiFactory::style(Theme::kSmallFont, kInk, TextAlign::Center));
     Button& skip = UiFactory::makeButton(box, "first_hint_skip",
                                          {buttonsLeft, buttonTop, kButtonWidth, kButtonHeight},
-                                         "跳过", Theme::kSmallFont);
+                                         gameText("first_hint.skip"), Theme::kSmallFont);
     hint.next_ = &UiFactory::makeButton(
         box, "first_hint_next",
-        {buttonsLeft + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight}, "下一步",
-        Theme::kSmallFont);
+        {buttonsLeft + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight},
+        gameText("first_hint.next"), Theme::kSmallFont);
     FirstStartHint* self = &hint;
     skip.onClick.add([self] { self->skip(); });
     hint.next_->onClick.add([self] { self->next(); });
@@ -97,9 +94,10 @@ void FirstStartHint::skip() {
 void FirstStartHint::showStep() {
     const Step& shown = kSteps[step_];
     object().setPosition({shown.box.x, shown.box.y});
-    text_->setText(std::string(shown.text));
+    text_->setText(gameText(shown.textName));
     counter_->setText(std::to_string(step_ + 1) + "/" + std::to_string(kStepCount));
     if (next_->label() != nullptr) {
-        next_->label()->setText(step_ + 1 == kStepCount ? "知道了" : "下一步");
+        next_->label()->setText(
+            gameText(step_ + 1 == kStepCount ? "first_hint.done" : "first_hint.next"));
     }
 }

@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
     struct Step {
-        std::string_view text;
+        std::string_view textName;
         Rect box;
     };
     static constexpr std::size_t kStepCount = 4;
