@@ -91,7 +91,14 @@ void ReviveByWaiting::init() {
     if (revival_.deathPanel != nullptr) {
         revival_.deathPanel->setActive(dead);
     }
-    revival_.switchDice(!dead);
+    if (!dead) {
+        // The wait ran out while the game was closed: the hero came back then, as a wait
+        // run out in play does, and is told so now rather than finding the board in silence.
+        setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
+        revival_.revive(gameText("death.revived_after_waiting"));
+        return;
+    }
+    revival_.switchDice(false);
 }
 
 void ReviveByWaiting::recountDeathFarAhead() {

@@ -105,14 +105,18 @@ TEST(ReviveByWaiting, WaitsForTheNetworkClock) {
     EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:0:0") << "the label is not touched";
 }
 
-TEST(ReviveByWaiting, AWaitThatRanOutWhileClosedOnlyHidesThePanel) {
+TEST(ReviveByWaiting, AWaitThatRanOutWhileClosedIsAWayBackTold) {
     GameWorld game;
     game.store().setInt(ReviveByWaiting::kNeedTimeKey, 60);
     countdown().setDieTime(game.deviceClock.now().addSeconds(-61));
     game.setClock(GameWorld::start());
+    game.harness.frames(2);
     EXPECT_FALSE(game.shown("die_panel"));
-    EXPECT_TRUE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
+    EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey)) << "the death is over";
     EXPECT_TRUE(game.dice->diceButton->enabled());
+    EXPECT_EQ(game.store().getInt(ReviveByWaiting::kNeedTimeKey, 0), 120)
+        << "as a wait run out in play, the next one is a step longer";
+    EXPECT_NE(game.story().find("复活倒计时结束，你复活了"), std::string::npos) << game.story();
 }
 
 class ReviveByWaitingBadDeathTime : public ::testing::TestWithParam<std::string> {};
