@@ -101,5 +101,8 @@ void RewardedVideo::completeVideo() {
     onVideoComplete.raise();
     if (const NetworkClock* clock = NetworkClock::current()) {
         setCooldownStart(clock->time);
+        // At once, not at the clock's next tick: until then the panel would read as if
+        // the next video were still loading.
+        cooldownSeconds = kCooldownSeconds;
     }
 }

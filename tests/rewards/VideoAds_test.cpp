@@ -225,8 +225,24 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
     ads.video->onNewDay();
     EXPECT_EQ(ads.video->videosLeft(), 10);
+    // The completion just above started a cooldown, shown at once.
+    ads.play(0.1);
+    EXPECT_FALSE(ads.play_button().interactable());
+    ads.play(RewardedVideo::kCooldownSeconds + 1);
+    ads.service.answerLoads(true);
     ads.play(0.1);
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
+}
+
+TEST(VideoReward, TheCooldownShowsInTheFrameAfterAVideoNotALoadingState) {
+    AdsFixture ads;
+    ads.readyVideo();
+    ads.play_button().press();
+    ads.service.finishVideo();
+    ads.play(1.0 / 60.0);
+    EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee")) << "the cooldown, from the first frame";
+    EXPECT_NE(ads.label("video_status").text(), "视频加载中……");
+    EXPECT_FALSE(ads.play_button().interactable());
 }
 
 TEST(VideoReward, DiamondsOnAFullStockStopAtTheLargestValue) {
