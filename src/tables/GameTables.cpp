@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/ParseReal.h"
 #include "tables/TableLayout.h"
@@ -176,15 +179,15 @@ const TableLayout<NamedRow> kBalance{
     .mostRows = kAnyNumber,
 };
 
-const TableLayout<PlacementRow> kLandscapeLayout{
-    .fileName = "layout/landscape.tsv",
+const TableLayout<PlacementRow> kPlacements{
+    .fileName = "",
     .fields = {{"name", &PlacementRow::name},
                {"anchor", &PlacementRow::anchor},
                {"x", &PlacementRow::x},
                {"y", &PlacementRow::y},
                {"width", &PlacementRow::width},
                {"height", &PlacementRow::height}},
-    .fewestRows = 1,
+    .fewestRows = 0,
     .mostRows = kAnyNumber,
 };
 
@@ -244,6 +247,36 @@ typename TableLayout<BoardSquareRow>::RowCheck boardCheck(const SquareKindTable&
         }
         return {};
     };
+}
+
+// Every file of the layout's folder, in the order of their names; each name is placed once
+// across all of them.
+LayoutTable loadLayout(const std::filesystem::path& dataDir, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path("layout") / name;
+    std::vector<std::string> fileNames;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".tsv") {
+            fileNames.push_back((folder / entry.path().filename()).generic_string());
+        }
+    }
+    if (fileNames.empty()) {
+        throw DataFileError(dataDir / folder, 1, "the layout's folder holds no .tsv file");
+    }
+    std::sort(fileNames.begin(), fileNames.end());
+    const auto check = placementCheck();
+    LayoutTable layout;
+    for (const std::string& fileName : fileNames) {
+        TableLayout<PlacementRow> file = kPlacements;
+        file.fileName = fileName;
+        const DataTable<PlacementRow> rows = file.load(dataDir, check);
+        for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+            layout.rows.push_back(rows.rows[i]);
+            layout.rowFiles.push_back(rows.file);
+            layout.rowLines.push_back(rows.rowLines[i]);
+        }
+    }
+    return layout;
 }
 
 // A named file holds each name once; a balance value is a number.
@@ -308,7 +341,7 @@ GameTables GameTables::load(const std::filesystem::path& dataDir) {
     tables.board = kBoard.load(dataDir, boardCheck(tables.squareKinds));
     tables.texts = loadNamed(kTexts, dataDir, false);
     tables.balance = loadNamed(kBalance, dataDir, true);
-    tables.landscapeLayout = kLandscapeLayout.load(dataDir, placementCheck());
+    tables.landscapeLayout = loadLayout(dataDir, "landscape");
     return tables;
 }
 

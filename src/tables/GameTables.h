@@ -29,7 +29,7 @@ struct GameTables {
     // tunes, by name (balance.tsv).
     NamedTable texts;
     NamedTable balance;
-    // Where the landscape screen's pieces stand (layout/landscape.tsv).
+    // Where the landscape screen's pieces stand (layout/landscape/).
     LayoutTable landscapeLayout;
 
     // Reads every table from `dataDir`, all or nothing; throws DataFileError naming the

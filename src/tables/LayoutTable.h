@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tables/DataTable.h"
 
@@ -19,4 +22,23 @@ struct PlacementRow {
     bool operator==(const PlacementRow&) const = default;
 };
 
-using LayoutTable = DataTable<PlacementRow>;
+// One layout: the placements of every file in its folder (layout/<name>/*.tsv, read in
+// the order of their names), each name placed once across them. A file holds one screen's
+// or one panel's pieces, so each can be edited on its own.
+struct LayoutTable {
+    std::vector<PlacementRow> rows;
+    // Where each row came from, so that a check can name its file and line.
+    std::vector<std::filesystem::path> rowFiles;
+    std::vector<int> rowLines;
+
+    const PlacementRow* find(std::string_view name) const {
+        for (const PlacementRow& row : rows) {
+            if (row.name == name) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+
+    bool operator==(const LayoutTable& other) const { return rows == other.rows; }
+};

@@ -20,10 +20,8 @@ AnchorPoint pointOf(std::string_view anchor) {
 
 const PlacementRow& rowNamed(std::string_view name) {
     static const PlacementRow kNowhere;
-    for (const PlacementRow& row : GameTables::instance().landscapeLayout.rows) {
-        if (row.name == name) {
-            return row;
-        }
+    if (const PlacementRow* row = GameTables::instance().landscapeLayout.find(name)) {
+        return *row;
     }
     assert(false && "every placement the code asks for is in the layout data");
     return kNowhere;

@@ -5,7 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "ui/Theme.h"
 
-// The placements of the game's screens, from the layout data (assets/layout/): the screen
+// The placements of the game's screens, from the layout data (assets/data/layout/<layout>/): the screen
 // code asks where a named piece goes instead of typing its rect.
 class ScreenLayout {
 public:

@@ -236,14 +236,14 @@ const std::vector<BrokenFile> kBrokenFiles = {
          return static_cast<int>(lines.size());
      },
      "is given twice"},
-    {"a placement by no known anchor", "layout/landscape.tsv",
+    {"a placement by no known anchor", "layout/landscape/screen.tsv",
      [](Lines& lines) {
          const std::size_t at = lineStarting(lines, "dice_btn\t");
          setField(lines, at, 1, "middle");
          return static_cast<int>(at) + 1;
      },
      "field anchor should be one of top-left"},
-    {"a piece placed twice", "layout/landscape.tsv",
+    {"a piece placed twice", "layout/landscape/screen.tsv",
      [](Lines& lines) {
          lines.push_back(lines[lineStarting(lines, "dice_btn\t")]);
          return static_cast<int>(lines.size());
