@@ -341,7 +341,14 @@ GameTables GameTables::load(const std::filesystem::path& dataDir) {
     tables.board = kBoard.load(dataDir, boardCheck(tables.squareKinds));
     tables.texts = loadNamed(kTexts, dataDir, false);
     tables.balance = loadNamed(kBalance, dataDir, true);
-    tables.landscapeLayout = loadLayout(dataDir, "landscape");
+    tables.layouts.emplace("landscape", loadLayout(dataDir, "landscape"));
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "layout", error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name != "landscape") {
+            tables.layouts.emplace(name, loadLayout(dataDir, name));
+        }
+    }
     return tables;
 }
 

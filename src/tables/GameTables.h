@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "tables/BoardTable.h"
 #include "tables/EscapeStoryTable.h"
@@ -29,8 +32,9 @@ struct GameTables {
     // tunes, by name (balance.tsv).
     NamedTable texts;
     NamedTable balance;
-    // Where the landscape screen's pieces stand (layout/landscape/).
-    LayoutTable landscapeLayout;
+    // Where each layout's pieces stand, by the layout's name (its folder under layout/);
+    // "landscape" is always there.
+    std::map<std::string, LayoutTable, std::less<>> layouts;
 
     // Reads every table from `dataDir`, all or nothing; throws DataFileError naming the
     // first file and line that does not fit.

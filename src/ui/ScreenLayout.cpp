@@ -1,6 +1,8 @@
 #include "ui/ScreenLayout.h"
 
 #include <cassert>
+#include <string>
+#include <utility>
 
 #include "tables/GameTables.h"
 
@@ -18,9 +20,25 @@ AnchorPoint pointOf(std::string_view anchor) {
     return {x, y};
 }
 
+struct LayoutInUse {
+    std::string name = "landscape";
+    Vec2 screen = ScreenLayout::kLandscapeScreen;
+};
+
+LayoutInUse& inUse() {
+    static LayoutInUse layout;
+    return layout;
+}
+
 const PlacementRow& rowNamed(std::string_view name) {
     static const PlacementRow kNowhere;
-    if (const PlacementRow* row = GameTables::instance().landscapeLayout.find(name)) {
+    const auto& layouts = GameTables::instance().layouts;
+    if (const auto chosen = layouts.find(inUse().name); chosen != layouts.end()) {
+        if (const PlacementRow* row = chosen->second.find(name)) {
+            return *row;
+        }
+    }
+    if (const PlacementRow* row = layouts.at("landscape").find(name)) {
         return *row;
     }
     assert(false && "every placement the code asks for is in the layout data");
@@ -28,6 +46,22 @@ const PlacementRow& rowNamed(std::string_view name) {
 }
 
 }  // namespace
+
+void ScreenLayout::use(std::string layout, Vec2 screen) {
+    inUse() = {std::move(layout), screen};
+}
+
+const std::string& ScreenLayout::layoutName() {
+    return inUse().name;
+}
+
+Vec2 ScreenLayout::screen() {
+    return inUse().screen;
+}
+
+Rect ScreenLayout::place(std::string_view name) {
+    return place(name, screen());
+}
 
 Rect ScreenLayout::place(std::string_view name, Vec2 parent) {
     const PlacementRow& row = rowNamed(name);

@@ -25,7 +25,7 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
     };
     for (const auto& each : cases) {
         GameTables tables = GameTables::instance();
-        tables.landscapeLayout.rows = {{"piece", each.anchor, 10, 20, 100, 50}};
+        tables.layouts["landscape"].rows = {{"piece", each.anchor, 10, 20, 100, 50}};
         const GameTables kept = GameTables::instance();
         GameTables::install(tables);
         const Rect placed = ScreenLayout::place("piece", parent);
@@ -41,7 +41,7 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
 // and stands there, inside the screen, and no two pressable pieces of the board overlap.
 TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
     FullGameScreen game;
-    for (const PlacementRow& row : GameTables::instance().landscapeLayout.rows) {
+    for (const PlacementRow& row : GameTables::instance().layouts.at("landscape").rows) {
         SCOPED_TRACE(row.name);
         const Object* object = game.harness.root().find(row.name);
         ASSERT_NE(object, nullptr) << "the layout places an object the screen lacks";
