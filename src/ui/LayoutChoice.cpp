@@ -27,8 +27,9 @@ LayoutChoice LayoutChoice::forWindow(Vec2 window, Insets safeArea) {
         choice.screen = {Theme::kDesignWidth, Theme::kDesignHeight};
         choice.scale = std::min(width / choice.screen.x, height / choice.screen.y);
     }
-    const float bandX = (width - choice.screen.x * choice.scale) / 2;
-    const float bandY = (height - choice.screen.y * choice.scale) / 2;
+    // A screen that fills the window leaves no band, whatever the rounding says.
+    const float bandX = std::max(0.0f, (width - choice.screen.x * choice.scale) / 2);
+    const float bandY = std::max(0.0f, (height - choice.screen.y * choice.scale) / 2);
     choice.safeArea = {insetPastBand(safeArea.top, bandY, choice.scale),
                        insetPastBand(safeArea.right, bandX, choice.scale),
                        insetPastBand(safeArea.bottom, bandY, choice.scale),

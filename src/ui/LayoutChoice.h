@@ -20,8 +20,8 @@ struct Insets {
 // squatter window letterboxes).
 struct LayoutChoice {
     static constexpr float kUprightWidth = 480;
-    // The status bar, the ring's 13 rows of 60 and the menu's two rows under it.
-    static constexpr float kUprightLeastHeight = 1000;
+    // The status bar (92) over the ring's 13 rows of 60, which holds the rest.
+    static constexpr float kUprightLeastHeight = 880;
 
     std::string layout;
     Vec2 screen;

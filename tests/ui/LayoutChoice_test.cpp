@@ -25,8 +25,8 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
         {{360, 780}, "upright", {480, 1040}, 0.75f},
         {{412, 915}, "upright", {480, 915 / (412.0f / 480)}, 412.0f / 480},
         // Squatter than the upright screen: as tall as it needs, bands at the sides.
-        {{768, 1024}, "upright", {480, 1000}, 1.024f},
-        {{375, 667}, "upright", {480, 1000}, 0.667f},
+        {{768, 1024}, "upright", {480, 880}, 1024.0f / 880},
+        {{375, 667}, "upright", {480, 880}, 667.0f / 880},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.window.x) + "x" + std::to_string(each.window.y));
