@@ -123,6 +123,7 @@ void startTheGame(void*) {
     game.screenSize = [windowRef] { return windowRef->pixelSize(); };
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
+    state.window->renderer().setDesignSize(app->layout().screen);
     auto exchange = std::make_unique<BrowserSaveExchange>(app->store(), app->deviceClock(), save);
     if (imported) {
         exchange->importTaken();
