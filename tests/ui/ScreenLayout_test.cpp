@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
 
@@ -38,11 +39,15 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
 }
 
 // Rules the landscape layout keeps: every piece it places is an object of the game screen
-// and stands there, inside the screen, and no two pressable pieces of the board overlap.
+// (with every panel, the services' ones too) and stands there, inside the screen, and no two
+// pressable pieces of the board overlap. A grid's gap row places no object of its own.
 TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
-    FullGameScreen game;
+    FullGameScreen game(Store::inMemory(), true);
     for (const PlacementRow& row : GameTables::instance().layouts.at("landscape").rows) {
         SCOPED_TRACE(row.name);
+        if (row.name.ends_with("_gap")) {
+            continue;
+        }
         const Object* object = game.harness.root().find(row.name);
         ASSERT_NE(object, nullptr) << "the layout places an object the screen lacks";
         const Object* parent = object->parent();
