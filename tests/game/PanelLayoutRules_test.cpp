@@ -15,7 +15,8 @@
 namespace {
 
 // The panels whose pieces the layout data places, each with every modal box inside it.
-const std::vector<std::string> kPanels = {"settings_panel", "shop_panel"};
+const std::vector<std::string> kPanels = {"settings_panel", "shop_panel", "video_panel",
+                                          "die_panel"};
 
 struct LayoutCase {
     std::string layout;
