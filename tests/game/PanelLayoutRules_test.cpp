@@ -15,8 +15,9 @@
 namespace {
 
 // The panels whose pieces the layout data places, each with every modal box inside it.
-const std::vector<std::string> kPanels = {"settings_panel", "shop_panel", "video_panel",
-                                          "die_panel"};
+const std::vector<std::string> kPanels = {
+    "settings_panel", "shop_panel",   "video_panel",   "die_panel",     "life_panel",
+    "missions_panel", "wakeup_panel", "talents_panel", "objects_panel", "test_panel"};
 
 struct LayoutCase {
     std::string layout;
