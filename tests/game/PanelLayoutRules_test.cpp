@@ -7,6 +7,7 @@
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "engine/text/EstimateTextMeasurer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
@@ -24,14 +25,16 @@ struct LayoutCase {
     Vec2 screen;
     // The least a pressable thing may measure each way, in design units.
     float smallestPress;
+    // The most a panel's box may measure from top to bottom.
+    float tallestBox;
 };
 
 // Upright from the squattest screen it takes (480 x 900) to a tall phone's (412 x 915).
 const std::vector<LayoutCase> kCases = {
-    {"landscape", ScreenLayout::kLandscapeScreen, 0},
-    {"upright", {480, 900}, 54},
-    {"upright", {480, 1039}, 54},
-    {"upright", {480, 1066}, 54},
+    {"landscape", ScreenLayout::kLandscapeScreen, 0, 640},
+    {"upright", {480, 900}, 54, 880},
+    {"upright", {480, 1039}, 54, 880},
+    {"upright", {480, 1066}, 54, 880},
 };
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) {
@@ -96,6 +99,7 @@ TEST_P(PanelLayoutRules, EveryPieceOfAPanelLiesInsideItsBoxAndTheBoxOnTheScreen)
         for (const BoxPieces& pieces : boxesOf(game.object(panel))) {
             const Rect box = pieces.box->worldRect();
             EXPECT_TRUE(inside(box, screen)) << pieces.box->name();
+            EXPECT_LE(box.h, GetParam().tallestBox) << pieces.box->name();
             for (const auto* group : {&pieces.buttons, &pieces.texts}) {
                 for (const Object* piece : *group) {
                     EXPECT_TRUE(inside(piece->worldRect(), box))
@@ -122,6 +126,36 @@ TEST_P(PanelLayoutRules, NoTwoButtonsOfABoxOverlapAndEachIsLargeEnoughToPress) {
                                           rect.w == other.w && rect.h == other.h;
                     EXPECT_TRUE(onePlace || !overlap(rect, other))
                         << buttons[a]->name() << " and " << buttons[b]->name();
+                }
+            }
+        }
+    }
+}
+
+// Measured with the headless estimate (Chinese one font size wide): each text the panels
+// are built with fits its label, wrapped where the label wraps.
+TEST_P(PanelLayoutRules, EveryTextFitsItsLabel) {
+    FullGameScreen game(Store::inMemory(), true);
+    const EstimateTextMeasurer measurer;
+    for (const std::string& panel : kPanels) {
+        for (const BoxPieces& pieces : boxesOf(game.object(panel))) {
+            for (const auto* group : {&pieces.buttons, &pieces.texts}) {
+                for (const Object* piece : *group) {
+                    std::vector<const Label*> labels = {piece->getComponent<Label>()};
+                    for (const auto& child : piece->children()) {
+                        labels.push_back(child->getComponent<Label>());
+                    }
+                    for (const Label* label : labels) {
+                        if (label == nullptr) {
+                            continue;
+                        }
+                        const Vec2 room = label->object().size();
+                        const Vec2 text = measurer.measure(label->text(), label->style(), room.x);
+                        EXPECT_LE(text.x, room.x)
+                            << label->object().name() << ": " << label->text();
+                        EXPECT_LE(text.y, room.y)
+                            << label->object().name() << ": " << label->text();
+                    }
                 }
             }
         }
