@@ -13,6 +13,7 @@
 #include "tables/GameWords.h"
 #include "ui/Grid.h"
 #include "ui/LayoutGrid.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -130,7 +131,8 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     });
     match.onClick.add([&script] { script.tryMatch(); });
     replace.onClick.add([&script] { script.testReplace(); });
-    TextStyle logStyle = UiFactory::style(Theme::kSmallFont, Theme::kDimText);
+    TextStyle logStyle =
+        UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), Theme::kDimText);
     logStyle.verticalAlign = VerticalAlign::Top;
     script.logLabel = &UiFactory::makeLabel(box, "test_log", inBox("test_log"), "", logStyle);
 

@@ -55,6 +55,7 @@
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
 #include "ui/MessageStack.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"
@@ -227,13 +228,14 @@ void GameScreen::buildSettings(Object& root) {
     Button& importSave = UiFactory::makeButton(box, "import_but", inBox("import_but"),
                                                gameText("settings_panel.import_button"));
     const Rect saveLine = inBox("transfer_txt");
+    const float smallPrint = PanelTextSize::atLeastSmallest(Theme::kSmallFont);
     if (exchange != nullptr) {
         // The platform moves the file; the line says how it keeps the save, where the save
         // file's line would stand.
         settings.exchange = exchange;
-        settings.storageLabel = &UiFactory::makeLabel(
-            box, "storage_txt", saveLine, "",
-            UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+        settings.storageLabel =
+            &UiFactory::makeLabel(box, "storage_txt", saveLine, "",
+                                  UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
     } else {
         const std::filesystem::path transferFile = settings.transferFile();
         settings.transferLabel = &UiFactory::makeLabel(
@@ -241,7 +243,7 @@ void GameScreen::buildSettings(Object& root) {
             transferFile.empty()
                 ? gameText("settings_panel.save_in_memory")
                 : gameText("settings_panel.save_file", {{"file", transferFile.string()}}),
-            UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+            UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
     }
     Button& newGame = UiFactory::makeButton(box, "newgame_but", inBox("newgame_but"),
                                             gameText("settings_panel.new_game_button"));
@@ -250,10 +252,11 @@ void GameScreen::buildSettings(Object& root) {
     // The keys and a gamepad's buttons, for a player without a mouse.
     UiFactory::makeLabel(box, "controls_txt", inBox("controls_txt"),
                          gameText("settings_panel.controls", {{"lf", "\n"}}),
-                         UiFactory::style(Theme::kSmallFont, Theme::kText));
+                         UiFactory::style(smallPrint, Theme::kText));
     // The icon set's licence asks for its credit where the game shows it.
     UiFactory::makeLabel(box, "about_txt", inBox("about_txt"), gameText("settings_panel.about"),
-                         UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(PanelTextSize::atLeastSmallest(kCreditFont),
+                                          Theme::kDimText, TextAlign::Center));
 
     // The question has no title: its text is the whole box.
     const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(

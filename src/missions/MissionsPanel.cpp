@@ -14,6 +14,7 @@
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
 #include "ui/LayoutGrid.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -46,7 +47,8 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
     title.wrap = false;
     mission.titleLabel =
         &UiFactory::makeLabel(card, name + "_title", inCard("mission1_title"), "", title);
-    TextStyle time = UiFactory::style(Theme::kSmallFont, kTime, TextAlign::Right);
+    TextStyle time = UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), kTime,
+                                      TextAlign::Right);
     time.wrap = false;
     mission.progressLabel =
         &UiFactory::makeLabel(card, name + "_time", inCard("mission1_time"), "", time);
@@ -92,7 +94,8 @@ MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng
         UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     modal.panel.addComponent<EmptyListHint>(slots, empty.object());
     UiFactory::makeLabel(box, "missions_hint", inBox("missions_hint"), gameText("missions.hint"),
-                         UiFactory::style(Theme::kSmallFont, Theme::kDimText, TextAlign::Center));
+                         UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont),
+                                          Theme::kDimText, TextAlign::Center));
     UiFactory::makeCloseButton(box, "missions_close", inBox("missions_close"), modal.panel);
     clock.onReady.add([&missions] { missions.onGameStart(); });
     return {modal.panel, cards, missions};

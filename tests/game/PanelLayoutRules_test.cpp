@@ -27,14 +27,16 @@ struct LayoutCase {
     float smallestPress;
     // The most a panel's box may measure from top to bottom.
     float tallestBox;
+    // The least size of a panel's text, in design units.
+    float smallestText;
 };
 
 // Upright from the squattest screen it takes (480 x 900) to a tall phone's (412 x 915).
 const std::vector<LayoutCase> kCases = {
-    {"landscape", ScreenLayout::kLandscapeScreen, 0, 640},
-    {"upright", {480, 900}, 54, 880},
-    {"upright", {480, 1039}, 54, 880},
-    {"upright", {480, 1066}, 54, 880},
+    {"landscape", ScreenLayout::kLandscapeScreen, 0, 640, 0},
+    {"upright", {480, 900}, 54, 880, 16},
+    {"upright", {480, 1039}, 54, 880, 16},
+    {"upright", {480, 1066}, 54, 880, 16},
 };
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) {
@@ -133,8 +135,9 @@ TEST_P(PanelLayoutRules, NoTwoButtonsOfABoxOverlapAndEachIsLargeEnoughToPress) {
 }
 
 // Measured with the headless estimate (Chinese one font size wide): each text the panels
-// are built with fits its label, wrapped where the label wraps.
-TEST_P(PanelLayoutRules, EveryTextFitsItsLabel) {
+// are built with fits its label, wrapped where the label wraps, at a size the layout's
+// screen lets a player read.
+TEST_P(PanelLayoutRules, EveryTextFitsItsLabelAtAReadableSize) {
     FullGameScreen game(Store::inMemory(), true);
     const EstimateTextMeasurer measurer;
     for (const std::string& panel : kPanels) {
@@ -155,6 +158,8 @@ TEST_P(PanelLayoutRules, EveryTextFitsItsLabel) {
                             << label->object().name() << ": " << label->text();
                         EXPECT_LE(text.y, room.y)
                             << label->object().name() << ": " << label->text();
+                        EXPECT_GE(label->style().fontSize, GetParam().smallestText)
+                            << label->object().name();
                     }
                 }
             }
