@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "awakening/AwakeningCard.h"
 #include "awakening/Awakenings.h"
@@ -13,18 +14,13 @@
 #include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 #include "ui/Grid.h"
+#include "ui/LayoutGrid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-constexpr float kBoxWidth = 900;
-constexpr float kBoxHeight = 430;
-constexpr float kCardTop = 92;
-constexpr float kCardWidth = 200;
-constexpr float kCardHeight = 270;
-constexpr float kButtonWidth = 150;
-constexpr float kButtonHeight = 42;
 constexpr Color kCard{44, 52, 78, 255};
 
 // The content texts carry the card's text-bound values: "LV" and the level, the hours
@@ -72,22 +68,24 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
     const std::string name = text.name;
     Object& card = UiFactory::makePanel(box, name, place, kCard);
     AwakeningCard& boost = card.addComponent<AwakeningCard>(store, record);
-    UiFactory::makeLabel(card, name + "_title", {0, 8, kCardWidth, 30}, gameText(text.title),
+    // Every card's pieces stand where the first card's rows place them in their card.
+    const auto inCard = [&card](std::string_view piece) {
+        return ScreenLayout::place(piece, card.size());
+    };
+    UiFactory::makeLabel(card, name + "_title", inCard("energy_boost_title"), gameText(text.title),
                          UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
     TextStyle contentStyle = UiFactory::style(Theme::kBodyFont, Theme::kText, TextAlign::Center);
     contentStyle.verticalAlign = VerticalAlign::Top;
-    boost.content = &UiFactory::makeLabel(card, name + "_content", {10, 44, kCardWidth - 20, 130},
+    boost.content = &UiFactory::makeLabel(card, name + "_content", inCard("energy_boost_content"),
                                           contentAtLevelZero(text), contentStyle);
-    const Rect bottom{(kCardWidth - kButtonWidth) / 2, kCardHeight - kButtonHeight - 16,
-                      kButtonWidth, kButtonHeight};
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
     // As wide as the card allows: the wait for the clock is the longest text it shows.
-    const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
-    boost.timeLabel = &UiFactory::makeLabel(
-        card, name + "_time_txt", countdown, std::string(NetworkClock::kWaitingText),
-        UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
-    boost.startButton =
-        &UiFactory::makeButton(card, name + "_btn_start", bottom, gameText("awakening.start"));
+    boost.timeLabel =
+        &UiFactory::makeLabel(card, name + "_time_txt", inCard("energy_boost_time_txt"),
+                              std::string(NetworkClock::kWaitingText),
+                              UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
+    boost.startButton = &UiFactory::makeButton(
+        card, name + "_btn_start", inCard("energy_boost_btn_start"), gameText("awakening.start"));
     boost.startButton->object().setActive(false);
     return boost;
 }
@@ -97,20 +95,19 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
 AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, Store& store) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), gameText("awakening.title"));
+        panels, name, ScreenLayout::place("wakeup_panel_box"), gameText("awakening.title"));
     Object& panel = modal.panel;
     Object& box = modal.box;
     UiFactory::makeLabel(
-        box, "wakeup_hint", {Theme::kMargin, 52, kBoxWidth - 2 * Theme::kMargin, 28},
+        box, "wakeup_hint", ScreenLayout::place("wakeup_hint", box.size()),
         gameText("awakening.hint",
                  {{"levels", std::to_string(tunedInt("awakening.levels_per_running_upgrade"))}}),
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
     Awakenings& awakenings = panels.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};
-    // The four cards side by side from margin to margin.
-    const Grid places = Grid::rowAcross({Theme::kMargin, kCardTop, kCardWidth, kCardHeight},
-                                        kBoxWidth - 2 * Theme::kMargin, kCards.size());
+    // The four cards in reading order, as many to a row as the box holds.
+    const Grid places = LayoutGrid::place(kCards.front().name, "wakeup_card_gap", box.size());
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         boosts[i] = &buildCard(box, kCards[i], places.cell(static_cast<int>(i)), record, store);
         boosts[i]->energyBoost = &awakenings;
@@ -128,9 +125,6 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
         [recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(
-        box, name + "_close",
-        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - kButtonHeight,
-         Theme::kButtonWidth, kButtonHeight},
-        panel);
+        box, name + "_close", ScreenLayout::place(name + "_close", box.size()), panel);
     return {panel, awakenings, close};
 }

@@ -1,6 +1,7 @@
 #include "collections/CollectionPanels.h"
 
 #include <string>
+#include <string_view>
 
 #include "collections/Artifacts.h"
 #include "collections/Skills.h"
@@ -10,25 +11,17 @@
 #include "engine/widgets/Label.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
+#include "ui/LayoutGrid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
-namespace {
-
-constexpr float kRowStep = 34;
-constexpr float kListTop = 60;
-constexpr float kButtonGap = 16;
-// Twelve skills as two columns of six keep the box inside the design height.
-constexpr int kTalentRows = 6;
-
-}  // namespace
-
 CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, HeroRecord& record,
                                                 Rng& rng) {
-    List talents = buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能",
-                             kTalentSlots, kTalentRows);
-    List objects = buildList(panels, "objects", "object_slot_", "神器", "还没有找到任何神器",
-                             kObjectSlots, kObjectSlots);
+    List talents =
+        buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能", kTalentSlots);
+    List objects =
+        buildList(panels, "objects", "object_slot_", "神器", "还没有找到任何神器", kObjectSlots);
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
     Skills& skills = holder.addComponent<Skills>(rng);
@@ -44,44 +37,36 @@ void CollectionPanels::toggle(Object& panel) {
     panel.setActive(!panel.active());
 }
 
-// Slots fill column by column, `rows` to a column.
+// Slots fill column by column, as many columns as the list's width holds.
 CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* prefix,
                                                    const char* slotPrefix, const char* title,
-                                                   const char* emptyText, int slotCount, int rows) {
+                                                   const char* emptyText, int slotCount) {
     const std::string name = prefix;
-    const int columns = (slotCount + rows - 1) / rows;
-    const float listWidth =
-        static_cast<float>(columns) * (kSlotWidth + Theme::kMargin) - Theme::kMargin;
-    const float listHeight = static_cast<float>(rows) * kRowStep;
-    const float boxWidth = listWidth + 2 * Theme::kMargin;
-    const float boxHeight =
-        kListTop + listHeight + kButtonGap + Theme::kButtonHeight + Theme::kMargin;
-
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        parent, name + "_panel", UiFactory::centred(boxWidth, boxHeight), title);
+        parent, name + "_panel", ScreenLayout::place(name + "_panel_box"), title);
     Object& panel = modal.panel;
     Object& box = modal.box;
+    const auto inBox = [&box](std::string_view piece) {
+        return ScreenLayout::place(piece, box.size());
+    };
 
-    Object& slots = UiFactory::makeObject(box, name + "_list",
-                                          {Theme::kMargin, kListTop, listWidth, listHeight});
+    Object& slots = UiFactory::makeObject(box, name + "_list", inBox(name + "_list"));
     TextStyle slotStyle = UiFactory::style(kSlotFont);
     // A slot is one line; a long label must not wrap into its neighbour.
     slotStyle.wrap = false;
-    const Grid grid{{0, 0, kSlotWidth, kSlotHeight}, kSlotWidth + Theme::kMargin, kRowStep};
+    const std::string firstSlot = slotPrefix + std::to_string(0);
+    const Grid grid = LayoutGrid::place(firstSlot, std::string(slotPrefix) + "gap", slots.size());
+    const int rows = (slotCount + grid.columns - 1) / grid.columns;
     for (int i = 0; i < slotCount; ++i) {
         Label& slot = UiFactory::makeLabel(slots, slotPrefix + std::to_string(i),
                                            grid.at(i / rows, i % rows), "", slotStyle);
         slot.object().setActive(false);
     }
 
-    Label& hint = UiFactory::makeLabel(
-        box, name + "_empty", {Theme::kMargin, kListTop, listWidth, listHeight}, emptyText,
-        UiFactory::style(kSlotFont, Theme::kDimText, TextAlign::Center));
-    Button& close = UiFactory::makeCloseButton(
-        box, name + "_close",
-        {(boxWidth - Theme::kButtonWidth) / 2, boxHeight - Theme::kMargin - Theme::kButtonHeight,
-         Theme::kButtonWidth, Theme::kButtonHeight},
-        panel);
+    Label& hint =
+        UiFactory::makeLabel(box, name + "_empty", inBox(name + "_empty"), emptyText,
+                             UiFactory::style(kSlotFont, Theme::kDimText, TextAlign::Center));
+    Button& close = UiFactory::makeCloseButton(box, name + "_close", inBox(name + "_close"), panel);
     panel.addComponent<EmptyListHint>(slots, hint.object());
     return {panel, slots, hint, close};
 }

@@ -19,8 +19,6 @@ public:
     static constexpr int kTalentSlots = 12;
     // One slot per artifact of the item table.
     static constexpr int kObjectSlots = 5;
-    static constexpr float kSlotWidth = 360;
-    static constexpr float kSlotHeight = 30;
     static constexpr float kSlotFont = Theme::kTextFont;
 
     struct List {
@@ -37,11 +35,11 @@ public:
     };
 
     // The list components go under `parent`; the panels under `panels`, which spans the
-    // design area (960 x 640) from its top-left corner.
+    // design screen from its top-left corner.
     static Built build(Object& parent, Object& panels, HeroRecord& record, Rng& rng);
     static void toggle(Object& panel);
 
 private:
     static List buildList(Object& parent, const char* prefix, const char* slotPrefix,
-                          const char* title, const char* emptyText, int slotCount, int rows);
+                          const char* title, const char* emptyText, int slotCount);
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "death/Death.h"
 #include "death/Revival.h"
@@ -19,15 +20,13 @@
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 #include "ui/Grid.h"
+#include "ui/LayoutGrid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-constexpr float kBoxWidth = 520;
-constexpr float kBoxHeight = 330;
-constexpr float kOptionWidth = 140;
-constexpr float kOptionTop = 196;
 constexpr Color kCountdown{250, 200, 120, 255};
 
 struct Option {
@@ -38,11 +37,8 @@ struct Option {
 Option buildOption(Object& box, int column, const std::string& name, const std::string& caption,
                    const std::string& priceText) {
     // Each option is a button over its price, the three side by side.
-    constexpr float kRowWidth = kBoxWidth - 2 * Theme::kMargin;
-    const Grid buttons =
-        Grid::rowAcross({Theme::kMargin, kOptionTop, kOptionWidth, 48}, kRowWidth, 3);
-    const Grid prices =
-        Grid::rowAcross({Theme::kMargin, kOptionTop + 56, kOptionWidth, 28}, kRowWidth, 3);
+    const Grid buttons = LayoutGrid::place("diamondToRetire_but", "die_option_gap", box.size());
+    const Grid prices = LayoutGrid::place("diamondToRetire_txt", "die_option_gap", box.size());
     Button& button = UiFactory::makeButton(box, name + "_but", buttons.at(column, 0), caption,
                                            Theme::kHeadingFont);
     Label& price = UiFactory::makeLabel(
@@ -55,20 +51,20 @@ Option buildOption(Object& box, int column, const std::string& name, const std::
 
 DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links& links) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "die_panel", UiFactory::centred(kBoxWidth, kBoxHeight), gameText("death.title"));
+        panels, "die_panel", ScreenLayout::place("die_panel_box"), gameText("death.title"));
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeLabel(box, "die_panel_hint",
-                         {Theme::kMargin, 56, kBoxWidth - 2 * Theme::kMargin, 28},
-                         gameText("death.hint"),
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
+    UiFactory::makeLabel(box, "die_panel_hint", inBox("die_panel_hint"), gameText("death.hint"),
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    UiFactory::makeLabel(box, "die_panel_wait",
-                         {Theme::kMargin, 96, kBoxWidth - 2 * Theme::kMargin, 26},
+    UiFactory::makeLabel(box, "die_panel_wait", inBox("die_panel_wait"),
                          gameText("death.wait_caption"),
                          UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center));
-    Label& countdown = UiFactory::makeLabel(
-        box, "needTimeToRetire_txt", {Theme::kMargin, 124, kBoxWidth - 2 * Theme::kMargin, 48},
-        "0:0:0", UiFactory::style(Theme::kFigureFont, kCountdown, TextAlign::Center));
+    Label& countdown =
+        UiFactory::makeLabel(box, "needTimeToRetire_txt", inBox("needTimeToRetire_txt"), "0:0:0",
+                             UiFactory::style(Theme::kFigureFont, kCountdown, TextAlign::Center));
 
     const Option diamond = buildOption(box, 0, "diamondToRetire", gameText("death.diamonds_button"),
                                        gameText("death.diamonds_price"));

@@ -12,19 +12,13 @@
 #include "engine/scene/Modal.h"
 #include "tables/GameWords.h"
 #include "ui/Grid.h"
+#include "ui/LayoutGrid.h"
+#include "ui/PanelTextSize.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
-
-// Below the banner strip, which may show at the top.
-constexpr Rect kBox{30, 84, 900, 550};
-constexpr std::size_t kColumns = 5;
-constexpr float kColumn = 172;
-constexpr float kButtonWidth = 164;
-constexpr float kButtonHeight = 36;
-constexpr float kRowStep = 42;
-constexpr float kLeft = 20;
 
 struct Action {
     const char* name;
@@ -45,9 +39,12 @@ constexpr std::array<int, 3> kStarts = {0, 5, 20};
 }  // namespace
 
 DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
-    const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(panels, "test_panel", kBox, gameText("dev.title"));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "test_panel", ScreenLayout::place("test_panel_box"), gameText("dev.title"));
     Object& box = modal.box;
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
     DeveloperActions& script = modal.panel.addComponent<DeveloperActions>();
     script.heroRecord = &links.record;
     script.eventEngine = &links.control;
@@ -88,36 +85,29 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         {"test_loadADS_G", "dev.test_loadADS_G", [](DeveloperActions& s) { s.loadVideo(); }},
         {"test_adsReward", "dev.test_adsReward", [](DeveloperActions& s) { s.payVideoReward(); }},
     };
-    const Grid grid{{kLeft, 56, kButtonWidth, kButtonHeight}, kColumn, kRowStep, kColumns};
-    float y = 56;
+    const Grid grid = LayoutGrid::place(actions.front().name, "test_action_gap", box.size());
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const Rect cell = grid.cell(static_cast<int>(i));
-        y = cell.y;
-        Button& button = UiFactory::makeButton(box, actions[i].name, cell,
+        Button& button = UiFactory::makeButton(box, actions[i].name, grid.cell(static_cast<int>(i)),
                                                gameText(actions[i].caption), Theme::kBodyFont);
         button.onClick.add([&script, run = actions[i].run] { run(script); });
     }
-    y += kRowStep + 6;
 
     const TextStyle small = UiFactory::style(Theme::kBodyFont);
-    UiFactory::makeLabel(box, "test_ads_caption", {kLeft, y, 120, 30}, gameText("dev.ads_caption"),
-                         small);
+    UiFactory::makeLabel(box, "test_ads_caption", inBox("test_ads_caption"),
+                         gameText("dev.ads_caption"), small);
     script.text =
-        &UiFactory::makeLabel(box, "test_ads_state", {kLeft + 120, y, 200, 30}, "null", small);
-    y += 36;
-    UiFactory::makeLabel(box, "test_text_caption", {kLeft, y, 90, 30}, gameText("dev.text_caption"),
-                         small);
-    script.testText = &UiFactory::makeLabel(box, "test_text", {kLeft + 90, y, 770, 30},
+        &UiFactory::makeLabel(box, "test_ads_state", inBox("test_ads_state"), "null", small);
+    UiFactory::makeLabel(box, "test_text_caption", inBox("test_text_caption"),
+                         gameText("dev.text_caption"), small);
+    script.testText = &UiFactory::makeLabel(box, "test_text", inBox("test_text"),
                                             gameText("dev.test_text"), small);
-    y += 34;
     Label& patternLabel =
-        UiFactory::makeLabel(box, "test_pattern", {kLeft, y, 420, 30},
+        UiFactory::makeLabel(box, "test_pattern", inBox("test_pattern"),
                              gameText("dev.pattern_caption", {{"pattern", pattern(0)}}), small);
     Label& startLabel =
-        UiFactory::makeLabel(box, "test_startat", {kLeft + 430, y, 160, 30},
+        UiFactory::makeLabel(box, "test_startat", inBox("test_startat"),
                              gameText("dev.start_caption", {{"start", "0"}}), small);
-    y += 36;
-    const Grid tools{{kLeft, y, kButtonWidth, kButtonHeight}, kColumn, 0, 4};
+    const Grid tools = LayoutGrid::place("test_nextPattern", "test_tool_gap", box.size());
     Button& nextPattern = UiFactory::makeButton(box, "test_nextPattern", tools.cell(0),
                                                 gameText("dev.next_pattern"), Theme::kBodyFont);
     Button& nextStart = UiFactory::makeButton(box, "test_nextStart", tools.cell(1),
@@ -141,14 +131,13 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     });
     match.onClick.add([&script] { script.tryMatch(); });
     replace.onClick.add([&script] { script.testReplace(); });
-    y += kRowStep + 4;
-    TextStyle logStyle = UiFactory::style(Theme::kSmallFont, Theme::kDimText);
+    TextStyle logStyle =
+        UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), Theme::kDimText);
     logStyle.verticalAlign = VerticalAlign::Top;
-    script.logLabel =
-        &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
+    script.logLabel = &UiFactory::makeLabel(box, "test_log", inBox("test_log"), "", logStyle);
 
-    Button& close = UiFactory::makeButton(
-        box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, Theme::kCloseCaption);
+    Button& close =
+        UiFactory::makeButton(box, "test_close", inBox("test_close"), Theme::kCloseCaption);
     close.onClick.add([&script] { script.togglePanel(); });
     return script;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
@@ -54,6 +55,7 @@
 #include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
 #include "ui/MessageStack.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
 #include "ui/Theme.h"
@@ -72,8 +74,6 @@ constexpr Color kEnergyTimer{120, 190, 130, 255};
 constexpr float kTimerFont = 12;
 // The second message template's box.
 constexpr Color kSecondMessage{70, 24, 30, 230};
-constexpr Rect kSettingsBox{250, 70, 460, 500};
-constexpr Rect kNewGameQuestionBox{250, 190, 460, 230};
 // The icons' credit is one line across the settings box, a size under the theme's small.
 constexpr float kCreditFont = 13;
 
@@ -204,76 +204,82 @@ void GameScreen::buildSettings(Object& root) {
     menu_->explain(open, gameText("menu.settings_tip"));
     SaveExchange* exchange = services_.saveExchange;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        *panels_, "settings_panel", kSettingsBox, gameText("settings_panel.title"));
+        *panels_, "settings_panel", ScreenLayout::place("settings_panel_box"),
+        gameText("settings_panel.title"));
     Object& panel = modal.panel;
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
         services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
     Object& box = modal.box;
-    settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40},
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
+    settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", inBox("sound_txt"),
                                                 gameText("settings_panel.sound_on"),
                                                 UiFactory::style(Theme::kHeadingFont));
-    Button& toggle = UiFactory::makeButton(box, "sound_toggle", {300, 70, 120, 40},
+    Button& toggle = UiFactory::makeButton(box, "sound_toggle", inBox("sound_toggle"),
                                            gameText("settings_panel.sound_toggle"));
     settings.volumeLabel =
-        &UiFactory::makeLabel(box, "volume_txt", {40, 126, 200, 40},
+        &UiFactory::makeLabel(box, "volume_txt", inBox("volume_txt"),
                               gameText("settings_panel.volume", {{"percent", "80"}}),
                               UiFactory::style(Theme::kHeadingFont));
     Button& quieter =
-        UiFactory::makeButton(box, "volume_down", {300, 126, 56, 40},
+        UiFactory::makeButton(box, "volume_down", inBox("volume_down"),
                               gameText("settings_panel.volume_down"), Theme::kHeadingFont);
     Button& louder =
-        UiFactory::makeButton(box, "volume_up", {364, 126, 56, 40},
+        UiFactory::makeButton(box, "volume_up", inBox("volume_up"),
                               gameText("settings_panel.volume_up"), Theme::kHeadingFont);
-    Button& exportSave = UiFactory::makeButton(box, "export_but", {40, 186, 180, 44},
+    Button& exportSave = UiFactory::makeButton(box, "export_but", inBox("export_but"),
                                                gameText("settings_panel.export_button"));
-    Button& importSave = UiFactory::makeButton(box, "import_but", {240, 186, 180, 44},
+    Button& importSave = UiFactory::makeButton(box, "import_but", inBox("import_but"),
                                                gameText("settings_panel.import_button"));
-    const Rect fileLine{Theme::kMargin, 236, kSettingsBox.w - 2 * Theme::kMargin, 64};
+    const Rect saveLine = inBox("transfer_txt");
+    const float smallPrint = PanelTextSize::atLeastSmallest(Theme::kSmallFont);
     if (exchange != nullptr) {
-        // The platform moves the file; the line says how it keeps the save.
+        // The platform moves the file; the line says how it keeps the save, where the save
+        // file's line would stand.
         settings.exchange = exchange;
-        settings.storageLabel = &UiFactory::makeLabel(
-            box, "storage_txt", fileLine, "",
-            UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+        settings.storageLabel =
+            &UiFactory::makeLabel(box, "storage_txt", saveLine, "",
+                                  UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
     } else {
         const std::filesystem::path transferFile = settings.transferFile();
         settings.transferLabel = &UiFactory::makeLabel(
-            box, "transfer_txt", fileLine,
+            box, "transfer_txt", saveLine,
             transferFile.empty()
                 ? gameText("settings_panel.save_in_memory")
                 : gameText("settings_panel.save_file", {{"file", transferFile.string()}}),
-            UiFactory::style(Theme::kSmallFont, Theme::kText, TextAlign::Center));
+            UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
     }
-    Button& newGame = UiFactory::makeButton(box, "newgame_but", {40, 316, 180, 44},
+    Button& newGame = UiFactory::makeButton(box, "newgame_but", inBox("newgame_but"),
                                             gameText("settings_panel.new_game_button"));
     Button& close =
-        UiFactory::makeButton(box, "settings_close", {240, 316, 180, 44}, Theme::kCloseCaption);
+        UiFactory::makeButton(box, "settings_close", inBox("settings_close"), Theme::kCloseCaption);
     // The keys and a gamepad's buttons, for a player without a mouse.
-    UiFactory::makeLabel(box, "controls_txt",
-                         {Theme::kMargin, 372, kSettingsBox.w - 2 * Theme::kMargin, 80},
+    UiFactory::makeLabel(box, "controls_txt", inBox("controls_txt"),
                          gameText("settings_panel.controls", {{"lf", "\n"}}),
-                         UiFactory::style(Theme::kSmallFont, Theme::kText));
+                         UiFactory::style(smallPrint, Theme::kText));
     // The icon set's licence asks for its credit where the game shows it.
-    UiFactory::makeLabel(box, "about_txt",
-                         {Theme::kMargin, 458, kSettingsBox.w - 2 * Theme::kMargin, 22},
-                         gameText("settings_panel.about"),
-                         UiFactory::style(kCreditFont, Theme::kDimText, TextAlign::Center));
+    UiFactory::makeLabel(box, "about_txt", inBox("about_txt"), gameText("settings_panel.about"),
+                         UiFactory::style(PanelTextSize::atLeastSmallest(kCreditFont),
+                                          Theme::kDimText, TextAlign::Center));
 
     // The question has no title: its text is the whole box.
     const UiFactory::ModalPanel confirmPanel = UiFactory::makeModalPanel(
-        panel, "newgame_confirm", kNewGameQuestionBox, "", Theme::kDangerPanel);
+        panel, "newgame_confirm", ScreenLayout::place("newgame_confirm_box"), "",
+        Theme::kDangerPanel);
     Object& confirm = confirmPanel.panel;
     Modal& confirmModal = confirmPanel.modal;
     settings.newGameConfirm = &confirm;
     Object& question = confirmPanel.box;
     TextStyle warning = UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(
-        question, "newgame_question",
-        {Theme::kMargin, Theme::kMargin, kNewGameQuestionBox.w - 2 * Theme::kMargin, 100},
-        gameText("settings_panel.new_game_question", {{"lf", "\n"}}), warning);
-    Button& yes = UiFactory::makeButton(question, "newgame_yes", {40, 150, 170, 48},
+    UiFactory::makeLabel(question, "newgame_question",
+                         ScreenLayout::place("newgame_question", question.size()),
+                         gameText("settings_panel.new_game_question", {{"lf", "\n"}}), warning);
+    Button& yes = UiFactory::makeButton(question, "newgame_yes",
+                                        ScreenLayout::place("newgame_yes", question.size()),
                                         gameText("settings_panel.new_game_yes"));
-    Button& no = UiFactory::makeButton(question, "newgame_no", {250, 150, 170, 48},
+    Button& no = UiFactory::makeButton(question, "newgame_no",
+                                       ScreenLayout::place("newgame_no", question.size()),
                                        gameText("settings_panel.new_game_no"));
 
     Object* panelObject = &panel;

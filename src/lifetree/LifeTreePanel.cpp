@@ -1,6 +1,7 @@
 #include "lifetree/LifeTreePanel.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
@@ -9,35 +10,33 @@
 #include "lifetree/LifeTree.h"
 #include "tables/GameWords.h"
 #include "time/NetworkClock.h"
+#include "ui/Grid.h"
+#include "ui/LayoutGrid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
-namespace {
-
-constexpr float kBoxWidth = 560;
-constexpr float kBoxHeight = 420;
-constexpr float kTextLeft = 170;
-constexpr float kTextWidth = kBoxWidth - kTextLeft - Theme::kMargin;
-constexpr float kLine = 32;
-constexpr float kButtonHeight = 44;
-
-}  // namespace
+namespace {}  // namespace
 
 LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, Store& store,
                                           Rng& rng) {
     const std::string name = kPanelName;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, name, UiFactory::centred(kBoxWidth, kBoxHeight), gameText("life_tree.title"));
+        panels, name, ScreenLayout::place("life_panel_box"), gameText("life_tree.title"));
     Object& panel = modal.panel;
     Object& box = modal.box;
-    UiFactory::makeObject(box, "life_tree_icon", {Theme::kMargin, 80, 120, 120})
+    const auto inBox = [&box](std::string_view piece) {
+        return ScreenLayout::place(piece, box.size());
+    };
+    UiFactory::makeObject(box, "life_tree_icon", inBox("life_tree_icon"))
         .addComponent<Image>("reward/life_tree", Color{150, 214, 120, 255});
 
     LifeTree& tree = panel.addComponent<LifeTree>(store, record, rng);
     const TextStyle text = UiFactory::style(Theme::kTextFont);
-    auto line = [&](const char* labelName, float row, const std::string& initial, TextStyle style) {
-        return &UiFactory::makeLabel(box, labelName, {kTextLeft, 64 + row * kLine, kTextWidth, 30},
-                                     initial, style);
+    // The level's line leads a column of lines, a line gap apart.
+    const Grid lines = LayoutGrid::place("life_level_txt", "life_line_gap", box.size());
+    auto line = [&](const char* labelName, int row, const std::string& initial, TextStyle style) {
+        return &UiFactory::makeLabel(box, labelName, lines.at(0, row), initial, style);
     };
     // Each text's first run of digits is its value: the lowest level's until the tree loads.
     const LifeTree::LevelValues first = LifeTree::valuesAt(LifeTree::kMinLevel);
@@ -61,25 +60,19 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
         line("life_money_txt", 5, gameText("life_tree.money_cost", {{"cost", number(first.money)}}),
              price);
 
-    const float bottom = kBoxHeight - Theme::kMargin - kButtonHeight;
-    UiFactory::makeLabel(box, "life_time_caption", {Theme::kMargin, bottom - 44, 150, 36},
+    UiFactory::makeLabel(box, "life_time_caption", inBox("life_time_caption"),
                          gameText("life_tree.next_harvest"),
                          UiFactory::style(Theme::kTextFont, Theme::kDimText));
-    tree.harvestTimeLabel =
-        &UiFactory::makeLabel(box, "life_time_txt", {Theme::kMargin + 100, bottom - 44, 200, 36},
-                              std::string(NetworkClock::kWaitingText),
-                              UiFactory::style(Theme::kHeadingFont, Theme::kReady));
-    Button& harvest = UiFactory::makeButton(box, "Button_lifereward",
-                                            {Theme::kMargin, bottom, 150, kButtonHeight},
+    tree.harvestTimeLabel = &UiFactory::makeLabel(
+        box, "life_time_txt", inBox("life_time_txt"), std::string(NetworkClock::kWaitingText),
+        UiFactory::style(Theme::kHeadingFont, Theme::kReady));
+    Button& harvest = UiFactory::makeButton(box, "Button_lifereward", inBox("Button_lifereward"),
                                             gameText("life_tree.harvest"));
     harvest.object().setActive(false);
     tree.harvestButton = &harvest.object();
-    tree.upgradeButton = &UiFactory::makeButton(box, "life_upgrade_btn",
-                                                {Theme::kMargin + 170, bottom, 150, kButtonHeight},
+    tree.upgradeButton = &UiFactory::makeButton(box, "life_upgrade_btn", inBox("life_upgrade_btn"),
                                                 gameText("life_tree.upgrade"));
-    Button& close = UiFactory::makeCloseButton(
-        box, name + "_close", {kBoxWidth - Theme::kMargin - 120, bottom, 120, kButtonHeight},
-        panel);
+    Button& close = UiFactory::makeCloseButton(box, name + "_close", inBox(name + "_close"), panel);
 
     LifeTree* treeLink = &tree;
     harvest.onClick.add([treeLink] { treeLink->harvest(); });

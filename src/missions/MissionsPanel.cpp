@@ -1,6 +1,7 @@
 #include "missions/MissionsPanel.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Modal.h"
 #include "engine/scene/Object.h"
@@ -12,19 +13,14 @@
 #include "time/NetworkClock.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
+#include "ui/LayoutGrid.h"
+#include "ui/PanelTextSize.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-constexpr float kCardWidth = 600;
-constexpr float kCardHeight = 108;
-constexpr float kCardGap = 10;
-constexpr float kCardsTop = 58;
-constexpr float kBoxWidth = kCardWidth + 2 * Theme::kMargin;
-constexpr float kFooterTop = kCardsTop + MissionsPanel::kSlots * (kCardHeight + kCardGap);
-constexpr float kBoxHeight = kFooterTop + 30 + 44 + Theme::kMargin;
-constexpr float kButtonX = kCardWidth - 112;
 constexpr Color kCard{40, 48, 72, 255};
 constexpr Color kNumber{250, 210, 120, 255};
 constexpr Color kTime{150, 210, 250, 255};
@@ -32,29 +28,37 @@ constexpr Color kTime{150, 210, 250, 255};
 MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRecord& record) {
     const std::string number = std::to_string(index + 1);
     const std::string name = "mission" + number;
-    const Grid places = Grid::column({0, 0, kCardWidth, kCardHeight}, kCardGap);
+    const Grid places = LayoutGrid::place("mission_slot_1", "mission_card_gap", slots.size());
     Object& card =
         UiFactory::makePanel(slots, "mission_slot_" + number, places.at(0, index), kCard);
     card.setActive(false);
     MissionCard& mission = card.addComponent<MissionCard>(store, rng);
     mission.heroRecord = &record;
+    // Every card's pieces stand where the first card's rows place them in their card.
+    const auto inCard = [&card](std::string_view piece) {
+        return ScreenLayout::place(piece, card.size());
+    };
     TextStyle line = UiFactory::style(Theme::kBodyFont);
     line.wrap = false;
     mission.numLabel =
-        &UiFactory::makeLabel(card, name + "_num", {12, 8, 24, 28}, number,
+        &UiFactory::makeLabel(card, name + "_num", inCard("mission1_num"), number,
                               UiFactory::style(Theme::kHeadingFont, kNumber, TextAlign::Center));
     TextStyle title = UiFactory::style(Theme::kHeadingFont);
     title.wrap = false;
-    mission.titleLabel = &UiFactory::makeLabel(card, name + "_title", {44, 8, 360, 28}, "", title);
-    TextStyle time = UiFactory::style(Theme::kSmallFont, kTime, TextAlign::Right);
+    mission.titleLabel =
+        &UiFactory::makeLabel(card, name + "_title", inCard("mission1_title"), "", title);
+    TextStyle time = UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), kTime,
+                                      TextAlign::Right);
     time.wrap = false;
     mission.progressLabel =
-        &UiFactory::makeLabel(card, name + "_time", {380, 10, kCardWidth - 392, 24}, "", time);
+        &UiFactory::makeLabel(card, name + "_time", inCard("mission1_time"), "", time);
     // Under the title, what to do and what it pays, one line each.
-    const Grid lines = Grid::column({44, 42, 420, 26}, 4);
-    mission.contentLabel = &UiFactory::makeLabel(card, name + "_content", lines.at(0, 0), "", line);
-    mission.rewardLabel = &UiFactory::makeLabel(card, name + "_reward", lines.at(0, 1), "", line);
-    const Rect buttonRect{kButtonX, 48, 100, 44};
+    mission.contentLabel =
+        &UiFactory::makeLabel(card, name + "_content", inCard("mission1_content"), "", line);
+    mission.rewardLabel =
+        &UiFactory::makeLabel(card, name + "_reward", inCard("mission1_reward"), "", line);
+    // 完成 and 放弃 never show together: one stands in the other's place.
+    const Rect buttonRect = inCard("mission1_complete");
     mission.completeButton = &UiFactory::makeButton(
         card, name + "_complete", buttonRect, gameText("missions.complete"), Theme::kHeadingFont);
     mission.cancelButton = &UiFactory::makeButton(
@@ -71,31 +75,28 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
 MissionsPanel::Built MissionsPanel::build(Object& panels, Store& store, Rng& rng,
                                           HeroRecord& record, NetworkClock& clock) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "missions_panel", UiFactory::centred(kBoxWidth, kBoxHeight),
+        panels, "missions_panel", ScreenLayout::place("missions_panel_box"),
         gameText("missions.title"));
     Object& box = modal.box;
-    Object& missionsHost = UiFactory::makeObject(box, "MissionManage", {0, 0, kBoxWidth, 0});
+    const auto inBox = [&box](std::string_view piece) {
+        return ScreenLayout::place(piece, box.size());
+    };
+    Object& missionsHost = UiFactory::makeObject(box, "MissionManage", inBox("MissionManage"));
     Missions& missions = missionsHost.addComponent<Missions>();
-    Object& slots =
-        UiFactory::makeObject(missionsHost, "mission_slots",
-                              {Theme::kMargin, kCardsTop, kCardWidth, kFooterTop - kCardsTop});
+    Object& slots = UiFactory::makeObject(
+        missionsHost, "mission_slots", ScreenLayout::place("mission_slots", missionsHost.size()));
     std::vector<Object*> cards;
     for (int i = 0; i < kSlots; ++i) {
         cards.push_back(&buildCard(slots, i, store, rng, record).object());
     }
     Label& empty = UiFactory::makeLabel(
-        box, "missions_empty", {Theme::kMargin, kCardsTop, kCardWidth, kCardHeight},
-        gameText("missions.none"),
+        box, "missions_empty", inBox("missions_empty"), gameText("missions.none"),
         UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     modal.panel.addComponent<EmptyListHint>(slots, empty.object());
-    UiFactory::makeLabel(box, "missions_hint", {Theme::kMargin, kFooterTop, kCardWidth, 26},
-                         gameText("missions.hint"),
-                         UiFactory::style(Theme::kSmallFont, Theme::kDimText, TextAlign::Center));
-    UiFactory::makeCloseButton(
-        box, "missions_close",
-        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - Theme::kButtonHeight,
-         Theme::kButtonWidth, Theme::kButtonHeight},
-        modal.panel);
+    UiFactory::makeLabel(box, "missions_hint", inBox("missions_hint"), gameText("missions.hint"),
+                         UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont),
+                                          Theme::kDimText, TextAlign::Center));
+    UiFactory::makeCloseButton(box, "missions_close", inBox("missions_close"), modal.panel);
     clock.onReady.add([&missions] { missions.onGameStart(); });
     return {modal.panel, cards, missions};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
@@ -14,17 +15,12 @@
 #include "rewards/ExchangeQuestion.h"
 #include "rewards/ShopOffers.h"
 #include "tables/GameWords.h"
+#include "ui/LayoutGrid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
-
-// Below the banner strip, which may show at the top.
-constexpr Rect kBox{150, 88, 660, 490};
-constexpr float kExchangeWidth = 290;
-constexpr float kRowHeight = 44;
-// Wide enough for the longest question on one line: about 24 characters of the heading font.
-constexpr Rect kQuestionBox{170, 220, 620, 200};
 
 void credit(DiamondShop& shop, const std::string& productId) {
     for (const ShopOffers::Package& package : ShopOffers::packages()) {
@@ -40,16 +36,18 @@ void credit(DiamondShop& shop, const std::string& productId) {
 
 // Over the shop, asked before an exchange that would throw away part of what it buys.
 ExchangeQuestion& buildQuestion(Object& shopPanel) {
-    const UiFactory::ModalPanel confirm =
-        UiFactory::makeModalPanel(shopPanel, "shop_confirm", kQuestionBox, "");
+    const UiFactory::ModalPanel confirm = UiFactory::makeModalPanel(
+        shopPanel, "shop_confirm", ScreenLayout::place("shop_confirm_box"), "");
+    const auto inBox = [&confirm](std::string_view name) {
+        return ScreenLayout::place(name, confirm.box.size());
+    };
     ExchangeQuestion& question = confirm.panel.addComponent<ExchangeQuestion>();
     question.questionLabel = &UiFactory::makeLabel(
-        confirm.box, "shop_confirm_txt",
-        {Theme::kMargin, Theme::kMargin, kQuestionBox.w - 2 * Theme::kMargin, 90}, "",
+        confirm.box, "shop_confirm_txt", inBox("shop_confirm_txt"), "",
         UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
-    Button& yes = UiFactory::makeButton(confirm.box, "shop_confirm_yes", {100, 130, 180, 48},
+    Button& yes = UiFactory::makeButton(confirm.box, "shop_confirm_yes", inBox("shop_confirm_yes"),
                                         gameText("shop.confirm_waste"));
-    Button& no = UiFactory::makeButton(confirm.box, "shop_confirm_no", {340, 130, 180, 48},
+    Button& no = UiFactory::makeButton(confirm.box, "shop_confirm_no", inBox("shop_confirm_no"),
                                        gameText("shop.cancel"));
     yes.onClick.add([&question] { question.accept(); });
     no.onClick.add([&question] { question.cancel(); });
@@ -59,9 +57,12 @@ ExchangeQuestion& buildQuestion(Object& shopPanel) {
 }  // namespace
 
 ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseService* purchases) {
-    const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(panels, "shop_panel", kBox, gameText("shop.title"));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "shop_panel", ScreenLayout::place("shop_panel_box"), gameText("shop.title"));
     Object& box = modal.box;
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
     DiamondShop& shop = modal.panel.addComponent<DiamondShop>();
     shop.heroRecord = &record;
     shop.purchases = purchases;
@@ -69,16 +70,16 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
     ExchangeQuestion& question = buildQuestion(modal.panel);
 
     const TextStyle heading = UiFactory::style(Theme::kTextFont, Theme::kDimText);
-    UiFactory::makeLabel(box, "shop_exchange_title", {30, 56, 600, 28},
+    UiFactory::makeLabel(box, "shop_exchange_title", inBox("shop_exchange_title"),
                          gameText("shop.exchange_title"), heading);
     const auto exchanges = ShopOffers::exchanges();
+    const Grid exchangeGrid =
+        LayoutGrid::place(exchanges.front().name, "shop_exchange_gap", box.size());
     for (std::size_t i = 0; i < exchanges.size(); ++i) {
         const ShopOffers::Exchange& exchange = exchanges[i];
-        const Rect rect{30 + static_cast<float>(i % 2) * (kExchangeWidth + 20),
-                        90 + static_cast<float>(i / 2) * (kRowHeight + 10), kExchangeWidth,
-                        kRowHeight};
-        Button& button = UiFactory::makeButton(box, exchange.name, rect,
-                                               ShopOffers::caption(exchange), Theme::kBodyFont);
+        Button& button =
+            UiFactory::makeButton(box, exchange.name, exchangeGrid.cell(static_cast<int>(i)),
+                                  ShopOffers::caption(exchange), Theme::kBodyFont);
         const std::int32_t amount = ShopOffers::amount(exchange);
         const bool energy = exchange.goods == ShopOffers::Goods::Energy;
         button.onClick.add([&shop, &question, amount, energy] {
@@ -99,20 +100,26 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         });
     }
 
-    UiFactory::makeLabel(box, "shop_packages_title", {30, 206, 600, 28},
+    UiFactory::makeLabel(box, "shop_packages_title", inBox("shop_packages_title"),
                          gameText("shop.packages_title"), heading);
     // The purchase asked for: a completion nobody asked for, or the same one told twice,
     // credits nothing.
     auto awaited = std::make_shared<std::string>();
-    float y = 240;
+    // A package's caption and its buy button share a row.
+    const std::string firstId = ShopOffers::packages().front().productId;
+    const Grid captions =
+        LayoutGrid::place("shop_" + firstId + "_txt", "shop_package_gap", box.size());
+    const Grid buyButtons =
+        LayoutGrid::place("shop_buy_" + firstId, "shop_package_gap", box.size());
+    int row = 0;
     for (const ShopOffers::Package& package : ShopOffers::packages()) {
         const std::string id = package.productId;
         const std::string title = ShopOffers::title(package);
         const std::string price = ShopOffers::price(package);
-        UiFactory::makeLabel(box, "shop_" + id + "_txt", {30, y, 420, kRowHeight},
+        UiFactory::makeLabel(box, "shop_" + id + "_txt", captions.at(0, row),
                              gameText("shop.package_caption", {{"title", title}, {"price", price}}),
                              UiFactory::style(Theme::kTextFont));
-        Button& buy = UiFactory::makeButton(box, "shop_buy_" + id, {490, y, 140, kRowHeight},
+        Button& buy = UiFactory::makeButton(box, "shop_buy_" + id, buyButtons.at(0, row),
                                             gameText("shop.buy"));
         if (purchases != nullptr) {
             purchases->addProduct({id, title, price});
@@ -123,9 +130,9 @@ ShopPanel::Built ShopPanel::build(Object& panels, HeroRecord& record, PurchaseSe
         } else {
             buy.setInteractable(false);
         }
-        y += kRowHeight + 8;
+        ++row;
     }
-    UiFactory::makeCloseButton(box, "shop_close", {240, 430, 180, 48}, modal.panel,
+    UiFactory::makeCloseButton(box, "shop_close", inBox("shop_close"), modal.panel,
                                Theme::kHeadingFont);
 
     if (purchases != nullptr) {

@@ -1,5 +1,7 @@
 #include "rewards/VideoPanel.h"
 
+#include <string_view>
+
 #include "engine/scene/Modal.h"
 #include "engine/services/AdsService.h"
 #include "rewards/AdConfig.h"
@@ -8,14 +10,9 @@
 #include "rewards/VideoRewards.h"
 #include "tables/GameWords.h"
 #include "time/DailyTimer.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
-
-namespace {
-
-constexpr Rect kBox{250, 150, 460, 340};
-
-}  // namespace
 
 VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services& services,
                                     HeroRecord& record, DailyTimer* daily) {
@@ -29,40 +26,42 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     rewardedVideo.ads = &bridge;
     rewardedVideo.onStarted.add([&bridge] { bridge.loadBanner(); });
 
-    const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(panels, "video_panel", kBox, gameText("video.title"));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        panels, "video_panel", ScreenLayout::place("video_panel_box"), gameText("video.title"));
     Object& box = modal.box;
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
     VideoRewards& video = modal.panel.addComponent<VideoRewards>(services.store, services.rng);
     video.rewardedVideo = &rewardedVideo;
     video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
-                         gameText("video.hint"),
+    UiFactory::makeLabel(box, "video_hint", inBox("video_hint"), gameText("video.hint"),
                          UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.videoTimesLabel = &UiFactory::makeLabel(
-        box, "videoTimes_txt", {Theme::kMargin, 100, kBox.w - 2 * Theme::kMargin, 32},
-        gameText("video.times_left"), centred);
+    video.videoTimesLabel = &UiFactory::makeLabel(box, "videoTimes_txt", inBox("videoTimes_txt"),
+                                                  gameText("video.times_left"), centred);
     video.videoReadyLabel = &UiFactory::makeLabel(
-        box, "timeToLoadads_txt_see", {Theme::kMargin, 144, kBox.w - 2 * Theme::kMargin, 32},
-        gameText("video.ready_now"),
+        box, "timeToLoadads_txt_see", inBox("timeToLoadads_txt_see"), gameText("video.ready_now"),
         UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     video.videoReadyLabel->object().setActive(false);
     // The seconds alone are the label's text; the words around them hide with it.
-    Label& seconds =
-        UiFactory::makeLabel(box, "timeToLoadads_txt_nosee", {250, 144, 60, 32}, "200", centred);
-    UiFactory::makeLabel(seconds.object(), "nosee_before", {-200, 0, 196, 32},
+    Label& seconds = UiFactory::makeLabel(box, "timeToLoadads_txt_nosee",
+                                          inBox("timeToLoadads_txt_nosee"), "200", centred);
+    UiFactory::makeLabel(seconds.object(), "nosee_before",
+                         ScreenLayout::place("nosee_before", seconds.object().size()),
                          gameText("video.cooling_before"),
                          UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
-    UiFactory::makeLabel(seconds.object(), "nosee_after", {64, 0, 60, 32},
+    UiFactory::makeLabel(seconds.object(), "nosee_after",
+                         ScreenLayout::place("nosee_after", seconds.object().size()),
                          gameText("video.cooling_after"), UiFactory::style(Theme::kTextFont));
     video.videoWaitLabel = &seconds;
     Label& status = UiFactory::makeLabel(
-        box, "video_status", {Theme::kMargin, 184, kBox.w - 2 * Theme::kMargin, 28}, "",
+        box, "video_status", inBox("video_status"), "",
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.playButton = &UiFactory::makeButton(box, "btn_play", {40, 256, 180, 50},
+    video.playButton = &UiFactory::makeButton(box, "btn_play", inBox("btn_play"),
                                               gameText("video.play_button"), Theme::kHeadingFont);
     video.playButton->setInteractable(false);
-    UiFactory::makeCloseButton(box, "video_close", {240, 256, 180, 50}, modal.panel,
+    UiFactory::makeCloseButton(box, "video_close", inBox("video_close"), modal.panel,
                                Theme::kHeadingFont);
     video.statusLabel = &status;
     video.connect();

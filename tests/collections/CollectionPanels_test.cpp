@@ -112,23 +112,23 @@ TEST(CollectionPanelsLayout, EverySlotTextFitsOneLineOfItsSlot) {
     every.container = &list;
 
     const EstimateTextMeasurer measurer;
-    const TextStyle talentStyle =
-        lists.built().talents.slots.children().front()->getComponent<Label>()->style();
+    const Object& talentSlot = *lists.built().talents.slots.children().front();
+    const TextStyle talentStyle = talentSlot.getComponent<Label>()->style();
+    const Vec2 talentSize = talentSlot.size();
     for (const SkillRow& skill : GameTables::instance().skills.rows) {
         ASSERT_EQ(every.addSkill(skill.name), skill.name);
     }
     for (const auto& slot : list.children()) {
         const std::string& text = slot->getComponent<Label>()->text();
-        const Vec2 size = measurer.measure(text, talentStyle, CollectionPanels::kSlotWidth);
-        EXPECT_LE(size.x, CollectionPanels::kSlotWidth) << text;
-        EXPECT_LE(size.y, CollectionPanels::kSlotHeight) << text;
+        const Vec2 size = measurer.measure(text, talentStyle, talentSize.x);
+        EXPECT_LE(size.x, talentSize.x) << text;
+        EXPECT_LE(size.y, talentSize.y) << text;
     }
-    const TextStyle objectStyle =
-        lists.built().objects.slots.children().front()->getComponent<Label>()->style();
+    const Object& objectSlot = *lists.built().objects.slots.children().front();
+    const TextStyle objectStyle = objectSlot.getComponent<Label>()->style();
     for (std::size_t i = 32; i <= 36; ++i) {
         const std::string& name = GameTables::instance().items.rows[i].name;
-        EXPECT_LE(measurer.measure(name, objectStyle, CollectionPanels::kSlotWidth).x,
-                  CollectionPanels::kSlotWidth);
+        EXPECT_LE(measurer.measure(name, objectStyle, objectSlot.size().x).x, objectSlot.size().x);
     }
     for (const Label* hint : {&lists.built().talents.hint, &lists.built().objects.hint}) {
         EXPECT_LE(measurer.measure(hint->text(), hint->style(), hint->object().size().x).x,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
 #include "ui/FirstStartHint.h"
@@ -65,6 +66,10 @@ void expectEveryPlacedPieceWhereTheLayoutSays(const std::string& layout, Vec2 sc
         SCOPED_TRACE(row.name);
         // The loading screen's pieces are the other screen's.
         if (table.rowFiles[at].filename() == "loading.tsv") {
+            continue;
+        }
+        // A grid's gap row and the smallest text's size place no object of their own.
+        if (row.name.ends_with("_gap") || row.name == "smallest_panel_text") {
             continue;
         }
         if (const std::optional<std::size_t> step = hintStepNamed(row.name)) {
