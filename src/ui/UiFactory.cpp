@@ -2,6 +2,7 @@
 
 #include "engine/scene/Modal.h"
 #include "engine/text/Regex.h"
+#include "ui/ScreenLayout.h"
 
 namespace {
 // A heading's icon stands before its centred title.
@@ -46,7 +47,9 @@ Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color 
 
 UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::string& name, Rect box,
                                                 std::string title, Color boxColor) {
-    Object& panel = makePanel(parent, name, Theme::kWholeScreen, Theme::kBackdrop);
+    // The backdrop darkens the whole design screen of the layout in use.
+    const Vec2 screen = ScreenLayout::screen();
+    Object& panel = makePanel(parent, name, {0, 0, screen.x, screen.y}, Theme::kBackdrop);
     panel.setActive(false);
     Modal& modal = panel.addComponent<Modal>();
     Object& boxObject = makePanel(panel, name + "_box", box, boxColor);

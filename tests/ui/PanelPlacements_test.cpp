@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "support/FullGameScreen.h"
+#include "tables/GameTables.h"
+#include "ui/ScreenLayout.h"
+
+namespace {
+
+// Each layout at the design screens it is built on: landscape's one, and upright's from
+// the squattest window (900 high) to a tall phone's.
+struct Built {
+    const char* layout;
+    Vec2 screen;
+};
+const Built kBuilds[] = {{"landscape", ScreenLayout::kLandscapeScreen},
+                         {"upright", {480, 900}},
+                         {"upright", {480, 1039}},
+                         {"upright", {480, 1070}}};
+
+// A thumb's 44 CSS px at upright's 0.8125 CSS px a design unit, and the smallest text
+// that reads at arm's length on a panel there.
+constexpr float kTouchable = 54;
+constexpr float kReadable = 16;
+
+// The boxes of the monsters' panels, each with every piece inside it.
+const char* const kBoxes[] = {"cardshop_panel_box"};
+
+bool inside(const Rect& inner, const Rect& outer) {
+    constexpr float kRounding = 0.01f;
+    return inner.x >= outer.x - kRounding && inner.y >= outer.y - kRounding &&
+           inner.x + inner.w <= outer.x + outer.w + kRounding &&
+           inner.y + inner.h <= outer.y + outer.h + kRounding;
+}
+
+bool apart(const Rect& a, const Rect& b) {
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+}
+
+void collect(const Object& object, std::vector<const Object*>& found) {
+    for (const auto& child : object.children()) {
+        found.push_back(child.get());
+        collect(*child, found);
+    }
+}
+
+class PanelPlacements : public ::testing::TestWithParam<Built> {
+protected:
+    void SetUp() override { ScreenLayout::use(GetParam().layout, GetParam().screen); }
+    void TearDown() override { ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen); }
+    bool upright() const { return std::string(GetParam().layout) != "landscape"; }
+};
+
+TEST(PanelPlacementsBuilds, EveryLayoutIsChecked) {
+    for (const auto& [name, layout] : GameTables::instance().layouts) {
+        bool checked = false;
+        for (const Built& built : kBuilds) {
+            checked = checked || name == built.layout;
+        }
+        EXPECT_TRUE(checked) << "the layout " << name << " is built by no case here";
+    }
+}
+
+// Inside the screen, every piece inside its parent, no two buttons over each other, and
+// upright: every button a thumb's size and every text readable.
+TEST_P(PanelPlacements, EveryPieceLiesInItsBoxAndNoButtonCoversAnother) {
+    FullGameScreen game;
+    const Vec2 screen = GetParam().screen;
+    for (const char* boxName : kBoxes) {
+        SCOPED_TRACE(boxName);
+        const Object& box = game.object(boxName);
+        EXPECT_TRUE(inside(box.worldRect(), {0, 0, screen.x, screen.y}));
+        std::vector<const Object*> pieces;
+        collect(box, pieces);
+        std::vector<const Object*> buttons;
+        for (const Object* piece : pieces) {
+            SCOPED_TRACE(piece->name());
+            EXPECT_TRUE(inside(piece->worldRect(), piece->parent()->worldRect()))
+                << "outside " << piece->parent()->name();
+            if (piece->getComponent<Button>() != nullptr) {
+                buttons.push_back(piece);
+                if (upright()) {
+                    EXPECT_GE(piece->size().x, kTouchable);
+                    EXPECT_GE(piece->size().y, kTouchable);
+                }
+            }
+            const Label* label = piece->getComponent<Label>();
+            if (upright() && label != nullptr) {
+                EXPECT_GE(label->style().fontSize, kReadable);
+            }
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                EXPECT_TRUE(apart(buttons[i]->worldRect(), buttons[j]->worldRect()))
+                    << buttons[i]->name() << " overlaps " << buttons[j]->name();
+            }
+        }
+    }
+}
+
+std::string buildName(const ::testing::TestParamInfo<Built>& info) {
+    return std::string(info.param.layout) + std::to_string(static_cast<int>(info.param.screen.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, PanelPlacements, ::testing::ValuesIn(kBuilds), buildName);
+
+}  // namespace
