@@ -29,7 +29,8 @@ constexpr float kTouchable = 54;
 constexpr float kReadable = 16;
 
 // The boxes of the monsters' panels, each with every piece inside it.
-const char* const kBoxes[] = {"cardshop_panel_box", "cards_panel_box", "summon_panel_box"};
+const char* const kBoxes[] = {"cardshop_panel_box", "cards_panel_box", "summon_panel_box",
+                              "battlefield_panel_box"};
 
 bool inside(const Rect& inner, const Rect& outer) {
     constexpr float kRounding = 0.01f;
