@@ -24,12 +24,16 @@ class FirstStartHint : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
+    // A step's text, and the name of the spot in the layout where the box stands for it.
     struct Step {
         std::string_view textName;
-        Rect box;
+        std::string_view spot;
     };
     static constexpr std::size_t kStepCount = 4;
     static const std::array<Step, kStepCount> kSteps;
+
+    // Where the box stands for that step, on the design screen.
+    static Rect boxOf(std::size_t step);
 
     // Builds the hint under `parent` when this save has never started and never showed
     // it, and marks it shown; returns null otherwise.

@@ -76,7 +76,7 @@ TEST(FirstStartHint, ItTakesNoInputAwayFromTheBoard) {
     EXPECT_TRUE(hintShown(game)) << "pressing its text does not dismiss it";
     // The box never covers what it explains.
     for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
-        const Rect shown = FirstStartHint::kSteps[step].box;
+        const Rect shown = FirstStartHint::boxOf(step);
         for (const char* name : {"dice_btn", "eventbut1", "playtimes_txt", "energy_timer_txt",
                                  "menu", "auto_roll_btn", "story_panel", "status_bar"}) {
             const Rect target = game.object(name).worldRect();

@@ -29,8 +29,8 @@ constexpr float kTouchable = 54;
 constexpr float kReadable = 16;
 
 // The boxes of the monsters' panels, each with every piece inside it.
-const char* const kBoxes[] = {"cardshop_panel_box", "cards_panel_box", "summon_panel_box",
-                              "battlefield_panel_box"};
+const char* const kBoxes[] = {"first_hint", "cardshop_panel_box", "cards_panel_box",
+                              "summon_panel_box", "battlefield_panel_box"};
 
 bool inside(const Rect& inner, const Rect& outer) {
     constexpr float kRounding = 0.01f;
@@ -100,6 +100,17 @@ TEST_P(PanelPlacements, EveryPieceLiesInItsBoxAndNoButtonCoversAnother) {
                 EXPECT_TRUE(apart(buttons[i]->worldRect(), buttons[j]->worldRect()))
                     << buttons[i]->name() << " overlaps " << buttons[j]->name();
             }
+        }
+    }
+}
+
+// A spot is a place a piece moves to: the hint's box stands on each in turn.
+TEST_P(PanelPlacements, EverySpotLiesInsideTheScreen) {
+    const Vec2 screen = GetParam().screen;
+    for (const PlacementRow& row : GameTables::instance().layouts.at(GetParam().layout).rows) {
+        if (row.name.ends_with("_spot")) {
+            EXPECT_TRUE(inside(ScreenLayout::place(row.name), {0, 0, screen.x, screen.y}))
+                << row.name;
         }
     }
 }

@@ -38,11 +38,22 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
 }
 
 // Rules the landscape layout keeps: every piece it places is an object of the game screen
-// and stands there, inside the screen, and no two pressable pieces of the board overlap.
+// (or a spot, named "..._spot", where one moves to) and stands there, inside the screen, and no two
+// pressable pieces of the board overlap.
 TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
     FullGameScreen game;
     for (const PlacementRow& row : GameTables::instance().layouts.at("landscape").rows) {
         SCOPED_TRACE(row.name);
+        if (row.name.ends_with("_spot")) {
+            // A place a piece moves to, not an object: it lies inside the screen too.
+            const Rect spot = ScreenLayout::place(row.name);
+            EXPECT_EQ(game.harness.root().find(row.name), nullptr) << "a spot names no object";
+            EXPECT_GE(spot.x, 0);
+            EXPECT_GE(spot.y, 0);
+            EXPECT_LE(spot.x + spot.w, 960);
+            EXPECT_LE(spot.y + spot.h, 640);
+            continue;
+        }
         const Object* object = game.harness.root().find(row.name);
         ASSERT_NE(object, nullptr) << "the layout places an object the screen lacks";
         const Object* parent = object->parent();
