@@ -163,11 +163,14 @@ void GameScreen::buildEquipment(Object& root) {
 
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
-    Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
+    const Rect board = ScreenLayout::place("msg_parent");
+    Object& messages = UiFactory::makeObject(root, "msg_parent", board);
     // The place first: the stack lays the messages out in the band the place has just set.
+    const Rect bar = ScreenLayout::place("status_bar");
+    const Vec2 screen = ScreenLayout::screen();
+    const float underBar = bar.y + bar.h;
     messages.addComponent<MessagePlace>(
-        Rect{0, kStatusBarHeight, Theme::kDesignWidth,
-             Theme::kDesignHeight - kStatusBarHeight - MessagePlace::kGap});
+        board, Rect{0, underBar, screen.x, screen.y - underBar - MessagePlace::kGap});
     messages.addComponent<MessageStack>();
     messages_ = &messages;
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
+#include "ui/MessagePlace.h"
 #include "ui/ScreenLayout.h"
 
 namespace {
@@ -101,6 +102,31 @@ TEST_P(PanelPlacements, EveryPieceLiesInItsBoxAndNoButtonCoversAnother) {
                     << buttons[i]->name() << " overlaps " << buttons[j]->name();
             }
         }
+    }
+}
+
+// The messages a press brings show beside the panel's box, never over it, on the screen
+// and under the status bar; on the board they keep clear of the status bar too.
+TEST_P(PanelPlacements, TheMessageBandLiesBesideEachBoxOnTheScreen) {
+    FullGameScreen game;
+    const Vec2 screen = GetParam().screen;
+    const Rect bar = game.object("status_bar").worldRect();
+    const Rect free{0, bar.y + bar.h, screen.x, screen.y - bar.y - bar.h};
+    EXPECT_TRUE(inside(game.object("msg_parent").worldRect(), free)) << "on the board";
+    for (const char* boxName : kBoxes) {
+        Object& box = game.object(boxName);
+        Object& panel = *box.parent();
+        if (panel.name() == "first_hint" || box.name() == "first_hint") {
+            continue;  // not a panel: the board plays on around it
+        }
+        panel.setActive(true);
+        game.harness.frames(2);
+        const Rect band = game.object("msg_parent").worldRect();
+        EXPECT_TRUE(apart(band, box.worldRect())) << boxName;
+        EXPECT_TRUE(inside(band, {0, 0, screen.x, screen.y})) << boxName;
+        EXPECT_GE(band.h, MessagePlace::kMessageHeight) << boxName;
+        panel.setActive(false);
+        game.harness.frames(2);
     }
 }
 
