@@ -130,6 +130,35 @@ TEST_P(PanelPlacements, TheMessageBandLiesBesideEachBoxOnTheScreen) {
     }
 }
 
+// Every tip of the menu and of the settings button shows whole on the screen, beside its
+// button, in text that reads on the layout.
+TEST_P(PanelPlacements, EveryTooltipLiesOnTheScreenBesideItsButton) {
+    FullGameScreen game;
+    game.click("first_hint_skip");
+    const Vec2 screen = GetParam().screen;
+    std::vector<const Object*> tipped;
+    for (const auto& entry : game.object("menu").children()) {
+        tipped.push_back(entry.get());
+    }
+    tipped.push_back(&game.object("settings_but"));
+    for (const Object* button : tipped) {
+        SCOPED_TRACE(button->name());
+        const Rect over = button->worldRect();
+        game.harness.frame(1.0 / 60, {{InputEvent::Kind::PointerMove,
+                                       {over.x + over.w / 2, over.y + over.h / 2}}});
+        const Object& bubble = game.object("tooltip");
+        ASSERT_TRUE(bubble.activeInHierarchy());
+        EXPECT_TRUE(inside(bubble.worldRect(), {0, 0, screen.x, screen.y}));
+        EXPECT_TRUE(apart(bubble.worldRect(), over));
+        EXPECT_TRUE(inside(game.object("tooltip_txt").worldRect(), bubble.worldRect()));
+        if (upright()) {
+            EXPECT_GE(game.object("tooltip_txt").getComponent<Label>()->style().fontSize,
+                      kReadable);
+        }
+        game.harness.frame(1.0 / 60, {{InputEvent::Kind::PointerMove, {-10, -10}}});
+    }
+}
+
 // A spot is a place a piece moves to: the hint's box stands on each in turn.
 TEST_P(PanelPlacements, EverySpotLiesInsideTheScreen) {
     const Vec2 screen = GetParam().screen;
