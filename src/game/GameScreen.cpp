@@ -144,7 +144,8 @@ void GameScreen::buildStatusBar(Object& root) {
     record.gametimeLabel = status("gametime_txt", "1年1月1日", kDate);
     clockLabel_ = status("show_Text", "", Theme::kDimText);
     // Above the panels (raised with the overlays), so a change made in a panel shows too.
-    deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
+    const Vec2 screen = ScreenLayout::screen();
+    deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, screen.x, screen.y});
     bar.addComponent<StatusDeltas>(record, *deltas_);
 }
 

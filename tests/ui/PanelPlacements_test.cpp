@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "hero/HeroRecord.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
 #include "ui/MessagePlace.h"
@@ -157,6 +158,31 @@ TEST_P(PanelPlacements, EveryTooltipLiesOnTheScreenBesideItsButton) {
         }
         game.harness.frame(1.0 / 60, {{InputEvent::Kind::PointerMove, {-10, -10}}});
     }
+}
+
+// A change of each value floats from it inside the screen, in text that reads there.
+TEST_P(PanelPlacements, EveryStatusFloatLiesOnTheScreen) {
+    FullGameScreen game;
+    const Vec2 screen = GetParam().screen;
+    HeroRecord& record = *game.object("status_bar").getComponent<HeroRecord>();
+    record.setMoney(record.money() + 1234567);
+    record.setDiamonds(record.diamonds() + 5);
+    record.setFame(record.fame() + 50);
+    record.setCommonMaterials(record.commonMaterials() + 1234567);
+    record.setRareMaterials(record.rareMaterials() + 1234567);
+    record.setEnergy(record.energy() - 1);
+    game.harness.frames(1);
+    int floats = 0;
+    for (const auto& shown : game.object("status_deltas").children()) {
+        ++floats;
+        EXPECT_TRUE(inside(shown->worldRect(), {0, 0, screen.x, screen.y}))
+            << shown->children().front()->getComponent<Label>()->text();
+        const Label& text = *shown->children().front()->getComponent<Label>();
+        if (upright()) {
+            EXPECT_GE(text.style().fontSize, kReadable);
+        }
+    }
+    EXPECT_EQ(floats, 6);
 }
 
 // A spot is a place a piece moves to: the hint's box stands on each in turn.
