@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Rng.h"
+#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "game/LoadingScreen.h"
 #include "hero/HeroRecord.h"
 #include "support/FullGameScreen.h"
+#include "support/Harness.h"
 #include "tables/GameTables.h"
 #include "ui/MessagePlace.h"
 #include "ui/ScreenLayout.h"
@@ -183,6 +188,45 @@ TEST_P(PanelPlacements, EveryStatusFloatLiesOnTheScreen) {
         }
     }
     EXPECT_EQ(floats, 6);
+}
+
+// Every piece of the loading screen stands where its layout says, inside the screen, in
+// text that reads there.
+TEST_P(PanelPlacements, TheLoadingScreenStandsWhereItsLayoutSays) {
+    Harness harness;
+    Rng rng{1};
+    ManualDeviceClock clock;
+    SilentAudio audio;
+    GameServices services{harness.store(), rng, clock, harness.screens(), audio, nullptr, "", {}};
+    LoadingScreen screen(services);
+    screen.buildStep(0, harness.world());
+    const Vec2 size = GetParam().screen;
+    const LayoutTable& layout = GameTables::instance().layouts.at(GetParam().layout);
+    int pieces = 0;
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+        if (layout.rowFiles[i].filename() != "loading.tsv") {
+            continue;
+        }
+        ++pieces;
+        const PlacementRow& row = layout.rows[i];
+        SCOPED_TRACE(row.name);
+        const Object* piece = harness.root().find(row.name);
+        ASSERT_NE(piece, nullptr) << "the loading screen has no such piece";
+        const bool onRoot = piece->parent() == &harness.root();
+        const Rect parent = onRoot ? Rect{0, 0, size.x, size.y} : piece->parent()->worldRect();
+        const Rect expected = ScreenLayout::placeIn(row.name, parent);
+        const Rect at = piece->worldRect();
+        EXPECT_EQ(at.x, expected.x);
+        EXPECT_EQ(at.y, expected.y);
+        EXPECT_EQ(at.w, expected.w);
+        EXPECT_EQ(at.h, expected.h);
+        EXPECT_TRUE(inside(at, {0, 0, size.x, size.y}));
+        const Label* label = piece->getComponent<Label>();
+        if (upright() && label != nullptr) {
+            EXPECT_GE(label->style().fontSize, kReadable);
+        }
+    }
+    EXPECT_EQ(pieces, 6);
 }
 
 // A spot is a place a piece moves to: the hint's box stands on each in turn.

@@ -38,12 +38,18 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
 }
 
 // Rules the landscape layout keeps: every piece it places is an object of the game screen
-// (or a spot, named "..._spot", where one moves to) and stands there, inside the screen, and no two
+// (or a spot, named "..._spot", where one moves to; loading.tsv places the loading
+// screen's) and stands there, inside the screen, and no two
 // pressable pieces of the board overlap.
 TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
     FullGameScreen game;
-    for (const PlacementRow& row : GameTables::instance().layouts.at("landscape").rows) {
+    const LayoutTable& landscape = GameTables::instance().layouts.at("landscape");
+    for (std::size_t i = 0; i < landscape.rows.size(); ++i) {
+        const PlacementRow& row = landscape.rows[i];
         SCOPED_TRACE(row.name);
+        if (landscape.rowFiles[i].filename() == "loading.tsv") {
+            continue;  // the loading screen's pieces, checked with that screen
+        }
         if (row.name.ends_with("_spot")) {
             // A place a piece moves to, not an object: it lies inside the screen too.
             const Rect spot = ScreenLayout::place(row.name);
