@@ -10,12 +10,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/LoadingScreen.h"
+#include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "support/FullGameScreen.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
 #include "ui/MessagePlace.h"
 #include "ui/ScreenLayout.h"
+#include "ui/ScreenRegistry.h"
 
 namespace {
 
@@ -119,6 +121,17 @@ TEST_P(PanelPlacements, TheMessageBandLiesBesideEachBoxOnTheScreen) {
     const Rect bar = game.object("status_bar").worldRect();
     const Rect free{0, bar.y + bar.h, screen.x, screen.y - bar.y - bar.h};
     EXPECT_TRUE(inside(game.object("msg_parent").worldRect(), free)) << "on the board";
+    const ScreenRegistry& registry = *game.harness.root().findComponent<ScreenRegistry>();
+    FloatingMessages::configure(registry.standardMessage, registry.messageParent,
+                                registry.warningMessage);
+    FloatingMessages::show("升级成功");
+    FloatingMessages::configure(nullptr, nullptr);
+    game.harness.frames(2);
+    const Object& band = game.object("msg_parent");
+    ASSERT_FALSE(band.children().empty());
+    for (const auto& message : band.children()) {
+        EXPECT_TRUE(inside(message->worldRect(), band.worldRect())) << "a message on the board";
+    }
     for (const char* boxName : kBoxes) {
         Object& box = game.object(boxName);
         Object& panel = *box.parent();
