@@ -15,6 +15,7 @@
 #include "support/FullGameScreen.h"
 #include "support/Harness.h"
 #include "tables/GameTables.h"
+#include "ui/FirstStartHint.h"
 #include "ui/MessagePlace.h"
 #include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
@@ -240,6 +241,15 @@ TEST_P(PanelPlacements, TheLoadingScreenStandsWhereItsLayoutSays) {
         }
     }
     EXPECT_EQ(pieces, 6);
+}
+
+// The hint's box, at each of its steps, leaves the band of messages on the board free.
+TEST_P(PanelPlacements, NoStepOfTheHintCoversTheMessageBand) {
+    FullGameScreen game;
+    const Rect band = game.object("msg_parent").worldRect();
+    for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
+        EXPECT_TRUE(apart(FirstStartHint::boxOf(step), band)) << "step " << step + 1;
+    }
 }
 
 // A spot is a place a piece moves to: the hint's box stands on each in turn.
