@@ -22,14 +22,17 @@ constexpr float kCaptionHeight = 20;
 constexpr Color kBubble{250, 244, 214, 250};
 constexpr Color kBubbleText{34, 30, 40, 255};
 
+// The bubble is sized to each tip as it shows; the layout gives its height of one line.
 Label& makeBubble(Object& overlays) {
     Object& bubble =
-        UiFactory::makePanel(overlays, "tooltip", {0, 0, 100, Tooltip::kHeight}, kBubble);
+        UiFactory::makePanel(overlays, "tooltip", ScreenLayout::place("tooltip"), kBubble);
     bubble.setActive(false);
     bubble.addComponent<TooltipBubble>();
-    TextStyle style = UiFactory::style(Tooltip::kFontSize, kBubbleText, TextAlign::Center);
+    TextStyle style = UiFactory::style(Theme::smallFontOn(ScreenLayout::screen()), kBubbleText,
+                                       TextAlign::Center);
     style.wrap = false;
-    return UiFactory::makeLabel(bubble, "tooltip_txt", {0, 0, 100, Tooltip::kHeight}, "", style);
+    return UiFactory::makeLabel(bubble, "tooltip_txt",
+                                ScreenLayout::place("tooltip_txt", bubble.size()), "", style);
 }
 
 // The caption's font: the menu's size, smaller for a caption that would touch its border.

@@ -187,10 +187,13 @@ void GameScreen::buildRegistry(Object& root) {
     registry.skills = control_->skills;
     registry.artifacts = control_->artifacts;
     registry.messageParent = &messages;
-    registry.standardMessage = FloatingMessages::compactPrefab();
-    registry.secondMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage);
+    // The band's messages are as wide as the band.
+    registry.standardMessage = FloatingMessages::compactPrefab(
+        1.5f, FloatingMessages::kBackground, FloatingMessages::kTextColor, board.w);
+    registry.secondMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage,
+                                                             FloatingMessages::kTextColor, board.w);
     registry.warningMessage = FloatingMessages::compactPrefab(
-        1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText);
+        1.5f, FloatingMessages::kWarningBackground, FloatingMessages::kWarningText, board.w);
     registry.audio = &services_.audio;
     registry.monsterCards = &registryObject.addComponent<MonsterCards>(services_.store);
     Audio* audio = &services_.audio;

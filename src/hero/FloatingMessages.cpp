@@ -114,8 +114,8 @@ MessagePrefab FloatingMessages::standardPrefab(float riseSpeed, float displaySec
 }
 
 MessagePrefab FloatingMessages::compactPrefab(float displaySeconds, Color background,
-                                              Color textColor) {
-    return prefabOf({0, displaySeconds, background, textColor, 420, kCompactHeight,
+                                              Color textColor, float width) {
+    return prefabOf({0, displaySeconds, background, textColor, width, kCompactHeight,
                      kCompactFontSize, kCompactPaddingY});
 }
 

@@ -53,9 +53,9 @@ public:
                                         Color background = kBackground,
                                         Color textColor = kTextColor, float width = 420);
     // A smaller look for a band of messages (MessageStack): one line of 17 units in a box
-    // 26 high, keeping still where the band puts it.
+    // 26 high (and as wide as the band), keeping still where the band puts it.
     static MessagePrefab compactPrefab(float displaySeconds = 1.5f, Color background = kBackground,
-                                       Color textColor = kTextColor);
+                                       Color textColor = kTextColor, float width = 420);
 
     void setContent(std::string content);
     void moveUp(float speed);

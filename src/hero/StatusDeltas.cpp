@@ -1,5 +1,6 @@
 #include "hero/StatusDeltas.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/scene/Object.h"
@@ -11,16 +12,14 @@
 #include "hero/HeroRecord.h"
 #include "tables/GameWords.h"
 #include "time/Countdown.h"
+#include "ui/ScreenLayout.h"
+#include "ui/Theme.h"
 
 namespace {
 
 constexpr Color kGain{150, 240, 160, 255};
 constexpr Color kLoss{255, 150, 150, 255};
 constexpr Color kBackground{12, 14, 24, 225};
-constexpr float kPaddingX = 6;
-constexpr float kHeight = 22;
-// Just under the label's text, so the float starts at the value and drifts away from it.
-constexpr float kDrop = 18;
 
 }  // namespace
 
@@ -133,25 +132,33 @@ void StatusDeltas::noticeYear() {
     year_ = year;
 }
 
+// The layout's "status_delta_spot" is the float's place from its label's top left (just under
+// the label's text, so it starts at the value and drifts away from it) and its height;
+// "status_delta_text_spot" the text's inset in it. Its width is its text's.
 void StatusDeltas::floatDelta(const Label& from, std::int32_t delta, std::string_view unit) {
     std::string text = (delta > 0 ? "+" : "") + std::to_string(delta) + " " + std::string(unit);
+    const Vec2 screen = ScreenLayout::screen();
     TextStyle style;
-    style.fontSize = kFontSize;
+    style.fontSize = std::max(kFontSize, Theme::smallFontOn(screen));
     style.color = delta > 0 ? kGain : kLoss;
     style.align = TextAlign::Center;
     style.wrap = false;
     const World* world = object().world();
     const float textWidth = world != nullptr ? world->measurer().measure(text, style, 0).x
-                                             : kFontSize * static_cast<float>(text.size());
+                                             : style.fontSize * static_cast<float>(text.size());
 
+    const Rect line = ScreenLayout::place("status_delta_spot");
+    const Rect inset = ScreenLayout::place("status_delta_text_spot", {line.w, line.h});
+    const float width = textWidth + 2 * inset.x;
     Object& shown = layer_.addChild("status_delta");
-    shown.setSize({textWidth + 2 * kPaddingX, kHeight});
+    shown.setSize({width, line.h});
     const Rect label = from.object().worldRect();
-    shown.setWorldPosition({label.x, label.y + kDrop});
+    // A value at the screen's right edge floats as far in as its width needs.
+    shown.setWorldPosition({std::min(label.x + line.x, screen.x - width), label.y + line.y});
     shown.addComponent<Image>("", kBackground);
     Object& textObject = shown.addChild("status_delta_text");
-    textObject.setPosition({kPaddingX, 0});
-    textObject.setSize({textWidth, kHeight});
+    textObject.setPosition({inset.x, inset.y});
+    textObject.setSize({textWidth, line.h});
     textObject.addComponent<Label>(std::move(text), style);
 
     Countdown& countdown = shown.addComponent<Countdown>();

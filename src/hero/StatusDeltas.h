@@ -21,6 +21,7 @@ public:
     // Design units per frame, downwards: the float leaves the value it speaks of readable.
     static constexpr float kDriftSpeed = 0.25f;
     static constexpr float kDisplaySeconds = 1.6f;
+    // Upright, no smaller than the small type there.
     static constexpr float kFontSize = 15;
 
     // The floats hang under `layer`, which lies above the panels.

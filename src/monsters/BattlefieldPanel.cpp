@@ -9,18 +9,22 @@
 #include "hero/ProgressBar.h"
 #include "monsters/Battlefield.h"
 #include "tables/GameWords.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
 
-constexpr Rect kBox{100, 60, 760, 520};
 constexpr Color kHurt{255, 96, 96, 255};
 constexpr Color kPopupBox{18, 22, 36, 215};
 constexpr Color kPopupText{255, 224, 96, 255};
 constexpr Color kBarBack{60, 30, 36, 255};
 constexpr Color kBarFill{220, 60, 60, 255};
-constexpr float kColumnX = 380;
+
+// Where the layout puts the named piece inside `parent`.
+Rect in(const Object& parent, std::string_view name) {
+    return ScreenLayout::place(name, parent.size());
+}
 
 TextStyle centred(float size, Color color = Theme::kText) {
     return UiFactory::style(size, color, TextAlign::Center);
@@ -30,7 +34,8 @@ TextStyle centred(float size, Color color = Theme::kText) {
 
 Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("battlefield.title"));
+        UiFactory::makeModalPanel(parent, kPanelName, ScreenLayout::place("battlefield_panel_box"),
+                                  gameText("battlefield.title"));
     Object& panel = modal.panel;
     Battlefield& field = panel.addComponent<Battlefield>(links.store, links.deviceClock, links.rng);
     field.heroRecord = &links.record;
@@ -47,51 +52,50 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     buildMonster(box, field, links.store);
     buildArmy(box, field);
     buildHelp(box, field);
-    UiFactory::makeCloseButton(box, "battlefield_close",
-                               {kColumnX + 240, 456, 120, Theme::kButtonHeight}, panel);
+    UiFactory::makeCloseButton(box, "battlefield_close", in(box, "battlefield_close"), panel);
     return field;
 }
 
 void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
     field.monsterNameLabel =
-        &UiFactory::makeLabel(box, "monstyName_txt", {Theme::kMargin, 56, 340, 34}, "",
+        &UiFactory::makeLabel(box, "monstyName_txt", in(box, "monstyName_txt"), "",
                               centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
-    Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
+    Object& monster = UiFactory::makeObject(box, "monsty", in(box, "monsty"));
     // Its picture is the summoned monster's icon, "monster/<name>".
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
     field.monster = &monster;
-    field.popupPlace = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
+    field.popupPlace = &UiFactory::makeObject(box, "hurt_parent", in(box, "hurt_parent"));
 
     // The health bar and the time left; once the fight is over a line in the timer's place
     // says how it ended.
-    Object& details = UiFactory::makeObject(box, "fight_details", {0, 0, 0, 0});
+    Object& details = UiFactory::makeObject(box, "fight_details", in(box, "fight_details"));
     field.fightDetails = &details;
-    Object& timer = UiFactory::makeObject(box, "fight_timer", {0, 0, 0, 0});
+    Object& timer = UiFactory::makeObject(box, "fight_timer", in(box, "fight_timer"));
     field.fightTimer = &timer;
     field.fightStateLabel =
-        &UiFactory::makeLabel(box, "fight_state_txt", {Theme::kMargin, 340, 340, 36}, "",
+        &UiFactory::makeLabel(box, "fight_state_txt", in(box, "fight_state_txt"), "",
                               centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
     field.fightStateLabel->object().setActive(false);
-    Object& bar = UiFactory::makeObject(details, "blood_bar", {Theme::kMargin, 276, 340, 22});
+    Object& bar = UiFactory::makeObject(details, "blood_bar", in(details, "blood_bar"));
     bar.addComponent<Image>("", kBarBack);
-    Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
+    Object& fill = UiFactory::makeObject(bar, "blood_fill", in(bar, "blood_fill"));
     ProgressBar& health = bar.addComponent<ProgressBar>(store);
     health.image = &fill.addComponent<Image>("", kBarFill);
     health.currentLabel =
-        &UiFactory::makeLabel(details, "blood_current", {Theme::kMargin, 302, 160, 26}, "0",
+        &UiFactory::makeLabel(details, "blood_current", in(details, "blood_current"), "0",
                               UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Right));
-    UiFactory::makeLabel(details, "blood_slash", {180, 302, 20, 26}, "/",
+    UiFactory::makeLabel(details, "blood_slash", in(details, "blood_slash"), "/",
                          centred(Theme::kTextFont));
-    health.totalLabel = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
-                                              UiFactory::style(Theme::kTextFont));
+    health.totalLabel = &UiFactory::makeLabel(details, "blood_total", in(details, "blood_total"),
+                                              "0", UiFactory::style(Theme::kTextFont));
     field.healthBar = &health;
 
-    UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30},
+    UiFactory::makeLabel(timer, "times_caption", in(timer, "times_caption"),
                          gameText("battlefield.time_left"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
     field.timesLabel =
-        &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
+        &UiFactory::makeLabel(timer, "times_txt", in(timer, "times_txt"), "",
                               UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
 }
 
@@ -100,40 +104,36 @@ void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
     // Each count's label holds its number, which the battlefield reads and writes: it starts
     // at 0.
     const auto zero = [](std::string_view text) { return gameText(text, {{"count", "0"}}); };
-    auto tier = [&](const char* name, float column, float row, std::string_view text) {
-        return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
-                                     zero(text), count);
+    auto tier = [&](const char* name, std::string_view text) {
+        return &UiFactory::makeLabel(box, name, in(box, name), zero(text), count);
     };
-    field.farmerLabel = tier("farmer_txt", 0, 0, "battlefield.farmers");
-    field.militiaLabel = tier("militia_txt", 1, 0, "battlefield.militia");
-    field.soldierLabel = tier("soldier_txt", 0, 1, "battlefield.soldiers");
-    field.knightLabel = tier("knight_txt", 1, 1, "battlefield.knights");
-    field.royalKnightLabel = tier("royalknight_txt", 0, 2, "battlefield.royal_knights");
-    field.warLeaderLabel = tier("warLeader_txt", 1, 2, "battlefield.war_leaders");
-    field.attackLabel = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
-                                              zero("battlefield.attack"),
-                                              UiFactory::style(Theme::kHeadingFont, kHurt));
+    field.farmerLabel = tier("farmer_txt", "battlefield.farmers");
+    field.militiaLabel = tier("militia_txt", "battlefield.militia");
+    field.soldierLabel = tier("soldier_txt", "battlefield.soldiers");
+    field.knightLabel = tier("knight_txt", "battlefield.knights");
+    field.royalKnightLabel = tier("royalknight_txt", "battlefield.royal_knights");
+    field.warLeaderLabel = tier("warLeader_txt", "battlefield.war_leaders");
+    field.attackLabel =
+        &UiFactory::makeLabel(box, "attack_txt", in(box, "attack_txt"), zero("battlefield.attack"),
+                              UiFactory::style(Theme::kHeadingFont, kHurt));
     field.supportPeopleLabel = &UiFactory::makeLabel(
-        box, "suportPeople_txt", {kColumnX, 194, 360, 30},
+        box, "suportPeople_txt", in(box, "suportPeople_txt"),
         gameText("battlefield.supporters", {{"supporters", "0"}, {"people", "0"}}),
         UiFactory::style(Theme::kTextFont, Theme::kDimText));
 
     auto action = [&](const char* button, std::string_view caption, const char* label,
-                      std::string_view cost, float y, Button*& buttonField, Label*& labelField) {
-        buttonField =
-            &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, gameText(caption));
-        labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, zero(cost),
+                      std::string_view cost, Button*& buttonField, Label*& labelField) {
+        buttonField = &UiFactory::makeButton(box, button, in(box, button), gameText(caption));
+        labelField = &UiFactory::makeLabel(box, label, in(box, label), zero(cost),
                                            UiFactory::style(Theme::kTextFont, Theme::kDimText));
     };
     action("callFarmer_btn", "battlefield.call_farmers", "callFarmer_txt",
-           "battlefield.call_farmers_cost", 236, field.callFarmerButton, field.callFarmerLabel);
+           "battlefield.call_farmers_cost", field.callFarmerButton, field.callFarmerLabel);
     action("normalupgrade_btn", "battlefield.arm_normally", "normalupgrade_txt",
-           "battlefield.arm_normally_cost", 290, field.normalUpgradeButton,
-           field.normalUpgradeLabel);
+           "battlefield.arm_normally_cost", field.normalUpgradeButton, field.normalUpgradeLabel);
     action("prefectupgrade_btn", "battlefield.arm_perfectly", "prefectupgrade_txt",
-           "battlefield.arm_perfectly_cost", 344, field.perfectUpgradeButton,
-           field.perfectUpgradeLabel);
-    field.helpButton = &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44},
+           "battlefield.arm_perfectly_cost", field.perfectUpgradeButton, field.perfectUpgradeLabel);
+    field.helpButton = &UiFactory::makeButton(box, "battlefield_help", in(box, "battlefield_help"),
                                               gameText("battlefield.help"));
 }
 
@@ -161,11 +161,11 @@ std::string BattlefieldPanel::helpText() {
 
 void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
     Object& help = UiFactory::makePanel(box, "battlefield_help_panel",
-                                        {Theme::kMargin, 52, 720, 390}, Color{20, 24, 38, 255});
+                                        in(box, "battlefield_help_panel"), Color{20, 24, 38, 255});
     TextStyle lines = UiFactory::style(Theme::kTextFont);
     lines.verticalAlign = VerticalAlign::Top;
     lines.lineSpacing = 1.5f;
-    UiFactory::makeLabel(help, "battlefield_help_txt", {Theme::kMargin, 16, 680, 360}, helpText(),
+    UiFactory::makeLabel(help, "battlefield_help_txt", in(help, "battlefield_help_txt"), helpText(),
                          lines);
     help.setActive(false);
     field.helpPanel = &help;

@@ -11,20 +11,11 @@
 #include "tables/GameTables.h"
 #include "tables/GameWords.h"
 #include "ui/Grid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
-
-// Five columns of six: the thirty species in table order, read across.
-constexpr int kColumns = 5;
-constexpr float kBoxWidth = 600;
-constexpr float kBoxHeight = 430;
-constexpr float kCellGap = 10;
-constexpr float kCellHeight = 36;
-constexpr float kRowStep = 44;
-constexpr float kSummaryTop = 54;
-constexpr float kGridTop = 92;
 
 constexpr const char* kMissing = "<color=#6e6e78>";
 constexpr Color kHeldBack{112, 84, 40, 255};
@@ -38,38 +29,33 @@ void setIfChanged(Label& label, std::string text) {
 
 }  // namespace
 
+// The thirty species in table order, read across.
 Object& CardListPanel::build(Object& panels, MonsterCards& cards) {
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
-        panels, "cards_panel",
-        {(960 - kBoxWidth) / 2, (640 - kBoxHeight) / 2, kBoxWidth, kBoxHeight},
-        gameText("cards.title"));
+        panels, "cards_panel", ScreenLayout::place("cards_panel_box"), gameText("cards.title"));
     Object& box = modal.box;
     Label& summary = UiFactory::makeLabel(
-        box, "cards_summary", {Theme::kMargin, kSummaryTop, kBoxWidth - 2 * Theme::kMargin, 28}, "",
+        box, "cards_summary", ScreenLayout::place("cards_summary", box.size()), "",
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
-    const float cellWidth =
-        (kBoxWidth - 2 * Theme::kMargin - kCellGap * static_cast<float>(kColumns - 1)) / kColumns;
     TextStyle cellStyle = UiFactory::style(Theme::kBodyFont, Theme::kText, TextAlign::Center);
     cellStyle.wrap = false;
-    const Grid grid{{Theme::kMargin, kGridTop, cellWidth, kCellHeight},
-                    cellWidth + kCellGap,
-                    kRowStep,
-                    kColumns};
+    Object& frame =
+        UiFactory::makeObject(box, "card_cells", ScreenLayout::place("card_cells", box.size()));
+    const Grid grid = Grid::filling(frame.size(), ScreenLayout::place("card_cell_0", frame.size()),
+                                    MonsterCards::kCardCount);
+    const Rect slot = ScreenLayout::place("card_slot_0", {grid.first.w, grid.first.h});
     std::vector<Cell> cells;
     for (int i = 0; i < MonsterCards::kCardCount; ++i) {
-        Object& cell =
-            UiFactory::makePanel(box, "card_cell_" + std::to_string(i), grid.cell(i), kMissingBack);
-        cells.push_back({*cell.getComponent<Image>(),
-                         UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i),
-                                              {0, 0, cellWidth, kCellHeight}, "", cellStyle)});
+        Object& cell = UiFactory::makePanel(frame, "card_cell_" + std::to_string(i), grid.cell(i),
+                                            kMissingBack);
+        cells.push_back(
+            {*cell.getComponent<Image>(),
+             UiFactory::makeLabel(cell, "card_slot_" + std::to_string(i), slot, "", cellStyle)});
     }
 
-    UiFactory::makeCloseButton(
-        box, "cards_close",
-        {(kBoxWidth - Theme::kButtonWidth) / 2, kBoxHeight - Theme::kMargin - Theme::kButtonHeight,
-         Theme::kButtonWidth, Theme::kButtonHeight},
-        modal.panel);
+    UiFactory::makeCloseButton(box, "cards_close", ScreenLayout::place("cards_close", box.size()),
+                               modal.panel);
     Object* panel = &modal.panel;
     panel->addComponent<CardListPanel>(cards, std::move(cells), summary);
     return *panel;

@@ -11,14 +11,12 @@
 #include "save/StoreKeys.h"
 #include "tables/GameWords.h"
 #include "time/FixedHourTimer.h"
+#include "ui/Grid.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace {
-
-constexpr Rect kBox{170, 70, 620, 500};
-constexpr float kOfferWidth = 280;
-constexpr float kOfferHeight = 108;
 
 struct Offer {
     int defaultIndex;
@@ -44,49 +42,58 @@ FixedHourTimer& dailyRefresh(Object& holder, Store& store, int hour) {
 }  // namespace
 
 CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links& links) {
-    const UiFactory::ModalPanel modal =
-        UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("card_shop.title"));
+    const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
+        parent, kPanelName, ScreenLayout::place("cardshop_panel_box"), gameText("card_shop.title"));
+    Object& box = modal.box;
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
     CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
     shop.heroRecord = &links.record;
     shop.timeLabel = &UiFactory::makeLabel(
-        modal.box, "cardshop_time_txt", {Theme::kMargin, 50, kBox.w - 2 * Theme::kMargin, 28},
-        gameText("card_shop.countdown_blank"),
+        box, "cardshop_time_txt", inBox("cardshop_time_txt"), gameText("card_shop.countdown_blank"),
         UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
 
+    Object& offers = UiFactory::makeObject(box, "card_offers", inBox("card_offers"));
+    const Grid grid =
+        Grid::filling(offers.size(), ScreenLayout::place("card_offer_1", offers.size()),
+                      static_cast<int>(kOffers.size()));
+    // Every offer's pieces stand as the first one's.
+    const Vec2 cellSize{grid.first.w, grid.first.h};
+    const auto inCell = [cellSize](std::string_view piece) {
+        return ScreenLayout::place(std::string("card_offer_1_") + std::string(piece), cellSize);
+    };
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const std::string name = "card_offer_" + std::to_string(index + 1);
-        const float x = 20 + static_cast<float>(index % 2) * (kOfferWidth + 20);
-        const float y = 88 + static_cast<float>(index / 2) * (kOfferHeight + 10);
-        Object& box = UiFactory::makePanel(modal.box, name, {x, y, kOfferWidth, kOfferHeight},
-                                           Color{40, 48, 72, 255});
-        CardShopOffer& offer = box.addComponent<CardShopOffer>(links.store);
+        Object& cell = UiFactory::makePanel(offers, name, grid.cell(static_cast<int>(index)),
+                                            Color{40, 48, 72, 255});
+        CardShopOffer& offer = cell.addComponent<CardShopOffer>(links.store);
         offer.defaultIndex = kOffers[index].defaultIndex;
         offer.heroRecord = &links.record;
         offer.monsterCards = &links.cards;
-        offer.cardNameLabel = &UiFactory::makeLabel(box, name + "_name", {14, 8, 252, 34}, "",
+        offer.cardNameLabel = &UiFactory::makeLabel(cell, name + "_name", inCell("name"), "",
                                                     UiFactory::style(Theme::kHeadingFont));
-        UiFactory::makeObject(box, name + "_cost_icon", {14, 66, 24, 24})
+        UiFactory::makeObject(cell, name + "_cost_icon", inCell("cost_icon"))
             .addComponent<Image>("reward/diamonds", Theme::kDiamond);
         offer.cardcostLabel = &UiFactory::makeLabel(
-            box, name + "_cost", {42, 60, 112, 36},
+            cell, name + "_cost", inCell("cost"),
             gameText("card_shop.price",
                      {{"price", std::to_string(tunedInt(kOffers[index].priceName))}}),
             UiFactory::style(Theme::kTextFont, Theme::kDiamond));
-        offer.buyButton = &UiFactory::makeButton(box, name + "_buy", {170, 58, 96, 40},
-                                                 gameText("card_shop.buy"));
+        offer.buyButton =
+            &UiFactory::makeButton(cell, name + "_buy", inCell("buy"), gameText("card_shop.buy"));
         offer.boughtLabel = &UiFactory::makeLabel(
-            box, name + "_bought", {170, 58, 96, 40}, gameText("card_shop.bought"),
+            cell, name + "_bought", inCell("bought"), gameText("card_shop.bought"),
             UiFactory::style(Theme::kTextFont, Color{120, 230, 130, 255}, TextAlign::Center));
         offer.boughtLabel->object().setActive(false);
         shop.offers.push_back(&offer);
     }
 
     shop.refreshButton = &UiFactory::makeButton(
-        modal.box, "cardshop_refresh", {Theme::kMargin, 442, 220, 44},
+        box, "cardshop_refresh", inBox("cardshop_refresh"),
         gameText("card_shop.refresh",
                  {{"price", std::to_string(tunedInt("card_shop.refresh_price"))}}));
-    UiFactory::makeCloseButton(modal.box, "cardshop_close",
-                               {kBox.w - 160, 442, 140, Theme::kButtonHeight}, modal.panel);
+    UiFactory::makeCloseButton(box, "cardshop_close", inBox("cardshop_close"), modal.panel);
 
     Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
     shop.morningRefresh = &dailyRefresh(holder, links.store, 8);

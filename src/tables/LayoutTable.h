@@ -24,7 +24,8 @@ struct PlacementRow {
 
 // One layout: the placements of every file in its folder (layout/<name>/*.tsv, read in
 // the order of their names), each name placed once across them. A file holds one screen's
-// or one panel's pieces, so each can be edited on its own.
+// or one panel's pieces, so each can be edited on its own. A row is named after the
+// object it places, or ends in "_spot": a place the screen code moves a piece to.
 struct LayoutTable {
     std::vector<PlacementRow> rows;
     // Where each row came from, so that a check can name its file and line.

@@ -22,18 +22,17 @@ constexpr std::string_view kStartedKey = storekeys::kLevel;
 }  // namespace
 
 // Each step lies beside what it explains and hides none of what the steps explain (the
-// dice, the story and its choices, the menu, the status bar). Its box is a wide, low one:
-// the text on the left, the step and the two buttons on the right, all placed by the
-// layout inside it.
+// dice, the story and its choices, the menu, the status bar), nor the banner strip or the
+// message band between them: the layout's spots say where.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"first_hint.dice", "first_hint.upright_dice"},
-    {"first_hint.story", "first_hint.story"},
-    {"first_hint.menu", "first_hint.upright_menu"},
-    {"first_hint.energy", "first_hint.energy"},
+    {"first_hint.dice", "first_hint.upright_dice", "first_hint_dice_spot"},
+    {"first_hint.story", "first_hint.story", "first_hint_story_spot"},
+    {"first_hint.menu", "first_hint.upright_menu", "first_hint_menu_spot"},
+    {"first_hint.energy", "first_hint.energy", "first_hint_energy_spot"},
 }};
 
 Rect FirstStartHint::boxOf(std::size_t step) {
-    return ScreenLayout::place(kSteps[step].textName);
+    return ScreenLayout::place(kSteps[step].spot);
 }
 
 FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) {
@@ -46,20 +45,19 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
     Object& box = UiFactory::makeObject(parent, "first_hint", boxOf(0));
     box.addComponent<Image>("", kBox);
     FirstStartHint& hint = box.addComponent<FirstStartHint>();
+    const auto inBox = [&box](std::string_view name) {
+        return ScreenLayout::place(name, box.size());
+    };
+    const float smallFont = Theme::smallFontOn(ScreenLayout::screen());
     TextStyle style = UiFactory::style(Theme::kBodyFont, kInk);
     style.verticalAlign = VerticalAlign::Top;
-    const Vec2 inside = box.size();
-    hint.text_ = &UiFactory::makeLabel(box, "first_hint_txt",
-                                       ScreenLayout::place("first_hint_txt", inside), "", style);
-    hint.counter_ = &UiFactory::makeLabel(
-        box, "first_hint_step", ScreenLayout::place("first_hint_step", inside), "",
-        UiFactory::style(Theme::kSmallFont, kInk, TextAlign::Center));
-    Button& skip = UiFactory::makeButton(box, "first_hint_skip",
-                                         ScreenLayout::place("first_hint_skip", inside),
-                                         gameText("first_hint.skip"), Theme::kSmallFont);
-    hint.next_ = &UiFactory::makeButton(box, "first_hint_next",
-                                        ScreenLayout::place("first_hint_next", inside),
-                                        gameText("first_hint.next"), Theme::kSmallFont);
+    hint.text_ = &UiFactory::makeLabel(box, "first_hint_txt", inBox("first_hint_txt"), "", style);
+    hint.counter_ = &UiFactory::makeLabel(box, "first_hint_step", inBox("first_hint_step"), "",
+                                          UiFactory::style(smallFont, kInk, TextAlign::Center));
+    Button& skip = UiFactory::makeButton(box, "first_hint_skip", inBox("first_hint_skip"),
+                                         gameText("first_hint.skip"), smallFont);
+    hint.next_ = &UiFactory::makeButton(box, "first_hint_next", inBox("first_hint_next"),
+                                        gameText("first_hint.next"), smallFont);
     FirstStartHint* self = &hint;
     skip.onClick.add([self] { self->skip(); });
     hint.next_->onClick.add([self] { self->next(); });

@@ -24,12 +24,13 @@ class FirstStartHint : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
-    // A step's box is placed by the layout under the step's text's name; upright, where
-    // the box stands elsewhere beside what it explains, its text (and its arrow) is the
-    // upright one.
+    // A step's text (upright, where the box stands elsewhere beside what it explains, its
+    // text and arrow are the upright one's), and the name of the spot in the layout where
+    // the box stands for it.
     struct Step {
         std::string_view textName;
         std::string_view uprightTextName;
+        std::string_view spot;
     };
     static constexpr std::size_t kStepCount = 4;
     static const std::array<Step, kStepCount> kSteps;

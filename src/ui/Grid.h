@@ -28,4 +28,22 @@ struct Grid {
     }
     // One column of cells the size of `first`, `gap` apart.
     static constexpr Grid column(Rect first, float gap) { return {first, 0, first.h + gap, 1}; }
+
+    // `count` cells filling a frame of `frame`'s size from `first` (inside the frame): as
+    // many to a row as fit across it, the rows spread down it, the outer cells touching
+    // its right and bottom sides. This is how a layout gives a grid: its frame and its
+    // first cell, so that a narrower frame takes fewer columns.
+    static constexpr Grid filling(Vec2 frame, Rect first, int count) {
+        // A frame exactly n cells wide holds n, whatever the rounding of its width.
+        constexpr float kSlack = 0.01f;
+        const float across = frame.x - first.x;
+        const int columns =
+            first.w > 0 && across >= first.w ? static_cast<int>((across + kSlack) / first.w) : 1;
+        const int rows = (count + columns - 1) / columns;
+        const float columnStep =
+            columns > 1 ? (across - first.w) / static_cast<float>(columns - 1) : 0;
+        const float rowStep =
+            rows > 1 ? (frame.y - first.y - first.h) / static_cast<float>(rows - 1) : 0;
+        return {first, columnStep, rowStep, columns};
+    }
 };

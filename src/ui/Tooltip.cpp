@@ -33,18 +33,35 @@ void Tooltip::show() {
     }
     Object& bubble = *bubbleText_.object().parent();
     bubbleText_.setText(text_);
-    const float textWidth = world != nullptr
-                                ? world->measurer().measure(text_, bubbleText_.style(), 0).x
-                                : kFontSize * static_cast<float>(text_.size());
-    const float width = textWidth + 2 * kPaddingX;
-    bubble.setSize({width, kHeight});
-    bubbleText_.object().setPosition({kPaddingX, 0});
-    bubbleText_.object().setSize({textWidth, kHeight});
+    const Rect line = ScreenLayout::place("tooltip");
+    const Rect inset = ScreenLayout::place("tooltip_txt", {line.w, line.h});
+    const float screenWidth = ScreenLayout::screen().x;
+    const float widest = screenWidth - 2 * inset.x;
+    TextStyle style = bubbleText_.style();
+    style.wrap = false;
+    const auto measure = [&](float wrapWidth) {
+        return world != nullptr
+                   ? world->measurer().measure(text_, style, wrapWidth)
+                   : Vec2{style.fontSize * static_cast<float>(text_.size()), style.fontSize};
+    };
+    const Vec2 oneLine = measure(0);
+    Vec2 text = oneLine;
+    if (oneLine.x > widest) {
+        style.wrap = true;
+        text = {widest, measure(widest).y};
+    }
+    if (style.wrap != bubbleText_.style().wrap) {
+        bubbleText_.setStyle(style);
+    }
+    const float width = text.x + 2 * inset.x;
+    const float height = line.h + text.y - oneLine.y;
+    bubble.setSize({width, height});
+    bubbleText_.object().setPosition({inset.x, inset.y});
+    bubbleText_.object().setSize({text.x, height});
 
     const Rect over = object().worldRect();
-    const float x =
-        std::clamp(over.x + (over.w - width) / 2, 0.0f, ScreenLayout::screen().x - width);
-    const float above = over.y - kGap - kHeight;
+    const float x = std::clamp(over.x + (over.w - width) / 2, 0.0f, screenWidth - width);
+    const float above = over.y - kGap - height;
     bubble.setWorldPosition({x, above >= 0 ? above : over.y + over.h + kGap});
     bubble.setActive(true);
     showing_ = true;

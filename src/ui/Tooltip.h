@@ -7,14 +7,13 @@
 class Label;
 
 // A short text shown in a shared bubble while the pointer rests on its object (a menu
-// button): above it, or below it where there is no room above. Pressing the button (or
+// button): above it, or below it where there is no room above. The bubble of one line
+// and the text's inset in it are the layout's "tooltip" and "tooltip_txt"; a text wider
+// than the screen leaves wraps onto more lines. Pressing the button (or
 // its key) closes it, and it does not open while a panel is open: the press has been
 // read, and what it opens must not lie under the bubble.
 class Tooltip : public Component {
 public:
-    static constexpr float kFontSize = 14;
-    static constexpr float kPaddingX = 8;
-    static constexpr float kHeight = 26;
     static constexpr float kGap = 4;
 
     // The bubble is an object with an image and, somewhere under it, the label `text`.

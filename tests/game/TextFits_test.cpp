@@ -22,6 +22,8 @@
 #include "game/GameScreen.h"
 #include "hero/EnergyTimer.h"
 #include "hero/HeroRecord.h"
+#include "monsters/MonsterCards.h"
+#include "ui/ScreenLayout.h"
 
 namespace {
 
@@ -147,6 +149,40 @@ TEST_F(TextFits, TheStatusBarFitsItsWidestValues) {
     root().find("show_Text")->getComponent<Label>()->setText("网络时间 2026-12-25 18:03:37");
     std::vector<std::string> found;
     collect(*root().find("status_bar"), found);
+    std::string all;
+    for (const std::string& line : found) {
+        all += line + "\n";
+    }
+    EXPECT_TRUE(found.empty()) << all;
+}
+
+// Upright, on a tall phone's design screen: the monsters' panels and the first-start hint
+// in their sheets, with the real fonts.
+class UprightTextFits : public TextFits {
+protected:
+    void SetUp() override {
+        ScreenLayout::use("upright", {480, 1039});
+        TextFits::SetUp();
+    }
+    void TearDown() override {
+        TextFits::TearDown();
+        ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
+    }
+};
+
+TEST_F(UprightTextFits, EveryTextOfTheMonstersPanelsAndTheHintFitsItsBox) {
+    MonsterCards& cards = *root().findComponent<MonsterCards>();
+    for (int i = 0; i < MonsterCards::kCardCount; ++i) {
+        cards.setCard(i, 99);
+    }
+    for (int i = 0; i < 3; ++i) {
+        frame_->run(1.0 / 60, {}, nullptr);
+    }
+    std::vector<std::string> found;
+    for (const char* box : {"cardshop_panel_box", "cards_panel_box", "summon_panel_box",
+                            "battlefield_panel_box", "first_hint"}) {
+        collect(*root().find(box), found);
+    }
     std::string all;
     for (const std::string& line : found) {
         all += line + "\n";

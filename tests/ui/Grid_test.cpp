@@ -57,4 +57,35 @@ TEST(Grid, StacksAColumnWithTheGapBetweenCells) {
     EXPECT_EQ(column.cell(2).x, 0);
 }
 
+// A frame and its first cell: as many columns as fit, the outer cells at the frame's sides.
+TEST(Grid, FillsAFrameWithAsManyColumnsAsFit) {
+    const struct {
+        Vec2 frame;
+        Rect first;
+        int count;
+        int columns;
+        Rect last;  // the count-th cell
+    } cases[] = {
+        {{560, 256}, {0, 0, 104, 36}, 30, 5, {456, 220, 104, 36}},
+        {{580, 344}, {0, 0, 280, 108}, 6, 2, {300, 236, 280, 108}},
+        {{440, 470}, {0, 0, 214, 110}, 6, 2, {226, 360, 214, 110}},
+        // Exactly three cells wide holds three; a frame narrower than a cell still holds one.
+        {{300, 100}, {0, 0, 100, 100}, 3, 3, {200, 0, 100, 100}},
+        {{80, 250}, {0, 0, 100, 50}, 3, 1, {0, 200, 100, 50}},
+        // The first cell may stand in from the frame's top left.
+        {{210, 90}, {10, 10, 100, 40}, 4, 2, {110, 50, 100, 40}},
+    };
+    for (const auto& each : cases) {
+        const Grid grid = Grid::filling(each.frame, each.first, each.count);
+        const Rect last = grid.cell(each.count - 1);
+        EXPECT_EQ(grid.columns, each.columns) << each.frame.x;
+        EXPECT_EQ(last.x, each.last.x) << each.frame.x;
+        EXPECT_EQ(last.y, each.last.y) << each.frame.x;
+        EXPECT_EQ(last.w, each.last.w) << each.frame.x;
+        EXPECT_EQ(last.h, each.last.h) << each.frame.x;
+        EXPECT_EQ(grid.cell(0).x, each.first.x);
+        EXPECT_EQ(grid.cell(0).y, each.first.y);
+    }
+}
+
 }  // namespace

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The band on the board: one compact message high.
+constexpr Rect kBoardBand{270, 157, 420, MessagePlace::kMessageHeight};
+
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -81,7 +84,7 @@ TEST_F(MessageStackTest, MessagesOfOneMomentLieApartInsideTheBandAndKeepStill) {
 // The band holds one message; the others wait their turn, in order, and each is seen for
 // its whole display time from the moment it shows.
 TEST_F(MessageStackTest, AFullBandQueuesTheRestAndEachShowsForItsWholeTime) {
-    setBand(MessagePlace::kBoardBand);
+    setBand(kBoardBand);
     struct Shown {
         std::string text;
         float seconds;
@@ -112,23 +115,23 @@ TEST_F(MessageStackTest, AFullBandQueuesTheRestAndEachShowsForItsWholeTime) {
 }
 
 TEST_F(MessageStackTest, AMessageTallerThanTheBandStillShowsWhenItsTurnComes) {
-    setBand(MessagePlace::kBoardBand);
+    setBand(kBoardBand);
     Object& first = show("升级成功");
     Object& wrapped = show("存档文件已损坏，原文件另存为 save.db.corrupt-1，已开始新游戏");
     // As the box grows for a text of two lines.
-    wrapped.setSize({wrapped.size().x, 2 * MessagePlace::kBoardBand.h});
+    wrapped.setSize({wrapped.size().x, 2 * kBoardBand.h});
     h.frame();
     EXPECT_TRUE(first.activeInHierarchy());
     EXPECT_FALSE(wrapped.activeInHierarchy());
     h.frames(95);
     EXPECT_TRUE(wrapped.activeInHierarchy());
-    EXPECT_FLOAT_EQ(wrapped.worldRect().y, MessagePlace::kBoardBand.y);
+    EXPECT_FLOAT_EQ(wrapped.worldRect().y, kBoardBand.y);
 }
 
 // A caller that lengthens its message (a reward, a way back) gets the whole length even
 // when the message had to wait.
 TEST_F(MessageStackTest, ADisplayTimeSetWhileWaitingCountsFromTheShowing) {
-    setBand(MessagePlace::kBoardBand);
+    setBand(kBoardBand);
     show("一");
     Object& waiting = show("复活消耗钻石1点");
     waiting.getComponent<Countdown>()->setTimeBeforeDisable(2.5f);

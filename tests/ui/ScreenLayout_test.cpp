@@ -44,10 +44,10 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
     }
 }
 
-// The hint's box at the step whose text names a layout row, or none.
+// The hint's step whose spot a layout row names, or none.
 std::optional<std::size_t> hintStepNamed(const std::string& name) {
     for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
-        if (FirstStartHint::kSteps[step].textName == name) {
+        if (FirstStartHint::kSteps[step].spot == name) {
             return step;
         }
     }
@@ -55,7 +55,8 @@ std::optional<std::size_t> hintStepNamed(const std::string& name) {
 }
 
 // Rules every layout keeps: every piece it places for the game screen is an object of it
-// (or a step of the first start's hint) and stands there, inside the screen.
+// (or a spot, named "..._spot", where one moves to: the first start hint's steps among
+// them) and stands there, inside the screen.
 void expectEveryPlacedPieceWhereTheLayoutSays(const std::string& layout, Vec2 screen) {
     ScreenLayout::use(layout, screen);
     FullGameScreen game(Store::inMemory(), true);
@@ -74,6 +75,16 @@ void expectEveryPlacedPieceWhereTheLayoutSays(const std::string& layout, Vec2 sc
         }
         if (const std::optional<std::size_t> step = hintStepNamed(row.name)) {
             hintSteps.emplace_back(*step, ScreenLayout::place(row.name));
+            continue;
+        }
+        if (row.name.ends_with("_spot")) {
+            // A place a piece moves to, not an object: it lies inside the screen too.
+            const Rect spot = ScreenLayout::place(row.name);
+            EXPECT_EQ(game.harness.root().find(row.name), nullptr) << "a spot names no object";
+            EXPECT_GE(spot.x, 0);
+            EXPECT_GE(spot.y, 0);
+            EXPECT_LE(spot.x + spot.w, screen.x);
+            EXPECT_LE(spot.y + spot.h, screen.y);
             continue;
         }
         const Object* object = game.harness.root().find(row.name);
