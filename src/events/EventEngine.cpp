@@ -148,8 +148,7 @@ void EventEngine::start() {
         but->onClick.add([this, but] { onChoice(*but); });
     }
     if (heroMovement != nullptr) {
-        heroMovement->placeOn(store_.getInt(storekeys::kDay, 1));
-        currentSquare = heroMovement->currentSquare;
+        currentSquare = heroMovement->currentSquare();
         heroMovement->onArrival.add([this](Square& square) { onArrival(square); });
     }
 }
@@ -254,8 +253,8 @@ void EventEngine::runEvent() {
     assert(data_ != nullptr && "start an event with setChessEvent");
     const bool handled = runHandler(data_->handler);
     if (!showChoices()) {
-        assert(dice != nullptr && dice->diceButton != nullptr && "give the controller the dice");
-        dice->diceButton->setInteractable(true);
+        assert(dice != nullptr && "give the controller the dice");
+        dice->release();
     }
     handleDefeat();
     // A row whose handler is missing grants nothing: working out its rewards is the
@@ -456,8 +455,8 @@ void EventEngine::closeEvent() {
     for (Button* but : choiceButtons) {
         but->object().setActive(false);
     }
-    assert(dice != nullptr && dice->diceButton != nullptr && "give the controller the dice");
-    dice->diceButton->setInteractable(true);
+    assert(dice != nullptr && "give the controller the dice");
+    dice->release();
 }
 
 void EventEngine::onArrival(Square& square) {
@@ -491,8 +490,8 @@ Button* EventEngine::shownButton(std::size_t position) const {
 
 void EventEngine::handleKey(Key key) {
     if (key == Key::Space || key == Key::Enter) {
-        if (dice != nullptr && dice->diceButton != nullptr) {
-            dice->diceButton->press();
+        if (dice != nullptr) {
+            dice->pressButton();
         }
         return;
     }

@@ -202,7 +202,7 @@ void GameScreen::buildSettings(Object& root) {
         *panels_, "settings_panel", kSettingsBox, gameText("settings_panel.title"));
     Object& panel = modal.panel;
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
-        services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
+        services_.store, *record_, services_.audio, services_.screens, services_.tellOnNextScreen);
     Object& box = modal.box;
     settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40},
                                                 gameText("settings_panel.sound_on"),
@@ -341,7 +341,7 @@ void GameScreen::buildDeath(Object& root) {
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
-                                  *control.dice->diceButton,
+                                  control.dice->button(),
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_,
@@ -361,8 +361,9 @@ void GameScreen::buildMissions(Object&) {
 
 void GameScreen::buildBoard(Object& root) {
     BoardLayout::build(root, services_.store);
-    Dice& dice = BoardLayout::buildDice(root, ScreenLayout::place("dice_btn"), services_.rng);
-    Object& hero = BoardLayout::buildHero(root, services_.store, dice);
+    Dice& dice =
+        BoardLayout::buildDice(root, ScreenLayout::place("dice_btn"), services_.rng, *record_);
+    Object& hero = BoardLayout::buildHero(root, services_.store, *record_, dice);
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
@@ -378,7 +379,7 @@ void GameScreen::buildBoard(Object& root) {
     // The dice is off while a choice waits: a press of it is answered, not lost.
     ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>();
     reminder.choices = story.choiceButtons;
-    dice.diceButton->onRefusedPress.add([&reminder] { reminder.remind(); });
+    dice.button().onRefusedPress.add([&reminder] { reminder.remind(); });
 
     Button& toggle =
         UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),

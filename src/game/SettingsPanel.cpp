@@ -44,9 +44,10 @@ std::string refusal(const SaveFileCheck::Result& check, const std::filesystem::p
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens,
+SettingsPanel::SettingsPanel(Store& store, HeroRecord& record, Audio& audio, Screens& screens,
                              std::function<void(std::string)> tellOnNextScreen)
     : store_(store),
+      record_(record),
       audio_(audio),
       screens_(screens),
       tellOnNextScreen_(std::move(tellOnNextScreen)) {}
@@ -155,11 +156,7 @@ void SettingsPanel::confirmNewGame() {
     const int soundOn = store_.getInt(kSoundKey, 1);
     const int volume = store_.getInt(kVolumeKey, kDefaultVolume);
     const bool hintShown = store_.hasKey(FirstStartHint::kKey);
-    if (HeroRecord::instance != nullptr) {
-        HeroRecord::instance->deleteAll();
-    } else {
-        store_.deleteAll();
-    }
+    record_.deleteAll();
     store_.setInt(kSoundKey, soundOn);
     store_.setInt(kVolumeKey, volume);
     if (hintShown) {

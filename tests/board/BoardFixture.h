@@ -26,9 +26,10 @@ public:
             prepare(game.store());
         }
         Object& root = game.harness().root();
+        record = &game.buildRecord();
         board = &BoardLayout::build(root, game.store());
-        dice = &BoardLayout::buildDice(root, {444, 420, 72, 72}, rng);
-        hero = &BoardLayout::buildHero(*board, game.store(), *dice);
+        dice = &BoardLayout::buildDice(root, {444, 420, 72, 72}, rng, *record);
+        hero = &BoardLayout::buildHero(*board, game.store(), *record, *dice);
         movement = hero->getComponent<HeroMovement>();
         display = hero->getComponent<HeroFigure>();
         dice->onStep.add([this] {
@@ -39,7 +40,7 @@ public:
             walksEndedOn.push_back(square.index());
             facingAtEnd = facing();
         });
-        record = &game.startRecord();
+        frame();
     }
 
     Square& square(std::int32_t index) {

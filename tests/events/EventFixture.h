@@ -60,8 +60,8 @@ public:
         Object& root = harness.root();
         buildRecord(root);
         BoardLayout::build(root, harness.store());
-        dice = &BoardLayout::buildDice(root, {440, 300, 80, 80}, rng);
-        Object& heroObject = BoardLayout::buildHero(root, harness.store(), *dice);
+        dice = &BoardLayout::buildDice(root, {440, 300, 80, 80}, rng, *record);
+        Object& heroObject = BoardLayout::buildHero(root, harness.store(), *record, *dice);
         hero = heroObject.getComponent<HeroMovement>();
         dice->onStep.add([this] { hero->playerMove(); });
         panel = EventPanel::build(root);
@@ -81,7 +81,7 @@ public:
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
         death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *dice->diceButton,
+                                   {harness.store(), deviceClock, *record, dice->button(),
                                     [events] { events->closeEvent(); }, *clock, daily,
                                     [events](const std::string& how) { events->tellInStory(how); }})
                      .data;
@@ -113,14 +113,14 @@ public:
         }
         return nullptr;
     }
-    bool diceInteractable() const { return dice->diceButton->interactable(); }
+    bool diceInteractable() const { return dice->ready(); }
     // The state in which the hero arrives on a square: the dice was taken by the press.
     void landOn(int index) {
-        dice->diceButton->setInteractable(false);
+        dice->hold();
         control->onArrival(square(index));
     }
     void startEvent(int index, const std::string& key) {
-        dice->diceButton->setInteractable(false);
+        dice->hold();
         control->currentSquare = &square(index);
         control->startEvent(key);
     }

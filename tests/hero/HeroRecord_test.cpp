@@ -14,7 +14,7 @@
 TEST(PlayerRecord, EmptyStoreLoadsTheStartingHero) {
     GameScreenFixture game;
     HeroRecord& record = game.startRecord();
-    EXPECT_EQ(HeroRecord::instance, &record);
+    EXPECT_TRUE(record.started());
     EXPECT_EQ(record.energyLabel->text(), "精力100/100");
     EXPECT_EQ(record.diamonds(), 0);
     EXPECT_EQ(record.level(), 1);

@@ -85,7 +85,7 @@ public:
         control->addHandler("eventBattle",
                             [this, defeatText] { control->setStoryText(defeatText); });
         control->forcedEventRow = 1;
-        dice->diceButton->setInteractable(false);
+        dice->hold();
         control->onArrival(square("副本"));
         control->forcedEventRow = 0;
     }
