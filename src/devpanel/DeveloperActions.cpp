@@ -135,7 +135,7 @@ void DeveloperActions::setWarWin() {
     if (monsterCards->battlefield == nullptr) {
         return;
     }
-    monsterCards->battlefield->healthBar->setCurrent(kWarWinHealth);
+    monsterCards->battlefield->setHealth(kWarWinHealth);
 }
 
 void DeveloperActions::speedup() {

@@ -32,47 +32,39 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
     const UiFactory::ModalPanel modal =
         UiFactory::makeModalPanel(parent, kPanelName, kBox, gameText("battlefield.title"));
     Object& panel = modal.panel;
-    Battlefield& field = panel.addComponent<Battlefield>(links.store, links.deviceClock, links.rng);
-    field.heroRecord = &links.record;
-    field.townData = &links.towns;
-    field.artifacts = &links.artifacts;
-    field.taskHost = &links.taskHost;
-    field.audio = &links.audio;
-    modal.modal.onKey.add([&field](Key key) { field.handleKey(key); });
-    // Damage and rewards in a small dark box: readable over the monster while it flashes.
-    field.damagePopup = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
-    field.tipPopup = FloatingMessages::standardPrefab();
-
     Object& box = modal.box;
-    buildMonster(box, field, links.store);
-    buildArmy(box, field);
-    buildHelp(box, field);
+    const Battlefield::MonsterSide monster = buildMonster(box, links.store);
+    const Battlefield::ArmySide army = buildArmy(box);
+    Object& help = buildHelp(box);
     UiFactory::makeCloseButton(box, "battlefield_close",
                                {kColumnX + 240, 456, 120, Theme::kButtonHeight}, panel);
+    // Damage and rewards in a small dark box: readable over the monster while it flashes.
+    Battlefield& field = panel.addComponent<Battlefield>(
+        links,
+        Battlefield::Parts{monster, army, help,
+                           FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200),
+                           FloatingMessages::standardPrefab()});
+    modal.modal.onKey.add([&field](Key key) { field.handleKey(key); });
     return field;
 }
 
-void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
-    field.monsterNameLabel =
-        &UiFactory::makeLabel(box, "monstyName_txt", {Theme::kMargin, 56, 340, 34}, "",
-                              centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
+Battlefield::MonsterSide BattlefieldPanel::buildMonster(Object& box, Store& store) {
+    Label& name = UiFactory::makeLabel(box, "monstyName_txt", {Theme::kMargin, 56, 340, 34}, "",
+                                       centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", {110, 100, 160, 160});
     // Its picture is the summoned monster's icon, "monster/<name>".
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
-    field.monster = &monster;
-    field.popupPlace = &UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
+    Object& popupPlace = UiFactory::makeObject(box, "hurt_parent", {90, 150, 200, 44});
 
     // The health bar and the time left; once the fight is over a line in the timer's place
     // says how it ended.
     Object& details = UiFactory::makeObject(box, "fight_details", {0, 0, 0, 0});
-    field.fightDetails = &details;
     Object& timer = UiFactory::makeObject(box, "fight_timer", {0, 0, 0, 0});
-    field.fightTimer = &timer;
-    field.fightStateLabel =
-        &UiFactory::makeLabel(box, "fight_state_txt", {Theme::kMargin, 340, 340, 36}, "",
-                              centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
-    field.fightStateLabel->object().setActive(false);
+    Label& fightState =
+        UiFactory::makeLabel(box, "fight_state_txt", {Theme::kMargin, 340, 340, 36}, "",
+                             centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
+    fightState.object().setActive(false);
     Object& bar = UiFactory::makeObject(details, "blood_bar", {Theme::kMargin, 276, 340, 22});
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", {0, 0, 340, 22});
@@ -85,56 +77,72 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
                          centred(Theme::kTextFont));
     health.totalLabel = &UiFactory::makeLabel(details, "blood_total", {200, 302, 160, 26}, "0",
                                               UiFactory::style(Theme::kTextFont));
-    field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", {40, 344, 140, 30},
                          gameText("battlefield.time_left"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
-    field.timesLabel =
-        &UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
-                              UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
+    Label& timeLeft =
+        UiFactory::makeLabel(timer, "times_txt", {196, 344, 160, 30}, "",
+                             UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
+    return {name, monster, popupPlace, details, health, timer, timeLeft, fightState};
 }
 
-void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
+Battlefield::ArmySide BattlefieldPanel::buildArmy(Object& box) {
     const TextStyle count = UiFactory::style(Theme::kTextFont);
     // Each count's label holds its number, which the battlefield reads and writes: it starts
     // at 0.
     const auto zero = [](std::string_view text) { return gameText(text, {{"count", "0"}}); };
-    auto tier = [&](const char* name, float column, float row, std::string_view text) {
-        return &UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
-                                     zero(text), count);
+    auto tier = [&](const char* name, float column, float row, std::string_view text) -> Label& {
+        return UiFactory::makeLabel(box, name, {kColumnX + column * 190, 58 + row * 32, 186, 30},
+                                    zero(text), count);
     };
-    field.farmerLabel = tier("farmer_txt", 0, 0, "battlefield.farmers");
-    field.militiaLabel = tier("militia_txt", 1, 0, "battlefield.militia");
-    field.soldierLabel = tier("soldier_txt", 0, 1, "battlefield.soldiers");
-    field.knightLabel = tier("knight_txt", 1, 1, "battlefield.knights");
-    field.royalKnightLabel = tier("royalknight_txt", 0, 2, "battlefield.royal_knights");
-    field.warLeaderLabel = tier("warLeader_txt", 1, 2, "battlefield.war_leaders");
-    field.attackLabel = &UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
-                                              zero("battlefield.attack"),
-                                              UiFactory::style(Theme::kHeadingFont, kHurt));
-    field.supportPeopleLabel = &UiFactory::makeLabel(
+    Label& farmers = tier("farmer_txt", 0, 0, "battlefield.farmers");
+    Label& militia = tier("militia_txt", 1, 0, "battlefield.militia");
+    Label& soldiers = tier("soldier_txt", 0, 1, "battlefield.soldiers");
+    Label& knights = tier("knight_txt", 1, 1, "battlefield.knights");
+    Label& royalKnights = tier("royalknight_txt", 0, 2, "battlefield.royal_knights");
+    Label& warLeaders = tier("warLeader_txt", 1, 2, "battlefield.war_leaders");
+    Label& attack = UiFactory::makeLabel(box, "attack_txt", {kColumnX, 160, 360, 30},
+                                         zero("battlefield.attack"),
+                                         UiFactory::style(Theme::kHeadingFont, kHurt));
+    Label& supporters = UiFactory::makeLabel(
         box, "suportPeople_txt", {kColumnX, 194, 360, 30},
         gameText("battlefield.supporters", {{"supporters", "0"}, {"people", "0"}}),
         UiFactory::style(Theme::kTextFont, Theme::kDimText));
 
-    auto action = [&](const char* button, std::string_view caption, const char* label,
-                      std::string_view cost, float y, Button*& buttonField, Label*& labelField) {
-        buttonField =
-            &UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, gameText(caption));
-        labelField = &UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, zero(cost),
-                                           UiFactory::style(Theme::kTextFont, Theme::kDimText));
+    struct Action {
+        Button& button;
+        Label& cost;
     };
-    action("callFarmer_btn", "battlefield.call_farmers", "callFarmer_txt",
-           "battlefield.call_farmers_cost", 236, field.callFarmerButton, field.callFarmerLabel);
-    action("normalupgrade_btn", "battlefield.arm_normally", "normalupgrade_txt",
-           "battlefield.arm_normally_cost", 290, field.normalUpgradeButton,
-           field.normalUpgradeLabel);
-    action("prefectupgrade_btn", "battlefield.arm_perfectly", "prefectupgrade_txt",
-           "battlefield.arm_perfectly_cost", 344, field.perfectUpgradeButton,
-           field.perfectUpgradeLabel);
-    field.helpButton = &UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44},
-                                              gameText("battlefield.help"));
+    auto action = [&](const char* button, std::string_view caption, const char* label,
+                      std::string_view cost, float y) {
+        return Action{UiFactory::makeButton(box, button, {kColumnX, y, 130, 42}, gameText(caption)),
+                      UiFactory::makeLabel(box, label, {kColumnX + 142, y, 220, 42}, zero(cost),
+                                           UiFactory::style(Theme::kTextFont, Theme::kDimText))};
+    };
+    const Action callFarmers = action("callFarmer_btn", "battlefield.call_farmers",
+                                      "callFarmer_txt", "battlefield.call_farmers_cost", 236);
+    const Action armNormally = action("normalupgrade_btn", "battlefield.arm_normally",
+                                      "normalupgrade_txt", "battlefield.arm_normally_cost", 290);
+    const Action armPerfectly = action("prefectupgrade_btn", "battlefield.arm_perfectly",
+                                       "prefectupgrade_txt", "battlefield.arm_perfectly_cost", 344);
+    Button& help = UiFactory::makeButton(box, "battlefield_help", {kColumnX, 456, 120, 44},
+                                         gameText("battlefield.help"));
+    return {farmers,
+            militia,
+            soldiers,
+            knights,
+            royalKnights,
+            warLeaders,
+            attack,
+            supporters,
+            callFarmers.button,
+            callFarmers.cost,
+            armNormally.button,
+            armNormally.cost,
+            armPerfectly.button,
+            armPerfectly.cost,
+            help};
 }
 
 // One line each.
@@ -159,7 +167,7 @@ std::string BattlefieldPanel::helpText() {
     return text;
 }
 
-void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
+Object& BattlefieldPanel::buildHelp(Object& box) {
     Object& help = UiFactory::makePanel(box, "battlefield_help_panel",
                                         {Theme::kMargin, 52, 720, 390}, Color{20, 24, 38, 255});
     TextStyle lines = UiFactory::style(Theme::kTextFont);
@@ -168,5 +176,5 @@ void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
     UiFactory::makeLabel(help, "battlefield_help_txt", {Theme::kMargin, 16, 680, 360}, helpText(),
                          lines);
     help.setActive(false);
-    field.helpPanel = &help;
+    return help;
 }

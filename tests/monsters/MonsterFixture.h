@@ -71,7 +71,7 @@ public:
 
     void setClock(DateTime time) { clock->setTime(time); }
     bool panelShown() const { return field->object().active(); }
-    std::int32_t health() const { return field->healthBar->current(); }
+    std::int32_t health() const { return field->health(); }
     static const GreatMonsterRow& greatMonster(int id) {
         return GameTables::instance().greatMonsters.rows.at(static_cast<std::size_t>(id - 1));
     }
@@ -123,7 +123,9 @@ public:
         return texts;
     }
     std::vector<std::string> tips() const { return messagesUnder(field->object()); }
-    std::vector<std::string> popups() const { return messagesUnder(*field->popupPlace); }
+    std::vector<std::string> popups() const {
+        return messagesUnder(field->monsterSide().popupPlace);
+    }
     std::vector<std::string> floating() {
         return messagesUnder(*harness_.root().find("msg_parent"));
     }
