@@ -8,14 +8,13 @@
 #include "awakening/AwakeningPanel.h"
 #include "awakening/Awakenings.h"
 #include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 
 // The awakening panel built by the game screen's code beside the hero record, as on the
@@ -30,7 +29,7 @@ public:
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), game_.deviceClock());
         record = &game_.buildRecord();
         AwakeningPanel::Built built = AwakeningPanel::build(root, *record, game_.store());
         panel = &built.panel;
@@ -74,7 +73,6 @@ public:
     std::vector<std::string> logLines;
 
 private:
-    ManualDeviceClock device_;
-    GameScreenFixture game_;
+    TestGame game_;
     MessageLog messages_;
 };

@@ -14,7 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
+#include "support/TestGame.h"
 
 // The board as the game screen lays it out, with the dice, the hero and the hero's
 // record, started by one frame. `prepare` writes the store before anything starts.
@@ -78,7 +78,7 @@ public:
     void frames(int count) { game.harness().frames(count); }
     Store& store() { return game.store(); }
 
-    GameScreenFixture game;
+    TestGame game;
     Rng rng;
     Object* board = nullptr;
     Dice* dice = nullptr;

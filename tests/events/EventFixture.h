@@ -13,7 +13,6 @@
 #include "collections/Skills.h"
 #include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
@@ -24,9 +23,9 @@
 #include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
-#include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 
@@ -56,9 +55,10 @@ public:
     static constexpr int kCollectionSlots = 6;
 
     explicit EventFixture(std::uint64_t seed = 1, std::unique_ptr<Store> store = Store::inMemory())
-        : rng(seed), harness(std::move(store)) {
+        : game_({.store = std::move(store), .seed = seed}) {
         Object& root = harness.root();
-        buildRecord(root);
+        // The record's labels come from the game screen's own code.
+        record = &game_.buildRecord();
         BoardLayout::build(root, harness.store());
         dice = &BoardLayout::buildDice(root, {440, 300, 80, 80}, rng, *record);
         Object& heroObject = BoardLayout::buildHero(root, harness.store(), *record, *dice);
@@ -141,10 +141,13 @@ public:
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
     }
 
-    Rng rng;
-    ManualDeviceClock deviceClock;
-    SilentAudio audio;
-    Harness harness;
+private:
+    TestGame game_;
+
+public:
+    Rng& rng = game_.rng();
+    ManualDeviceClock& deviceClock = game_.deviceClock();
+    Harness& harness = game_.harness();
     HeroRecord* record = nullptr;
     Dice* dice = nullptr;
     HeroMovement* hero = nullptr;
@@ -158,16 +161,6 @@ public:
     std::vector<std::string> logLines;
 
 private:
-    // The record's labels come from the game screen's own code.
-    void buildRecord(Object&) {
-        GameServices services{harness.store(), rng,     deviceClock, harness.screens(),
-                              audio,           nullptr, "",          {}};
-        GameScreen screen(services);
-        screen.buildStep(0, harness.world());
-        screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<HeroRecord>();
-    }
-
     template <typename List>
     List& addList(Object& root, const std::string& name) {
         Object& holder = root.addChild(name);

@@ -6,15 +6,11 @@
 
 #include "board/BoardLayout.h"
 #include "board/Square.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
-#include "engine/base/Rng.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/ProgressBar.h"
@@ -26,6 +22,7 @@
 #include "monsters/MonsterCards.h"
 #include "monsters/SummonOffer.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "tables/GameTables.h"
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
@@ -38,15 +35,12 @@ public:
 
     explicit MonsterFixture(std::unique_ptr<Store> store = Store::inMemory(),
                             std::uint64_t seed = 7)
-        : rng_(seed),
-          harness_(std::move(store)),
-          services_{harness_.store(), rng_,    deviceClock_, harness_.screens(),
-                    audio_,           nullptr, "",           {}} {
+        : game_({.store = std::move(store),
+                 .seed = seed,
+                 .deviceTime = kMorning,
+                 .utcOffsetSeconds = 8 * 3600}) {
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness_.world());
-        }
+        game_.buildScreen();
         Object& root = harness_.root();
         clock = root.findComponent<NetworkClock>();
         field = root.findComponent<Battlefield>();
@@ -139,9 +133,6 @@ public:
     std::vector<std::string> logLines;
 
 private:
-    Rng rng_;
-    ManualDeviceClock deviceClock_{kMorning, 8 * 3600};
-    SilentAudio audio_;
-    Harness harness_;
-    GameServices services_;
+    TestGame game_;
+    Harness& harness_ = game_.harness();
 };

@@ -8,7 +8,6 @@
 
 #include "board/Dice.h"
 #include "board/Square.h"
-#include "engine/audio/SilentAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
@@ -19,10 +18,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "events/EventEngine.h"
-#include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
 
@@ -35,14 +34,11 @@ public:
     static DateTime start() { return DateTime(2027, 1, 5, 8, 0, 0); }
 
     explicit GameWorld(std::unique_ptr<Store> store = Store::inMemory(), std::uint64_t seed = 1)
-        : rng(seed),
-          deviceClock(start().withKind(DateTimeKind::Local), 8 * 3600),
-          harness(std::move(store)),
-          services_{harness.store(), rng, deviceClock, harness.screens(), audio_, nullptr, "", {}} {
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness.world());
-        }
+        : game_({.store = std::move(store),
+                 .seed = seed,
+                 .deviceTime = start().withKind(DateTimeKind::Local),
+                 .utcOffsetSeconds = 8 * 3600}) {
+        game_.buildScreen();
         harness.frames(2);
         record = harness.root().findComponent<HeroRecord>();
         control = harness.root().findComponent<EventEngine>();
@@ -114,16 +110,16 @@ public:
         Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
     }
 
-    Rng rng;
-    ManualDeviceClock deviceClock;
-    Harness harness;
+private:
+    TestGame game_;
+
+public:
+    Rng& rng = game_.rng();
+    ManualDeviceClock& deviceClock = game_.deviceClock();
+    Harness& harness = game_.harness();
     HeroRecord* record = nullptr;
     EventEngine* control = nullptr;
     NetworkClock* clock = nullptr;
     Dice* dice = nullptr;
     std::vector<std::string> logLines;
-
-private:
-    SilentAudio audio_;
-    GameServices services_;
 };
