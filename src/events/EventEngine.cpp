@@ -23,6 +23,7 @@
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
+#include "hero/TextTools.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
 #include "tables/GameWords.h"
@@ -71,16 +72,8 @@ constexpr std::string_view kRarePrice = "需要珍稀材料(\\d+)";
 
 constexpr std::string_view kFamePlaceholder = "{得到名声}";
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
+using plaintext::contains;
+using plaintext::replaceAll;
 
 bool isMonsterClass(std::string_view kind) {
     return kind == "小怪" || kind == "精英怪物" || kind == "BOSS";

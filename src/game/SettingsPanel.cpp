@@ -59,15 +59,22 @@ std::filesystem::path SettingsPanel::transferFile() const {
     return store_.path().parent_path() / kTransferFileName;
 }
 
+std::filesystem::path SettingsPanel::transferFileOrTell() {
+    std::filesystem::path file = transferFile();
+    if (file.empty()) {
+        tell(gameText("settings_panel.only_in_memory"));
+    }
+    return file;
+}
+
 void SettingsPanel::exportSave() {
     // Where the platform keeps the save out of the player's reach, it moves the file.
     if (exchange != nullptr) {
         exchange->exportSave();
         return;
     }
-    const std::filesystem::path file = transferFile();
+    const std::filesystem::path file = transferFileOrTell();
     if (file.empty()) {
-        tell(gameText("settings_panel.only_in_memory"));
         return;
     }
     try {
@@ -84,9 +91,8 @@ void SettingsPanel::importSave() {
         exchange->importSave();
         return;
     }
-    const std::filesystem::path file = transferFile();
+    const std::filesystem::path file = transferFileOrTell();
     if (file.empty()) {
-        tell(gameText("settings_panel.only_in_memory"));
         return;
     }
     try {

@@ -61,6 +61,8 @@ protected:
 private:
     void refresh();
     void tell(const std::string& text);
+    // The transfer file; for a save in memory, empty, and the player is told why.
+    std::filesystem::path transferFileOrTell();
 
     Store& store_;
     HeroRecord& record_;

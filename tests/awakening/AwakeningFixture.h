@@ -7,7 +7,6 @@
 #include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
 #include "awakening/Awakenings.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
@@ -26,7 +25,7 @@ public:
 
     explicit AwakeningFixture(std::unique_ptr<Store> store = Store::inMemory())
         : game_(std::move(store)), messages_(game_.harness().root()) {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        game_.captureLog();
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
                      .addComponent<NetworkClock>(nullptr, "", game_.store(), game_.deviceClock());
@@ -36,7 +35,6 @@ public:
         awakenings = &built.awakenings;
         game_.harness().frame();
     }
-    ~AwakeningFixture() { Log::setSink({}); }
 
     // The clock set and the four cards restored, as the start-of-play hook does.
     void startPlay(DateTime now = kStart) {
@@ -70,9 +68,11 @@ public:
     HeroRecord* record = nullptr;
     Object* panel = nullptr;
     Awakenings* awakenings = nullptr;
-    std::vector<std::string> logLines;
 
 private:
     TestGame game_;
     MessageLog messages_;
+
+public:
+    std::vector<std::string>& logLines = game_.logLines();
 };

@@ -13,7 +13,6 @@
 #include "collections/Skills.h"
 #include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
@@ -88,8 +87,6 @@ public:
         harness.frame();
     }
 
-    ~EventFixture() { Log::setSink({}); }
-
     Store& store() { return harness.store(); }
     std::string text() const { return control->storyLabel->text(); }
     Square& square(int index) {
@@ -137,9 +134,7 @@ public:
         control->missions = slots;
         return slots;
     }
-    void captureLog() {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
+    void captureLog() { game_.captureLog(); }
 
 private:
     TestGame game_;
@@ -158,7 +153,7 @@ public:
     // The death panel "die_panel": a lost fight from level 10 opens it.
     Death* death = nullptr;
     EventEngine* control = nullptr;
-    std::vector<std::string> logLines;
+    std::vector<std::string>& logLines = game_.logLines();
 
 private:
     template <typename List>

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/audio/SilentAudio.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
@@ -29,7 +28,7 @@ public:
     explicit LifeTreeFixture(std::unique_ptr<Store> store = Store::inMemory(),
                              std::uint64_t seed = 7)
         : game_({.store = std::move(store), .seed = seed}), messages_(game_.harness().root()) {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        game_.captureLog();
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
                      .addComponent<NetworkClock>(nullptr, "", game_.store(), game_.deviceClock());
@@ -43,7 +42,6 @@ public:
         tree->messageParent = rewardPlace;
         tree->audio = &game_.audio();
     }
-    ~LifeTreeFixture() { Log::setSink({}); }
 
     void open() { panel->setActive(true); }
     void close() { panel->setActive(false); }
@@ -78,7 +76,7 @@ public:
     LifeTree* tree = nullptr;
     Object* rewardPlace = nullptr;
     SilentAudio& audio = game_.audio();
-    std::vector<std::string> logLines;
+    std::vector<std::string>& logLines = game_.logLines();
 
 private:
     MessageLog messages_;

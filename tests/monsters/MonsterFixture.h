@@ -6,7 +6,6 @@
 
 #include "board/BoardLayout.h"
 #include "board/Square.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
@@ -39,7 +38,7 @@ public:
                  .seed = seed,
                  .deviceTime = kMorning,
                  .utcOffsetSeconds = 8 * 3600}) {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        game_.captureLog();
         game_.buildScreen();
         Object& root = harness_.root();
         clock = root.findComponent<NetworkClock>();
@@ -54,7 +53,6 @@ public:
                                     registry->warningMessage);
         harness_.frame();
     }
-    ~MonsterFixture() { Log::setSink({}); }
 
     Harness& harness() { return harness_; }
     Store& store() { return harness_.store(); }
@@ -130,9 +128,11 @@ public:
     HeroRecord* record = nullptr;
     MonsterCards* cards = nullptr;
     CardShop* shop = nullptr;
-    std::vector<std::string> logLines;
 
 private:
     TestGame game_;
     Harness& harness_ = game_.harness();
+
+public:
+    std::vector<std::string>& logLines = game_.logLines();
 };

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/widgets/Button.h"
@@ -29,7 +28,7 @@ public:
 
     // `openPanel`: the panel is shown for one frame first, as a player opening it would.
     explicit AdsFixture(AdsSettings settings = defaultSettings(), bool openPanel = true) {
-        Log::setSink([this](std::string_view line) { log.emplace_back(line); });
+        game_.captureLog();
         record = &game_.buildRecord();
         Object& messages = harness.root().addChild("msg_parent");
         messages.setSize({420, 44});
@@ -54,7 +53,6 @@ public:
         panel->setActive(openPanel);
         harness.frame();
     }
-    ~AdsFixture() { Log::setSink({}); }
 
     static AdsSettings defaultSettings() {
         return {"app-under-test", "video-unit", "banner-unit", "device-under-test", false};
@@ -114,7 +112,7 @@ private:
 
 public:
     Harness& harness = game_.harness();
-    std::vector<std::string> log;
+    std::vector<std::string>& log = game_.logLines();
     SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
     HeroRecord* record = nullptr;
     NetworkClock* clock = nullptr;

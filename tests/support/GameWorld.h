@@ -8,7 +8,6 @@
 
 #include "board/Dice.h"
 #include "board/Square.h"
-#include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Modal.h"
@@ -49,7 +48,6 @@ public:
         const ScreenRegistry* registry = ScreenRegistry::find();
         FloatingMessages::configure(registry->standardMessage, registry->messageParent);
     }
-    ~GameWorld() { Log::setSink({}); }
 
     Store& store() { return harness.store(); }
     Object& object(const std::string& name) { return *harness.root().find(name); }
@@ -106,9 +104,7 @@ public:
         }
         return texts;
     }
-    void captureLog() {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
+    void captureLog() { game_.captureLog(); }
 
 private:
     TestGame game_;
@@ -121,5 +117,5 @@ public:
     EventEngine* control = nullptr;
     NetworkClock* clock = nullptr;
     Dice* dice = nullptr;
-    std::vector<std::string> logLines;
+    std::vector<std::string>& logLines = game_.logLines();
 };

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/World.h"
@@ -60,6 +64,17 @@ public:
         }
     }
 
+    // The log goes back to standard error with the game.
+    ~TestGame() { Log::setSink({}); }
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
+    // From now on the log's lines are kept in logLines() instead of written out.
+    void captureLog() {
+        Log::setSink([this](std::string_view line) { logLines_.emplace_back(line); });
+    }
+    std::vector<std::string>& logLines() { return logLines_; }
+
     // Every step of the game screen; it starts on the next frame.
     void buildScreen() {
         GameScreen screen(services_);
@@ -97,4 +112,5 @@ private:
     std::unique_ptr<SimulatedAdsService> ads_;
     std::unique_ptr<SimulatedPurchaseService> purchases_;
     GameServices services_;
+    std::vector<std::string> logLines_;
 };
