@@ -18,6 +18,7 @@
 #include "engine/store/Store.h"
 #include "game/GameScreen.h"
 #include "game/GameServices.h"
+#include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
 
@@ -64,8 +65,12 @@ public:
         }
     }
 
-    // The log goes back to standard error with the game.
-    ~TestGame() { Log::setSink({}); }
+    // The log goes back to standard error with the game, and the message place it may
+    // have been given goes with its world.
+    ~TestGame() {
+        Log::setSink({});
+        FloatingMessages::configure(nullptr, nullptr);
+    }
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
