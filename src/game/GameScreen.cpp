@@ -177,7 +177,6 @@ void GameScreen::buildRegistry(Object& root) {
                                     shown.warningMessage);
     });
     registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
-    registry.heroRecord = record_;
     registry.eventEngine = control_;
     registry.skills = control_->skills;
     registry.artifacts = control_->artifacts;
