@@ -58,7 +58,7 @@ void Dice::showEnergyLook(bool hasEnergy) {
     }
 }
 
-std::int32_t Dice::numDice() const {
+std::int32_t Dice::face() const {
     if (image == nullptr) {
         return 0;
     }
@@ -66,7 +66,7 @@ std::int32_t Dice::numDice() const {
     return found == faces_.end() ? 0 : static_cast<std::int32_t>(found - faces_.begin()) + 1;
 }
 
-void Dice::setNumDice(std::int32_t n) {
+void Dice::showFaceAt(std::int32_t n) {
     assert(!faces_.empty() && "give the dice its face pictures");
     const auto count = static_cast<std::int32_t>(faces_.size());
     const std::int32_t position = (n % count + count) % count;
@@ -129,14 +129,14 @@ void Dice::release() {
 
 // The draw starts at 1: the face at position 0 never comes up unforced.
 void Dice::faceStep() {
-    setNumDice(rng_.range(1, static_cast<std::int32_t>(faces_.size())));
+    showFaceAt(rng_.range(1, static_cast<std::int32_t>(faces_.size())));
 }
 
 void Dice::settle() {
     if (fixStep_ >= 1) {
-        setNumDice(fixStep_ - 1);
+        showFaceAt(fixStep_ - 1);
     }
-    const std::int32_t n = numDice();
+    const std::int32_t n = face();
     steps_ = fixStep_ > kHighestFace ? fixStep_ : n;
     fixStep_ = 0;
     onStep.raise();

@@ -24,12 +24,13 @@ public:
     static constexpr int kFaceSteps = 60;
     static constexpr float kFaceDelay = 0.01f;
 
-    // Raised when a roll settles, with its steps to walk.
+    // Raised when a roll settles, its steps ready to walk.
     Hook<> onStep;
 
-    std::int32_t numDice() const;
-    // A zero-based position: writing n shows the face that reads n + 1.
-    void setNumDice(std::int32_t n);
+    // The number the shown face reads; 0 for a picture that is not a face.
+    std::int32_t face() const;
+    // A zero-based position: n shows the face that reads n + 1.
+    void showFaceAt(std::int32_t n);
     const std::vector<std::string>& faces() const { return faces_; }
 
     // The steps of the settled roll that the walk has not taken yet.

@@ -35,10 +35,10 @@ void HeroMovement::playerMove() {
     currentSquare_ = currentSquare_->next;
     display_.setAnimationState(facingTo(currentSquare_->index()));
     object().world()->moveTo(object(), positionOf(*currentSquare_), kMoveSeconds,
-                             [this] { OnPlayerMoveComplete(); });
+                             [this] { finishStep(); });
 }
 
-void HeroMovement::OnPlayerMoveComplete() {
+void HeroMovement::finishStep() {
     record_.setDay(record_.day() + 1);
     ScreenRegistry::playSound("step");
     dice_.takeStep();

@@ -33,7 +33,6 @@ public:
 
     // Moves one square along the ring; the walk goes on while the dice has steps left.
     void playerMove();
-    void OnPlayerMoveComplete();
     // Puts the hero on that square at once: no day passes, no event starts. Numbers
     // outside 1..38 are taken round the ring.
     void placeOn(std::int32_t index);
@@ -43,6 +42,8 @@ protected:
     void start() override;
 
 private:
+    // A step's end: a day passes, and the walk goes on or ends here.
+    void finishStep();
     // The local position that centres the hero on the square.
     Vec2 positionOf(const Square& square) const;
 

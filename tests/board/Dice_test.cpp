@@ -50,7 +50,7 @@ TEST(DiceRoll, UnforcedRollsShowAndWalkOnlyTwoToSix) {
         EXPECT_EQ(rolled.faces.count("dice/1"), 0u) << "roll " << i;
         EXPECT_GE(rolled.steps, 2);
         EXPECT_LE(rolled.steps, 6);
-        EXPECT_EQ(f.dice->numDice(), rolled.steps);
+        EXPECT_EQ(f.dice->face(), rolled.steps);
         results.insert(rolled.steps);
         f.frames(40);
     }
@@ -112,11 +112,11 @@ TEST(DiceRoll, EachRollSpendsOneEnergyEvenTheLastAndAtZeroStillRolls) {
 TEST(DiceFace, APictureOutsideTheFacesReadsZero) {
     BoardFixture f;
     f.dice->object().getComponent<Image>()->setPicture("dice_blank");
-    EXPECT_EQ(f.dice->numDice(), 0);
-    f.dice->setNumDice(4);
-    EXPECT_EQ(f.dice->numDice(), 5);
-    f.dice->setNumDice(6);
-    EXPECT_EQ(f.dice->numDice(), 1) << "positions wrap round the six faces";
+    EXPECT_EQ(f.dice->face(), 0);
+    f.dice->showFaceAt(4);
+    EXPECT_EQ(f.dice->face(), 5);
+    f.dice->showFaceAt(6);
+    EXPECT_EQ(f.dice->face(), 1) << "positions wrap round the six faces";
 }
 
 TEST(DicePress, APressSpendsOneEnergyAndHoldsTheButtonUntilGivenBack) {

@@ -99,7 +99,7 @@ TEST_F(DeveloperActionsTest, MoveOfTwelveWalksTwelveSquaresShowingSix) {
     script->moveOfSteps(12);
     EXPECT_FALSE(game.diceInteractable());
     game.harness.frames(60 * 8);
-    EXPECT_EQ(game.dice->numDice(), 6);
+    EXPECT_EQ(game.dice->face(), 6);
     EXPECT_EQ(game.hero->currentSquare()->index(), (before + 12 - 1) % 38 + 1);
 }
 
