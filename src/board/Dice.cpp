@@ -127,6 +127,14 @@ void Dice::release() {
     button_.setInteractable(true);
 }
 
+bool Dice::switchedOn() const {
+    return button_.enabled();
+}
+
+void Dice::switchOn(bool on) {
+    button_.setEnabled(on);
+}
+
 // The draw starts at 1: the face at position 0 never comes up unforced.
 void Dice::faceStep() {
     showFaceAt(rng_.range(1, static_cast<std::int32_t>(faces_.size())));

@@ -57,7 +57,10 @@ public:
     // A walk or an event is on: no second roll until release.
     void hold();
     void release();
-    // The button itself, for those who draw, switch or press it as the player would.
+    // Off while the hero is dead: the dice takes no press at all, held or not.
+    bool switchedOn() const;
+    void switchOn(bool on);
+    // The button itself, for those who press it as the player would.
     Button& button() const { return button_; }
 
     static constexpr std::string_view kNoEnergy = "精力不够：点看视频领钻石，或到商店换精力";

@@ -340,7 +340,7 @@ void GameScreen::buildDeath(Object& root) {
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
-                                  control.dice->button(),
+                                  *control.dice,
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_,

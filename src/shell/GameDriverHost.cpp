@@ -106,7 +106,7 @@ std::string GameDriverHost::roll(int steps) {
         return "there is no dice on the shown screen";
     }
     // A death restored at start switches the dice's button off until the hero is back.
-    if (!dice->button().enabled()) {
+    if (!dice->switchedOn()) {
         return "the dice is switched off: the hero is dead";
     }
     // Rolling into an open event would start two at once; a script doing that is wrong.

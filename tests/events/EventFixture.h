@@ -80,7 +80,7 @@ public:
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
         death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, dice->button(),
+                                   {harness.store(), deviceClock, *record, *dice,
                                     [events] { events->closeEvent(); }, *clock, daily,
                                     [events](const std::string& how) { events->tellInStory(how); }})
                      .data;
