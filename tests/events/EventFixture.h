@@ -49,12 +49,12 @@ private:
 // The game screen's event engine on a running headless world: the hero's record, the
 // board with its dice and hero, the story panel, the skill and artifact lists and a
 // network clock that is not yet set. Frames are stepped by hand.
-class EventFixture {
+class EventFixture : public TestGameFixture {
 public:
     static constexpr int kCollectionSlots = 6;
 
     explicit EventFixture(std::uint64_t seed = 1, std::unique_ptr<Store> store = Store::inMemory())
-        : game_({.store = std::move(store), .seed = seed}) {
+        : TestGameFixture({.store = std::move(store), .seed = seed}) {
         Object& root = harness.root();
         // The record's labels come from the game screen's own code.
         record = &game_.buildRecord();
@@ -134,15 +134,6 @@ public:
         control->missions = slots;
         return slots;
     }
-    void captureLog() { game_.captureLog(); }
-
-private:
-    TestGame game_;
-
-public:
-    Rng& rng = game_.rng();
-    ManualDeviceClock& deviceClock = game_.deviceClock();
-    Harness& harness = game_.harness();
     HeroRecord* record = nullptr;
     Dice* dice = nullptr;
     HeroMovement* hero = nullptr;
@@ -153,7 +144,6 @@ public:
     // The death panel "die_panel": a lost fight from level 10 opens it.
     Death* death = nullptr;
     EventEngine* control = nullptr;
-    std::vector<std::string>& logLines = game_.logLines();
 
 private:
     template <typename List>

@@ -27,16 +27,16 @@
 // The whole game screen, built by its own code on a running headless world, with a
 // device clock and a network clock set by hand. The network clock is unset until
 // setClock, which raises its first-answer hook as a reply would.
-class GameWorld {
+class GameWorld : public TestGameFixture {
 public:
     // 08:00 on both clocks: the device's local time and the network time share one scale.
     static DateTime start() { return DateTime(2027, 1, 5, 8, 0, 0); }
 
     explicit GameWorld(std::unique_ptr<Store> store = Store::inMemory(), std::uint64_t seed = 1)
-        : game_({.store = std::move(store),
-                 .seed = seed,
-                 .deviceTime = start().withKind(DateTimeKind::Local),
-                 .utcOffsetSeconds = 8 * 3600}) {
+        : TestGameFixture({.store = std::move(store),
+                           .seed = seed,
+                           .deviceTime = start().withKind(DateTimeKind::Local),
+                           .utcOffsetSeconds = 8 * 3600}) {
         game_.buildScreen();
         harness.frames(2);
         record = harness.root().findComponent<HeroRecord>();
@@ -104,18 +104,8 @@ public:
         }
         return texts;
     }
-    void captureLog() { game_.captureLog(); }
-
-private:
-    TestGame game_;
-
-public:
-    Rng& rng = game_.rng();
-    ManualDeviceClock& deviceClock = game_.deviceClock();
-    Harness& harness = game_.harness();
     HeroRecord* record = nullptr;
     EventEngine* control = nullptr;
     NetworkClock* clock = nullptr;
     Dice* dice = nullptr;
-    std::vector<std::string>& logLines = game_.logLines();
 };

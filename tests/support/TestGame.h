@@ -119,3 +119,19 @@ private:
     GameServices services_;
     std::vector<std::string> logLines_;
 };
+
+// A fixture that shows a test's code the game's pieces by name.
+class TestGameFixture {
+protected:
+    explicit TestGameFixture(TestGame::Options options) : game_(std::move(options)) {}
+
+    TestGame game_;
+
+public:
+    Rng& rng = game_.rng();
+    ManualDeviceClock& deviceClock = game_.deviceClock();
+    Harness& harness = game_.harness();
+    std::vector<std::string>& logLines = game_.logLines();
+
+    void captureLog() { game_.captureLog(); }
+};
