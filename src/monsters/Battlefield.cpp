@@ -136,7 +136,7 @@ std::string countdownText(double seconds) {
 
 }  // namespace
 
-Battlefield::Battlefield(const Links& links, Parts parts)
+Battlefield::Battlefield(const Links& links, Pieces pieces)
     : store_(links.store),
       deviceClock_(links.deviceClock),
       rng_(links.rng),
@@ -145,7 +145,7 @@ Battlefield::Battlefield(const Links& links, Parts parts)
       towns_(links.towns),
       artifacts_(links.artifacts),
       taskHost_(links.taskHost),
-      parts_(std::move(parts)) {}
+      pieces_(std::move(pieces)) {}
 
 std::int32_t Battlefield::countOf(const Label& label) const {
     return LabelValue::readInt(label, kFirstNumber, 0);
@@ -164,60 +164,60 @@ void Battlefield::setCount(Label& label, std::string_view key, std::int32_t valu
 }
 
 std::int32_t Battlefield::farmer() const {
-    return countOf(parts_.army.farmerLabel);
+    return countOf(pieces_.army.farmerLabel);
 }
 void Battlefield::setFarmer(std::int32_t value) {
-    setCount(parts_.army.farmerLabel, kFarmerKey, value);
+    setCount(pieces_.army.farmerLabel, kFarmerKey, value);
 }
 std::int32_t Battlefield::militia() const {
-    return countOf(parts_.army.militiaLabel);
+    return countOf(pieces_.army.militiaLabel);
 }
 void Battlefield::setMilitia(std::int32_t value) {
-    setCount(parts_.army.militiaLabel, kMilitiaKey, value);
+    setCount(pieces_.army.militiaLabel, kMilitiaKey, value);
 }
 std::int32_t Battlefield::soldier() const {
-    return countOf(parts_.army.soldierLabel);
+    return countOf(pieces_.army.soldierLabel);
 }
 void Battlefield::setSoldier(std::int32_t value) {
-    setCount(parts_.army.soldierLabel, kSoldierKey, value);
+    setCount(pieces_.army.soldierLabel, kSoldierKey, value);
 }
 std::int32_t Battlefield::knight() const {
-    return countOf(parts_.army.knightLabel);
+    return countOf(pieces_.army.knightLabel);
 }
 void Battlefield::setKnight(std::int32_t value) {
-    setCount(parts_.army.knightLabel, kKnightKey, value);
+    setCount(pieces_.army.knightLabel, kKnightKey, value);
 }
 std::int32_t Battlefield::royalKnight() const {
-    return countOf(parts_.army.royalKnightLabel);
+    return countOf(pieces_.army.royalKnightLabel);
 }
 void Battlefield::setRoyalKnight(std::int32_t value) {
-    setCount(parts_.army.royalKnightLabel, kRoyalKnightKey, value);
+    setCount(pieces_.army.royalKnightLabel, kRoyalKnightKey, value);
 }
 std::int32_t Battlefield::warLeader() const {
-    return countOf(parts_.army.warLeaderLabel);
+    return countOf(pieces_.army.warLeaderLabel);
 }
 void Battlefield::setWarLeader(std::int32_t value) {
-    setCount(parts_.army.warLeaderLabel, kWarLeaderKey, value);
+    setCount(pieces_.army.warLeaderLabel, kWarLeaderKey, value);
 }
 
 std::int32_t Battlefield::normalUpgradeCost() const {
     return armamentCost({farmer(), militia(), soldier()});
 }
 void Battlefield::setNormalUpgradeCost(std::int32_t value) {
-    setCount(parts_.army.normalUpgradeLabel, "", value);
+    setCount(pieces_.army.normalUpgradeLabel, "", value);
 }
 std::int32_t Battlefield::perfectUpgradeCost() const {
     return armamentCost({knight(), royalKnight()});
 }
 void Battlefield::setPerfectUpgradeCost(std::int32_t value) {
-    setCount(parts_.army.perfectUpgradeLabel, "", value);
+    setCount(pieces_.army.perfectUpgradeLabel, "", value);
 }
 
 std::int32_t Battlefield::supporters() const {
     return towns_.totalSupportPeople();
 }
 void Battlefield::setSupporters(std::int32_t value) {
-    parts_.army.supportPeopleLabel.setText(gameText(
+    pieces_.army.supportPeopleLabel.setText(gameText(
         "battlefield.supporters",
         {{"supporters", std::to_string(value)}, {"people", std::to_string(towns_.totalPeople())}}));
 }
@@ -225,7 +225,7 @@ std::int32_t Battlefield::callFarmersCost() const {
     return supporters() * tunedInt("battlefield.farmer_price");
 }
 void Battlefield::setCallFarmersCost(std::int32_t value) {
-    setCount(parts_.army.callFarmerLabel, "", value);
+    setCount(pieces_.army.callFarmerLabel, "", value);
 }
 
 std::int32_t Battlefield::attackOfArmy() const {
@@ -235,23 +235,23 @@ std::int32_t Battlefield::attackOfArmy() const {
         std::min(sum, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 std::int32_t Battlefield::attack() const {
-    return countOf(parts_.army.attackLabel);
+    return countOf(pieces_.army.attackLabel);
 }
 void Battlefield::setAttack(std::int32_t value) {
-    setCount(parts_.army.attackLabel, "", value);
+    setCount(pieces_.army.attackLabel, "", value);
 }
 
 std::string Battlefield::monsterName() const {
-    return parts_.monster.monsterNameLabel.text();
+    return pieces_.monster.monsterNameLabel.text();
 }
 void Battlefield::setMonsterName(std::string_view value) {
-    parts_.monster.monsterNameLabel.setText(std::string(value));
+    pieces_.monster.monsterNameLabel.setText(std::string(value));
     store_.setString(kMonsterNameKey, value);
     // Each great monster has its own icon, named after it (assets/icons.txt).
-    if (Image* picture = parts_.monster.figure.getComponent<Image>(); picture != nullptr) {
+    if (Image* picture = pieces_.monster.figure.getComponent<Image>(); picture != nullptr) {
         picture->setPicture(value.empty() ? "" : "monster/" + std::string(value));
     }
-    parts_.monster.figure.setActive(!value.empty());
+    pieces_.monster.figure.setActive(!value.empty());
 }
 
 DateTime Battlefield::startTime() const {
@@ -263,22 +263,22 @@ void Battlefield::setStartTime(const DateTime& value) {
 }
 
 bool Battlefield::fighting() const {
-    return !monsterName().empty() && parts_.monster.healthBar.current() > 0;
+    return !monsterName().empty() && pieces_.monster.healthBar.current() > 0;
 }
 
 std::int32_t Battlefield::health() const {
-    return parts_.monster.healthBar.current();
+    return pieces_.monster.healthBar.current();
 }
 
 void Battlefield::setHealth(std::int32_t value) {
-    parts_.monster.healthBar.setCurrent(value);
+    pieces_.monster.healthBar.setCurrent(value);
 }
 
 void Battlefield::start() {
-    bind(parts_.army.normalUpgradeButton, &Battlefield::upgradeNormally);
-    bind(parts_.army.perfectUpgradeButton, &Battlefield::upgradePerfectly);
-    bind(parts_.army.callFarmerButton, &Battlefield::callFarmers);
-    bind(parts_.army.helpButton, &Battlefield::toggleHelp);
+    bind(pieces_.army.normalUpgradeButton, &Battlefield::upgradeNormally);
+    bind(pieces_.army.perfectUpgradeButton, &Battlefield::upgradePerfectly);
+    bind(pieces_.army.callFarmerButton, &Battlefield::callFarmers);
+    bind(pieces_.army.helpButton, &Battlefield::toggleHelp);
     loadArmy();
 }
 
@@ -314,7 +314,7 @@ void Battlefield::update() {
 }
 
 void Battlefield::onEnable() {
-    parts_.helpPanel.setActive(false);
+    pieces_.helpPanel.setActive(false);
 }
 
 void Battlefield::onDisable() {
@@ -325,22 +325,22 @@ void Battlefield::onDisable() {
 // empty army.
 void Battlefield::showFightState() {
     const bool underway = fighting();
-    for (Button* button : {&parts_.army.callFarmerButton, &parts_.army.normalUpgradeButton,
-                           &parts_.army.perfectUpgradeButton}) {
+    for (Button* button : {&pieces_.army.callFarmerButton, &pieces_.army.normalUpgradeButton,
+                           &pieces_.army.perfectUpgradeButton}) {
         button->setInteractable(underway);
     }
-    parts_.monster.fightDetails.setActive(underway || lastOutcome_ == Outcome::Won);
-    parts_.monster.fightTimer.setActive(underway);
-    parts_.monster.fightStateLabel.object().setActive(!underway);
+    pieces_.monster.fightDetails.setActive(underway || lastOutcome_ == Outcome::Won);
+    pieces_.monster.fightTimer.setActive(underway);
+    pieces_.monster.fightStateLabel.object().setActive(!underway);
     switch (lastOutcome_) {
         case Outcome::None:
-            parts_.monster.fightStateLabel.setText(gameText("battlefield.no_fight"));
+            pieces_.monster.fightStateLabel.setText(gameText("battlefield.no_fight"));
             break;
         case Outcome::Won:
-            parts_.monster.fightStateLabel.setText(gameText("battlefield.fight_won"));
+            pieces_.monster.fightStateLabel.setText(gameText("battlefield.fight_won"));
             break;
         case Outcome::Lost:
-            parts_.monster.fightStateLabel.setText(gameText("battlefield.fight_lost"));
+            pieces_.monster.fightStateLabel.setText(gameText("battlefield.fight_lost"));
             break;
     }
 }
@@ -368,7 +368,7 @@ void Battlefield::checkTimeLimit() {
     if (remaining <= 0) {
         loseFight();
     }
-    parts_.monster.timesLabel.setText(countdownText(remaining));
+    pieces_.monster.timesLabel.setText(countdownText(remaining));
 }
 
 void Battlefield::loseFight() {
@@ -378,7 +378,7 @@ void Battlefield::loseFight() {
     store_.deleteKey(kStartTimeKey);
     // A popup on the closed panel would wait there until it is opened again.
     if (object().activeInHierarchy()) {
-        popup(parts_.tipPopup, gameText("battlefield.fight_failed"), parts_.monster.popupPlace,
+        popup(pieces_.tipPopup, gameText("battlefield.fight_failed"), pieces_.monster.popupPlace,
               kFailureSeconds);
     } else {
         FloatingMessages::showWarning(gameText("battlefield.fight_failed"));
@@ -387,14 +387,14 @@ void Battlefield::loseFight() {
 }
 
 void Battlefield::callMonster(const GreatMonsterRow& value) {
-    parts_.monster.figure.setActive(true);
+    pieces_.monster.figure.setActive(true);
     monsterRow_ = value;
     lastOutcome_ = Outcome::None;
     restoredFight_ = false;
     clearPopups();
     setMonsterName(monsterRow_.name);
-    parts_.monster.healthBar.setTotal(monsterRow_.health);
-    parts_.monster.healthBar.setCurrent(monsterRow_.health);
+    pieces_.monster.healthBar.setTotal(monsterRow_.health);
+    pieces_.monster.healthBar.setCurrent(monsterRow_.health);
     object().setActive(true);
     const NetworkClock* clock = NetworkClock::current();
     setStartTime(clock != nullptr ? clock->time : DateTime::epoch1970());
@@ -432,7 +432,7 @@ void Battlefield::init() {
         }
     }
     restoreHealth();
-    parts_.monster.figure.setActive(fighting());
+    pieces_.monster.figure.setActive(fighting());
     restoredFight_ = fighting();
     if (fighting()) {
         // The fight strikes with the stored army even before the panel first starts.
@@ -468,7 +468,7 @@ void Battlefield::handleKey(Key key) {
 
 void Battlefield::restoreHealth() {
     // The bar brings the current value into 0..total and stores what it shows.
-    parts_.monster.healthBar.init(std::string(kBloodKey));
+    pieces_.monster.healthBar.init(std::string(kBloodKey));
 }
 
 bool Battlefield::fightGoesOn(std::uint64_t fight) const {
@@ -483,11 +483,11 @@ bool Battlefield::strike() {
         // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
         std::string damage = "-";
         damage += std::to_string(blow);
-        popup(parts_.damagePopup, std::move(damage), parts_.monster.popupPlace, kHurtSeconds);
+        popup(pieces_.damagePopup, std::move(damage), pieces_.monster.popupPlace, kHurtSeconds);
         flashMonster();
     }
-    parts_.monster.healthBar.setCurrent(parts_.monster.healthBar.current() - blow);
-    const bool beaten = parts_.monster.healthBar.current() <= 0;
+    pieces_.monster.healthBar.setCurrent(pieces_.monster.healthBar.current() - blow);
+    const bool beaten = pieces_.monster.healthBar.current() <= 0;
     if (beaten) {
         lastOutcome_ = Outcome::Won;
     }
@@ -495,7 +495,7 @@ bool Battlefield::strike() {
 }
 
 void Battlefield::flashMonster() {
-    auto* picture = parts_.monster.figure.getComponent<Image>();
+    auto* picture = pieces_.monster.figure.getComponent<Image>();
     if (picture == nullptr) {
         return;
     }
@@ -518,7 +518,7 @@ std::string Battlefield::payVictory() {
 }
 
 void Battlefield::showReward(std::string text) {
-    popup(parts_.damagePopup, std::move(text), parts_.monster.popupPlace, kRewardSeconds);
+    popup(pieces_.damagePopup, std::move(text), pieces_.monster.popupPlace, kRewardSeconds);
 }
 
 void Battlefield::clearAfterVictory(std::uint64_t fight) {
@@ -526,13 +526,13 @@ void Battlefield::clearAfterVictory(std::uint64_t fight) {
         if (fight != fightNumber_ || fighting()) {
             return;
         }
-        parts_.monster.figure.setActive(false);
+        pieces_.monster.figure.setActive(false);
         setMonsterName("");
     }));
 }
 
 void Battlefield::toggleHelp() {
-    parts_.helpPanel.setActive(!parts_.helpPanel.active());
+    pieces_.helpPanel.setActive(!pieces_.helpPanel.active());
 }
 
 void Battlefield::upgradeNormally() {
@@ -593,13 +593,13 @@ void Battlefield::refuse() {
 }
 
 void Battlefield::showTip(std::string text) {
-    popup(parts_.tipPopup, std::move(text), object(), kTipSeconds);
+    popup(pieces_.tipPopup, std::move(text), object(), kTipSeconds);
 }
 
 // What the last fight left standing (its popups wait while the panel is hidden) is not
 // about the new one.
 void Battlefield::clearPopups() {
-    for (const auto& child : parts_.monster.popupPlace.children()) {
+    for (const auto& child : pieces_.monster.popupPlace.children()) {
         if (child->getComponent<FloatingMessages>() != nullptr) {
             child->destroy();
         }

@@ -77,7 +77,7 @@ public:
         Label& perfectUpgradeLabel;
         Button& helpButton;
     };
-    struct Parts {
+    struct Pieces {
         MonsterSide monster;
         ArmySide army;
         Object& helpPanel;
@@ -85,12 +85,12 @@ public:
         MessagePrefab tipPopup;
     };
 
-    Battlefield(const Links& links, Parts parts);
+    Battlefield(const Links& links, Pieces pieces);
 
     // The panel's pieces, to be read and pressed as the player would.
-    const MonsterSide& monsterSide() const { return parts_.monster; }
-    const ArmySide& armySide() const { return parts_.army; }
-    Object& helpPanel() const { return parts_.helpPanel; }
+    const MonsterSide& monsterSide() const { return pieces_.monster; }
+    const ArmySide& armySide() const { return pieces_.army; }
+    Object& helpPanel() const { return pieces_.helpPanel; }
 
     // Popups that one place holds at most: a fight strikes on while nobody looks, and a
     // popup's countdown stands still while its panel is hidden.
@@ -203,7 +203,7 @@ private:
     TownData& towns_;
     Artifacts& artifacts_;
     Object& taskHost_;
-    Parts parts_;
+    Pieces pieces_;
     GreatMonsterRow monsterRow_;
     // Numbers the fights, so a task or a delayed clearing knows whether its fight is
     // still the one on the field; 0 means no fight task should run.

@@ -40,10 +40,10 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
                                {kColumnX + 240, 456, 120, Theme::kButtonHeight}, panel);
     // Damage and rewards in a small dark box: readable over the monster while it flashes.
     Battlefield& field = panel.addComponent<Battlefield>(
-        links,
-        Battlefield::Parts{monster, army, help,
-                           FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200),
-                           FloatingMessages::standardPrefab()});
+        links, Battlefield::Pieces{
+                   monster, army, help,
+                   FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200),
+                   FloatingMessages::standardPrefab()});
     modal.modal.onKey.add([&field](Key key) { field.handleKey(key); });
     return field;
 }
