@@ -141,7 +141,9 @@ void EventEngine::start() {
         but->onClick.add([this, but] { onChoice(*but); });
     }
     if (heroMovement != nullptr) {
+        // The walk, on the same object and added before, has placed the hero by now.
         currentSquare = heroMovement->currentSquare();
+        assert(currentSquare != nullptr && "the walk starts before the event engine");
         heroMovement->onArrival.add([this](Square& square) { onArrival(square); });
     }
 }
