@@ -41,6 +41,9 @@ struct GameOnScreen {
             app->frame(1.0 / 60, {}, &renderer);
         }
     }
+    HeroRecord& record() const {
+        return *app->screens().current()->root().findComponent<HeroRecord>();
+    }
 };
 
 void IdleGameFrame(benchmark::State& state) {
@@ -58,9 +61,9 @@ void FrameChangingThreeKeys(benchmark::State& state) {
     GameOnScreen game;
     int money = 0;
     for (auto _ : state) {
-        HeroRecord::instance->setMoney(++money);
-        HeroRecord::instance->setDiamonds(money);
-        HeroRecord::instance->setFame(money);
+        game.record().setMoney(++money);
+        game.record().setDiamonds(money);
+        game.record().setFame(money);
         game.app->frame(1.0 / 60, {}, &game.renderer);
     }
 }

@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     };
     return runWindow(options, loadTables, [&](GameApp& app) {
         Dice* dice = diceOnScreen(app);
-        if (dice == nullptr || HeroRecord::instance == nullptr) {
+        HeroRecord* record =
+            dice != nullptr ? app.screens().current()->root().findComponent<HeroRecord>() : nullptr;
+        if (record == nullptr || !record->started()) {
             return;
         }
         if (!ready) {
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
             if (!walker || !walker->on(world)) {
                 walker = std::make_unique<Walker>(world);
             }
-            walker->step(*HeroRecord::instance);
+            walker->step(*record);
         } else if (scene == "message") {
             keepAMessageRising();
         }

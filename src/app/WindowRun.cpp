@@ -97,8 +97,7 @@ bool dicePressable(GameApp& app) {
         return false;
     }
     const Dice* dice = shown->root().findComponent<Dice>();
-    return dice != nullptr && dice->diceButton != nullptr && dice->diceButton->interactable() &&
-           dice->diceButton->object().activeInHierarchy();
+    return dice != nullptr && dice->ready() && dice->object().activeInHierarchy();
 }
 
 // The second moment of a start that a player feels, for the log and the start-up

@@ -35,7 +35,7 @@ void AutoRoll::start() {
 }
 
 void AutoRoll::update() {
-    if (!on() || dice == nullptr || dice->diceButton == nullptr) {
+    if (!on() || dice == nullptr) {
         return;
     }
     // The last point is spent by the press before this one, whose walk may still run:
@@ -46,8 +46,8 @@ void AutoRoll::update() {
         return;
     }
     showState();
-    if (!paused() && dice->diceButton->interactable()) {
-        dice->diceButton->press();
+    if (!paused() && dice->ready()) {
+        dice->pressButton();
     }
 }
 

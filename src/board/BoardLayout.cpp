@@ -146,20 +146,20 @@ Object& BoardLayout::build(Object& parent, Store& store) {
     return board;
 }
 
-Dice& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng) {
+Dice& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng, HeroRecord& record) {
     Object& object = UiFactory::makeObject(parent, "dice_btn", rect);
     // The face is drawn first; the button on top only darkens it while the dice is busy.
     object.addComponent<Image>("dice/6", Color{245, 238, 220, 255});
     Button& button = object.addComponent<Button>(Button::Look{
         {0, 0, 0, 0}, {0, 0, 0, 50}, {20, 20, 30, 150}, Theme::kPanelBorder, {255, 255, 255, 40}});
-    Dice& dice = object.addComponent<Dice>(rng);
-    dice.sprites = {"dice/1", "dice/2", "dice/3", "dice/4", "dice/5", "dice/6"};
-    dice.diceButton = &button;
+    Dice& dice = object.addComponent<Dice>(
+        rng, record, button,
+        std::vector<std::string>{"dice/1", "dice/2", "dice/3", "dice/4", "dice/5", "dice/6"});
     button.onClick.add([&dice] { dice.press(); });
     return dice;
 }
 
-Object& BoardLayout::buildHero(Object& parent, Store& store, Dice& dice) {
+Object& BoardLayout::buildHero(Object& parent, Store& store, HeroRecord& record, Dice& dice) {
     Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
     HeroFigure& display = hero.addComponent<HeroFigure>();
     display.atRest = &addDisplay(hero, "normal", "", {});
@@ -168,6 +168,6 @@ Object& BoardLayout::buildHero(Object& parent, Store& store, Dice& dice) {
     display.walkingUp = &addDisplay(hero, "up", "▲", {13, -7, 18, 18});
     display.walkingDown = &addDisplay(hero, "down", "▼", {13, 31, 18, 18});
     display.setAnimationState("");
-    hero.addComponent<HeroMovement>(store, dice, display);
+    hero.addComponent<HeroMovement>(store, record, dice, display);
     return hero;
 }

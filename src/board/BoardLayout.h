@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 
 class Dice;
+class HeroRecord;
 class Object;
 class Rng;
 class Store;
@@ -39,8 +40,8 @@ public:
     // "ChessBoard" with its squares and the towns' TownData.
     static Object& build(Object& parent, Store& store);
     // The dice button "dice_btn", showing its face as the icon pictures "dice/1".."dice/6".
-    static Dice& buildDice(Object& parent, Rect rect, Rng& rng);
+    static Dice& buildDice(Object& parent, Rect rect, Rng& rng, HeroRecord& record);
     // The hero "hero" with its five pictures and its walk; the screen binds the dice's
     // step hook to the walk.
-    static Object& buildHero(Object& parent, Store& store, Dice& dice);
+    static Object& buildHero(Object& parent, Store& store, HeroRecord& record, Dice& dice);
 };

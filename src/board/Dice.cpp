@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/base/Rng.h"
 #include "engine/scene/Object.h"
@@ -19,6 +20,9 @@ constexpr std::int32_t kHighestFace = 6;
 
 }  // namespace
 
+Dice::Dice(Rng& rng, HeroRecord& record, Button& button, std::vector<std::string> faces)
+    : rng_(rng), record_(record), button_(button), faces_(std::move(faces)) {}
+
 void Dice::start() {
     image = object().getComponent<Image>();
     if (image != nullptr) {
@@ -27,18 +31,17 @@ void Dice::start() {
 }
 
 void Dice::update() {
-    const HeroRecord* record = HeroRecord::instance;
-    if (record == nullptr || record->energyLabel == nullptr) {
+    if (record_.energyLabel == nullptr) {
         return;
     }
     // The look follows the energy alone: the dice sleeps until the energy label changes.
-    wakeOn(record->energyLabel->textChanged);
+    wakeOn(record_.energyLabel->textChanged);
     sleep();
-    if (record->energyLabel->version() == energyVersion_) {
+    if (record_.energyLabel->version() == energyVersion_) {
         return;
     }
-    energyVersion_ = record->energyLabel->version();
-    showEnergyLook(record->energy() > 0);
+    energyVersion_ = record_.energyLabel->version();
+    showEnergyLook(record_.energy() > 0);
 }
 
 void Dice::showEnergyLook(bool hasEnergy) {
@@ -55,59 +58,94 @@ void Dice::showEnergyLook(bool hasEnergy) {
     }
 }
 
-std::int32_t Dice::numDice() const {
+std::int32_t Dice::face() const {
     if (image == nullptr) {
         return 0;
     }
-    const auto found = std::find(sprites.begin(), sprites.end(), image->picture());
-    return found == sprites.end() ? 0 : static_cast<std::int32_t>(found - sprites.begin()) + 1;
+    const auto found = std::find(faces_.begin(), faces_.end(), image->picture());
+    return found == faces_.end() ? 0 : static_cast<std::int32_t>(found - faces_.begin()) + 1;
 }
 
-void Dice::setNumDice(std::int32_t n) {
-    assert(!sprites.empty() && "give the dice its face pictures");
-    const auto count = static_cast<std::int32_t>(sprites.size());
+void Dice::showFaceAt(std::int32_t n) {
+    assert(!faces_.empty() && "give the dice its face pictures");
+    const auto count = static_cast<std::int32_t>(faces_.size());
     const std::int32_t position = (n % count + count) % count;
     if (image != nullptr) {
-        image->setPicture(sprites[static_cast<std::size_t>(position)]);
+        image->setPicture(faces_[static_cast<std::size_t>(position)]);
     }
 }
 
+void Dice::takeStep() {
+    // A walk always takes its first step, even for a roll that came to no face.
+    steps_ = std::max(steps_ - 1, 0);
+}
+
 void Dice::roll() {
-    assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
-    HeroRecord::instance->setEnergy(HeroRecord::instance->energy() - 1);
+    record_.setEnergy(record_.energy() - 1);
     ScreenRegistry::playSound("dice");
     object().startTask(Countdown::callRepeatedly(
         kFaceDelay, kFaceSteps, [this](int) { faceStep(); }, [this] { settle(); }));
 }
 
+void Dice::forceNextRoll(std::int32_t steps) {
+    fixStep_ = steps;
+}
+
+void Dice::rollForced(std::int32_t steps) {
+    hold();
+    forceNextRoll(steps);
+    roll();
+}
+
 void Dice::press() {
-    // Keys may call this directly; the button's flag is still the one guard against a
+    // Keys may call this directly; the button's hold is still the one guard against a
     // second roll during a walk or an event.
-    if (diceButton != nullptr && !diceButton->interactable()) {
+    if (!ready()) {
         return;
     }
-    assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
-    if (HeroRecord::instance->energy() <= 0) {
+    if (record_.energy() <= 0) {
         FloatingMessages::showWarning(std::string(kNoEnergy));
         return;
     }
-    if (diceButton != nullptr) {
-        diceButton->setInteractable(false);
-    }
+    hold();
     roll();
+}
+
+bool Dice::pressButton() {
+    return button_.press();
+}
+
+bool Dice::ready() const {
+    return button_.interactable();
+}
+
+void Dice::hold() {
+    button_.setInteractable(false);
+}
+
+void Dice::release() {
+    button_.setInteractable(true);
+}
+
+bool Dice::switchedOn() const {
+    return button_.enabled();
+}
+
+void Dice::switchOn(bool on) {
+    button_.setEnabled(on);
 }
 
 // The draw starts at 1: the face at position 0 never comes up unforced.
 void Dice::faceStep() {
-    setNumDice(rng_.range(1, static_cast<std::int32_t>(sprites.size())));
+    showFaceAt(rng_.range(1, static_cast<std::int32_t>(faces_.size())));
 }
 
 void Dice::settle() {
-    if (fixStep >= 1) {
-        setNumDice(fixStep - 1);
+    if (fixStep_ >= 1) {
+        showFaceAt(fixStep_ - 1);
     }
-    const std::int32_t n = numDice();
-    steps = fixStep > kHighestFace ? fixStep : n;
-    fixStep = 0;
+    const std::int32_t n = face();
+    steps_ = fixStep_ > kHighestFace ? fixStep_ : n;
+    fixStep_ = 0;
     onStep.raise();
 }

@@ -30,34 +30,33 @@ void HeroMovement::start() {
 }
 
 void HeroMovement::playerMove() {
-    assert(currentSquare != nullptr && currentSquare->next != nullptr &&
+    assert(currentSquare_ != nullptr && currentSquare_->next != nullptr &&
            "the hero walks only on a started board");
-    currentSquare = currentSquare->next;
-    display_.setAnimationState(facingTo(currentSquare->index()));
-    object().world()->moveTo(object(), positionOf(*currentSquare), kMoveSeconds,
-                             [this] { OnPlayerMoveComplete(); });
+    currentSquare_ = currentSquare_->next;
+    display_.setAnimationState(facingTo(currentSquare_->index()));
+    object().world()->moveTo(object(), positionOf(*currentSquare_), kMoveSeconds,
+                             [this] { finishStep(); });
 }
 
-void HeroMovement::OnPlayerMoveComplete() {
-    assert(HeroRecord::instance != nullptr && "the player record keeps the calendar");
-    HeroRecord::instance->setDay(HeroRecord::instance->day() + 1);
+void HeroMovement::finishStep() {
+    record_.setDay(record_.day() + 1);
     ScreenRegistry::playSound("step");
-    dice_.steps -= 1;
-    if (dice_.steps > 0) {
+    dice_.takeStep();
+    if (dice_.stepsLeft() > 0) {
         playerMove();
         return;
     }
     display_.setAnimationState("");
-    onArrival.raise(*currentSquare);
+    onArrival.raise(*currentSquare_);
 }
 
 void HeroMovement::placeOn(std::int32_t index) {
     const std::int32_t onRing =
         ((index - 1) % Square::kSquareCount + Square::kSquareCount) % Square::kSquareCount + 1;
     Object* square = object().world()->root().find(Square::objectName(onRing));
-    currentSquare = square != nullptr ? square->getComponent<Square>() : nullptr;
-    assert(currentSquare != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
-    object().setPosition(positionOf(*currentSquare));
+    currentSquare_ = square != nullptr ? square->getComponent<Square>() : nullptr;
+    assert(currentSquare_ != nullptr && "the board needs all 38 squares, named \"chess (N)\"");
+    object().setPosition(positionOf(*currentSquare_));
 }
 
 Vec2 HeroMovement::positionOf(const Square& square) const {

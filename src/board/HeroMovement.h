@@ -10,19 +10,20 @@
 class Square;
 class Dice;
 class HeroFigure;
+class HeroRecord;
 class Store;
 
 // The hero's walk along the ring and its placing. It lives on the hero's object and
 // moves that object; the stored day is the number of the square the hero stands on.
 class HeroMovement : public Component {
 public:
-    HeroMovement(Store& store, Dice& dice, HeroFigure& display)
-        : store_(store), dice_(dice), display_(display) {}
+    HeroMovement(Store& store, HeroRecord& record, Dice& dice, HeroFigure& display)
+        : store_(store), record_(record), dice_(dice), display_(display) {}
 
     static constexpr double kMoveSeconds = 0.5;
 
-    // The square the hero stands on, or walks to during a move.
-    Square* currentSquare = nullptr;
+    // The square the hero stands on, or walks to during a move; from the start on.
+    Square* currentSquare() const { return currentSquare_; }
     // Raised with the square the walk ended on, after the hero is back at rest.
     Hook<Square&> onArrival;
 
@@ -32,7 +33,6 @@ public:
 
     // Moves one square along the ring; the walk goes on while the dice has steps left.
     void playerMove();
-    void OnPlayerMoveComplete();
     // Puts the hero on that square at once: no day passes, no event starts. Numbers
     // outside 1..38 are taken round the ring.
     void placeOn(std::int32_t index);
@@ -42,10 +42,14 @@ protected:
     void start() override;
 
 private:
+    // A step's end: a day passes, and the walk goes on or ends here.
+    void finishStep();
     // The local position that centres the hero on the square.
     Vec2 positionOf(const Square& square) const;
 
     Store& store_;
+    HeroRecord& record_;
     Dice& dice_;
     HeroFigure& display_;
+    Square* currentSquare_ = nullptr;
 };

@@ -76,7 +76,7 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);
     revival.deathPanel = &panel;
-    revival.diceButton = &links.diceButton;
+    revival.dice = &links.dice;
     revival.onRevive.add(links.closeEvent);
     if (links.tellInStory) {
         revival.onTold.add(links.tellInStory);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-class Button;
 class DeviceClock;
+class Dice;
 class ReviveWithDiamonds;
 class Death;
 class NetworkClock;
@@ -39,8 +39,8 @@ public:
         Store& store;
         const DeviceClock& deviceClock;
         HeroRecord& record;
-        // The dice, which a revival gives back.
-        Button& diceButton;
+        // The dice, which a death switches off and a revival on.
+        Dice& dice;
         // Closes the event that killed the hero.
         std::function<void()> closeEvent;
         NetworkClock& clock;

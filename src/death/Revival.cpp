@@ -1,9 +1,9 @@
 #include "death/Revival.h"
 
+#include "board/Dice.h"
 #include "death/ReviveByWaiting.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
-#include "engine/widgets/Button.h"
 #include "hero/FloatingMessages.h"
 #include "time/Countdown.h"
 
@@ -21,7 +21,7 @@ void Revival::revive(const std::string& how) {
 }
 
 void Revival::switchDice(bool on) {
-    if (diceButton != nullptr) {
-        diceButton->setEnabled(on);
+    if (dice != nullptr) {
+        dice->switchOn(on);
     }
 }

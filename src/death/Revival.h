@@ -5,7 +5,7 @@
 #include "engine/base/Hook.h"
 #include "engine/scene/Component.h"
 
-class Button;
+class Dice;
 class Object;
 class Store;
 
@@ -24,7 +24,7 @@ public:
     explicit Revival(Store& store) : store_(store) {}
 
     Object* deathPanel = nullptr;
-    Button* diceButton = nullptr;
+    Dice* dice = nullptr;
     Hook<> onRevive;
     Hook<const std::string&> onTold;
 

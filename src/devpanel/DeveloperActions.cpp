@@ -135,7 +135,7 @@ void DeveloperActions::setWarWin() {
     if (monsterCards->battlefield == nullptr) {
         return;
     }
-    monsterCards->battlefield->healthBar->setCurrent(kWarWinHealth);
+    monsterCards->battlefield->setHealth(kWarWinHealth);
 }
 
 void DeveloperActions::speedup() {
@@ -146,15 +146,11 @@ void DeveloperActions::speedup() {
 void DeveloperActions::moveOfSteps(std::int32_t step) {
     Dice& dice = *eventEngine->dice;
     // A roll into a walk or an open event would run two at once.
-    if (dice.diceButton != nullptr && !dice.diceButton->interactable()) {
+    if (!dice.ready()) {
         FloatingMessages::show(gameText("dev.dice_busy"));
         return;
     }
-    dice.fixStep = step;
-    dice.roll();
-    if (dice.diceButton != nullptr) {
-        dice.diceButton->setInteractable(false);
-    }
+    dice.rollForced(step);
 }
 
 void DeveloperActions::showVideo() {

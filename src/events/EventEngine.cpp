@@ -23,6 +23,7 @@
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
+#include "hero/TextTools.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
 #include "tables/GameWords.h"
@@ -71,16 +72,8 @@ constexpr std::string_view kRarePrice = "需要珍稀材料(\\d+)";
 
 constexpr std::string_view kFamePlaceholder = "{得到名声}";
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
+using plaintext::contains;
+using plaintext::replaceAll;
 
 bool isMonsterClass(std::string_view kind) {
     return kind == "小怪" || kind == "精英怪物" || kind == "BOSS";
@@ -148,8 +141,9 @@ void EventEngine::start() {
         but->onClick.add([this, but] { onChoice(*but); });
     }
     if (heroMovement != nullptr) {
-        heroMovement->placeOn(store_.getInt(storekeys::kDay, 1));
-        currentSquare = heroMovement->currentSquare;
+        // The walk, on the same object and added before, has placed the hero by now.
+        currentSquare = heroMovement->currentSquare();
+        assert(currentSquare != nullptr && "the walk starts before the event engine");
         heroMovement->onArrival.add([this](Square& square) { onArrival(square); });
     }
 }
@@ -254,8 +248,8 @@ void EventEngine::runEvent() {
     assert(data_ != nullptr && "start an event with setChessEvent");
     const bool handled = runHandler(data_->handler);
     if (!showChoices()) {
-        assert(dice != nullptr && dice->diceButton != nullptr && "give the controller the dice");
-        dice->diceButton->setInteractable(true);
+        assert(dice != nullptr && "give the controller the dice");
+        dice->release();
     }
     handleDefeat();
     // A row whose handler is missing grants nothing: working out its rewards is the
@@ -456,8 +450,8 @@ void EventEngine::closeEvent() {
     for (Button* but : choiceButtons) {
         but->object().setActive(false);
     }
-    assert(dice != nullptr && dice->diceButton != nullptr && "give the controller the dice");
-    dice->diceButton->setInteractable(true);
+    assert(dice != nullptr && "give the controller the dice");
+    dice->release();
 }
 
 void EventEngine::onArrival(Square& square) {
@@ -491,8 +485,8 @@ Button* EventEngine::shownButton(std::size_t position) const {
 
 void EventEngine::handleKey(Key key) {
     if (key == Key::Space || key == Key::Enter) {
-        if (dice != nullptr && dice->diceButton != nullptr) {
-            dice->diceButton->press();
+        if (dice != nullptr) {
+            dice->pressButton();
         }
         return;
     }

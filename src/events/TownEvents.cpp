@@ -80,5 +80,5 @@ void TownEvents::eventTeleport() {
     const std::int32_t pick =
         control_.rng().range(0, static_cast<std::int32_t>(kTeleportSquares.size()));
     control_.heroMovement->placeOn(kTeleportSquares[static_cast<std::size_t>(pick)]);
-    control_.currentSquare = control_.heroMovement->currentSquare;
+    control_.currentSquare = control_.heroMovement->currentSquare();
 }

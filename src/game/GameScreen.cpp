@@ -182,7 +182,6 @@ void GameScreen::buildRegistry(Object& root) {
                                     shown.warningMessage);
     });
     registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
-    registry.heroRecord = record_;
     registry.eventEngine = control_;
     registry.skills = control_->skills;
     registry.artifacts = control_->artifacts;
@@ -211,7 +210,7 @@ void GameScreen::buildSettings(Object& root) {
         gameText("settings_panel.title"));
     Object& panel = modal.panel;
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
-        services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
+        services_.store, *record_, services_.audio, services_.screens, services_.tellOnNextScreen);
     Object& box = modal.box;
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
@@ -355,7 +354,7 @@ void GameScreen::buildDeath(Object& root) {
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
-                                  *control.dice->diceButton,
+                                  *control.dice,
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_,
@@ -375,8 +374,9 @@ void GameScreen::buildMissions(Object&) {
 
 void GameScreen::buildBoard(Object& root) {
     BoardLayout::build(root, services_.store);
-    Dice& dice = BoardLayout::buildDice(root, ScreenLayout::place("dice_btn"), services_.rng);
-    Object& hero = BoardLayout::buildHero(root, services_.store, dice);
+    Dice& dice =
+        BoardLayout::buildDice(root, ScreenLayout::place("dice_btn"), services_.rng, *record_);
+    Object& hero = BoardLayout::buildHero(root, services_.store, *record_, dice);
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
@@ -392,7 +392,7 @@ void GameScreen::buildBoard(Object& root) {
     // The dice is off while a choice waits: a press of it is answered, not lost.
     ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>();
     reminder.choices = story.choiceButtons;
-    dice.diceButton->onRefusedPress.add([&reminder] { reminder.remind(); });
+    dice.button().onRefusedPress.add([&reminder] { reminder.remind(); });
 
     Button& toggle =
         UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),

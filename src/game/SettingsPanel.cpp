@@ -44,9 +44,10 @@ std::string refusal(const SaveFileCheck::Result& check, const std::filesystem::p
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(Store& store, Audio& audio, Screens& screens,
+SettingsPanel::SettingsPanel(Store& store, HeroRecord& record, Audio& audio, Screens& screens,
                              std::function<void(std::string)> tellOnNextScreen)
     : store_(store),
+      record_(record),
       audio_(audio),
       screens_(screens),
       tellOnNextScreen_(std::move(tellOnNextScreen)) {}
@@ -58,15 +59,22 @@ std::filesystem::path SettingsPanel::transferFile() const {
     return store_.path().parent_path() / kTransferFileName;
 }
 
+std::filesystem::path SettingsPanel::transferFileOrTell() {
+    std::filesystem::path file = transferFile();
+    if (file.empty()) {
+        tell(gameText("settings_panel.only_in_memory"));
+    }
+    return file;
+}
+
 void SettingsPanel::exportSave() {
     // Where the platform keeps the save out of the player's reach, it moves the file.
     if (exchange != nullptr) {
         exchange->exportSave();
         return;
     }
-    const std::filesystem::path file = transferFile();
+    const std::filesystem::path file = transferFileOrTell();
     if (file.empty()) {
-        tell(gameText("settings_panel.only_in_memory"));
         return;
     }
     try {
@@ -83,9 +91,8 @@ void SettingsPanel::importSave() {
         exchange->importSave();
         return;
     }
-    const std::filesystem::path file = transferFile();
+    const std::filesystem::path file = transferFileOrTell();
     if (file.empty()) {
-        tell(gameText("settings_panel.only_in_memory"));
         return;
     }
     try {
@@ -155,11 +162,7 @@ void SettingsPanel::confirmNewGame() {
     const int soundOn = store_.getInt(kSoundKey, 1);
     const int volume = store_.getInt(kVolumeKey, kDefaultVolume);
     const bool hintShown = store_.hasKey(FirstStartHint::kKey);
-    if (HeroRecord::instance != nullptr) {
-        HeroRecord::instance->deleteAll();
-    } else {
-        store_.deleteAll();
-    }
+    record_.deleteAll();
     store_.setInt(kSoundKey, soundOn);
     store_.setInt(kVolumeKey, volume);
     if (hintShown) {

@@ -9,6 +9,7 @@
 
 class Audio;
 class Button;
+class HeroRecord;
 class Label;
 class Object;
 class SaveExchange;
@@ -21,7 +22,7 @@ class Store;
 class SettingsPanel : public Component {
 public:
     // tellOnNextScreen shows a message on the game screen an import rebuilds.
-    SettingsPanel(Store& store, Audio& audio, Screens& screens,
+    SettingsPanel(Store& store, HeroRecord& record, Audio& audio, Screens& screens,
                   std::function<void(std::string)> tellOnNextScreen);
 
     static constexpr std::string_view kSoundKey = storekeys::kSoundOn;
@@ -60,8 +61,11 @@ protected:
 private:
     void refresh();
     void tell(const std::string& text);
+    // The transfer file; for a save in memory, empty, and the player is told why.
+    std::filesystem::path transferFileOrTell();
 
     Store& store_;
+    HeroRecord& record_;
     Audio& audio_;
     Screens& screens_;
     std::function<void(std::string)> tellOnNextScreen_;

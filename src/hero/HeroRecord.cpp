@@ -19,8 +19,6 @@
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
 
-HeroRecord* HeroRecord::instance = nullptr;
-
 namespace {
 
 constexpr std::string_view kFirstNumber = "\\d+";
@@ -68,15 +66,8 @@ const PartnerRow* partnerNamed(std::string_view name) {
 
 HeroRecord::HeroRecord(Store& store) : store_(store) {}
 
-HeroRecord::~HeroRecord() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void HeroRecord::start() {
     loadAll();
-    instance = this;
 }
 
 void HeroRecord::update() {

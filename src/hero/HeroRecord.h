@@ -21,7 +21,6 @@ class Store;
 class HeroRecord : public Component, public LabelValue {
 public:
     explicit HeroRecord(Store& store);
-    ~HeroRecord() override;
 
     Object* tipPopup = nullptr;
     Label* energyLabel = nullptr;
@@ -55,7 +54,6 @@ public:
     static inline const std::string yellow_2 = "<color=#f7f07d>";
     static inline const std::string yellow_3 = "<color=#f9ee39>";
 
-    static HeroRecord* instance;
     static constexpr std::string_view kEnergyClockKey = storekeys::kEnergyClock;
     // Energy comes back one point per this many seconds of network-clock time.
     static constexpr double kSecondsPerEnergy = 180;

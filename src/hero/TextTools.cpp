@@ -3,6 +3,17 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Regex.h"
 
+bool plaintext::contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void plaintext::replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
 std::string TextTools::get(std::string_view text, std::string_view pattern, int groupIndex) {
     return Regex::group(text, pattern, groupIndex);
 }

@@ -6,6 +6,15 @@
 
 class Object;
 
+// Plain substring work, for texts whose placeholders are words, not patterns.
+namespace plaintext {
+
+bool contains(std::string_view text, std::string_view part);
+// Every occurrence, left to right; what a replacement brings is not searched again.
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
+
+}  // namespace plaintext
+
 // Text operations on plain strings and the screen tree. Positions count UTF-16 units.
 class TextTools {
 public:

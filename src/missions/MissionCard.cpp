@@ -13,6 +13,7 @@
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
+#include "hero/TextTools.h"
 #include "save/StoreKeys.h"
 #include "tables/GameTables.h"
 #include "tables/GameWords.h"
@@ -27,16 +28,8 @@ constexpr std::string_view kTimeOver = "00:00:00";
 // Clients come from the first twenty monster rows.
 constexpr std::int32_t kClientRows = 20;
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
+using plaintext::contains;
+using plaintext::replaceAll;
 
 }  // namespace
 

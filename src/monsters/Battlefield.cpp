@@ -136,92 +136,96 @@ std::string countdownText(double seconds) {
 
 }  // namespace
 
-Battlefield::Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng)
-    : store_(store), deviceClock_(deviceClock), rng_(rng) {}
+Battlefield::Battlefield(const Links& links, Pieces pieces)
+    : store_(links.store),
+      deviceClock_(links.deviceClock),
+      rng_(links.rng),
+      audio_(links.audio),
+      record_(links.record),
+      towns_(links.towns),
+      artifacts_(links.artifacts),
+      taskHost_(links.taskHost),
+      pieces_(std::move(pieces)) {}
 
-std::int32_t Battlefield::countOf(const Label* label) const {
-    assert(label != nullptr && "wire the battlefield's labels before use");
-    return LabelValue::readInt(*label, kFirstNumber, 0);
+std::int32_t Battlefield::countOf(const Label& label) const {
+    return LabelValue::readInt(label, kFirstNumber, 0);
 }
 
 // The labels hold digits only, so a negative count would read back as positive.
-void Battlefield::setCount(Label* label, std::string_view key, std::int32_t value) {
-    assert(label != nullptr && "wire the battlefield's labels before use");
+void Battlefield::setCount(Label& label, std::string_view key, std::int32_t value) {
     value = std::max(value, 0);
     if (!key.empty()) {
         value = std::min(value, kMostTroops);
     }
-    LabelValue::write(*label, kFirstNumber, 0, value);
+    LabelValue::write(label, kFirstNumber, 0, value);
     if (!key.empty()) {
         store_.setInt(key, value);
     }
 }
 
 std::int32_t Battlefield::farmer() const {
-    return countOf(farmerLabel);
+    return countOf(pieces_.army.farmerLabel);
 }
 void Battlefield::setFarmer(std::int32_t value) {
-    setCount(farmerLabel, kFarmerKey, value);
+    setCount(pieces_.army.farmerLabel, kFarmerKey, value);
 }
 std::int32_t Battlefield::militia() const {
-    return countOf(militiaLabel);
+    return countOf(pieces_.army.militiaLabel);
 }
 void Battlefield::setMilitia(std::int32_t value) {
-    setCount(militiaLabel, kMilitiaKey, value);
+    setCount(pieces_.army.militiaLabel, kMilitiaKey, value);
 }
 std::int32_t Battlefield::soldier() const {
-    return countOf(soldierLabel);
+    return countOf(pieces_.army.soldierLabel);
 }
 void Battlefield::setSoldier(std::int32_t value) {
-    setCount(soldierLabel, kSoldierKey, value);
+    setCount(pieces_.army.soldierLabel, kSoldierKey, value);
 }
 std::int32_t Battlefield::knight() const {
-    return countOf(knightLabel);
+    return countOf(pieces_.army.knightLabel);
 }
 void Battlefield::setKnight(std::int32_t value) {
-    setCount(knightLabel, kKnightKey, value);
+    setCount(pieces_.army.knightLabel, kKnightKey, value);
 }
 std::int32_t Battlefield::royalKnight() const {
-    return countOf(royalKnightLabel);
+    return countOf(pieces_.army.royalKnightLabel);
 }
 void Battlefield::setRoyalKnight(std::int32_t value) {
-    setCount(royalKnightLabel, kRoyalKnightKey, value);
+    setCount(pieces_.army.royalKnightLabel, kRoyalKnightKey, value);
 }
 std::int32_t Battlefield::warLeader() const {
-    return countOf(warLeaderLabel);
+    return countOf(pieces_.army.warLeaderLabel);
 }
 void Battlefield::setWarLeader(std::int32_t value) {
-    setCount(warLeaderLabel, kWarLeaderKey, value);
+    setCount(pieces_.army.warLeaderLabel, kWarLeaderKey, value);
 }
 
 std::int32_t Battlefield::normalUpgradeCost() const {
     return armamentCost({farmer(), militia(), soldier()});
 }
 void Battlefield::setNormalUpgradeCost(std::int32_t value) {
-    setCount(normalUpgradeLabel, "", value);
+    setCount(pieces_.army.normalUpgradeLabel, "", value);
 }
 std::int32_t Battlefield::perfectUpgradeCost() const {
     return armamentCost({knight(), royalKnight()});
 }
 void Battlefield::setPerfectUpgradeCost(std::int32_t value) {
-    setCount(perfectUpgradeLabel, "", value);
+    setCount(pieces_.army.perfectUpgradeLabel, "", value);
 }
 
 std::int32_t Battlefield::supporters() const {
-    assert(townData != nullptr && "link the battlefield to the towns");
-    return townData->totalSupportPeople();
+    return towns_.totalSupportPeople();
 }
 void Battlefield::setSupporters(std::int32_t value) {
-    assert(supportPeopleLabel != nullptr && townData != nullptr && "wire the population line");
-    supportPeopleLabel->setText(
-        gameText("battlefield.supporters", {{"supporters", std::to_string(value)},
-                                            {"people", std::to_string(townData->totalPeople())}}));
+    pieces_.army.supportPeopleLabel.setText(gameText(
+        "battlefield.supporters",
+        {{"supporters", std::to_string(value)}, {"people", std::to_string(towns_.totalPeople())}}));
 }
 std::int32_t Battlefield::callFarmersCost() const {
     return supporters() * tunedInt("battlefield.farmer_price");
 }
 void Battlefield::setCallFarmersCost(std::int32_t value) {
-    setCount(callFarmerLabel, "", value);
+    setCount(pieces_.army.callFarmerLabel, "", value);
 }
 
 std::int32_t Battlefield::attackOfArmy() const {
@@ -231,25 +235,23 @@ std::int32_t Battlefield::attackOfArmy() const {
         std::min(sum, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 std::int32_t Battlefield::attack() const {
-    return countOf(attackLabel);
+    return countOf(pieces_.army.attackLabel);
 }
 void Battlefield::setAttack(std::int32_t value) {
-    setCount(attackLabel, "", value);
+    setCount(pieces_.army.attackLabel, "", value);
 }
 
 std::string Battlefield::monsterName() const {
-    assert(monsterNameLabel != nullptr && "wire the monster's name label");
-    return monsterNameLabel->text();
+    return pieces_.monster.monsterNameLabel.text();
 }
 void Battlefield::setMonsterName(std::string_view value) {
-    assert(monsterNameLabel != nullptr && monster != nullptr && "wire the monster");
-    monsterNameLabel->setText(std::string(value));
+    pieces_.monster.monsterNameLabel.setText(std::string(value));
     store_.setString(kMonsterNameKey, value);
     // Each great monster has its own icon, named after it (assets/icons.txt).
-    if (Image* picture = monster->getComponent<Image>(); picture != nullptr) {
+    if (Image* picture = pieces_.monster.figure.getComponent<Image>(); picture != nullptr) {
         picture->setPicture(value.empty() ? "" : "monster/" + std::string(value));
     }
-    monster->setActive(!value.empty());
+    pieces_.monster.figure.setActive(!value.empty());
 }
 
 DateTime Battlefield::startTime() const {
@@ -261,17 +263,22 @@ void Battlefield::setStartTime(const DateTime& value) {
 }
 
 bool Battlefield::fighting() const {
-    assert(healthBar != nullptr && "wire the health bar");
-    return !monsterName().empty() && healthBar->current() > 0;
+    return !monsterName().empty() && pieces_.monster.healthBar.current() > 0;
+}
+
+std::int32_t Battlefield::health() const {
+    return pieces_.monster.healthBar.current();
+}
+
+void Battlefield::setHealth(std::int32_t value) {
+    pieces_.monster.healthBar.setCurrent(value);
 }
 
 void Battlefield::start() {
-    assert(normalUpgradeButton && perfectUpgradeButton && callFarmerButton && helpButton &&
-           "wire the battlefield's buttons");
-    bind(*normalUpgradeButton, &Battlefield::upgradeNormally);
-    bind(*perfectUpgradeButton, &Battlefield::upgradePerfectly);
-    bind(*callFarmerButton, &Battlefield::callFarmers);
-    bind(*helpButton, &Battlefield::toggleHelp);
+    bind(pieces_.army.normalUpgradeButton, &Battlefield::upgradeNormally);
+    bind(pieces_.army.perfectUpgradeButton, &Battlefield::upgradePerfectly);
+    bind(pieces_.army.callFarmerButton, &Battlefield::callFarmers);
+    bind(pieces_.army.helpButton, &Battlefield::toggleHelp);
     loadArmy();
 }
 
@@ -307,9 +314,7 @@ void Battlefield::update() {
 }
 
 void Battlefield::onEnable() {
-    if (helpPanel != nullptr) {
-        helpPanel->setActive(false);
-    }
+    pieces_.helpPanel.setActive(false);
 }
 
 void Battlefield::onDisable() {
@@ -320,28 +325,22 @@ void Battlefield::onDisable() {
 // empty army.
 void Battlefield::showFightState() {
     const bool underway = fighting();
-    for (Button* button : {callFarmerButton, normalUpgradeButton, perfectUpgradeButton}) {
+    for (Button* button : {&pieces_.army.callFarmerButton, &pieces_.army.normalUpgradeButton,
+                           &pieces_.army.perfectUpgradeButton}) {
         button->setInteractable(underway);
     }
-    if (fightDetails != nullptr) {
-        fightDetails->setActive(underway || lastOutcome_ == Outcome::Won);
-    }
-    if (fightTimer != nullptr) {
-        fightTimer->setActive(underway);
-    }
-    if (fightStateLabel == nullptr) {
-        return;
-    }
-    fightStateLabel->object().setActive(!underway);
+    pieces_.monster.fightDetails.setActive(underway || lastOutcome_ == Outcome::Won);
+    pieces_.monster.fightTimer.setActive(underway);
+    pieces_.monster.fightStateLabel.object().setActive(!underway);
     switch (lastOutcome_) {
         case Outcome::None:
-            fightStateLabel->setText(gameText("battlefield.no_fight"));
+            pieces_.monster.fightStateLabel.setText(gameText("battlefield.no_fight"));
             break;
         case Outcome::Won:
-            fightStateLabel->setText(gameText("battlefield.fight_won"));
+            pieces_.monster.fightStateLabel.setText(gameText("battlefield.fight_won"));
             break;
         case Outcome::Lost:
-            fightStateLabel->setText(gameText("battlefield.fight_lost"));
+            pieces_.monster.fightStateLabel.setText(gameText("battlefield.fight_lost"));
             break;
     }
 }
@@ -369,8 +368,7 @@ void Battlefield::checkTimeLimit() {
     if (remaining <= 0) {
         loseFight();
     }
-    assert(timesLabel != nullptr && "wire the fight's timer");
-    timesLabel->setText(countdownText(remaining));
+    pieces_.monster.timesLabel.setText(countdownText(remaining));
 }
 
 void Battlefield::loseFight() {
@@ -378,28 +376,25 @@ void Battlefield::loseFight() {
     lastOutcome_ = Outcome::Lost;
     setMonsterName("");
     store_.deleteKey(kStartTimeKey);
-    assert(popupPlace != nullptr && "wire the popup place");
     // A popup on the closed panel would wait there until it is opened again.
     if (object().activeInHierarchy()) {
-        popup(tipPopup, gameText("battlefield.fight_failed"), *popupPlace, kFailureSeconds);
+        popup(pieces_.tipPopup, gameText("battlefield.fight_failed"), pieces_.monster.popupPlace,
+              kFailureSeconds);
     } else {
         FloatingMessages::showWarning(gameText("battlefield.fight_failed"));
     }
-    if (audio != nullptr) {
-        audio->play("refusal");
-    }
+    audio_.play("refusal");
 }
 
 void Battlefield::callMonster(const GreatMonsterRow& value) {
-    assert(healthBar != nullptr && monster != nullptr && "wire the monster and its bar");
-    monster->setActive(true);
-    monsterRow = value;
+    pieces_.monster.figure.setActive(true);
+    monsterRow_ = value;
     lastOutcome_ = Outcome::None;
     restoredFight_ = false;
     clearPopups();
-    setMonsterName(monsterRow.name);
-    healthBar->setTotal(monsterRow.health);
-    healthBar->setCurrent(monsterRow.health);
+    setMonsterName(monsterRow_.name);
+    pieces_.monster.healthBar.setTotal(monsterRow_.health);
+    pieces_.monster.healthBar.setCurrent(monsterRow_.health);
     object().setActive(true);
     const NetworkClock* clock = NetworkClock::current();
     setStartTime(clock != nullptr ? clock->time : DateTime::epoch1970());
@@ -414,10 +409,9 @@ void Battlefield::callMonster(const GreatMonsterRow& value) {
 }
 
 void Battlefield::startFight() {
-    assert(taskHost != nullptr && "link the battlefield to the registry's object");
     fightNumber_ += 1;
     activeFight_ = fightNumber_;
-    taskHost->startTask(callEvery());
+    taskHost_.startTask(callEvery());
 }
 
 std::unique_ptr<TimedTask> Battlefield::callEvery() {
@@ -434,11 +428,11 @@ void Battlefield::init() {
     } else {
         setMonsterName(stored);
         if (row != nullptr) {
-            monsterRow = *row;
+            monsterRow_ = *row;
         }
     }
     restoreHealth();
-    monster->setActive(fighting());
+    pieces_.monster.figure.setActive(fighting());
     restoredFight_ = fighting();
     if (fighting()) {
         // The fight strikes with the stored army even before the panel first starts.
@@ -474,7 +468,7 @@ void Battlefield::handleKey(Key key) {
 
 void Battlefield::restoreHealth() {
     // The bar brings the current value into 0..total and stores what it shows.
-    healthBar->init(std::string(kBloodKey));
+    pieces_.monster.healthBar.init(std::string(kBloodKey));
 }
 
 bool Battlefield::fightGoesOn(std::uint64_t fight) const {
@@ -483,18 +477,17 @@ bool Battlefield::fightGoesOn(std::uint64_t fight) const {
 
 bool Battlefield::strike() {
     const std::int32_t blow = attack();
-    assert(popupPlace != nullptr && "wire the popup place");
     // Seen only while the panel shows: a popup made while it is hidden would never count
     // down.
     if (object().activeInHierarchy()) {
         // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
         std::string damage = "-";
         damage += std::to_string(blow);
-        popup(damagePopup, std::move(damage), *popupPlace, kHurtSeconds);
+        popup(pieces_.damagePopup, std::move(damage), pieces_.monster.popupPlace, kHurtSeconds);
         flashMonster();
     }
-    healthBar->setCurrent(healthBar->current() - blow);
-    const bool beaten = healthBar->current() <= 0;
+    pieces_.monster.healthBar.setCurrent(pieces_.monster.healthBar.current() - blow);
+    const bool beaten = pieces_.monster.healthBar.current() <= 0;
     if (beaten) {
         lastOutcome_ = Outcome::Won;
     }
@@ -502,7 +495,7 @@ bool Battlefield::strike() {
 }
 
 void Battlefield::flashMonster() {
-    auto* picture = monster->getComponent<Image>();
+    auto* picture = pieces_.monster.figure.getComponent<Image>();
     if (picture == nullptr) {
         return;
     }
@@ -512,23 +505,20 @@ void Battlefield::flashMonster() {
 }
 
 std::string Battlefield::payVictory() {
-    assert(heroRecord != nullptr && artifacts != nullptr && "link the record and the artifacts");
     object().setActive(true);
     const std::int32_t fame = tunedInt("battlefield.victory_fame");
     showReward(gameText("battlefield.fame_reward", {{"fame", std::to_string(fame)}}));
-    heroRecord->setFame(saturatingSum(heroRecord->fame(), fame));
-    heroRecord->setNeedEXP(heroRecord->needEXP() - tunedInt("battlefield.victory_experience"));
-    if (audio != nullptr) {
-        audio->play("reward");
-    }
+    record_.setFame(saturatingSum(record_.fame(), fame));
+    record_.setNeedEXP(record_.needEXP() - tunedInt("battlefield.victory_experience"));
+    audio_.play("reward");
     if (rng_.value() <= tunedReal("battlefield.no_artifact_share")) {
         return "null";
     }
-    return artifacts->addArtifact(artifacts->randomName());
+    return artifacts_.addArtifact(artifacts_.randomName());
 }
 
 void Battlefield::showReward(std::string text) {
-    popup(damagePopup, std::move(text), *popupPlace, kRewardSeconds);
+    popup(pieces_.damagePopup, std::move(text), pieces_.monster.popupPlace, kRewardSeconds);
 }
 
 void Battlefield::clearAfterVictory(std::uint64_t fight) {
@@ -536,23 +526,22 @@ void Battlefield::clearAfterVictory(std::uint64_t fight) {
         if (fight != fightNumber_ || fighting()) {
             return;
         }
-        monster->setActive(false);
+        pieces_.monster.figure.setActive(false);
         setMonsterName("");
     }));
 }
 
 void Battlefield::toggleHelp() {
-    assert(helpPanel != nullptr && "wire the help panel");
-    helpPanel->setActive(!helpPanel->active());
+    pieces_.helpPanel.setActive(!pieces_.helpPanel.active());
 }
 
 void Battlefield::upgradeNormally() {
     const std::int32_t cost = normalUpgradeCost();
-    if (heroRecord->commonMaterials() < cost) {
+    if (record_.commonMaterials() < cost) {
         refuse();
         return;
     }
-    heroRecord->setCommonMaterials(heroRecord->commonMaterials() - cost);
+    record_.setCommonMaterials(record_.commonMaterials() - cost);
     setKnight(saturatingSum(knight(), soldier() / 2));
     setSoldier(soldier() % 2);
     setSoldier(saturatingSum(soldier(), militia() / 2));
@@ -567,17 +556,15 @@ void Battlefield::upgradePerfectly() {
     // Without a pair to merge the armament would take its materials and change nothing.
     if (knight() < 2 && royalKnight() < 2) {
         showTip(gameText("battlefield.nothing_to_arm"));
-        if (audio != nullptr) {
-            audio->play("refusal");
-        }
+        audio_.play("refusal");
         return;
     }
     const std::int32_t cost = perfectUpgradeCost();
-    if (heroRecord->rareMaterials() < cost) {
+    if (record_.rareMaterials() < cost) {
         refuse();
         return;
     }
-    heroRecord->setRareMaterials(heroRecord->rareMaterials() - cost);
+    record_.setRareMaterials(record_.rareMaterials() - cost);
     setWarLeader(saturatingSum(warLeader(), royalKnight() / 2));
     setRoyalKnight(royalKnight() % 2);
     setRoyalKnight(saturatingSum(royalKnight(), knight() / 2));
@@ -588,34 +575,31 @@ void Battlefield::upgradePerfectly() {
 
 // The threshold holds whatever the cost; the payment stops at 0.
 void Battlefield::callFarmers() {
-    if (heroRecord->money() < tunedInt("battlefield.farmer_money_threshold")) {
+    if (record_.money() < tunedInt("battlefield.farmer_money_threshold")) {
         refuse();
         return;
     }
     const std::int32_t added = supporters();
-    heroRecord->setMoney(heroRecord->money() - added * tunedInt("battlefield.farmer_price"));
+    record_.setMoney(record_.money() - added * tunedInt("battlefield.farmer_price"));
     setFarmer(saturatingSum(farmer(), added));
     showTip(gameText("battlefield.farmers_called", {{"farmers", std::to_string(added)}}));
-    townData->setTtalSupportPeople(0);
+    towns_.setTtalSupportPeople(0);
     setAttack(attackOfArmy());
 }
 
 void Battlefield::refuse() {
     showTip(gameText("battlefield.short_of_means"));
-    if (audio != nullptr) {
-        audio->play("refusal");
-    }
+    audio_.play("refusal");
 }
 
 void Battlefield::showTip(std::string text) {
-    popup(tipPopup, std::move(text), object(), kTipSeconds);
+    popup(pieces_.tipPopup, std::move(text), object(), kTipSeconds);
 }
 
 // What the last fight left standing (its popups wait while the panel is hidden) is not
 // about the new one.
 void Battlefield::clearPopups() {
-    assert(popupPlace != nullptr && "wire the popup place");
-    for (const auto& child : popupPlace->children()) {
+    for (const auto& child : pieces_.monster.popupPlace.children()) {
         if (child->getComponent<FloatingMessages>() != nullptr) {
             child->destroy();
         }

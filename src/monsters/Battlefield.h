@@ -31,50 +31,70 @@ class HeroRecord;
 // labels.
 class Battlefield : public Component {
 public:
-    Battlefield(Store& store, const DeviceClock& deviceClock, Rng& rng);
+    // What the battlefield reaches: the record pays and is paid, the towns give their
+    // supporters, the artifact list takes the rare prize, the task host runs the fight.
+    struct Links {
+        Store& store;
+        const DeviceClock& deviceClock;
+        Rng& rng;
+        Audio& audio;
+        HeroRecord& record;
+        TownData& towns;
+        Artifacts& artifacts;
+        // Always shown: the fight goes on there while the panel is closed.
+        Object& taskHost;
+    };
+    // The monster's side of the panel: its name and figure, the place its popups rise
+    // from, the health bar and the time left, and the line that says how a fight ended.
+    struct MonsterSide {
+        Label& monsterNameLabel;
+        Object& figure;
+        Object& popupPlace;
+        // The health bar, shown while a fight is on and after a victory (at 0).
+        Object& fightDetails;
+        ProgressBar& healthBar;
+        // The time left, in whose place the fight's end is told while no fight is on.
+        Object& fightTimer;
+        Label& timesLabel;
+        Label& fightStateLabel;
+    };
+    // The army's side: a count for each tier, the strength and supporters, and the three
+    // actions with their costs.
+    struct ArmySide {
+        Label& farmerLabel;
+        Label& militiaLabel;
+        Label& soldierLabel;
+        Label& knightLabel;
+        Label& royalKnightLabel;
+        Label& warLeaderLabel;
+        Label& attackLabel;
+        Label& supportPeopleLabel;
+        Button& callFarmerButton;
+        Label& callFarmerLabel;
+        Button& normalUpgradeButton;
+        Label& normalUpgradeLabel;
+        Button& perfectUpgradeButton;
+        Label& perfectUpgradeLabel;
+        Button& helpButton;
+    };
+    struct Pieces {
+        MonsterSide monster;
+        ArmySide army;
+        Object& helpPanel;
+        MessagePrefab damagePopup;
+        MessagePrefab tipPopup;
+    };
 
-    Label* farmerLabel = nullptr;
-    Label* militiaLabel = nullptr;
-    Label* soldierLabel = nullptr;
-    Label* knightLabel = nullptr;
-    Label* royalKnightLabel = nullptr;
-    Label* warLeaderLabel = nullptr;
-    Button* normalUpgradeButton = nullptr;
-    Label* normalUpgradeLabel = nullptr;
-    Button* perfectUpgradeButton = nullptr;
-    Label* perfectUpgradeLabel = nullptr;
-    Label* supportPeopleLabel = nullptr;
-    Button* callFarmerButton = nullptr;
-    Label* callFarmerLabel = nullptr;
-    Button* helpButton = nullptr;
-    Label* attackLabel = nullptr;
-    Label* monsterNameLabel = nullptr;
-    Label* timesLabel = nullptr;
-    Object* monster = nullptr;
-    GreatMonsterRow monsterRow;
-    MessagePrefab damagePopup;
-    MessagePrefab tipPopup;
-    Object* popupPlace = nullptr;
-    ProgressBar* healthBar = nullptr;
-    Object* helpPanel = nullptr;
-    // The health bar, shown while a fight is on and after a victory (at 0); the time left
-    // and, in its place while no fight is on, how the last one ended.
-    Object* fightDetails = nullptr;
-    Object* fightTimer = nullptr;
-    Label* fightStateLabel = nullptr;
+    Battlefield(const Links& links, Pieces pieces);
+
+    // The panel's pieces, to be read and pressed as the player would.
+    const MonsterSide& monsterSide() const { return pieces_.monster; }
+    const ArmySide& armySide() const { return pieces_.army; }
+    Object& helpPanel() const { return pieces_.helpPanel; }
 
     // Popups that one place holds at most: a fight strikes on while nobody looks, and a
     // popup's countdown stands still while its panel is hidden.
     static constexpr std::size_t kMostPopups = 6;
-
-    // Links the screen sets: the record pays and is paid, the towns give their
-    // supporters, the artifact list takes the rare prize, the registry's object hosts the
-    // fight so that it goes on while this panel is hidden.
-    HeroRecord* heroRecord = nullptr;
-    TownData* townData = nullptr;
-    Artifacts* artifacts = nullptr;
-    Object* taskHost = nullptr;
-    Audio* audio = nullptr;
 
     static constexpr std::string_view kFarmerKey = storekeys::kFarmers;
     static constexpr std::string_view kMilitiaKey = storekeys::kMilitia;
@@ -116,6 +136,9 @@ public:
     DateTime startTime() const;
     void setStartTime(const DateTime& value);
     bool fighting() const;
+    // The monster's health, as its bar shows it.
+    std::int32_t health() const;
+    void setHealth(std::int32_t value);
 
     // Puts a great monster on the field with an empty army and starts the fight.
     void callMonster(const GreatMonsterRow& value);
@@ -156,8 +179,8 @@ protected:
     void onDisable() override;
 
 private:
-    std::int32_t countOf(const Label* label) const;
-    void setCount(Label* label, std::string_view key, std::int32_t value);
+    std::int32_t countOf(const Label& label) const;
+    void setCount(Label& label, std::string_view key, std::int32_t value);
     void loadArmy();
     void showTip(std::string text);
     Object& popup(const MessagePrefab& prefab, std::string text, Object& place, float seconds);
@@ -175,6 +198,13 @@ private:
     Store& store_;
     const DeviceClock& deviceClock_;
     Rng& rng_;
+    Audio& audio_;
+    HeroRecord& record_;
+    TownData& towns_;
+    Artifacts& artifacts_;
+    Object& taskHost_;
+    Pieces pieces_;
+    GreatMonsterRow monsterRow_;
     // Numbers the fights, so a task or a delayed clearing knows whether its fight is
     // still the one on the field; 0 means no fight task should run.
     std::uint64_t fightNumber_ = 0;

@@ -37,46 +37,38 @@ Battlefield& BattlefieldPanel::build(Object& parent, const Links& links) {
         UiFactory::makeModalPanel(parent, kPanelName, ScreenLayout::place("battlefield_panel_box"),
                                   gameText("battlefield.title"));
     Object& panel = modal.panel;
-    Battlefield& field = panel.addComponent<Battlefield>(links.store, links.deviceClock, links.rng);
-    field.heroRecord = &links.record;
-    field.townData = &links.towns;
-    field.artifacts = &links.artifacts;
-    field.taskHost = &links.taskHost;
-    field.audio = &links.audio;
-    modal.modal.onKey.add([&field](Key key) { field.handleKey(key); });
-    // Damage and rewards in a small dark box: readable over the monster while it flashes.
-    field.damagePopup = FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200);
-    field.tipPopup = FloatingMessages::standardPrefab();
-
     Object& box = modal.box;
-    buildMonster(box, field, links.store);
-    buildArmy(box, field);
-    buildHelp(box, field);
+    const Battlefield::MonsterSide monster = buildMonster(box, links.store);
+    const Battlefield::ArmySide army = buildArmy(box);
+    Object& help = buildHelp(box);
     UiFactory::makeCloseButton(box, "battlefield_close", in(box, "battlefield_close"), panel);
+    // Damage and rewards in a small dark box: readable over the monster while it flashes.
+    Battlefield& field = panel.addComponent<Battlefield>(
+        links, Battlefield::Pieces{
+                   monster, army, help,
+                   FloatingMessages::standardPrefab(0.5f, 1.2f, kPopupBox, kPopupText, 200),
+                   FloatingMessages::standardPrefab()});
+    modal.modal.onKey.add([&field](Key key) { field.handleKey(key); });
     return field;
 }
 
-void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& store) {
-    field.monsterNameLabel =
-        &UiFactory::makeLabel(box, "monstyName_txt", in(box, "monstyName_txt"), "",
-                              centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
+Battlefield::MonsterSide BattlefieldPanel::buildMonster(Object& box, Store& store) {
+    Label& name = UiFactory::makeLabel(box, "monstyName_txt", in(box, "monstyName_txt"), "",
+                                       centred(Theme::kTitleFont, Color{255, 210, 120, 255}));
     Object& monster = UiFactory::makeObject(box, "monsty", in(box, "monsty"));
     // Its picture is the summoned monster's icon, "monster/<name>".
     monster.addComponent<Image>("", Color{255, 255, 255, 255});
     monster.setActive(false);
-    field.monster = &monster;
-    field.popupPlace = &UiFactory::makeObject(box, "hurt_parent", in(box, "hurt_parent"));
+    Object& popupPlace = UiFactory::makeObject(box, "hurt_parent", in(box, "hurt_parent"));
 
     // The health bar and the time left; once the fight is over a line in the timer's place
     // says how it ended.
     Object& details = UiFactory::makeObject(box, "fight_details", in(box, "fight_details"));
-    field.fightDetails = &details;
     Object& timer = UiFactory::makeObject(box, "fight_timer", in(box, "fight_timer"));
-    field.fightTimer = &timer;
-    field.fightStateLabel =
-        &UiFactory::makeLabel(box, "fight_state_txt", in(box, "fight_state_txt"), "",
-                              centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
-    field.fightStateLabel->object().setActive(false);
+    Label& fightState =
+        UiFactory::makeLabel(box, "fight_state_txt", in(box, "fight_state_txt"), "",
+                             centred(Theme::kHeadingFont, Color{255, 210, 120, 255}));
+    fightState.object().setActive(false);
     Object& bar = UiFactory::makeObject(details, "blood_bar", in(details, "blood_bar"));
     bar.addComponent<Image>("", kBarBack);
     Object& fill = UiFactory::makeObject(bar, "blood_fill", in(bar, "blood_fill"));
@@ -89,52 +81,71 @@ void BattlefieldPanel::buildMonster(Object& box, Battlefield& field, Store& stor
                          centred(Theme::kTextFont));
     health.totalLabel = &UiFactory::makeLabel(details, "blood_total", in(details, "blood_total"),
                                               "0", UiFactory::style(Theme::kTextFont));
-    field.healthBar = &health;
 
     UiFactory::makeLabel(timer, "times_caption", in(timer, "times_caption"),
                          gameText("battlefield.time_left"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Right));
-    field.timesLabel =
-        &UiFactory::makeLabel(timer, "times_txt", in(timer, "times_txt"), "",
-                              UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
+    Label& timeLeft =
+        UiFactory::makeLabel(timer, "times_txt", in(timer, "times_txt"), "",
+                             UiFactory::style(Theme::kHeadingFont, Color{255, 240, 160, 255}));
+    return {name, monster, popupPlace, details, health, timer, timeLeft, fightState};
 }
 
-void BattlefieldPanel::buildArmy(Object& box, Battlefield& field) {
+Battlefield::ArmySide BattlefieldPanel::buildArmy(Object& box) {
     const TextStyle count = UiFactory::style(Theme::kTextFont);
     // Each count's label holds its number, which the battlefield reads and writes: it starts
     // at 0.
     const auto zero = [](std::string_view text) { return gameText(text, {{"count", "0"}}); };
-    auto tier = [&](const char* name, std::string_view text) {
-        return &UiFactory::makeLabel(box, name, in(box, name), zero(text), count);
+    auto tier = [&](const char* name, std::string_view text) -> Label& {
+        return UiFactory::makeLabel(box, name, in(box, name), zero(text), count);
     };
-    field.farmerLabel = tier("farmer_txt", "battlefield.farmers");
-    field.militiaLabel = tier("militia_txt", "battlefield.militia");
-    field.soldierLabel = tier("soldier_txt", "battlefield.soldiers");
-    field.knightLabel = tier("knight_txt", "battlefield.knights");
-    field.royalKnightLabel = tier("royalknight_txt", "battlefield.royal_knights");
-    field.warLeaderLabel = tier("warLeader_txt", "battlefield.war_leaders");
-    field.attackLabel =
-        &UiFactory::makeLabel(box, "attack_txt", in(box, "attack_txt"), zero("battlefield.attack"),
-                              UiFactory::style(Theme::kHeadingFont, kHurt));
-    field.supportPeopleLabel = &UiFactory::makeLabel(
+    Label& farmers = tier("farmer_txt", "battlefield.farmers");
+    Label& militia = tier("militia_txt", "battlefield.militia");
+    Label& soldiers = tier("soldier_txt", "battlefield.soldiers");
+    Label& knights = tier("knight_txt", "battlefield.knights");
+    Label& royalKnights = tier("royalknight_txt", "battlefield.royal_knights");
+    Label& warLeaders = tier("warLeader_txt", "battlefield.war_leaders");
+    Label& attack =
+        UiFactory::makeLabel(box, "attack_txt", in(box, "attack_txt"), zero("battlefield.attack"),
+                             UiFactory::style(Theme::kHeadingFont, kHurt));
+    Label& supporters = UiFactory::makeLabel(
         box, "suportPeople_txt", in(box, "suportPeople_txt"),
         gameText("battlefield.supporters", {{"supporters", "0"}, {"people", "0"}}),
         UiFactory::style(Theme::kTextFont, Theme::kDimText));
 
-    auto action = [&](const char* button, std::string_view caption, const char* label,
-                      std::string_view cost, Button*& buttonField, Label*& labelField) {
-        buttonField = &UiFactory::makeButton(box, button, in(box, button), gameText(caption));
-        labelField = &UiFactory::makeLabel(box, label, in(box, label), zero(cost),
-                                           UiFactory::style(Theme::kTextFont, Theme::kDimText));
+    struct Action {
+        Button& button;
+        Label& cost;
     };
-    action("callFarmer_btn", "battlefield.call_farmers", "callFarmer_txt",
-           "battlefield.call_farmers_cost", field.callFarmerButton, field.callFarmerLabel);
-    action("normalupgrade_btn", "battlefield.arm_normally", "normalupgrade_txt",
-           "battlefield.arm_normally_cost", field.normalUpgradeButton, field.normalUpgradeLabel);
-    action("prefectupgrade_btn", "battlefield.arm_perfectly", "prefectupgrade_txt",
-           "battlefield.arm_perfectly_cost", field.perfectUpgradeButton, field.perfectUpgradeLabel);
-    field.helpButton = &UiFactory::makeButton(box, "battlefield_help", in(box, "battlefield_help"),
-                                              gameText("battlefield.help"));
+    auto action = [&](const char* button, std::string_view caption, const char* label,
+                      std::string_view cost) {
+        return Action{UiFactory::makeButton(box, button, in(box, button), gameText(caption)),
+                      UiFactory::makeLabel(box, label, in(box, label), zero(cost),
+                                           UiFactory::style(Theme::kTextFont, Theme::kDimText))};
+    };
+    const Action callFarmers = action("callFarmer_btn", "battlefield.call_farmers",
+                                      "callFarmer_txt", "battlefield.call_farmers_cost");
+    const Action armNormally = action("normalupgrade_btn", "battlefield.arm_normally",
+                                      "normalupgrade_txt", "battlefield.arm_normally_cost");
+    const Action armPerfectly = action("prefectupgrade_btn", "battlefield.arm_perfectly",
+                                       "prefectupgrade_txt", "battlefield.arm_perfectly_cost");
+    Button& help = UiFactory::makeButton(box, "battlefield_help", in(box, "battlefield_help"),
+                                         gameText("battlefield.help"));
+    return {farmers,
+            militia,
+            soldiers,
+            knights,
+            royalKnights,
+            warLeaders,
+            attack,
+            supporters,
+            callFarmers.button,
+            callFarmers.cost,
+            armNormally.button,
+            armNormally.cost,
+            armPerfectly.button,
+            armPerfectly.cost,
+            help};
 }
 
 // One line each.
@@ -159,7 +170,7 @@ std::string BattlefieldPanel::helpText() {
     return text;
 }
 
-void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
+Object& BattlefieldPanel::buildHelp(Object& box) {
     Object& help = UiFactory::makePanel(box, "battlefield_help_panel",
                                         in(box, "battlefield_help_panel"), Color{20, 24, 38, 255});
     TextStyle lines = UiFactory::style(Theme::kTextFont);
@@ -168,5 +179,5 @@ void BattlefieldPanel::buildHelp(Object& box, Battlefield& field) {
     UiFactory::makeLabel(help, "battlefield_help_txt", in(help, "battlefield_help_txt"), helpText(),
                          lines);
     help.setActive(false);
-    field.helpPanel = &help;
+    return help;
 }

@@ -102,22 +102,19 @@ std::string GameDriverHost::setTimeService(std::string_view mode) {
 std::string GameDriverHost::roll(int steps) {
     World* shown = app_.screens().current();
     Dice* dice = shown != nullptr ? shown->root().findComponent<Dice>() : nullptr;
-    if (dice == nullptr || dice->diceButton == nullptr ||
-        !dice->diceButton->object().activeInHierarchy()) {
+    if (dice == nullptr || !dice->object().activeInHierarchy()) {
         return "there is no dice on the shown screen";
     }
     // A death restored at start switches the dice's button off until the hero is back.
-    if (!dice->diceButton->enabled()) {
+    if (!dice->switchedOn()) {
         return "the dice is switched off: the hero is dead";
     }
     // Rolling into an open event would start two at once; a script doing that is wrong.
-    if (!dice->diceButton->interactable()) {
+    if (!dice->ready()) {
         return "the dice is busy: an event or a roll is still going on";
     }
     // As the developer panel's forced roll: it rolls whatever the energy.
-    dice->fixStep = steps;
-    dice->diceButton->setInteractable(false);
-    dice->roll();
+    dice->rollForced(steps);
     return "";
 }
 
@@ -128,7 +125,8 @@ void GameDriverHost::pressKey(Key key) {
 }
 
 std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
-    HeroRecord* record = HeroRecord::instance;
+    World* shown = app_.screens().current();
+    HeroRecord* record = shown != nullptr ? shown->root().findComponent<HeroRecord>() : nullptr;
     if (record == nullptr) {
         return "the hero's record is not on screen";
     }

@@ -1,6 +1,7 @@
 #include "tools/Bot.h"
 
 #include <algorithm>
+#include <cassert>
 #include <ctime>
 #include <memory>
 #include <ostream>
@@ -87,6 +88,7 @@ double cpuSeconds() {
 struct Board {
     World* world = nullptr;
     Dice* dice = nullptr;
+    HeroRecord* record = nullptr;
     std::vector<Button*> choices;
     Label* story = nullptr;
     Object* menu = nullptr;
@@ -152,6 +154,7 @@ struct Bot::Session {
                 control->forcedBattleOutcome = forcedBattleOutcome;
             }
             board_.dice = root.findComponent<Dice>();
+            board_.record = root.findComponent<HeroRecord>();
             for (int i = 1; i <= 6; ++i) {
                 if (Object* choice = root.find("eventbut" + std::to_string(i))) {
                     board_.choices.push_back(choice->getComponent<Button>());
@@ -164,7 +167,11 @@ struct Bot::Session {
         }
         return board_;
     }
-    HeroRecord& record() { return *HeroRecord::instance; }
+    HeroRecord& record() {
+        HeroRecord* shown = board().record;
+        assert(shown != nullptr && "the bot plays on the game screen, which holds the record");
+        return *shown;
+    }
     void frame(double seconds) {
         host->runFrame(seconds);
         if (++framesPlayed > kWarmUpFrames) {
@@ -398,7 +405,7 @@ Bot::Result Bot::run(std::ostream* out) {
         }
         answering = false;
 
-        if (dice != nullptr && dice->diceButton->interactable()) {
+        if (dice != nullptr && dice->ready()) {
             noteDeath();
             if (noteYear()) {
                 break;
@@ -424,7 +431,7 @@ Bot::Result Bot::run(std::ostream* out) {
                 continue;
             }
             session.doing("dice");
-            session.press(*dice->diceButton);
+            session.press(dice->button());
             ++result.presses;
             idleSeconds = 0;
             if (session.timeFaults) {

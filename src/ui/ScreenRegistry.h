@@ -12,7 +12,6 @@ class Object;
 class Artifacts;
 class EventEngine;
 class Skills;
-class HeroRecord;
 class MonsterCards;
 
 // The game screen's registry of its main components and message templates. Its object
@@ -22,7 +21,6 @@ class ScreenRegistry : public Component {
 public:
     ~ScreenRegistry() override;
 
-    HeroRecord* heroRecord = nullptr;
     EventEngine* eventEngine = nullptr;
     Artifacts* artifacts = nullptr;
     Skills* skills = nullptr;

@@ -7,15 +7,13 @@
 #include "awakening/AwakeningCard.h"
 #include "awakening/AwakeningPanel.h"
 #include "awakening/Awakenings.h"
-#include "engine/base/Log.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 
 // The awakening panel built by the game screen's code beside the hero record, as on the
@@ -27,17 +25,16 @@ public:
 
     explicit AwakeningFixture(std::unique_ptr<Store> store = Store::inMemory())
         : game_(std::move(store)), messages_(game_.harness().root()) {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        game_.captureLog();
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), game_.deviceClock());
         record = &game_.buildRecord();
         AwakeningPanel::Built built = AwakeningPanel::build(root, *record, game_.store());
         panel = &built.panel;
         awakenings = &built.awakenings;
         game_.harness().frame();
     }
-    ~AwakeningFixture() { Log::setSink({}); }
 
     // The clock set and the four cards restored, as the start-of-play hook does.
     void startPlay(DateTime now = kStart) {
@@ -71,10 +68,11 @@ public:
     HeroRecord* record = nullptr;
     Object* panel = nullptr;
     Awakenings* awakenings = nullptr;
-    std::vector<std::string> logLines;
 
 private:
-    ManualDeviceClock device_;
-    GameScreenFixture game_;
+    TestGame game_;
     MessageLog messages_;
+
+public:
+    std::vector<std::string>& logLines = game_.logLines();
 };

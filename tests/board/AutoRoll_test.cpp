@@ -35,7 +35,7 @@ HeroRecord& record(FullGameScreen& game) {
 
 // Rolls n by hand, as the developer panel's forced roll does, and lets the walk end.
 void roll(FullGameScreen& game, int n) {
-    game.harness.root().findComponent<Dice>()->fixStep = n;
+    game.harness.root().findComponent<Dice>()->forceNextRoll(n);
     game.click("dice_btn");
     game.harness.frames(60 * 4);
 }

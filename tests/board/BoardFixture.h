@@ -14,7 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
+#include "support/TestGame.h"
 
 // The board as the game screen lays it out, with the dice, the hero and the hero's
 // record, started by one frame. `prepare` writes the store before anything starts.
@@ -26,9 +26,10 @@ public:
             prepare(game.store());
         }
         Object& root = game.harness().root();
+        record = &game.buildRecord();
         board = &BoardLayout::build(root, game.store());
-        dice = &BoardLayout::buildDice(root, {444, 420, 72, 72}, rng);
-        hero = &BoardLayout::buildHero(*board, game.store(), *dice);
+        dice = &BoardLayout::buildDice(root, {444, 420, 72, 72}, rng, *record);
+        hero = &BoardLayout::buildHero(*board, game.store(), *record, *dice);
         movement = hero->getComponent<HeroMovement>();
         display = hero->getComponent<HeroFigure>();
         dice->onStep.add([this] {
@@ -39,7 +40,7 @@ public:
             walksEndedOn.push_back(square.index());
             facingAtEnd = facing();
         });
-        record = &game.startRecord();
+        frame();
     }
 
     Square& square(std::int32_t index) {
@@ -77,7 +78,7 @@ public:
     void frames(int count) { game.harness().frames(count); }
     Store& store() { return game.store(); }
 
-    GameScreenFixture game;
+    TestGame game;
     Rng rng;
     Object* board = nullptr;
     Dice* dice = nullptr;

@@ -28,9 +28,11 @@ Rolled rollOnce(BoardFixture& f) {
         f.frame();
         rolled.faces.insert(image.picture());
     }
-    rolled.steps = f.dice->steps;
+    rolled.steps = f.dice->stepsLeft();
     // Skip the walk: only the dice is under test.
-    f.dice->steps = 0;
+    while (f.dice->stepsLeft() > 0) {
+        f.dice->takeStep();
+    }
     return rolled;
 }
 
@@ -48,7 +50,7 @@ TEST(DiceRoll, UnforcedRollsShowAndWalkOnlyTwoToSix) {
         EXPECT_EQ(rolled.faces.count("dice/1"), 0u) << "roll " << i;
         EXPECT_GE(rolled.steps, 2);
         EXPECT_LE(rolled.steps, 6);
-        EXPECT_EQ(f.dice->numDice(), rolled.steps);
+        EXPECT_EQ(f.dice->face(), rolled.steps);
         results.insert(rolled.steps);
         f.frames(40);
     }
@@ -64,11 +66,11 @@ TEST(DiceRoll, AForcedRollShowsItsFaceAndWalksItsNumber) {
     for (const Case& c : {Case{1, "dice/1", 1}, Case{3, "dice/3", 3}, Case{6, "dice/6", 6},
                           Case{7, "dice/1", 7}, Case{10, "dice/4", 10}, Case{13, "dice/1", 13}}) {
         BoardFixture f;
-        f.dice->fixStep = c.fixStep;
+        f.dice->forceNextRoll(c.fixStep);
         const Rolled rolled = rollOnce(f);
         EXPECT_EQ(f.dice->object().getComponent<Image>()->picture(), c.face) << c.fixStep;
         EXPECT_EQ(rolled.steps, c.steps) << c.fixStep;
-        EXPECT_EQ(f.dice->fixStep, 0) << "a forced result holds for one roll only";
+        EXPECT_EQ(f.dice->forcedRoll(), 0) << "a forced result holds for one roll only";
     }
 }
 
@@ -110,16 +112,16 @@ TEST(DiceRoll, EachRollSpendsOneEnergyEvenTheLastAndAtZeroStillRolls) {
 TEST(DiceFace, APictureOutsideTheFacesReadsZero) {
     BoardFixture f;
     f.dice->object().getComponent<Image>()->setPicture("dice_blank");
-    EXPECT_EQ(f.dice->numDice(), 0);
-    f.dice->setNumDice(4);
-    EXPECT_EQ(f.dice->numDice(), 5);
-    f.dice->setNumDice(6);
-    EXPECT_EQ(f.dice->numDice(), 1) << "positions wrap round the six faces";
+    EXPECT_EQ(f.dice->face(), 0);
+    f.dice->showFaceAt(4);
+    EXPECT_EQ(f.dice->face(), 5);
+    f.dice->showFaceAt(6);
+    EXPECT_EQ(f.dice->face(), 1) << "positions wrap round the six faces";
 }
 
 TEST(DicePress, APressSpendsOneEnergyAndHoldsTheButtonUntilGivenBack) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 5); });
-    Button& button = *f.dice->diceButton;
+    Button& button = f.dice->button();
     ASSERT_TRUE(button.press());
     EXPECT_EQ(f.record->energy(), 4);
     EXPECT_FALSE(button.interactable());
@@ -139,7 +141,7 @@ TEST(DicePress, WithNoEnergyLeftThePressIsRefusedWithAMessage) {
     BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 0); });
     Object& messages = f.game.harness().root().addChild("messages");
     FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
-    Button& button = *f.dice->diceButton;
+    Button& button = f.dice->button();
 
     EXPECT_TRUE(button.press());
     FloatingMessages::configure({}, nullptr);
@@ -168,4 +170,50 @@ TEST(DicePress, TheDiceLooksOffWhileThereIsNoEnergyAndOnAgainWithAPoint) {
     f.record->setEnergy(1);
     f.frames(1);
     EXPECT_EQ(face.tint(), lit);
+}
+
+TEST(DiceHold, AHeldDiceRefusesEveryPressUntilReleased) {
+    BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 5); });
+    f.dice->hold();
+    EXPECT_FALSE(f.dice->ready());
+    EXPECT_FALSE(f.dice->pressButton());
+    f.dice->press();
+    f.frames(61);
+    EXPECT_EQ(f.rolls, 0);
+    EXPECT_EQ(f.record->energy(), 5);
+    f.dice->release();
+    EXPECT_TRUE(f.dice->ready());
+    EXPECT_TRUE(f.dice->pressButton());
+    EXPECT_FALSE(f.dice->ready()) << "the press holds it again for its walk";
+    f.frames(61);
+    EXPECT_EQ(f.rolls, 1);
+    EXPECT_EQ(f.record->energy(), 4);
+}
+
+TEST(DiceHold, TheDevelopersRollHoldsTheDiceAndWalksItsStepsWhateverTheEnergy) {
+    BoardFixture f([](Store& store) { store.setInt("PLAYTIMES", 0); });
+    f.dice->rollForced(9);
+    EXPECT_FALSE(f.dice->ready());
+    f.frames(61);
+    EXPECT_EQ(f.dice->stepsLeft(), 9);
+    EXPECT_EQ(f.dice->forcedRoll(), 0) << "forced for one roll only";
+    f.frames(60 * 6);
+    EXPECT_EQ(f.walksEndedOn, std::vector<int>{10});
+    EXPECT_EQ(f.dice->stepsLeft(), 0);
+    EXPECT_FALSE(f.dice->ready()) << "the event engine, not the dice, releases it";
+}
+
+TEST(DiceSteps, TheWalkTakesTheStepsOneAtATimeAndNeverBelowNone) {
+    BoardFixture f;
+    // No walk: the test takes the steps itself.
+    f.dice->onStep.clear();
+    f.dice->forceNextRoll(2);
+    f.dice->roll();
+    f.frames(61);
+    ASSERT_EQ(f.dice->stepsLeft(), 2);
+    f.dice->takeStep();
+    EXPECT_EQ(f.dice->stepsLeft(), 1);
+    f.dice->takeStep();
+    f.dice->takeStep();
+    EXPECT_EQ(f.dice->stepsLeft(), 0);
 }

@@ -25,9 +25,9 @@ Walk roll(BoardFixture& f, int forced) {
     Walk walk;
     const int rollsBefore = f.rolls;
     const std::size_t walksBefore = f.walksEndedOn.size();
-    f.dice->fixStep = forced;
+    f.dice->forceNextRoll(forced);
     f.dice->roll();
-    const Square* last = f.movement->currentSquare;
+    const Square* last = f.movement->currentSquare();
     int afterEnd = 0;
     for (int frame = 0; frame < 64 * 60 && afterEnd < 64; ++frame) {
         f.game.harness().frame(kFrame);
@@ -36,8 +36,8 @@ Walk roll(BoardFixture& f, int forced) {
             walk.seconds += kFrame;
         }
         afterEnd += ended ? 1 : 0;
-        if (f.movement->currentSquare != last) {
-            last = f.movement->currentSquare;
+        if (f.movement->currentSquare() != last) {
+            last = f.movement->currentSquare();
             walk.path.emplace_back(last->index(), f.facing());
         }
     }
@@ -67,7 +67,7 @@ TEST(HeroFacing, TheRingsFourSidesGiveFourDirections) {
 
 TEST(HeroWalk, ThreeSquaresTurnTheCornerTakeHalfASecondEachAndThreeDays) {
     BoardFixture f = onDay(1, 1, 10);
-    ASSERT_EQ(f.movement->currentSquare->index(), 10);
+    ASSERT_EQ(f.movement->currentSquare()->index(), 10);
     const Walk walk = roll(f, 3);
     const std::vector<std::pair<int, std::string>> expected = {
         {11, "right"}, {12, "right"}, {13, "down"}};
@@ -77,8 +77,8 @@ TEST(HeroWalk, ThreeSquaresTurnTheCornerTakeHalfASecondEachAndThreeDays) {
     EXPECT_NEAR(walk.seconds, 1.5, kFrame);
     EXPECT_EQ(f.record->day(), 13);
     EXPECT_EQ(f.store().getInt("DAY"), 13);
-    EXPECT_EQ(f.dice->steps, 0);
-    EXPECT_EQ(f.dice->fixStep, 0);
+    EXPECT_EQ(f.dice->stepsLeft(), 0);
+    EXPECT_EQ(f.dice->forcedRoll(), 0);
     EXPECT_TRUE(f.heroOn(f.square(13)));
 }
 
@@ -112,7 +112,7 @@ TEST(HeroWalk, PastSquareThirtyEightTheMonthAndTheYearRoll) {
         EXPECT_EQ(f.record->month(), c.monthAfter);
         EXPECT_EQ(f.record->day(), c.dayAfter);
         EXPECT_EQ(f.record->gametimeLabel->text(), c.date);
-        EXPECT_EQ(f.store().getInt("DAY"), f.movement->currentSquare->index())
+        EXPECT_EQ(f.store().getInt("DAY"), f.movement->currentSquare()->index())
             << "the stored day follows the hero's square";
     }
 }
@@ -125,7 +125,7 @@ TEST(HeroWalk, AForcedRollOfTenWalksTenSquares) {
     EXPECT_EQ(f.walksEndedOn, std::vector<int>{2});
     EXPECT_EQ(f.record->month(), 2);
     EXPECT_EQ(f.record->day(), 2);
-    EXPECT_EQ(f.dice->fixStep, 0);
+    EXPECT_EQ(f.dice->forcedRoll(), 0);
     EXPECT_NEAR(walk.seconds, 5.0, kFrame);
 }
 
@@ -142,8 +142,8 @@ TEST(HeroPlacing, PlayStartsOnTheSquareOfTheStoredDay) {
             }
         });
         f.frames(60);
-        ASSERT_NE(f.movement->currentSquare, nullptr);
-        EXPECT_EQ(f.movement->currentSquare->index(), c.square);
+        ASSERT_NE(f.movement->currentSquare(), nullptr);
+        EXPECT_EQ(f.movement->currentSquare()->index(), c.square);
         EXPECT_TRUE(f.heroOn(f.square(c.square)));
         EXPECT_EQ(f.record->day(), c.square) << "placing passes no day";
         EXPECT_EQ(f.facing(), "normal");
@@ -154,7 +154,7 @@ TEST(HeroPlacing, PlayStartsOnTheSquareOfTheStoredDay) {
 TEST(HeroPlacing, ATeleportKeepsTheDayAndTheWalkGoesOnFromThere) {
     BoardFixture f = onDay(1, 1, 5);
     f.movement->placeOn(20);
-    EXPECT_EQ(f.movement->currentSquare->index(), 20);
+    EXPECT_EQ(f.movement->currentSquare()->index(), 20);
     EXPECT_TRUE(f.heroOn(f.square(20)));
     EXPECT_EQ(f.record->day(), 5);
     EXPECT_EQ(f.store().getInt("DAY"), 5);
@@ -169,7 +169,7 @@ TEST(HeroPlacing, NumbersOffTheRingAreTakenRoundIt) {
     BoardFixture f;
     for (const auto& [asked, square] : {std::pair{39, 1}, std::pair{0, 38}, std::pair{-1, 37}}) {
         f.movement->placeOn(asked);
-        EXPECT_EQ(f.movement->currentSquare->index(), square) << "asked " << asked;
+        EXPECT_EQ(f.movement->currentSquare()->index(), square) << "asked " << asked;
         EXPECT_TRUE(f.heroOn(f.square(square)));
     }
 }

@@ -16,17 +16,17 @@
 #include "engine/store/Store.h"
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
 #include "support/StoreFile.h"
+#include "support/TestGame.h"
 
 // The hero record of the game screen with both lists built beside it and started.
 class CollectionsFixture {
 public:
     explicit CollectionsFixture(std::unique_ptr<Store> store = Store::inMemory())
-        : game_(std::move(store)),
+        : game_({.store = std::move(store), .seed = 20240611}),
           record_(game_.startRecord()),
           built_(CollectionPanels::build(game_.harness().root(), game_.harness().root(), record_,
-                                         rng_)) {
+                                         game_.rng())) {
         game_.harness().frame();
     }
 
@@ -36,7 +36,7 @@ public:
     CollectionPanels::Built& built() { return built_; }
     Store& store() { return game_.store(); }
     Harness& harness() { return game_.harness(); }
-    Rng& rng() { return rng_; }
+    Rng& rng() { return game_.rng(); }
 
     // Level 10 with "精良宽剑" (64 + 50) and "胸甲" (16 + 20): attack plus defence is 150.
     void equipAttack114Defence36() {
@@ -59,8 +59,7 @@ public:
     }
 
 private:
-    GameScreenFixture game_;
-    Rng rng_{20240611};
+    TestGame game_;
     HeroRecord& record_;
     CollectionPanels::Built built_;
 };

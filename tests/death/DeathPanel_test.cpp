@@ -29,7 +29,7 @@ TEST(DeathPanel, ARevivalClosesTheEventThatKilledTheHero) {
 
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_FALSE(choice.active()) << "the event's choice stays open after the revival";
-    EXPECT_TRUE(game.dice->diceButton->interactable());
+    EXPECT_TRUE(game.dice->ready());
 }
 
 }  // namespace

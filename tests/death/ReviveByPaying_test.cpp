@@ -58,7 +58,7 @@ TEST_P(ReviveByPayingTerms, TheExactPriceRevivesAndRaisesTheNextPrice) {
     EXPECT_EQ(game.messages(), std::vector<std::string>{o.payment});
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_TRUE(game.dice->diceButton->interactable());
+    EXPECT_TRUE(game.dice->ready());
     EXPECT_NE(game.text(o.priceLabel).find(std::to_string(o.firstPrice + 1) + "点"),
               std::string::npos)
         << game.text(o.priceLabel);
@@ -77,7 +77,7 @@ TEST_P(ReviveByPayingTerms, OneShortIsRefusedAndChangesNothing) {
     EXPECT_EQ(game.messages(), std::vector<std::string>{o.shortage});
     EXPECT_TRUE(game.shown("die_panel"));
     EXPECT_TRUE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_FALSE(game.dice->diceButton->interactable());
+    EXPECT_FALSE(game.dice->ready());
     EXPECT_EQ(game.store().getInt(o.key, -1), o.firstPrice);
 }
 

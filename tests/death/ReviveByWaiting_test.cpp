@@ -41,7 +41,7 @@ TEST(ReviveByWaiting, AFreshInstallsFirstDeathIsOverWithoutShowingThePanel) {
     }
     EXPECT_EQ(game.store().getInt(ReviveByWaiting::kNeedTimeKey), 60);
     EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey));
-    EXPECT_TRUE(game.dice->diceButton->interactable());
+    EXPECT_TRUE(game.dice->ready());
     EXPECT_EQ(game.messages(), std::vector<std::string>{"你倒下了，第一次无需等待，已立即复活"});
 
     game.control->closeEvent();
@@ -113,7 +113,7 @@ TEST(ReviveByWaiting, AWaitThatRanOutWhileClosedIsAWayBackTold) {
     game.harness.frames(2);
     EXPECT_FALSE(game.shown("die_panel"));
     EXPECT_FALSE(game.store().hasKey(ReviveByWaiting::kDieTimeKey)) << "the death is over";
-    EXPECT_TRUE(game.dice->diceButton->enabled());
+    EXPECT_TRUE(game.dice->switchedOn());
     EXPECT_EQ(game.store().getInt(ReviveByWaiting::kNeedTimeKey, 0), 120)
         << "as a wait run out in play, the next one is a step longer";
     EXPECT_NE(game.story().find("复活倒计时结束，你复活了"), std::string::npos) << game.story();
@@ -131,7 +131,7 @@ TEST_P(ReviveByWaitingBadDeathTime, CountsFromNowAndSaysSoOnce) {
     EXPECT_TRUE(game.shown("die_panel"));
     EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:1:0");
     EXPECT_EQ(game.logLines.size(), 1u);
-    EXPECT_FALSE(game.dice->diceButton->enabled());
+    EXPECT_FALSE(game.dice->switchedOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReviveByWaitingBadDeathTime,
@@ -178,7 +178,7 @@ TEST_P(ReviveByWaitingRestart, ADeathSurvivesARestartAndEveryWayBackGivesTheDice
     game.deviceClock.advance(30);
     game.setClock(GameWorld::start().addSeconds(30));
     EXPECT_TRUE(game.shown("die_panel"));
-    EXPECT_FALSE(game.dice->diceButton->enabled());
+    EXPECT_FALSE(game.dice->switchedOn());
     game.harness.frame();
     EXPECT_EQ(game.text("needTimeToRetire_txt"), "0:0:30");
 
@@ -188,8 +188,8 @@ TEST_P(ReviveByWaitingRestart, ADeathSurvivesARestartAndEveryWayBackGivesTheDice
         ASSERT_TRUE(game.button(GetParam()).press());
     }
     EXPECT_FALSE(game.shown("die_panel"));
-    EXPECT_TRUE(game.dice->diceButton->enabled());
-    EXPECT_TRUE(game.dice->diceButton->interactable());
+    EXPECT_TRUE(game.dice->switchedOn());
+    EXPECT_TRUE(game.dice->ready());
     game.harness.frame();
     EXPECT_TRUE(game.button("dice_btn").press()) << "the hero rolls on";
 }

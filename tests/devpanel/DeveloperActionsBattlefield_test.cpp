@@ -25,7 +25,7 @@ TEST_F(DeveloperActionsBattlefield, TheStartSetterLeavesFiveSecondsOfTheTenMinut
     EXPECT_EQ(game.field->startTime(), MonsterFixture::kMorning.addSeconds(30 - 595));
     game.frames(1);
     EXPECT_TRUE(game.field->fighting()) << "five seconds are left, not none";
-    EXPECT_EQ(game.field->timesLabel->text(), "0:0:5");
+    EXPECT_EQ(game.field->monsterSide().timesLabel.text(), "0:0:5");
     game.setClock(MonsterFixture::kMorning.addSeconds(35));
     game.frames(1);
     EXPECT_FALSE(game.field->fighting());

@@ -95,16 +95,16 @@ TEST_F(DeveloperActionsTest, AddSkillTellsWhatWasLearned) {
 
 TEST_F(DeveloperActionsTest, MoveOfTwelveWalksTwelveSquaresShowingSix) {
     game.setClockReady();
-    const int before = game.hero->currentSquare->index();
+    const int before = game.hero->currentSquare()->index();
     script->moveOfSteps(12);
     EXPECT_FALSE(game.diceInteractable());
     game.harness.frames(60 * 8);
-    EXPECT_EQ(game.dice->numDice(), 6);
-    EXPECT_EQ(game.hero->currentSquare->index(), (before + 12 - 1) % 38 + 1);
+    EXPECT_EQ(game.dice->face(), 6);
+    EXPECT_EQ(game.hero->currentSquare()->index(), (before + 12 - 1) % 38 + 1);
 }
 
 TEST_F(DeveloperActionsTest, AForcedRollWaitsForTheDice) {
-    game.dice->diceButton->setInteractable(false);  // a walk or an event is on
+    game.dice->hold();  // a walk or an event is on
     const int energy = game.record->energy();
     script->moveOfSteps(3);
     game.harness.frame();

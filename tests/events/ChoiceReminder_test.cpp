@@ -41,7 +41,7 @@ protected:
     Label& caption(int choice) { return *game.button("eventbut" + std::to_string(choice)).label(); }
     // Rolls n by hand and lets the walk end at its square's story.
     void rollTo(int n) {
-        game.harness.root().findComponent<Dice>()->fixStep = n;
+        game.harness.root().findComponent<Dice>()->forceNextRoll(n);
         game.click("dice_btn");
         game.harness.frames(60 * 4);
     }
@@ -81,7 +81,7 @@ TEST_F(ChoiceReminderTest, ADicePressDuringAChoiceSaysSoAndFlashesTheChoices) {
 
 // The dice is off during its own walk too: with no choice shown a press stays quiet.
 TEST_F(ChoiceReminderTest, APressDuringTheWalkSaysNothing) {
-    game.harness.root().findComponent<Dice>()->fixStep = 6;
+    game.harness.root().findComponent<Dice>()->forceNextRoll(6);
     game.click("dice_btn");
     game.harness.frames(30);
     ASSERT_FALSE(game.button("dice_btn").interactable());

@@ -204,8 +204,8 @@ TEST(EventEngineDispatch, AKeyWithoutARowEndsTheEventAndLogs) {
 TEST(EventEngineDispatch, TheWalksEndStartsTheSquaresEvent) {
     EventFixture game;
     ASSERT_EQ(game.control->currentSquare, &game.square(1));
-    game.dice->fixStep = 3;  // from square 1 to square 4, the post station
-    ASSERT_TRUE(game.dice->diceButton->press());
+    game.dice->forceNextRoll(3);  // from square 1 to square 4, the post station
+    ASSERT_TRUE(game.dice->pressButton());
     game.harness.frames(400);
     EXPECT_EQ(game.control->currentSquare, &game.square(4));
     EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
@@ -582,10 +582,10 @@ TEST(EventEngineKeys, EscapeCancelsOnlyWhenCancelIsShown) {
 TEST(EventEngineKeys, SpaceAndEnterRollOnlyWhileTheDiceIsGiven) {
     for (const Key key : {Key::Space, Key::Enter}) {
         EventFixture game;
-        game.dice->diceButton->setInteractable(false);
+        game.dice->hold();
         game.control->handleKey(key);
         EXPECT_EQ(game.record->energy(), 100);
-        game.dice->diceButton->setInteractable(true);
+        game.dice->release();
         game.control->handleKey(key);
         EXPECT_EQ(game.record->energy(), 99);
         EXPECT_FALSE(game.diceInteractable());

@@ -13,8 +13,6 @@
 #include "collections/Skills.h"
 #include "death/Death.h"
 #include "death/DeathPanel.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
@@ -24,9 +22,9 @@
 #include "events/EventEngine.h"
 #include "events/EventPanel.h"
 #include "events/MissionSlot.h"
-#include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/DailyTimer.h"
 #include "time/NetworkClock.h"
 
@@ -51,17 +49,18 @@ private:
 // The game screen's event engine on a running headless world: the hero's record, the
 // board with its dice and hero, the story panel, the skill and artifact lists and a
 // network clock that is not yet set. Frames are stepped by hand.
-class EventFixture {
+class EventFixture : public TestGameFixture {
 public:
     static constexpr int kCollectionSlots = 6;
 
     explicit EventFixture(std::uint64_t seed = 1, std::unique_ptr<Store> store = Store::inMemory())
-        : rng(seed), harness(std::move(store)) {
+        : TestGameFixture({.store = std::move(store), .seed = seed}) {
         Object& root = harness.root();
-        buildRecord(root);
+        // The record's labels come from the game screen's own code.
+        record = &game_.buildRecord();
         BoardLayout::build(root, harness.store());
-        dice = &BoardLayout::buildDice(root, {440, 300, 80, 80}, rng);
-        Object& heroObject = BoardLayout::buildHero(root, harness.store(), *dice);
+        dice = &BoardLayout::buildDice(root, {440, 300, 80, 80}, rng, *record);
+        Object& heroObject = BoardLayout::buildHero(root, harness.store(), *record, *dice);
         hero = heroObject.getComponent<HeroMovement>();
         dice->onStep.add([this] { hero->playerMove(); });
         panel = EventPanel::build(root);
@@ -81,14 +80,12 @@ public:
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
         death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *dice->diceButton,
+                                   {harness.store(), deviceClock, *record, *dice,
                                     [events] { events->closeEvent(); }, *clock, daily,
                                     [events](const std::string& how) { events->tellInStory(how); }})
                      .data;
         harness.frame();
     }
-
-    ~EventFixture() { Log::setSink({}); }
 
     Store& store() { return harness.store(); }
     std::string text() const { return control->storyLabel->text(); }
@@ -113,14 +110,14 @@ public:
         }
         return nullptr;
     }
-    bool diceInteractable() const { return dice->diceButton->interactable(); }
+    bool diceInteractable() const { return dice->ready(); }
     // The state in which the hero arrives on a square: the dice was taken by the press.
     void landOn(int index) {
-        dice->diceButton->setInteractable(false);
+        dice->hold();
         control->onArrival(square(index));
     }
     void startEvent(int index, const std::string& key) {
-        dice->diceButton->setInteractable(false);
+        dice->hold();
         control->currentSquare = &square(index);
         control->startEvent(key);
     }
@@ -137,14 +134,6 @@ public:
         control->missions = slots;
         return slots;
     }
-    void captureLog() {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
-
-    Rng rng;
-    ManualDeviceClock deviceClock;
-    SilentAudio audio;
-    Harness harness;
     HeroRecord* record = nullptr;
     Dice* dice = nullptr;
     HeroMovement* hero = nullptr;
@@ -155,19 +144,8 @@ public:
     // The death panel "die_panel": a lost fight from level 10 opens it.
     Death* death = nullptr;
     EventEngine* control = nullptr;
-    std::vector<std::string> logLines;
 
 private:
-    // The record's labels come from the game screen's own code.
-    void buildRecord(Object&) {
-        GameServices services{harness.store(), rng,     deviceClock, harness.screens(),
-                              audio,           nullptr, "",          {}};
-        GameScreen screen(services);
-        screen.buildStep(0, harness.world());
-        screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<HeroRecord>();
-    }
-
     template <typename List>
     List& addList(Object& root, const std::string& name) {
         Object& holder = root.addChild(name);

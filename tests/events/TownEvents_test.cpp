@@ -185,7 +185,7 @@ TEST(TownEventsTeleport, ThePortalSendsTheHeroToOneOfTheFourTowns) {
         ASSERT_EQ(game.choices(), (std::vector<std::string>{"速去", "取消"}));
         game.choice("速去")->press();
         const Square* town = game.control->currentSquare;
-        ASSERT_EQ(town, game.hero->currentSquare);
+        ASSERT_EQ(town, game.hero->currentSquare());
         reached.insert(town->index());
         EXPECT_TRUE(startsWith(game.text(), HeroRecord::green_1 + "等级：" +
                                                 std::to_string(town->level()) + "   " +

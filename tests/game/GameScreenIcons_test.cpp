@@ -19,7 +19,7 @@ void collectIconPictures(const Object& object, std::set<std::string>& pictures) 
         pictures.insert(image->picture());
     }
     if (const Dice* dice = object.getComponent<Dice>(); dice != nullptr) {
-        pictures.insert(dice->sprites.begin(), dice->sprites.end());
+        pictures.insert(dice->faces().begin(), dice->faces().end());
     }
     for (const auto& child : object.children()) {
         collectIconPictures(*child, pictures);

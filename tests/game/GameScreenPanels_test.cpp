@@ -213,7 +213,7 @@ protected:
             control.setStoryText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
         });
         control.forcedEventRow = 1;
-        game.harness.root().findComponent<Dice>()->diceButton->setInteractable(false);
+        game.harness.root().findComponent<Dice>()->hold();
         control.onArrival(monsterSquare());
         control.forcedEventRow = 0;
         game.harness.frame();

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "awakening/AwakeningCard.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
@@ -13,6 +11,7 @@
 #include "game/GameScreen.h"
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
@@ -27,10 +26,7 @@ protected:
         harness.store().setString(
             "WAKEUP_exp_boostSTARTTIME",
             StoredTimestamp::encode(DateTime(2027, 1, 5, 8, 0, 0), ManualDeviceClock{}));
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness.world());
-        }
+        game_.buildScreen();
         harness.frames(2);
     }
 
@@ -39,14 +35,11 @@ protected:
         return *harness.root().find(name)->getComponent<T>();
     }
 
-    Harness harness;
-
 private:
-    Rng rng_{1};
-    ManualDeviceClock clock_;
-    SilentAudio audio_;
-    GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
-                           audio_,          nullptr, "",     {}};
+    TestGame game_;
+
+protected:
+    Harness& harness = game_.harness();
 };
 
 TEST_F(GameScreenProgression, TheRecordLoadsItsEnergyAgainstTheBoostedCap) {

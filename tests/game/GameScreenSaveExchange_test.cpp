@@ -6,6 +6,7 @@
 #include "engine/services/SaveExchange.h"
 #include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -80,3 +81,16 @@ TEST(GameScreenSaveExchange, WithoutAnExchangeTheButtonsMoveTheSaveThroughAFile)
 }
 
 }  // namespace
+
+TEST(GameScreenSaveExchange, ASaveInMemoryHasNoFileToExportOrImportAndSaysSo) {
+    for (const char* button : {"export_but", "import_but"}) {
+        FullGameScreen game;
+        game.harness.store().setInt("MONEY", 42);
+        game.click("settings_but");
+        game.click(button);
+        EXPECT_EQ(textOf(game, "transfer_txt"), gameText("settings_panel.only_in_memory"))
+            << button;
+        EXPECT_EQ(game.harness.store().getInt("MONEY", -1), 42) << button;
+        EXPECT_TRUE(game.object("settings_panel").active()) << button << ": nothing was rebuilt";
+    }
+}

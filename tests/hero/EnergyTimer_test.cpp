@@ -8,7 +8,7 @@
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 
 namespace {
@@ -54,7 +54,7 @@ protected:
         game_.harness().frame();
     }
 
-    GameScreenFixture game_;
+    TestGame game_;
     ManualDeviceClock device_;
     NetworkClock* clock_ = nullptr;
     HeroRecord* record_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/Countdown.h"
 
 namespace {
@@ -233,3 +234,17 @@ TEST_F(FloatingMessagesTest, RefusalsShowInTheWarningLookAtTheSamePlace) {
 }
 
 }  // namespace
+
+// The message place belongs to a world: a game under test that is gone takes its place
+// with it, so the next one shows nothing until its own screen configures one.
+TEST(FloatingMessagesPlace, AGameThatIsGoneLeavesNoPlaceToShowIn) {
+    {
+        TestGame game;
+        Object& place = game.harness().root().addChild("msg_parent");
+        FloatingMessages::configure(FloatingMessages::standardPrefab(), &place);
+        ASSERT_NE(FloatingMessages::show("在场"), nullptr);
+    }
+    Harness next;
+    EXPECT_EQ(FloatingMessages::show("已走"), nullptr);
+    EXPECT_EQ(FloatingMessages::showWarning("已走"), nullptr);
+}

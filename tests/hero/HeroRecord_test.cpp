@@ -9,12 +9,12 @@
 #include "engine/store/Store.h"
 #include "engine/widgets/Label.h"
 #include "support/FixedBoost.h"
-#include "support/GameScreenFixture.h"
+#include "support/TestGame.h"
 
 TEST(PlayerRecord, EmptyStoreLoadsTheStartingHero) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
-    EXPECT_EQ(HeroRecord::instance, &record);
+    EXPECT_TRUE(record.started());
     EXPECT_EQ(record.energyLabel->text(), "精力100/100");
     EXPECT_EQ(record.diamonds(), 0);
     EXPECT_EQ(record.level(), 1);
@@ -41,7 +41,7 @@ TEST(PlayerRecord, ValuesSurviveARestart) {
     std::filesystem::remove_all(dir);
     const auto save = dir / "save.db";
     {
-        GameScreenFixture game(Store::open(save));
+        TestGame game(Store::open(save));
         HeroRecord& record = game.startRecord();
         record.setMoney(1234);
         record.setDiamonds(7);
@@ -51,7 +51,7 @@ TEST(PlayerRecord, ValuesSurviveARestart) {
         record.setEnergy(42);
         record.setWeaponName("长剑");
     }
-    GameScreenFixture again(Store::open(save));
+    TestGame again(Store::open(save));
     HeroRecord& record = again.startRecord();
     EXPECT_EQ(record.money(), 1234);
     EXPECT_EQ(record.diamonds(), 7);
@@ -65,7 +65,7 @@ TEST(PlayerRecord, ValuesSurviveARestart) {
 }
 
 TEST(PlayerRecord, SettersClampToTheirLimits) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setDiamonds(-5);
     EXPECT_EQ(record.diamonds(), 0);
@@ -87,7 +87,7 @@ TEST(PlayerRecord, SettersClampToTheirLimits) {
 }
 
 TEST(PlayerRecord, ExperienceBeyondTheLevelIsLostAndOneLevelAtATime) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setNeedEXP(3);
     record.setNeedEXP(record.needEXP() - 10);
@@ -102,7 +102,7 @@ TEST(PlayerRecord, ExperienceBeyondTheLevelIsLostAndOneLevelAtATime) {
 }
 
 TEST(PlayerRecord, LevelLabelKeepsItsPatternsForLargeLevels) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     for (int level : {1, 9, 10, 99, 100, 12345}) {
         record.setLevel(level);
@@ -131,7 +131,7 @@ TEST(PlayerRecord, CalendarRollsOver) {
         int expectYear, expectMonth, expectDay;
     };
     const Case steps[] = {{1, 1, 38, 1, 2, 1}, {1, 5, 38, 2, 1, 1}, {3, 2, 10, 3, 2, 11}};
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     for (const Case& c : steps) {
         record.setYear(c.year);
@@ -146,7 +146,7 @@ TEST(PlayerRecord, CalendarRollsOver) {
 }
 
 TEST(PlayerRecord, NextMonthFromMonthFourSkipsToTheNextYear) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setYear(2);
     record.setMonth(4);
@@ -159,7 +159,7 @@ TEST(PlayerRecord, NextMonthFromMonthFourSkipsToTheNextYear) {
 }
 
 TEST(PlayerRecord, EnergyCapFollowsTheAwakeningBoost) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     FixedBoost boost(2.5f, 3);
     record.energyBoost = &boost;
@@ -171,14 +171,14 @@ TEST(PlayerRecord, StoredNonPositiveExperienceLoadsAsALevelUp) {
     auto store = Store::inMemory();
     store->setInt("LEVEL", 4);
     store->setInt("NEEDEXP", 0);
-    GameScreenFixture game(std::move(store));
+    TestGame game(std::move(store));
     HeroRecord& record = game.startRecord();
     EXPECT_EQ(record.level(), 5);
     EXPECT_EQ(record.needEXP(), HeroRecord::maxEXPOf(5));
 }
 
 TEST(Equipment, DerivedValuesAndSetters) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     EXPECT_EQ(record.weapon(), 5);
     EXPECT_EQ(record.shield(), 2);
@@ -203,7 +203,7 @@ TEST(Equipment, DerivedValuesAndSetters) {
 }
 
 TEST(Equipment, LabelsFollowALevelChangeAtOnce) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setLevel(3);
     EXPECT_EQ(record.weaponLabel->text(), "武器:<b>无</b>（攻击15）");
@@ -211,7 +211,7 @@ TEST(Equipment, LabelsFollowALevelChangeAtOnce) {
 }
 
 TEST(Equipment, UnknownWeaponKeepsTheLabelNameButIsStored) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setWeaponName("不存在的剑");
     EXPECT_EQ(record.weaponName(), "无");
@@ -219,7 +219,7 @@ TEST(Equipment, UnknownWeaponKeepsTheLabelNameButIsStored) {
 }
 
 TEST(SlotLists, SaveAndLoadShowOnlyFilledSlots) {
-    GameScreenFixture game;
+    TestGame game;
     Harness& h = game.harness();
     std::vector<Object*> slots;
     for (int i = 0; i < 3; ++i) {
@@ -241,7 +241,7 @@ TEST(SlotLists, SaveAndLoadShowOnlyFilledSlots) {
 }
 
 TEST(PlayerRecord, DeleteAllErasesEveryKeyButKeepsTheLabels) {
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setMoney(50);
     game.store().setString("SOMEONE_ELSES_KEY", "x");
@@ -256,7 +256,7 @@ TEST(PlayerRecord, RequirementPastThirtyTwoBitsSaturatesSoALevelUpEnds) {
     EXPECT_EQ(HeroRecord::maxEXPOf(203), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(HeroRecord::maxEXPOf(5000), std::numeric_limits<std::int32_t>::max());
 
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord& record = game.startRecord();
     record.setLevel(202);
     record.setNeedEXP(0);
@@ -268,7 +268,7 @@ TEST(PlayerRecord, ASaveAtAHighLevelStarts) {
     auto store = Store::inMemory();
     store->setInt("LEVEL", 250);
     store->setInt("NEEDEXP", 0);
-    GameScreenFixture game(std::move(store));
+    TestGame game(std::move(store));
     HeroRecord& record = game.startRecord();
     EXPECT_EQ(record.level(), 251);
     EXPECT_EQ(record.needEXP(), std::numeric_limits<std::int32_t>::max());
@@ -295,7 +295,7 @@ TEST(PlayerRecord, AbsurdSavedValuesLoadIntoTheirRange) {
     for (const Case& c : cases) {
         auto store = Store::inMemory();
         store->setInt(c.key, c.stored);
-        GameScreenFixture game(std::move(store));
+        TestGame game(std::move(store));
         HeroRecord& record = game.startRecord();
         const Label* shown =
             c.key == "LEVEL" || c.key == "NEEDEXP" ? record.levelLabel : record.gametimeLabel;
@@ -309,7 +309,7 @@ TEST(PlayerRecord, TheLastYearDoesNotWrap) {
     store->setInt("YEAR", std::numeric_limits<std::int32_t>::max());
     store->setInt("MONTH", 5);
     store->setInt("DAY", 38);
-    GameScreenFixture game(std::move(store));
+    TestGame game(std::move(store));
     HeroRecord& record = game.startRecord();
     record.setDay(record.day() + 1);
     EXPECT_EQ(record.gametimeLabel->text(), "2147483647年1月1日");

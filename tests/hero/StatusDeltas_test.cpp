@@ -9,8 +9,8 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
-#include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     }
     Rect rectOf(const char* label) { return game_.harness().root().find(label)->worldRect(); }
 
-    GameScreenFixture game_;
+    TestGame game_;
     MessageLog messages_{game_.harness().root()};
     HeroRecord* record_ = nullptr;
 };
@@ -122,7 +122,7 @@ TEST_F(StatusDeltasTest, WhatTheSaveHeldAtStartIsNoChange) {
     auto store = Store::inMemory();
     store->setInt("MONEY", 5000);
     store->setInt("LEVEL", 12);
-    GameScreenFixture loaded(std::move(store));
+    TestGame loaded(std::move(store));
     loaded.startRecord();
     loaded.harness().frames(3);
     EXPECT_TRUE(loaded.harness().root().find("status_deltas")->children().empty());

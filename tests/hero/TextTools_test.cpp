@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -20,6 +22,23 @@ TEST(TextToolsGetSet, WorkOnPlainText) {
     EXPECT_EQ(TextTools::get("等级", R"(\d+)", 0), "");
     EXPECT_EQ(TextTools::set("3年2月9日", R"(\d+)", 1, "4"), "3年4月9日");
     EXPECT_EQ(TextTools::set("3年2月9日", R"(\d+)", 6, "4"), "3年2月9日");
+}
+
+TEST(PlainText, ReplacesEveryOccurrenceWithoutSearchingWhatItBrought) {
+    struct Case {
+        std::string text;
+        std::string_view from;
+        std::string_view to;
+        std::string replaced;
+    };
+    for (Case c :
+         {Case{"{钱}和{钱}", "{钱}", "20", "20和20"}, Case{"金金", "金", "金币", "金币金币"},
+          Case{"无", "{钱}", "20", "无"}, Case{"{钱}{钱}", "{钱}", "", ""}}) {
+        plaintext::replaceAll(c.text, c.from, c.to);
+        EXPECT_EQ(c.text, c.replaced) << c.from << " -> " << c.to;
+    }
+    EXPECT_TRUE(plaintext::contains("需要金钱10", "金钱"));
+    EXPECT_FALSE(plaintext::contains("需要金币10", "金钱"));
 }
 
 TEST(TextToolsChineseRun, FindsTheNameInAnEquipmentLabel) {

@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "engine/audio/SilentAudio.h"
-#include "engine/base/Log.h"
-#include "engine/base/Rng.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
@@ -16,33 +13,35 @@
 #include "hero/HeroRecord.h"
 #include "lifetree/LifeTree.h"
 #include "lifetree/LifeTreePanel.h"
-#include "support/GameScreenFixture.h"
 #include "support/MessageLog.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 
 // The life tree panel built by the game screen's code beside the hero record, with a
 // network clock set by hand. Reward messages stay on screen so a test can count them.
 class LifeTreeFixture {
+    TestGame game_;
+
 public:
     static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
 
     explicit LifeTreeFixture(std::unique_ptr<Store> store = Store::inMemory(),
                              std::uint64_t seed = 7)
-        : game_(std::move(store)), messages_(game_.harness().root()), rng_(seed) {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        : game_({.store = std::move(store), .seed = seed}), messages_(game_.harness().root()) {
+        game_.captureLog();
         Object& root = game_.harness().root();
         clock = &root.addChild("NetWorkTime")
-                     .addComponent<NetworkClock>(nullptr, "", game_.store(), device_);
+                     .addComponent<NetworkClock>(nullptr, "", game_.store(), game_.deviceClock());
         record = &game_.startRecord();
-        LifeTreePanel::Built built = LifeTreePanel::build(root, *record, game_.store(), rng_);
+        LifeTreePanel::Built built =
+            LifeTreePanel::build(root, *record, game_.store(), game_.rng());
         panel = &built.panel;
         tree = &built.tree;
         rewardPlace = &root.addChild("reward_place");
         tree->rewardMessage = FloatingMessages::standardPrefab(0.6f, 1000.0f);
         tree->messageParent = rewardPlace;
-        tree->audio = &audio;
+        tree->audio = &game_.audio();
     }
-    ~LifeTreeFixture() { Log::setSink({}); }
 
     void open() { panel->setActive(true); }
     void close() { panel->setActive(false); }
@@ -76,12 +75,9 @@ public:
     Object* panel = nullptr;
     LifeTree* tree = nullptr;
     Object* rewardPlace = nullptr;
-    SilentAudio audio;
-    std::vector<std::string> logLines;
+    SilentAudio& audio = game_.audio();
+    std::vector<std::string>& logLines = game_.logLines();
 
 private:
-    ManualDeviceClock device_;
-    GameScreenFixture game_;
     MessageLog messages_;
-    Rng rng_;
 };

@@ -401,7 +401,7 @@ TEST(MissionCard, LandingOnThePortCountsForEveryShownArrivalMission) {
            "<color=#0bc1d7>奖励10000金币</color>", 10);
     play(game);
     game.object("missions_panel").setActive(false);
-    game.dice->diceButton->setInteractable(false);
+    game.dice->hold();
     game.control->onArrival(game.square("港口"));
     EXPECT_EQ(slot(game, 1).progress(), 1);
     EXPECT_EQ(slot(game, 2).progress(), 0);

@@ -73,10 +73,10 @@ TEST(BattlefieldArmy, NormalArmamentMergesPairsUpwardsFromTheTop) {
     openPanel(game);
     setArmy(*game.field, {3, 5, 1, 0, 0, 0});
     game.frames(1);
-    EXPECT_EQ(game.field->normalUpgradeLabel->text(), "消耗90普通材料");
+    EXPECT_EQ(game.field->armySide().normalUpgradeLabel.text(), "消耗90普通材料");
     game.record->setCommonMaterials(90);
 
-    ASSERT_TRUE(game.field->normalUpgradeButton->press());
+    ASSERT_TRUE(game.field->armySide().normalUpgradeButton.press());
     EXPECT_EQ(armyOf(*game.field), (Army{1, 2, 3, 0, 0, 0}));
     EXPECT_EQ(game.field->attack(), 24);
     EXPECT_EQ(game.record->commonMaterials(), 0);
@@ -90,7 +90,7 @@ TEST(BattlefieldArmy, PerfectArmamentMergesKnightsAndRoyalKnights) {
     openPanel(game);
     setArmy(*game.field, {1, 0, 0, 3, 3, 0});
     game.record->setRareMaterials(65);
-    ASSERT_TRUE(game.field->perfectUpgradeButton->press());
+    ASSERT_TRUE(game.field->armySide().perfectUpgradeButton.press());
     EXPECT_EQ(armyOf(*game.field), (Army{1, 0, 0, 1, 2, 1}));
     EXPECT_EQ(game.record->rareMaterials(), 5);
     EXPECT_TRUE(contains(game.tips(), "完善武装完成"));
@@ -106,18 +106,18 @@ TEST(BattlefieldArmy, ArmamentsAndFarmersStopAtTheMostTroopsATierHolds) {
     openPanel(game);
     setArmy(*game.field, {0, 0, 4, kMostTroops - 1, 0, 0});
     game.record->setCommonMaterials(40);
-    ASSERT_TRUE(game.field->normalUpgradeButton->press());
+    ASSERT_TRUE(game.field->armySide().normalUpgradeButton.press());
     EXPECT_EQ(game.field->knight(), kMostTroops);
     setArmy(*game.field, {0, 0, 0, 0, 2, kMostTroops});
     game.record->setRareMaterials(20);
-    ASSERT_TRUE(game.field->perfectUpgradeButton->press());
+    ASSERT_TRUE(game.field->armySide().perfectUpgradeButton.press());
     EXPECT_EQ(game.field->warLeader(), kMostTroops);
     EXPECT_EQ(game.field->attack(), kTop);
 
     setArmy(*game.field, {kMostTroops - 10, 0, 0, 0, 0, 0});
     game.town(0).setSupportPeople(25);
     game.record->setMoney(1000);
-    ASSERT_TRUE(game.field->callFarmerButton->press());
+    ASSERT_TRUE(game.field->armySide().callFarmerButton.press());
     EXPECT_EQ(game.field->farmer(), kMostTroops);
 }
 
@@ -125,7 +125,7 @@ TEST(BattlefieldArmy, NormalArmamentOfAnEmptyArmyCostsNothingAndSucceeds) {
     MonsterFixture game;
     game.summonWithAttack(1, 0);
     openPanel(game);
-    ASSERT_TRUE(game.field->normalUpgradeButton->press());
+    ASSERT_TRUE(game.field->armySide().normalUpgradeButton.press());
     EXPECT_TRUE(contains(game.tips(), "普通武装完成"));
     EXPECT_EQ(armyOf(*game.field), Army{});
 }
@@ -140,7 +140,7 @@ TEST(BattlefieldArmy, PerfectArmamentWithNoPairToMergeSaysSoAndChargesNothing) {
         openPanel(game);
         setArmy(*game.field, army);
         game.record->setRareMaterials(500);
-        ASSERT_TRUE(game.field->perfectUpgradeButton->press());
+        ASSERT_TRUE(game.field->armySide().perfectUpgradeButton.press());
         EXPECT_EQ(game.tips(), std::vector<std::string>{"没有成对的骑士或皇家骑士可以武装"})
             << army.knight << "/" << army.royalKnight;
         EXPECT_EQ(game.record->rareMaterials(), 500);
@@ -172,10 +172,10 @@ TEST(BattlefieldArmy, CallingFarmersTakesEverySupporterAndMoneyStopsAtZero) {
     }
     game.record->setMoney(600);
     game.frames(1);
-    EXPECT_EQ(game.field->callFarmerLabel->text(), "消耗1000金币");
-    EXPECT_TRUE(game.field->supportPeopleLabel->text().starts_with("支持100人口/"));
+    EXPECT_EQ(game.field->armySide().callFarmerLabel.text(), "消耗1000金币");
+    EXPECT_TRUE(game.field->armySide().supportPeopleLabel.text().starts_with("支持100人口/"));
 
-    ASSERT_TRUE(game.field->callFarmerButton->press());
+    ASSERT_TRUE(game.field->armySide().callFarmerButton.press());
     EXPECT_EQ(game.record->money(), 0);
     EXPECT_EQ(game.field->farmer(), 100);
     EXPECT_EQ(game.field->attack(), 100);
@@ -225,10 +225,10 @@ TEST(BattlefieldFight, SummonPlacesTheMonsterWithFullHealthAndAnEmptyArmy) {
     game.field->callMonster(MonsterFixture::greatMonster(3));
 
     EXPECT_TRUE(game.panelShown());
-    EXPECT_TRUE(game.field->monster->active());
+    EXPECT_TRUE(game.field->monsterSide().figure.active());
     EXPECT_EQ(game.field->monsterName(), "万恶之源");
     EXPECT_EQ(game.store().getString(Battlefield::kMonsterNameKey), "万恶之源");
-    EXPECT_EQ(game.field->healthBar->total(), 1000000);
+    EXPECT_EQ(game.field->monsterSide().healthBar.total(), 1000000);
     EXPECT_EQ(game.health(), 1000000);
     EXPECT_EQ(armyOf(*game.field), Army{});
     EXPECT_EQ(game.field->attack(), 0);
@@ -255,7 +255,7 @@ TEST(BattlefieldFight, StrikesFallEveryThreeSecondsFromTheSummon) {
 TEST(BattlefieldFight, StrikesGoOnWhileThePanelIsHiddenAndFlashOnlyWhenShown) {
     MonsterFixture game;
     game.summonWithAttack(1, 10);
-    auto* picture = game.field->monster->getComponent<Image>();
+    auto* picture = game.field->monsterSide().figure.getComponent<Image>();
     game.frames(180);
     game.frames(6);
     EXPECT_NE(picture->tint(), (Color{255, 255, 255, 255})) << "the monster flashes red";
@@ -271,7 +271,7 @@ TEST(BattlefieldFight, StrikesGoOnWhileThePanelIsHiddenAndFlashOnlyWhenShown) {
 TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
     MonsterFixture game;
     game.summonWithAttack(1, 50);
-    game.field->healthBar->setCurrent(40);
+    game.field->monsterSide().healthBar.setCurrent(40);
     const std::int32_t fame = game.record->fame();
     const std::int32_t level = game.record->level();
     game.field->object().setActive(false);
@@ -287,7 +287,7 @@ TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
     EXPECT_EQ(game.field->monsterName(), "三首魔狼") << "cleared a second after the last reward";
     game.seconds(3);
     EXPECT_EQ(game.field->monsterName(), "");
-    EXPECT_FALSE(game.field->monster->active());
+    EXPECT_FALSE(game.field->monsterSide().figure.active());
     EXPECT_EQ(game.record->fame(), fame + 10);
     EXPECT_TRUE(game.store().hasKey(Battlefield::kStartTimeKey))
         << "a won fight keeps its start time";
@@ -296,7 +296,7 @@ TEST(BattlefieldFight, VictoryPaysFameAndExperienceOnceAndClearsTheField) {
 TEST(BattlefieldFight, VictoryFameStopsAtTheLargestValue) {
     MonsterFixture game;
     game.summonWithAttack(1, 50);
-    game.field->healthBar->setCurrent(40);
+    game.field->monsterSide().healthBar.setCurrent(40);
     game.record->setFame(2147483640);
     game.frames(180);
     EXPECT_FALSE(game.field->fighting());
@@ -306,7 +306,7 @@ TEST(BattlefieldFight, VictoryFameStopsAtTheLargestValue) {
 TEST(BattlefieldFight, ASummonRightAfterAVictoryIsNotClearedByIt) {
     MonsterFixture game;
     game.summonWithAttack(1, 50);
-    game.field->healthBar->setCurrent(40);
+    game.field->monsterSide().healthBar.setCurrent(40);
     game.frames(180);
     ASSERT_FALSE(game.field->fighting());
     ASSERT_EQ(game.field->monsterName(), "三首魔狼") << "the name stays until the clearing";
@@ -314,7 +314,7 @@ TEST(BattlefieldFight, ASummonRightAfterAVictoryIsNotClearedByIt) {
     game.field->callMonster(MonsterFixture::greatMonster(1));
     game.seconds(5);
     EXPECT_EQ(game.field->monsterName(), "三首魔狼");
-    EXPECT_TRUE(game.field->monster->active());
+    EXPECT_TRUE(game.field->monsterSide().figure.active());
     EXPECT_TRUE(game.field->fighting());
 }
 
@@ -322,10 +322,10 @@ TEST(BattlefieldFight, ALostFightIsSeenOnlyWhileThePanelShows) {
     MonsterFixture game;
     game.summonWithAttack(2, 5);
     game.frames(1);
-    EXPECT_EQ(game.field->timesLabel->text(), "0:10:0");
+    EXPECT_EQ(game.field->monsterSide().timesLabel.text(), "0:10:0");
     game.setClock(MonsterFixture::kMorning.addSeconds(61));
     game.frames(1);
-    EXPECT_EQ(game.field->timesLabel->text(), "0:8:59");
+    EXPECT_EQ(game.field->monsterSide().timesLabel.text(), "0:8:59");
 
     game.field->object().setActive(false);
     game.setClock(MonsterFixture::kMorning.addSeconds(600));
@@ -339,7 +339,7 @@ TEST(BattlefieldFight, ALostFightIsSeenOnlyWhileThePanelShows) {
     EXPECT_EQ(game.field->monsterName(), "");
     EXPECT_FALSE(game.store().hasKey(Battlefield::kStartTimeKey));
     EXPECT_TRUE(contains(game.popups(), "魔兽任务失败"));
-    EXPECT_EQ(game.field->timesLabel->text(), "0:0:0");
+    EXPECT_EQ(game.field->monsterSide().timesLabel.text(), "0:0:0");
     const std::int32_t left = game.health();
     game.seconds(7);
     EXPECT_EQ(game.health(), left) << "no strike after the loss";
@@ -382,13 +382,13 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         MonsterFixture game;
         game.summonWithAttack(2, 50);
         openPanel(game);
-        Object& state = game.field->fightStateLabel->object();
+        Object& state = game.field->monsterSide().fightStateLabel.object();
         EXPECT_FALSE(state.active());
-        EXPECT_TRUE(game.field->fightDetails->active());
-        EXPECT_TRUE(game.field->callFarmerButton->interactable());
-        ASSERT_TRUE(game.field->helpButton->press());
+        EXPECT_TRUE(game.field->monsterSide().fightDetails.active());
+        EXPECT_TRUE(game.field->armySide().callFarmerButton.interactable());
+        ASSERT_TRUE(game.field->armySide().helpButton.press());
         if (c.won) {
-            game.field->healthBar->setCurrent(10);
+            game.field->monsterSide().healthBar.setCurrent(10);
             game.seconds(3.1);
         } else {
             game.setClock(MonsterFixture::kMorning.addSeconds(600));
@@ -397,11 +397,13 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         ASSERT_FALSE(game.field->fighting());
         game.frames(1);
         EXPECT_TRUE(state.activeInHierarchy());
-        EXPECT_EQ(game.field->fightStateLabel->text(), c.says);
-        EXPECT_EQ(game.field->fightDetails->active(), c.won) << "a beaten monster's bar is at 0";
-        EXPECT_FALSE(game.field->fightTimer->active());
-        for (Button* button : {game.field->callFarmerButton, game.field->normalUpgradeButton,
-                               game.field->perfectUpgradeButton}) {
+        EXPECT_EQ(game.field->monsterSide().fightStateLabel.text(), c.says);
+        EXPECT_EQ(game.field->monsterSide().fightDetails.active(), c.won)
+            << "a beaten monster's bar is at 0";
+        EXPECT_FALSE(game.field->monsterSide().fightTimer.active());
+        for (Button* button :
+             {&game.field->armySide().callFarmerButton, &game.field->armySide().normalUpgradeButton,
+              &game.field->armySide().perfectUpgradeButton}) {
             EXPECT_FALSE(button->interactable()) << button->object().name();
         }
 
@@ -410,12 +412,12 @@ TEST(BattlefieldFight, AnEndedFightSaysHowItEndedAndTheNextSummonShowsTheFight) 
         game.field->callMonster(MonsterFixture::greatMonster(2));
         game.frames(1);
         EXPECT_TRUE(game.panelShown());
-        EXPECT_FALSE(game.field->helpPanel->active()) << "the fight, not the help";
+        EXPECT_FALSE(game.field->helpPanel().active()) << "the fight, not the help";
         EXPECT_TRUE(game.popups().empty()) << "nothing left from the last fight";
         EXPECT_FALSE(state.active());
-        EXPECT_TRUE(game.field->fightDetails->active());
-        EXPECT_TRUE(game.field->fightTimer->active());
-        EXPECT_TRUE(game.field->callFarmerButton->interactable());
+        EXPECT_TRUE(game.field->monsterSide().fightDetails.active());
+        EXPECT_TRUE(game.field->monsterSide().fightTimer.active());
+        EXPECT_TRUE(game.field->armySide().callFarmerButton.interactable());
     }
 }
 
@@ -430,7 +432,7 @@ TEST(BattlefieldFight, AFightSummonedOnAClockFarAheadGetsItsMinutesFromTheReturn
     game.frames(1);
     game.setClock(back);
     game.frames(1);
-    EXPECT_EQ(game.field->timesLabel->text(), "0:10:0");
+    EXPECT_EQ(game.field->monsterSide().timesLabel.text(), "0:10:0");
     EXPECT_TRUE(game.field->fighting());
     game.setClock(back.addSeconds(600));
     game.frames(1);
@@ -473,7 +475,7 @@ TEST(BattlefieldFight, ARestartContinuesTheFightWithItsHealthAndStartTime) {
     game.setClock(MonsterFixture::kMorning.addSeconds(120));
     game.frames(1);
     EXPECT_TRUE(game.panelShown());
-    EXPECT_EQ(game.field->timesLabel->text(), "0:8:0");
+    EXPECT_EQ(game.field->monsterSide().timesLabel.text(), "0:8:0");
     game.seconds(3);
     EXPECT_EQ(game.health(), 1000000 - 27);
 }
@@ -485,7 +487,7 @@ TEST(BattlefieldFight, AVictoryIsPaidOnceAcrossARestartBetweenItsPopups) {
     {
         MonsterFixture game(file.open());
         game.summonWithAttack(1, 50);
-        game.field->healthBar->setCurrent(40);
+        game.field->monsterSide().healthBar.setCurrent(40);
         fame = game.record->fame();
         level = game.record->level();
         game.frames(181);
@@ -559,11 +561,11 @@ TEST(BattlefieldMenu, TheShareFlagDefaultsToOnAndIsStored) {
 TEST(BattlefieldHelp, TheHelpButtonTogglesTheHelpText) {
     MonsterFixture game;
     openPanel(game);
-    EXPECT_FALSE(game.field->helpPanel->active());
-    ASSERT_TRUE(game.field->helpButton->press());
-    EXPECT_TRUE(game.field->helpPanel->active());
-    ASSERT_TRUE(game.field->helpButton->press());
-    EXPECT_FALSE(game.field->helpPanel->active());
+    EXPECT_FALSE(game.field->helpPanel().active());
+    ASSERT_TRUE(game.field->armySide().helpButton.press());
+    EXPECT_TRUE(game.field->helpPanel().active());
+    ASSERT_TRUE(game.field->armySide().helpButton.press());
+    EXPECT_FALSE(game.field->helpPanel().active());
 }
 
 TEST(BattlefieldRestore, AFightWhoseTimeRanOutWhileClosedIsLostOnceTheClockIsBack) {
@@ -644,8 +646,8 @@ TEST(BattlefieldRestore, TheFirstKeyAfterTheFieldOpenedByItselfReachesTheBoard) 
     };
     const Case cases[] = {
         {"opened by itself", [](MonsterFixture&) {}, true},
-        {"a button in it pressed", [](MonsterFixture& game) { game.field->helpButton->press(); },
-         false},
+        {"a button in it pressed",
+         [](MonsterFixture& game) { game.field->armySide().helpButton.press(); }, false},
         {"reopened by the player",
          [](MonsterFixture& game) {
              game.field->object().setActive(false);
@@ -700,7 +702,7 @@ TEST(BattlefieldRestore, AnUnreadableOrMissingFightStartGivesTenMinutesFromNow) 
             game.store().deleteKey(Battlefield::kStartTimeKey);
         }
         game.frames(2);
-        EXPECT_EQ(game.field->timesLabel->text(), c.shown) << c.name;
+        EXPECT_EQ(game.field->monsterSide().timesLabel.text(), c.shown) << c.name;
         EXPECT_TRUE(game.field->fighting()) << c.name;
         game.setClock(now.addSeconds(600));
         game.frames(1);

@@ -6,15 +6,10 @@
 
 #include "board/BoardLayout.h"
 #include "board/Square.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/base/Log.h"
-#include "engine/base/Rng.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "hero/ProgressBar.h"
@@ -26,6 +21,7 @@
 #include "monsters/MonsterCards.h"
 #include "monsters/SummonOffer.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "tables/GameTables.h"
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
@@ -38,15 +34,12 @@ public:
 
     explicit MonsterFixture(std::unique_ptr<Store> store = Store::inMemory(),
                             std::uint64_t seed = 7)
-        : rng_(seed),
-          harness_(std::move(store)),
-          services_{harness_.store(), rng_,    deviceClock_, harness_.screens(),
-                    audio_,           nullptr, "",           {}} {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness_.world());
-        }
+        : game_({.store = std::move(store),
+                 .seed = seed,
+                 .deviceTime = kMorning,
+                 .utcOffsetSeconds = 8 * 3600}) {
+        game_.captureLog();
+        game_.buildScreen();
         Object& root = harness_.root();
         clock = root.findComponent<NetworkClock>();
         field = root.findComponent<Battlefield>();
@@ -60,7 +53,6 @@ public:
                                     registry->warningMessage);
         harness_.frame();
     }
-    ~MonsterFixture() { Log::setSink({}); }
 
     Harness& harness() { return harness_; }
     Store& store() { return harness_.store(); }
@@ -71,7 +63,7 @@ public:
 
     void setClock(DateTime time) { clock->setTime(time); }
     bool panelShown() const { return field->object().active(); }
-    std::int32_t health() const { return field->healthBar->current(); }
+    std::int32_t health() const { return field->health(); }
     static const GreatMonsterRow& greatMonster(int id) {
         return GameTables::instance().greatMonsters.rows.at(static_cast<std::size_t>(id - 1));
     }
@@ -123,7 +115,9 @@ public:
         return texts;
     }
     std::vector<std::string> tips() const { return messagesUnder(field->object()); }
-    std::vector<std::string> popups() const { return messagesUnder(*field->popupPlace); }
+    std::vector<std::string> popups() const {
+        return messagesUnder(field->monsterSide().popupPlace);
+    }
     std::vector<std::string> floating() {
         return messagesUnder(*harness_.root().find("msg_parent"));
     }
@@ -134,12 +128,11 @@ public:
     HeroRecord* record = nullptr;
     MonsterCards* cards = nullptr;
     CardShop* shop = nullptr;
-    std::vector<std::string> logLines;
 
 private:
-    Rng rng_;
-    ManualDeviceClock deviceClock_{kMorning, 8 * 3600};
-    SilentAudio audio_;
-    Harness harness_;
-    GameServices services_;
+    TestGame game_;
+    Harness& harness_ = game_.harness();
+
+public:
+    std::vector<std::string>& logLines = game_.logLines();
 };

@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/SilentAudio.h"
-#include "engine/base/Log.h"
-#include "engine/base/Rng.h"
-#include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "rewards/AdConfig.h"
@@ -21,6 +16,7 @@
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoRewards.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 
 // The video pieces as the game screen builds them, on a headless world with the hero's
@@ -31,25 +27,21 @@ public:
     static inline const DateTime kStart{2027, 1, 5, 8, 0, 0};
 
     // `openPanel`: the panel is shown for one frame first, as a player opening it would.
-    explicit AdsFixture(AdsSettings settings = defaultSettings(), bool openPanel = true)
-        : services_{harness.store(), rng_,    deviceClock_, harness.screens(),
-                    audio_,          nullptr, "",           {}} {
-        Log::setSink([this](std::string_view line) { log.emplace_back(line); });
-        GameScreen screen(services_);
-        screen.buildStep(0, harness.world());
-        screen.buildStep(1, harness.world());
-        record = harness.root().findComponent<HeroRecord>();
+    explicit AdsFixture(AdsSettings settings = defaultSettings(), bool openPanel = true) {
+        game_.captureLog();
+        record = &game_.buildRecord();
         Object& messages = harness.root().addChild("msg_parent");
         messages.setSize({420, 44});
         FloatingMessages::configure(FloatingMessages::standardPrefab(), &messages);
         clock = &harness.root()
                      .addChild("NetWorkTime")
-                     .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock_);
+                     .addComponent<NetworkClock>(nullptr, "", harness.store(), game_.deviceClock());
         service.setLoadMode(SimulatedAdsService::LoadMode::Held);
         Object& panels = harness.root().addChild("panels");
         const VideoPanel::Built built = VideoPanel::build(
-            harness.root(), panels, {harness.store(), rng_, deviceClock_, service, settings},
-            *record, nullptr);
+            harness.root(), panels,
+            {harness.store(), game_.rng(), game_.deviceClock(), service, settings}, *record,
+            nullptr);
         panel = &built.panel;
         adConfig = &built.adConfig;
         bridge = &built.bridge;
@@ -61,7 +53,6 @@ public:
         panel->setActive(openPanel);
         harness.frame();
     }
-    ~AdsFixture() { Log::setSink({}); }
 
     static AdsSettings defaultSettings() {
         return {"app-under-test", "video-unit", "banner-unit", "device-under-test", false};
@@ -116,8 +107,12 @@ public:
         play(0.1);
     }
 
-    Harness harness;
-    std::vector<std::string> log;
+private:
+    TestGame game_{{.seed = 5}};
+
+public:
+    Harness& harness = game_.harness();
+    std::vector<std::string>& log = game_.logLines();
     SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
     HeroRecord* record = nullptr;
     NetworkClock* clock = nullptr;
@@ -127,10 +122,4 @@ public:
     AdsSdkBridge* bridge = nullptr;
     RewardedVideo* rewardedVideo = nullptr;
     VideoRewards* video = nullptr;
-
-private:
-    Rng rng_{5};
-    ManualDeviceClock deviceClock_;
-    SilentAudio audio_;
-    GameServices services_;
 };

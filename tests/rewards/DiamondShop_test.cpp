@@ -14,7 +14,7 @@
 #include "rewards/DiamondShop.h"
 #include "rewards/ShopPanel.h"
 #include "support/FixedBoost.h"
-#include "support/GameScreenFixture.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
         return game.harness().root().find("msg_parent")->children().size();
     }
 
-    GameScreenFixture game;
+    TestGame game;
     HeroRecord* record = nullptr;
     DiamondShop* shop = nullptr;
 };
@@ -221,7 +221,7 @@ protected:
         return game.harness().root().find(name)->getComponent<Button>()->press();
     }
 
-    GameScreenFixture game;
+    TestGame game;
     SimulatedPurchaseService purchases{game.harness().screens()};
     HeroRecord* record = nullptr;
     std::vector<std::string> log;

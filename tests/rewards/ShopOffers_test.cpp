@@ -14,8 +14,8 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "rewards/ShopPanel.h"
-#include "support/GameScreenFixture.h"
 #include "support/RebalancedTables.h"
+#include "support/TestGame.h"
 #include "tables/GameWords.h"
 
 namespace {
@@ -72,7 +72,7 @@ const Changes kBalances[] = {
 class ShopOn {
 public:
     explicit ShopOn(Changes changes) : tables_(changes) {
-        game_ = std::make_unique<GameScreenFixture>();
+        game_ = std::make_unique<TestGame>();
         record = &game_->startRecord();
         purchases = std::make_unique<SimulatedPurchaseService>(game_->harness().screens());
         Object& root = game_->harness().root();
@@ -95,7 +95,7 @@ public:
 
 private:
     RebalancedTables tables_;
-    std::unique_ptr<GameScreenFixture> game_;
+    std::unique_ptr<TestGame> game_;
 };
 
 TEST(ShopOffers, EveryExchangeGivesAndChargesWhatItsCaptionStates) {

@@ -3,16 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/SilentAudio.h"
-#include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Object.h"
-#include "engine/services/SimulatedAdsService.h"
-#include "engine/services/SimulatedPurchaseService.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "game/GameScreen.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 
 // The whole game screen, built by its own code on a running headless world. With the
 // simulated ads and shop services it also has the video, shop and developer panels; with a
@@ -23,20 +19,11 @@ public:
     explicit FullGameScreen(std::unique_ptr<Store> store = Store::inMemory(),
                             bool withServices = false, SaveExchange* exchange = nullptr,
                             const TextMeasurer* measurer = nullptr)
-        : harness(std::move(store), nullptr, measurer) {
-        services_.saveExchange = exchange;
-        if (withServices) {
-            ads_ = std::make_unique<SimulatedAdsService>(harness.screens(),
-                                                         SimulatedAdsService::Options{}, 1);
-            purchases_ = std::make_unique<SimulatedPurchaseService>(harness.screens());
-            services_.ads = ads_.get();
-            services_.purchases = purchases_.get();
-            services_.adsSettings = {"app", "video", "banner", "device", false};
-        }
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness.world());
-        }
+        : game_({.store = std::move(store),
+                 .simulatedServices = withServices,
+                 .saveExchange = exchange,
+                 .measurer = measurer}) {
+        game_.buildScreen();
         harness.frames(2);
     }
 
@@ -54,16 +41,13 @@ public:
     }
     void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
 
-    ManualDeviceClock& deviceClock() { return clock_; }
-
-    Harness harness;
+    ManualDeviceClock& deviceClock() { return game_.deviceClock(); }
+    // What the screen was built with, to build it again.
+    GameServices& services() { return game_.services(); }
 
 private:
-    Rng rng_{1};
-    ManualDeviceClock clock_;
-    SilentAudio audio_;
-    GameServices services_{harness.store(), rng_,    clock_, harness.screens(),
-                           audio_,          nullptr, "",     {}};
-    std::unique_ptr<SimulatedAdsService> ads_;
-    std::unique_ptr<SimulatedPurchaseService> purchases_;
+    TestGame game_;
+
+public:
+    Harness& harness = game_.harness();
 };

@@ -8,8 +8,6 @@
 
 #include "board/Dice.h"
 #include "board/Square.h"
-#include "engine/audio/SilentAudio.h"
-#include "engine/base/Log.h"
 #include "engine/base/Rng.h"
 #include "engine/clock/ManualDeviceClock.h"
 #include "engine/scene/Modal.h"
@@ -19,30 +17,27 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "events/EventEngine.h"
-#include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
+#include "support/TestGame.h"
 #include "time/NetworkClock.h"
 #include "ui/ScreenRegistry.h"
 
 // The whole game screen, built by its own code on a running headless world, with a
 // device clock and a network clock set by hand. The network clock is unset until
 // setClock, which raises its first-answer hook as a reply would.
-class GameWorld {
+class GameWorld : public TestGameFixture {
 public:
     // 08:00 on both clocks: the device's local time and the network time share one scale.
     static DateTime start() { return DateTime(2027, 1, 5, 8, 0, 0); }
 
     explicit GameWorld(std::unique_ptr<Store> store = Store::inMemory(), std::uint64_t seed = 1)
-        : rng(seed),
-          deviceClock(start().withKind(DateTimeKind::Local), 8 * 3600),
-          harness(std::move(store)),
-          services_{harness.store(), rng, deviceClock, harness.screens(), audio_, nullptr, "", {}} {
-        GameScreen screen(services_);
-        for (std::size_t step = 0; step < screen.stepCount(); ++step) {
-            screen.buildStep(step, harness.world());
-        }
+        : TestGameFixture({.store = std::move(store),
+                           .seed = seed,
+                           .deviceTime = start().withKind(DateTimeKind::Local),
+                           .utcOffsetSeconds = 8 * 3600}) {
+        game_.buildScreen();
         harness.frames(2);
         record = harness.root().findComponent<HeroRecord>();
         control = harness.root().findComponent<EventEngine>();
@@ -53,7 +48,6 @@ public:
         const ScreenRegistry* registry = ScreenRegistry::find();
         FloatingMessages::configure(registry->standardMessage, registry->messageParent);
     }
-    ~GameWorld() { Log::setSink({}); }
 
     Store& store() { return harness.store(); }
     Object& object(const std::string& name) { return *harness.root().find(name); }
@@ -85,7 +79,7 @@ public:
         control->addHandler("eventBattle",
                             [this, defeatText] { control->setStoryText(defeatText); });
         control->forcedEventRow = 1;
-        dice->diceButton->setInteractable(false);
+        dice->hold();
         control->onArrival(square("副本"));
         control->forcedEventRow = 0;
     }
@@ -110,20 +104,8 @@ public:
         }
         return texts;
     }
-    void captureLog() {
-        Log::setSink([this](std::string_view line) { logLines.emplace_back(line); });
-    }
-
-    Rng rng;
-    ManualDeviceClock deviceClock;
-    Harness harness;
     HeroRecord* record = nullptr;
     EventEngine* control = nullptr;
     NetworkClock* clock = nullptr;
     Dice* dice = nullptr;
-    std::vector<std::string> logLines;
-
-private:
-    SilentAudio audio_;
-    GameServices services_;
 };

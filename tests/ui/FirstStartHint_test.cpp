@@ -91,13 +91,8 @@ TEST(FirstStartHint, ItTakesNoInputAwayFromTheBoard) {
 
 TEST(FirstStartHint, ANewGameDoesNotBringItBack) {
     FullGameScreen game;
-    Rng rng(1);
-    ManualDeviceClock clock;
-    SilentAudio audio;
-    GameServices services{
-        game.harness.store(), rng, clock, game.harness.screens(), audio, nullptr, "", {}};
-    game.harness.screens().registerScreen("game",
-                                          [&] { return std::make_unique<GameScreen>(services); });
+    game.harness.screens().registerScreen(
+        "game", [&] { return std::make_unique<GameScreen>(game.services()); });
     game.click("first_hint_skip");
     game.click("settings_but");
     game.click("newgame_but");

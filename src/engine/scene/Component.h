@@ -23,6 +23,8 @@ public:
     void setEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy: updates run.
     bool isLive() const { return live_; }
+    // Its start has run: what it loads there is loaded.
+    bool started() const { return started_; }
 
     // A sleeping component's update is skipped until it is woken: one that waits on time
     // or on a value sleeps after each update (from its own update, as the update pass
