@@ -340,6 +340,7 @@ int recordSession(const RunOptions& options, SdlWindow& window) {
 int runWindow(const RunOptions& options, const TableLoader& loadTables,
               const FrameHook& beforeFrame) {
     SdlWindow::Options windowOptions;
+    // Not from the text table: the window opens before the tables are read.
     windowOptions.title = "勇者骰子";
     windowOptions.width = options.settings.windowWidth;
     windowOptions.height = options.settings.windowHeight;

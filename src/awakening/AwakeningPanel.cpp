@@ -83,9 +83,9 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
     // As wide as the card allows: the wait for the clock is the longest text it shows.
     const Rect countdown{10, bottom.y, kCardWidth - 20, kButtonHeight};
-    boost.timeLabel = &UiFactory::makeLabel(
-        card, name + "_time_txt", countdown, std::string(NetworkClock::kWaitingText),
-        UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
+    boost.timeLabel =
+        &UiFactory::makeLabel(card, name + "_time_txt", countdown, gameText("time.waiting"),
+                              UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     boost.startButton =
         &UiFactory::makeButton(card, name + "_btn_start", bottom, gameText("awakening.start"));
     boost.startButton->object().setActive(false);

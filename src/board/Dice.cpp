@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 
@@ -88,7 +89,7 @@ void Dice::press() {
     }
     assert(HeroRecord::instance != nullptr && "the player record must start before the dice rolls");
     if (HeroRecord::instance->energy() <= 0) {
-        FloatingMessages::showWarning(std::string(kNoEnergy));
+        FloatingMessages::showWarning(gameText("board.no_energy"));
         return;
     }
     if (diceButton != nullptr) {

@@ -38,8 +38,6 @@ public:
     // stays non-interactive until the event engine gives it back.
     void press();
 
-    static constexpr std::string_view kNoEnergy = "精力不够：点看视频领钻石，或到商店换精力";
-
 protected:
     void start() override;
     // With no energy left the dice looks off, though a press still says why.

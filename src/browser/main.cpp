@@ -113,6 +113,7 @@ void startTheGame(void*) {
         return;
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
+        // Worded as the desktop's start says it, before its tables are read.
         showProblem("存档无法打开，无法开始。\n" + std::string(error.what()));
         return;
     }
@@ -143,6 +144,7 @@ void openTheWindow(void*) {
     Starting& state = starting();
     state.settings = browserSettings();
     SdlWindow::Options windowOptions;
+    // Not from the text table: the window opens before the tables are read.
     windowOptions.title = "勇者骰子";
     windowOptions.width = state.settings.windowWidth;
     windowOptions.height = state.settings.windowHeight;

@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "tables/GameWords.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
 #include "ui/Theme.h"
@@ -25,10 +26,10 @@ constexpr int kTalentRows = 6;
 
 CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, HeroRecord& record,
                                                 Rng& rng) {
-    List talents = buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能",
-                             kTalentSlots, kTalentRows);
-    List objects = buildList(panels, "objects", "object_slot_", "神器", "还没有找到任何神器",
-                             kObjectSlots, kObjectSlots);
+    List talents = buildList(panels, "talents", "talent_slot_", gameText("collections.talents"),
+                             gameText("collections.no_talents"), kTalentSlots, kTalentRows);
+    List objects = buildList(panels, "objects", "object_slot_", gameText("collections.objects"),
+                             gameText("collections.no_objects"), kObjectSlots, kObjectSlots);
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
     Skills& skills = holder.addComponent<Skills>(rng);
@@ -46,8 +47,9 @@ void CollectionPanels::toggle(Object& panel) {
 
 // Slots fill column by column, `rows` to a column.
 CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* prefix,
-                                                   const char* slotPrefix, const char* title,
-                                                   const char* emptyText, int slotCount, int rows) {
+                                                   const char* slotPrefix, const std::string& title,
+                                                   const std::string& emptyText, int slotCount,
+                                                   int rows) {
     const std::string name = prefix;
     const int columns = (slotCount + rows - 1) / rows;
     const float listWidth =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/Theme.h"
 
 class Button;
@@ -43,5 +45,6 @@ public:
 
 private:
     static List buildList(Object& parent, const char* prefix, const char* slotPrefix,
-                          const char* title, const char* emptyText, int slotCount, int rows);
+                          const std::string& title, const std::string& emptyText, int slotCount,
+                          int rows);
 };

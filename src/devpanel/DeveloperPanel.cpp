@@ -148,7 +148,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         &UiFactory::makeLabel(box, "test_log", {kLeft, y, 860, kBox.h - y - 60}, "", logStyle);
 
     Button& close = UiFactory::makeButton(
-        box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, Theme::kCloseCaption);
+        box, "test_close", {(kBox.w - 180) / 2, kBox.h - 52, 180, 42}, gameText("ui.close"));
     close.onClick.add([&script] { script.togglePanel(); });
     return script;
 }

@@ -58,6 +58,8 @@ constexpr std::array<std::string_view, 19> kTokens = {
     kInvestToken,   "{按钮开发}",   "{按钮挑战魔王}", "{按钮取消}"};
 constexpr std::string_view kPending = "{处理";
 constexpr std::string_view kDeathMarker = "{处理死亡}";
+// A square type and choice captions as the board and event tables spell them: the code
+// compares them with what it reads back from a square and a pressed button.
 constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
@@ -82,6 +84,7 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
+// The monster classes as the event table spells its first rows' kinds.
 bool isMonsterClass(std::string_view kind) {
     return kind == "小怪" || kind == "精英怪物" || kind == "BOSS";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/LoadingProgress.h"
+#include "tables/GameWords.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -17,10 +18,9 @@ void LoadingScreen::buildStep(std::size_t, World& world) {
     root.addComponent<Image>("", Color{16, 18, 30, 255});
     UiFactory::makeObject(root, "icon", {432, 76, 96, 96})
         .addComponent<Image>("herodice_icon", Color{255, 255, 255, 255});
-    UiFactory::makeLabel(root, "title", {0, 180, 960, 80}, "勇者骰子",
+    UiFactory::makeLabel(root, "title", {0, 180, 960, 80}, gameText("loading.title"),
                          UiFactory::style(kNameFont, Color{250, 220, 130, 255}, TextAlign::Center));
-    UiFactory::makeLabel(root, "subtitle", {0, 262, 960, 36},
-                         "走出勇者学院，踏上三十八格的冒险之路",
+    UiFactory::makeLabel(root, "subtitle", {0, 262, 960, 36}, gameText("loading.subtitle"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     Object& frame = UiFactory::makeObject(root, "progress_frame", {230, 420, 500, 22});
     frame.addComponent<Image>("", Color{50, 54, 74, 255});

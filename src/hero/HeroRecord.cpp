@@ -27,6 +27,7 @@ constexpr std::string_view kFirstNumber = "\\d+";
 constexpr std::string_view kNeedExp = "(\\d+)\\）";
 constexpr std::string_view kLastNumber = "\\d+$";
 constexpr std::string_view kSlotName = "\\>(.*)\\<";
+// Read back from the date label, whose shape the game screen gives it.
 constexpr std::string_view kYear = "(\\d+)年";
 constexpr std::string_view kMonth = "(\\d+)月";
 constexpr std::string_view kDay = "(\\d+)日";
@@ -41,6 +42,7 @@ constexpr std::int32_t kLastYear = std::numeric_limits<std::int32_t>::max();
 // The level label reads the level before position 9, after a two-character caption:
 // seven digits at most.
 constexpr std::int32_t kTopLevel = 9'999'999;
+// What an empty slot's name is stored as: saves hold it, so it stays these bytes.
 constexpr std::string_view kNone = "无";
 // Mounts occupy these positions of the item table.
 constexpr std::size_t kFirstMount = 37;

@@ -65,10 +65,9 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     UiFactory::makeLabel(box, "life_time_caption", {Theme::kMargin, bottom - 44, 150, 36},
                          gameText("life_tree.next_harvest"),
                          UiFactory::style(Theme::kTextFont, Theme::kDimText));
-    tree.harvestTimeLabel =
-        &UiFactory::makeLabel(box, "life_time_txt", {Theme::kMargin + 100, bottom - 44, 200, 36},
-                              std::string(NetworkClock::kWaitingText),
-                              UiFactory::style(Theme::kHeadingFont, Theme::kReady));
+    tree.harvestTimeLabel = &UiFactory::makeLabel(
+        box, "life_time_txt", {Theme::kMargin + 100, bottom - 44, 200, 36},
+        gameText("time.waiting"), UiFactory::style(Theme::kHeadingFont, Theme::kReady));
     Button& harvest = UiFactory::makeButton(box, "Button_lifereward",
                                             {Theme::kMargin, bottom, 150, kButtonHeight},
                                             gameText("life_tree.harvest"));

@@ -99,6 +99,7 @@ void MissionCard::setProgressTime(std::string_view text) {
 }
 
 std::int32_t MissionCard::num_reward() const {
+    // Read back from the reward's label, in saves too.
     const std::string_view pattern =
         contains(contentLabel->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
     return LabelValue::readInt(*rewardLabel, pattern, 1);
@@ -112,7 +113,7 @@ std::string MissionCard::create() {
     const auto titleIndex = static_cast<std::size_t>(rng_.range(0, kKinds));
     const MonsterRow& client =
         GameTables::instance().monsters.rows[static_cast<std::size_t>(rng_.range(0, kClientRows))];
-    const std::string_view place = posis[static_cast<std::size_t>(rng_.range(0, kPlaces))];
+    const std::string& place = gameText(posis[static_cast<std::size_t>(rng_.range(0, kPlaces))]);
     std::string title = gameText(titles[titleIndex]);
     replaceAll(title, "{职业}", client.occupation);
     replaceAll(title, "{名字}", client.personalName);

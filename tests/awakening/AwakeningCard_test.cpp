@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "support/RebalancedTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST(AwakeningCardStart, BeforeTheClockIsSetTheCardWaits) {
     game.harness().frames(3, 100.0);
     for (AwakeningCard* boost : game.boosts()) {
         EXPECT_FALSE(game.startShown(*boost)) << boost->key();
-        EXPECT_EQ(game.countdown(*boost), NetworkClock::kWaitingText);
+        EXPECT_EQ(game.countdown(*boost), gameText("time.waiting"));
     }
 }
 

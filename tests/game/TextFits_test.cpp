@@ -22,6 +22,7 @@
 #include "game/GameScreen.h"
 #include "hero/EnergyTimer.h"
 #include "hero/HeroRecord.h"
+#include "shell/ServiceWords.h"
 
 namespace {
 
@@ -41,8 +42,9 @@ protected:
         measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
         screens_ = std::make_unique<Screens>(time_, *measurer_);
         frame_ = std::make_unique<Frame>(*screens_, *store_, nullptr);
-        ads_ = std::make_unique<SimulatedAdsService>(*screens_, SimulatedAdsService::Options{}, 1);
-        purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
+        ads_ = std::make_unique<SimulatedAdsService>(*screens_, ServiceWords::adOptions(), 1);
+        purchases_ =
+            std::make_unique<SimulatedPurchaseService>(*screens_, ServiceWords::purchases());
         services_ = std::make_unique<GameServices>(
             GameServices{*store_, rng_, clock_, *screens_, audio_, nullptr, "", {}});
         services_->ads = ads_.get();

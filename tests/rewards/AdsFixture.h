@@ -20,6 +20,7 @@
 #include "rewards/RewardedVideo.h"
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoRewards.h"
+#include "shell/ServiceWords.h"
 #include "support/Harness.h"
 #include "time/NetworkClock.h"
 
@@ -118,7 +119,8 @@ public:
 
     Harness harness;
     std::vector<std::string> log;
-    SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
+    SimulatedAdsService service{
+        harness.screens(), {0.5, 0, 5, {960, 640}, 0, ServiceWords::ads()}, 1};
     HeroRecord* record = nullptr;
     NetworkClock* clock = nullptr;
     Object* panel = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/GameScreen.h"
+#include "shell/ServiceWords.h"
 #include "support/Harness.h"
 
 // The whole game screen, built by its own code on a running headless world. With the
@@ -25,8 +26,9 @@ public:
         services_.saveExchange = exchange;
         if (withServices) {
             ads_ = std::make_unique<SimulatedAdsService>(harness.screens(),
-                                                         SimulatedAdsService::Options{}, 1);
-            purchases_ = std::make_unique<SimulatedPurchaseService>(harness.screens());
+                                                         ServiceWords::adOptions(), 1);
+            purchases_ = std::make_unique<SimulatedPurchaseService>(harness.screens(),
+                                                                    ServiceWords::purchases());
             services_.ads = ads_.get();
             services_.purchases = purchases_.get();
             services_.adsSettings = {"app", "video", "banner", "device", false};
