@@ -78,7 +78,8 @@ void Dice::roll() {
     HeroRecord::instance->setEnergy(HeroRecord::instance->energy() - 1);
     ScreenRegistry::playSound("dice");
     object().startTask(Countdown::callRepeatedly(
-        kFaceDelay, kFaceSteps, [this](int) { faceStep(); }, [this] { settle(); }));
+        tunedReal("board.dice_face_seconds"), tunedInt("board.dice_faces_shown"),
+        [this](int) { faceStep(); }, [this] { settle(); }));
 }
 
 void Dice::press() {

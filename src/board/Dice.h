@@ -19,9 +19,6 @@ class Dice : public Component {
 public:
     explicit Dice(Rng& rng) : rng_(rng) {}
 
-    static constexpr int kFaceSteps = 60;
-    static constexpr float kFaceDelay = 0.01f;
-
     std::int32_t steps = 0;
     std::int32_t fixStep = 0;
     std::vector<std::string> sprites;

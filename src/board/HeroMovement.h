@@ -19,8 +19,6 @@ public:
     HeroMovement(Store& store, Dice& dice, HeroFigure& display)
         : store_(store), dice_(dice), display_(display) {}
 
-    static constexpr double kMoveSeconds = 0.5;
-
     // The square the hero stands on, or walks to during a move.
     Square* currentSquare = nullptr;
     // Raised with the square the walk ended on, after the hero is back at rest.

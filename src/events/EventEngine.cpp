@@ -63,8 +63,6 @@ constexpr std::string_view kDeathMarker = "{处理死亡}";
 constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
-// A town this developed takes no more investment.
-constexpr std::int32_t kTopTownLevel = Square::kTopLevel;
 
 // The money price of the mount offer is worded "需要金币", of every other offer "需要金钱".
 constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";
@@ -384,7 +382,7 @@ bool EventEngine::showChoices() {
     std::string text = storyText();
     for (const std::string_view token : kTokens) {
         if (token == kInvestToken && currentSquare != nullptr &&
-            currentSquare->level() >= kTopTownLevel) {
+            currentSquare->level() >= Square::topLevel()) {
             replaceAll(text, token, "");
             continue;
         }

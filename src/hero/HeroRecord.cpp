@@ -35,9 +35,6 @@ constexpr std::string_view kDay = "(\\d+)日";
 constexpr int kNeedExpStart = 9;
 // The equipped name is the first Chinese run after a caption of up to three units.
 constexpr int kSlotNameStart = 3;
-constexpr std::int32_t kBaseEnergyCap = 100;
-constexpr std::int32_t kDaysPerMonth = 38;
-constexpr std::int32_t kMonthsPerYear = 5;
 constexpr std::int32_t kLastYear = std::numeric_limits<std::int32_t>::max();
 // The level label reads the level before position 9, after a two-character caption:
 // seven digits at most.
@@ -69,6 +66,10 @@ const PartnerRow* partnerNamed(std::string_view name) {
 }  // namespace
 
 HeroRecord::HeroRecord(Store& store) : store_(store) {}
+
+double HeroRecord::secondsPerEnergy() {
+    return tunedReal("hero.seconds_per_energy");
+}
 
 HeroRecord::~HeroRecord() {
     if (instance == this) {
@@ -113,12 +114,13 @@ void HeroRecord::regenerateEnergy(const NetworkClock& clock) {
         return;
     }
     const double elapsed = (now - mark).totalSeconds();
-    if (elapsed <= kSecondsPerEnergy) {
+    const double perPoint = secondsPerEnergy();
+    if (elapsed <= perPoint) {
         return;
     }
-    const double n = elapsed / kSecondsPerEnergy;
+    const double n = elapsed / perPoint;
     // Rounded to whole ticks, so the mark lands exactly on the clock and not a tick short.
-    const auto advance = std::llround(n * kSecondsPerEnergy * TimeSpan::kTicksPerSecond);
+    const auto advance = std::llround(n * perPoint * TimeSpan::kTicksPerSecond);
     NetworkClock::saveTime(kEnergyClockKey, mark + TimeSpan(advance));
     // Points past the cap are lost anyway; the bound keeps a far jump of the clock in range.
     const double granted = std::min(std::trunc(n), static_cast<double>(energyCap()));
@@ -148,8 +150,8 @@ void HeroRecord::loadAll() {
     setMoney(read(storekeys::kMoney, 0, 0, kMost));
     setFame(read(storekeys::kFame, 5, 0, kMost));
     setYear(read(storekeys::kYear, 1, 1, kLastYear));
-    setMonth(read(storekeys::kMonth, 1, 1, kMonthsPerYear));
-    setDay(read(storekeys::kDay, 1, 1, kDaysPerMonth));
+    setMonth(read(storekeys::kMonth, 1, 1, tunedInt("hero.months_per_year")));
+    setDay(read(storekeys::kDay, 1, 1, tunedInt("hero.days_per_month")));
     loading_ = false;
 }
 
@@ -172,10 +174,10 @@ void HeroRecord::setFirstNumber(Label* label, std::int32_t value, std::string_vi
 
 std::int32_t HeroRecord::energyCap() const {
     if (energyBoost == nullptr) {
-        return kBaseEnergyCap;
+        return tunedInt("hero.energy_cap");
     }
     const float boost = energyBoost->effect() * static_cast<float>(energyBoost->level());
-    return kBaseEnergyCap + static_cast<std::int32_t>(std::trunc(boost));
+    return tunedInt("hero.energy_cap") + static_cast<std::int32_t>(std::trunc(boost));
 }
 
 std::int32_t HeroRecord::energy() const {
@@ -304,7 +306,7 @@ std::int32_t HeroRecord::month() const {
 }
 // Past the last month the year turns; below the first there is nothing to go back to.
 void HeroRecord::setMonth(std::int32_t value) {
-    if (value > kMonthsPerYear) {
+    if (value > tunedInt("hero.months_per_year")) {
         setYear(nextYear());
         value = 1;
     }
@@ -317,7 +319,7 @@ std::int32_t HeroRecord::day() const {
     return readInt(*gametimeLabel, kDay, 1);
 }
 void HeroRecord::setDay(std::int32_t value) {
-    if (value > kDaysPerMonth) {
+    if (value > tunedInt("hero.days_per_month")) {
         setMonth(month() + 1);
         value = 1;
     }
@@ -329,7 +331,7 @@ void HeroRecord::setDay(std::int32_t value) {
 void HeroRecord::nextMonth() {
     setMonth(month() + 1);
     setDay(1);
-    if (month() >= kMonthsPerYear) {
+    if (month() >= tunedInt("hero.months_per_year")) {
         setYear(nextYear());
         setMonth(1);
     }

@@ -44,7 +44,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     const auto number = [](std::int32_t value) { return std::to_string(value); };
     tree.treeLevelLabel = line("life_level_txt", 0,
                                gameText("life_tree.level", {{"level", number(LifeTree::kMinLevel)},
-                                                            {"top", number(LifeTree::kMaxLevel)}}),
+                                                            {"top", number(LifeTree::maxLevel())}}),
                                text);
     tree.harvestCountLabel =
         line("life_number_txt", 1,

@@ -42,6 +42,10 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 MissionCard::MissionCard(Store& store, Rng& rng) : store_(store), rng_(rng) {}
 
+std::int32_t MissionCard::newMissionSeconds() {
+    return tunedInt("missions.length_seconds");
+}
+
 std::string MissionCard::key() const {
     assert(numLabel != nullptr && "give the mission its number label");
     return storekeys::mission(numLabel->text());
@@ -148,7 +152,7 @@ void MissionCard::startEliteHunt() {
     rewardLabel->setText(gameText(
         "missions.fame_reward", {{"fame", std::to_string(tunedInt("missions.elite_hunt_fame"))}}));
     progressLabel->setText(gameText("missions.fresh_time"));
-    setLengthSeconds(kDaySeconds);
+    setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::startBossHunt() {
@@ -158,7 +162,7 @@ void MissionCard::startBossHunt() {
     rewardLabel->setText(gameText("missions.fame_reward",
                                   {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
     progressLabel->setText(gameText("missions.fresh_time"));
-    setLengthSeconds(kDaySeconds);
+    setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::startArrivals() {
@@ -170,7 +174,7 @@ void MissionCard::startArrivals() {
         tunedInt("missions.arrivals_money");
     rewardLabel->setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
     progressLabel->setText(gameText("missions.fresh_time"));
-    setLengthSeconds(kDaySeconds);
+    setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::kill(std::string_view who) {

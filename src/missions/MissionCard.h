@@ -33,7 +33,8 @@ public:
     static constexpr std::array<std::string_view, 4> posis = {
         "missions.place_dungeon", "missions.place_port", "missions.place_grassland",
         "missions.place_seaside"};
-    static constexpr std::int32_t kDaySeconds = 86400;
+    // Seconds of network-clock time a new mission runs.
+    static std::int32_t newMissionSeconds();
 
     Label* numLabel = nullptr;
     Label* titleLabel = nullptr;

@@ -40,10 +40,6 @@ namespace {
 constexpr std::string_view kFirstNumber = "\\d+";
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 70, 70, 255};
-constexpr float kTipSeconds = 1.5f;
-constexpr float kHurtSeconds = 1.2f;
-constexpr float kRewardSeconds = 2.0f;
-constexpr float kFailureSeconds = 5.0f;
 // A tier holds at most this many: the armament's cost at ten materials a troop for each of
 // three tiers stays inside 32 bits (3 x 50,000,000 x 10 = 1,500,000,000). A call brings at
 // most the four towns' 44,000 people, so play never comes near it.
@@ -381,7 +377,8 @@ void Battlefield::loseFight() {
     assert(popupPlace != nullptr && "wire the popup place");
     // A popup on the closed panel would wait there until it is opened again.
     if (object().activeInHierarchy()) {
-        popup(tipPopup, gameText("battlefield.fight_failed"), *popupPlace, kFailureSeconds);
+        popup(tipPopup, gameText("battlefield.fight_failed"), *popupPlace,
+              tunedReal("battlefield.failure_seconds"));
     } else {
         FloatingMessages::showWarning(gameText("battlefield.fight_failed"));
     }
@@ -490,7 +487,7 @@ bool Battlefield::strike() {
         // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
         std::string damage = "-";
         damage += std::to_string(blow);
-        popup(damagePopup, std::move(damage), *popupPlace, kHurtSeconds);
+        popup(damagePopup, std::move(damage), *popupPlace, tunedReal("battlefield.hurt_seconds"));
         flashMonster();
     }
     healthBar->setCurrent(healthBar->current() - blow);
@@ -528,7 +525,7 @@ std::string Battlefield::payVictory() {
 }
 
 void Battlefield::showReward(std::string text) {
-    popup(damagePopup, std::move(text), *popupPlace, kRewardSeconds);
+    popup(damagePopup, std::move(text), *popupPlace, tunedReal("battlefield.reward_seconds"));
 }
 
 void Battlefield::clearAfterVictory(std::uint64_t fight) {
@@ -608,7 +605,7 @@ void Battlefield::refuse() {
 }
 
 void Battlefield::showTip(std::string text) {
-    popup(tipPopup, std::move(text), object(), kTipSeconds);
+    popup(tipPopup, std::move(text), object(), tunedReal("battlefield.tip_seconds"));
 }
 
 // What the last fight left standing (its popups wait while the panel is hidden) is not

@@ -36,12 +36,15 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     video.rewardedVideo = &rewardedVideo;
     video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
-                         gameText("video.hint"),
-                         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
+    UiFactory::makeLabel(
+        box, "video_hint", {Theme::kMargin, 60, kBox.w - 2 * Theme::kMargin, 30},
+        gameText("video.hint", {{"least", std::to_string(tunedInt("video.least_diamonds"))},
+                                {"most", std::to_string(tunedInt("video.most_diamonds"))}}),
+        UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
     video.videoTimesLabel = &UiFactory::makeLabel(
         box, "videoTimes_txt", {Theme::kMargin, 100, kBox.w - 2 * Theme::kMargin, 32},
-        gameText("video.times_left"), centred);
+        gameText("video.times_left", {{"count", std::to_string(VideoRewards::videosPerDay())}}),
+        centred);
     video.videoReadyLabel = &UiFactory::makeLabel(
         box, "timeToLoadads_txt_see", {Theme::kMargin, 144, kBox.w - 2 * Theme::kMargin, 32},
         gameText("video.ready_now"),

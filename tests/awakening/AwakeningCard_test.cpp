@@ -83,8 +83,8 @@ TEST(AwakeningCardLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {
         int expected;
     };
     const Case cases[] = {{-5, 0},
-                          {1000, AwakeningCard::kMaxLevel},
-                          {std::numeric_limits<std::int32_t>::max(), AwakeningCard::kMaxLevel},
+                          {1000, AwakeningCard::maxLevel()},
+                          {std::numeric_limits<std::int32_t>::max(), AwakeningCard::maxLevel()},
                           {std::numeric_limits<std::int32_t>::min(), 0}};
     for (const Case& c : cases) {
         auto store = Store::inMemory();

@@ -145,7 +145,7 @@ TEST_F(TextFits, TheStatusBarFitsItsWidestValues) {
     root()
         .find("energy_timer_txt")
         ->getComponent<Label>()
-        ->setText(EnergyTimer::text(0, 517, HeroRecord::kSecondsPerEnergy));
+        ->setText(EnergyTimer::text(0, 517, HeroRecord::secondsPerEnergy()));
     root().find("show_Text")->getComponent<Label>()->setText("网络时间 2026-12-25 18:03:37");
     std::vector<std::string> found;
     collect(*root().find("status_bar"), found);

@@ -112,7 +112,7 @@ public:
     void readyVideo() {
         setNetworkTime(kStart);
         play(1.1);
-        play(RewardedVideo::kCooldownSeconds);
+        play(RewardedVideo::cooldown());
         service.answerLoads(true);
         play(0.1);
     }
