@@ -22,6 +22,7 @@
 #include "engine/store/Store.h"
 #include "save/GameKeys.h"
 #include "shell/GameApp.h"
+#include "shell/GameIcons.h"
 #include "shell/NewerSaveNotice.h"
 #include "shell/TablesAtStart.h"
 
@@ -151,7 +152,7 @@ void openTheWindow(void*) {
     windowOptions.fonts = {state.settings.cjkFont, state.settings.symbolFont,
                            state.settings.emojiFont};
     windowOptions.picturesDir = state.settings.picturesDir;
-    windowOptions.iconsDir = state.settings.iconsDir;
+    windowOptions.icons = GameIcons::load(state.settings.iconsDir);
     // The board is landscape: on a phone held upright it turns to fill the screen.
     windowOptions.turnWhenUpright = true;
     windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };
