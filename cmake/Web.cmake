@@ -74,7 +74,8 @@ target_link_libraries(herodice_sdl PUBLIC herodice_engine web::sdl2_ttf web::sdl
 # Of the app, the shell the browser needs; the page is its command line.
 add_executable(herodice
     src/shell/GameApp.cpp src/shell/GameDriverHost.cpp src/shell/TablesAtStart.cpp src/shell/DataDir.cpp
-    src/shell/DataReferences.cpp src/shell/NewerSaveNotice.cpp
+    src/shell/DataReferences.cpp src/shell/NewerSaveNotice.cpp src/shell/ServiceWords.cpp
+    src/shell/GameIcons.cpp
     src/shell/FramePacer.cpp src/shell/GameLoop.cpp src/backends/headless/Driver.cpp
     src/browser/TimeConnection.cpp src/browser/BrowserGame.cpp src/browser/BrowserReplay.cpp
     src/browser/BrowserSaveExchange.cpp src/browser/main.cpp)

@@ -78,7 +78,8 @@ def read_wanted(icons_txt):
     with open(icons_txt, encoding="utf-8") as file:
         for number, line in enumerate(file, 1):
             words = line.split("#", 1)[0].split()
-            if not words:
+            # The header line, which names the fields, as in every table of the game.
+            if not words or words == ["picture", "icon"]:
                 continue
             if len(words) != 2 or not ICON_NAME.match(words[1]):
                 fail("%s:%d: expected 'picture icon-name', got '%s'"

@@ -25,6 +25,7 @@
 #include "shell/DataDir.h"
 #include "shell/GameApp.h"
 #include "shell/GameDriverHost.h"
+#include "shell/GameIcons.h"
 #include "shell/GameLoop.h"
 #include "shell/TablesAtStart.h"
 #include "shell/WindowPlacementFile.h"
@@ -342,6 +343,7 @@ int recordSession(const RunOptions& options, SdlWindow& window) {
 int runWindow(const RunOptions& options, const TableLoader& loadTables,
               const FrameHook& beforeFrame) {
     SdlWindow::Options windowOptions;
+    // Not from the text table: the window opens before the tables are read.
     windowOptions.title = "勇者骰子";
     windowOptions.width = options.settings.windowWidth;
     windowOptions.height = options.settings.windowHeight;
@@ -350,7 +352,7 @@ int runWindow(const RunOptions& options, const TableLoader& loadTables,
     Log::debug("text font: " + (options.settings.cjkFont.empty() ? std::string("through fontconfig")
                                                                  : options.settings.cjkFont));
     windowOptions.picturesDir = options.settings.picturesDir;
-    windowOptions.iconsDir = options.settings.iconsDir;
+    windowOptions.icons = GameIcons::load(options.settings.iconsDir);
     windowOptions.applicationId = "io.herodice.HeroDice";
     windowOptions.iconFile = DataDir::find() / "pictures" / "herodice_icon.png";
     // Only a player's window comes back where it was: a screenshot, a script or a

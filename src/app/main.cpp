@@ -93,6 +93,8 @@ int run(const RunOptions& options, const StartError& startError) {
 
 }  // namespace
 
+// The refusals of the start are worded here, not in the text table: they are shown before
+// the tables are read, or in runs that never read them (export, import).
 int main(int argc, char** argv) {
     RunOptions options;
     // Until the command line is read, a problem goes to standard error only.

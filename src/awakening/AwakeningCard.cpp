@@ -35,6 +35,10 @@ constexpr std::string_view kEffect = "每级提升\\+(\\d*\\.?\\d*)";
 
 }  // namespace
 
+std::int32_t AwakeningCard::maxLevel() {
+    return tunedInt("awakening.top_level");
+}
+
 std::int32_t AwakeningCard::upgradeHours(std::int32_t level) {
     return tunedInt("awakening.hours_per_level") * level + tunedInt("awakening.first_hours");
 }
@@ -67,7 +71,7 @@ int AwakeningCard::level() const {
 
 void AwakeningCard::setLevel(std::int32_t value) {
     assert(content != nullptr && "wire the card's content label first");
-    const std::int32_t n = std::clamp(value, 0, kMaxLevel);
+    const std::int32_t n = std::clamp(value, 0, maxLevel());
     LabelValue::writeText(*content, kLevelRun, 0, "LV" + std::to_string(n));
     store_.setInt(levelKey(), n);
     LabelValue::writeText(
@@ -98,7 +102,7 @@ bool AwakeningCard::upgrading() const {
 }
 
 void AwakeningCard::loadLevel() {
-    setLevel(StoredRange::read(store_, levelKey(), 0, 0, kMaxLevel));
+    setLevel(StoredRange::read(store_, levelKey(), 0, 0, maxLevel()));
 }
 
 void AwakeningCard::init() {
@@ -132,7 +136,7 @@ void AwakeningCard::startUpgrade() {
     if (clock == nullptr || !clock->ready()) {
         return;
     }
-    if (level() >= kMaxLevel) {
+    if (level() >= maxLevel()) {
         FloatingMessages::showWarning(gameText("awakening.at_top"));
         return;
     }

@@ -25,8 +25,8 @@ class AwakeningCard : public Component, public AwakeningBoost {
 public:
     AwakeningCard(Store& store, HeroRecord& record);
 
-    // Level 999 is more than a century of upgrades.
-    static constexpr std::int32_t kMaxLevel = 999;
+    // The highest level a boost reaches.
+    static std::int32_t maxLevel();
 
     // The hours and the money the upgrade from `level` to the next takes, by balance.tsv;
     // the money stops at the 32-bit edge.

@@ -80,10 +80,9 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
                                           contentAtLevelZero(text), contentStyle);
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
     // As wide as the card allows: the wait for the clock is the longest text it shows.
-    boost.timeLabel =
-        &UiFactory::makeLabel(card, name + "_time_txt", inCard("energy_boost_time_txt"),
-                              std::string(NetworkClock::kWaitingText),
-                              UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
+    boost.timeLabel = &UiFactory::makeLabel(
+        card, name + "_time_txt", inCard("energy_boost_time_txt"), gameText("time.waiting"),
+        UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
     boost.startButton = &UiFactory::makeButton(
         card, name + "_btn_start", inCard("energy_boost_btn_start"), gameText("awakening.start"));
     boost.startButton->object().setActive(false);

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 
 bool AutoRoll::on() const {
     return store_.getInt(kKey, 0) > 0;
@@ -42,7 +43,7 @@ void AutoRoll::update() {
     // stopping now, not at the refused press, keeps the refusal's message away.
     if (record != nullptr && record->energy() <= 0) {
         setOn(false);
-        FloatingMessages::show(std::string(kOutOfEnergy));
+        FloatingMessages::show(gameText("board.auto_out_of_energy"));
         return;
     }
     showState();
@@ -64,7 +65,9 @@ void AutoRoll::showState() {
     if (toggleButton == nullptr || toggleButton->label() == nullptr) {
         return;
     }
-    const std::string_view caption = !on() ? kOffCaption : paused() ? kPausedCaption : kOnCaption;
+    const std::string& caption = gameText(!on()      ? "board.auto_off"
+                                          : paused() ? "board.auto_paused"
+                                                     : "board.auto_on");
     if (toggleButton->label()->text() != caption) {
         toggleButton->label()->setText(std::string(caption));
     }

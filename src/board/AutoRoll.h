@@ -20,10 +20,6 @@ class HeroRecord;
 class AutoRoll : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kAutoRoll;
-    static constexpr std::string_view kOnCaption = "自动：开";
-    static constexpr std::string_view kPausedCaption = "自动：暂停";
-    static constexpr std::string_view kOffCaption = "自动：关";
-    static constexpr std::string_view kOutOfEnergy = "精力用完，自动掷骰已停止";
 
     explicit AutoRoll(Store& store) : store_(store) {}
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "ui/ScreenRegistry.h"
 
@@ -84,7 +85,8 @@ void Dice::roll() {
     record_.setEnergy(record_.energy() - 1);
     ScreenRegistry::playSound("dice");
     object().startTask(Countdown::callRepeatedly(
-        kFaceDelay, kFaceSteps, [this](int) { faceStep(); }, [this] { settle(); }));
+        tunedReal("board.dice_face_seconds"), tunedInt("board.dice_faces_shown"),
+        [this](int) { faceStep(); }, [this] { settle(); }));
 }
 
 void Dice::forceNextRoll(std::int32_t steps) {
@@ -104,7 +106,7 @@ void Dice::press() {
         return;
     }
     if (record_.energy() <= 0) {
-        FloatingMessages::showWarning(std::string(kNoEnergy));
+        FloatingMessages::showWarning(gameText("board.no_energy"));
         return;
     }
     hold();

@@ -21,9 +21,6 @@ class Dice : public Component {
 public:
     Dice(Rng& rng, HeroRecord& record, Button& button, std::vector<std::string> faces);
 
-    static constexpr int kFaceSteps = 60;
-    static constexpr float kFaceDelay = 0.01f;
-
     // Raised when a roll settles, its steps ready to walk.
     Hook<> onStep;
 
@@ -62,8 +59,6 @@ public:
     void switchOn(bool on);
     // The button itself, for those who press it as the player would.
     Button& button() const { return button_; }
-
-    static constexpr std::string_view kNoEnergy = "精力不够：点看视频领钻石，或到商店换精力";
 
 protected:
     void start() override;

@@ -10,6 +10,7 @@
 #include "engine/store/Store.h"
 #include "hero/HeroRecord.h"
 #include "save/StoreKeys.h"
+#include "tables/GameWords.h"
 #include "ui/ScreenRegistry.h"
 
 std::string_view HeroMovement::facingTo(std::int32_t index) {
@@ -34,7 +35,7 @@ void HeroMovement::playerMove() {
            "the hero walks only on a started board");
     currentSquare_ = currentSquare_->next;
     display_.setAnimationState(facingTo(currentSquare_->index()));
-    object().world()->moveTo(object(), positionOf(*currentSquare_), kMoveSeconds,
+    object().world()->moveTo(object(), positionOf(*currentSquare_), tunedReal("board.step_seconds"),
                              [this] { finishStep(); });
 }
 

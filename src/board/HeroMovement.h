@@ -20,8 +20,6 @@ public:
     HeroMovement(Store& store, HeroRecord& record, Dice& dice, HeroFigure& display)
         : store_(store), record_(record), dice_(dice), display_(display) {}
 
-    static constexpr double kMoveSeconds = 0.5;
-
     // The square the hero stands on, or walks to during a move; from the start on.
     Square* currentSquare() const { return currentSquare_; }
     // Raised with the square the walk ended on, after the hero is back at rest.

@@ -11,10 +11,15 @@
 #include "engine/widgets/Image.h"
 #include "hero/LabelValue.h"
 #include "save/StoreKeys.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 
 std::string Square::objectName(std::int32_t index) {
     return "chess (" + std::to_string(index) + ")";
+}
+
+std::int32_t Square::topLevel() {
+    return tunedInt("board.top_town_level");
 }
 
 std::int32_t Square::index() const {
@@ -75,7 +80,7 @@ void Square::start() {
     if (type() == kTown) {
         // A damaged save must not give a town of level -3 or a population past 32 bits.
         if (store_.hasKey(levelKey())) {
-            StoredRange::read(store_, levelKey(), 1, 1, kTopLevel);
+            StoredRange::read(store_, levelKey(), 1, 1, topLevel());
         }
         if (store_.hasKey(supportPeopleKey())) {
             StoredRange::read(store_, supportPeopleKey(), 0, 0, std::max(people(), 0));

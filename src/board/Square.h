@@ -18,9 +18,10 @@ public:
     explicit Square(Store& store) : store_(store) {}
 
     static constexpr std::int32_t kSquareCount = 38;
+    // The town's type as the board table spells it.
     static constexpr std::string_view kTown = "基地";
     // Investment raises a town up to this level and no further.
-    static constexpr std::int32_t kTopLevel = 10;
+    static std::int32_t topLevel();
 
     // The object name of square `index`: "chess (7)".
     static std::string objectName(std::int32_t index);

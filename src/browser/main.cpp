@@ -22,6 +22,7 @@
 #include "engine/store/Store.h"
 #include "save/GameKeys.h"
 #include "shell/GameApp.h"
+#include "shell/GameIcons.h"
 #include "shell/NewerSaveNotice.h"
 #include "shell/TablesAtStart.h"
 
@@ -113,6 +114,7 @@ void startTheGame(void*) {
         return;
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
+        // Worded as the desktop's start says it, before its tables are read.
         showProblem("存档无法打开，无法开始。\n" + std::string(error.what()));
         return;
     }
@@ -144,13 +146,14 @@ void openTheWindow(void*) {
     Starting& state = starting();
     state.settings = browserSettings();
     SdlWindow::Options windowOptions;
+    // Not from the text table: the window opens before the tables are read.
     windowOptions.title = "勇者骰子";
     windowOptions.width = state.settings.windowWidth;
     windowOptions.height = state.settings.windowHeight;
     windowOptions.fonts = {state.settings.cjkFont, state.settings.symbolFont,
                            state.settings.emojiFont};
     windowOptions.picturesDir = state.settings.picturesDir;
-    windowOptions.iconsDir = state.settings.iconsDir;
+    windowOptions.icons = GameIcons::load(state.settings.iconsDir);
     // The board is landscape: on a phone held upright it turns to fill the screen.
     windowOptions.turnWhenUpright = true;
     windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/HeroRecord.h"
 #include "tables/GameTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ std::string Artifacts::addArtifact(std::string_view objName) {
     if (owned) {
         return "null";
     }
-    if (heroRecord->fame() < 10 * shownCount() + 10) {
-        return "，可名望不够";
+    if (heroRecord->fame() < tunedInt("artifacts.fame_per_artifact") * shownCount() +
+                                 tunedInt("artifacts.fame_for_first")) {
+        return gameText("artifacts.short_of_fame");
     }
     return fillFreeSlot(std::string(objName)) ? std::string(objName) : "null";
 }

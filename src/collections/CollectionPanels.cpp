@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "tables/GameWords.h"
 #include "ui/EmptyListHint.h"
 #include "ui/Grid.h"
 #include "ui/LayoutGrid.h"
@@ -18,10 +19,10 @@
 
 CollectionPanels::Built CollectionPanels::build(Object& parent, Object& panels, HeroRecord& record,
                                                 Rng& rng) {
-    List talents =
-        buildList(panels, "talents", "talent_slot_", "技能", "还没有学会任何技能", kTalentSlots);
-    List objects =
-        buildList(panels, "objects", "object_slot_", "神器", "还没有找到任何神器", kObjectSlots);
+    List talents = buildList(panels, "talents", "talent_slot_", gameText("collections.talents"),
+                             gameText("collections.no_talents"), kTalentSlots);
+    List objects = buildList(panels, "objects", "object_slot_", gameText("collections.objects"),
+                             gameText("collections.no_objects"), kObjectSlots);
 
     Object& holder = UiFactory::makeObject(parent, "collections", {0, 0, 0, 0});
     Skills& skills = holder.addComponent<Skills>(rng);
@@ -39,8 +40,8 @@ void CollectionPanels::toggle(Object& panel) {
 
 // Slots fill column by column, as many columns as the list's width holds.
 CollectionPanels::List CollectionPanels::buildList(Object& parent, const char* prefix,
-                                                   const char* slotPrefix, const char* title,
-                                                   const char* emptyText, int slotCount) {
+                                                   const char* slotPrefix, const std::string& title,
+                                                   const std::string& emptyText, int slotCount) {
     const std::string name = prefix;
     const UiFactory::ModalPanel modal = UiFactory::makeModalPanel(
         parent, name + "_panel", ScreenLayout::place(name + "_panel_box"), title);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/Theme.h"
 
 class Button;
@@ -41,5 +43,5 @@ public:
 
 private:
     static List buildList(Object& parent, const char* prefix, const char* slotPrefix,
-                          const char* title, const char* emptyText, int slotCount);
+                          const std::string& title, const std::string& emptyText, int slotCount);
 };

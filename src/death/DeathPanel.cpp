@@ -66,12 +66,18 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
         UiFactory::makeLabel(box, "needTimeToRetire_txt", inBox("needTimeToRetire_txt"), "0:0:0",
                              UiFactory::style(Theme::kFigureFont, kCountdown, TextAlign::Center));
 
-    const Option diamond = buildOption(box, 0, "diamondToRetire", gameText("death.diamonds_button"),
-                                       gameText("death.diamonds_price"));
-    const Option fame = buildOption(box, 1, "powerToRetire", gameText("death.fame_button"),
-                                    gameText("death.fame_price"));
-    const Option energy = buildOption(box, 2, "playtimesToRetire", gameText("death.energy_button"),
-                                      gameText("death.energy_price"));
+    const Option diamond =
+        buildOption(box, 0, "diamondToRetire", gameText("death.diamonds_button"),
+                    gameText("death.diamonds_price",
+                             {{"price", std::to_string(tunedInt("death.diamonds_daily_price"))}}));
+    const Option fame =
+        buildOption(box, 1, "powerToRetire", gameText("death.fame_button"),
+                    gameText("death.fame_price",
+                             {{"price", std::to_string(tunedInt("death.fame_daily_price"))}}));
+    const Option energy =
+        buildOption(box, 2, "playtimesToRetire", gameText("death.energy_button"),
+                    gameText("death.energy_price",
+                             {{"price", std::to_string(tunedInt("death.energy_daily_price"))}}));
 
     Store& store = links.store;
     Revival& revival = panel.addComponent<Revival>(store);

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "hero/FloatingMessages.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 
 void Revival::revive(const std::string& how) {
@@ -15,7 +16,7 @@ void Revival::revive(const std::string& how) {
     store_.deleteKey(ReviveByWaiting::kDieTimeKey);
     switchDice(true);
     if (Object* message = FloatingMessages::show(how)) {
-        message->getComponent<Countdown>()->setTimeBeforeDisable(kToldSeconds);
+        message->getComponent<Countdown>()->setTimeBeforeDisable(tunedReal("death.told_seconds"));
     }
     onTold.raise(how);
 }

@@ -18,9 +18,6 @@ class Store;
 // closing by itself tells nothing.
 class Revival : public Component {
 public:
-    // Long enough to read a line of a dozen characters twice.
-    static constexpr float kToldSeconds = 2.5f;
-
     explicit Revival(Store& store) : store_(store) {}
 
     Object* deathPanel = nullptr;

@@ -13,6 +13,7 @@
 #include "hero/HeroRecord.h"
 #include "hero/LabelValue.h"
 #include "hero/SaturatingSum.h"
+#include "tables/GameWords.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -52,11 +53,10 @@ void ReviveByPaying::pay() {
     const std::int32_t cost = price();
     HeroRecord& hero = *heroRecord;
     if ((hero.*terms_.resource)() < cost) {
-        showMessage(terms_.shortage);
+        showMessage(gameText(terms_.shortage));
         return;
     }
-    std::string paid(terms_.payment);
-    paid.replace(paid.find("{0}"), 3, std::to_string(cost));
+    const std::string paid = gameText(terms_.payment, {{"price", std::to_string(cost)}});
     (hero.*terms_.setResource)((hero.*terms_.resource)() - cost);
     setPrice(saturatingSum(cost, 1));
     revival_.revive(paid);

@@ -18,8 +18,8 @@ public:
     struct Terms {
         std::string_view key;
         std::int32_t dailyPrice;
+        // The names of the texts of a refusal and of a payment ("{price}": the price).
         std::string_view shortage;
-        // "{0}" stands for the price.
         std::string_view payment;
         std::int32_t (HeroRecord::*resource)() const;
         void (HeroRecord::*setResource)(std::int32_t);

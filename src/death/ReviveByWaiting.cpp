@@ -35,6 +35,10 @@ constexpr std::size_t kLoggedChars = 40;
 ReviveByWaiting::ReviveByWaiting(Store& store, const DeviceClock& deviceClock, Revival& revival)
     : store_(store), deviceClock_(deviceClock), revival_(revival) {}
 
+std::int32_t ReviveByWaiting::waitStep() {
+    return tunedInt("death.wait_step_seconds");
+}
+
 std::int32_t ReviveByWaiting::waitSeconds() const {
     return store_.getInt(kNeedTimeKey, 0);
 }
@@ -64,7 +68,7 @@ void ReviveByWaiting::die() {
         }
         return;
     }
-    setWaitSeconds(waitSeconds() + kWaitStep);
+    setWaitSeconds(waitSeconds() + waitStep());
     revival_.revive(gameText("death.revived_without_waiting"));
 }
 
@@ -74,7 +78,7 @@ TimeSpan ReviveByWaiting::remaining() const {
 
 void ReviveByWaiting::init() {
     if (store_.hasKey(kNeedTimeKey)) {
-        StoredRange::read(store_, kNeedTimeKey, kWaitStep, 0, kLongestWait);
+        StoredRange::read(store_, kNeedTimeKey, waitStep(), 0, kLongestWait);
     }
     if (!store_.hasKey(kDieTimeKey)) {
         return;
@@ -94,7 +98,7 @@ void ReviveByWaiting::init() {
     if (!dead) {
         // The wait ran out while the game was closed: the hero came back then, as a wait
         // run out in play does, and is told so now rather than finding the board in silence.
-        setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
+        setWaitSeconds(saturatingSum(waitSeconds(), waitStep()));
         revival_.revive(gameText("death.revived_after_waiting"));
         return;
     }
@@ -114,7 +118,7 @@ void ReviveByWaiting::recountDeathFarAhead() {
 }
 
 void ReviveByWaiting::onNewDay() {
-    setWaitSeconds(kWaitStep);
+    setWaitSeconds(waitStep());
 }
 
 void ReviveByWaiting::update() {
@@ -124,7 +128,7 @@ void ReviveByWaiting::update() {
     recountDeathFarAhead();
     const TimeSpan left = remaining();
     if (left <= TimeSpan()) {
-        setWaitSeconds(saturatingSum(waitSeconds(), kWaitStep));
+        setWaitSeconds(saturatingSum(waitSeconds(), waitStep()));
         revival_.revive(gameText("death.revived_after_waiting"));
     }
     if (waitLabel != nullptr) {

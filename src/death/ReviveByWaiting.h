@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view kNeedTimeKey = storekeys::kReviveWait;
     // The wait of a day's first death; every revival by waiting makes the next this much
     // longer.
-    static constexpr std::int32_t kWaitStep = 60;
+    static std::int32_t waitStep();
     // A minute more a death, back to one each day: a week is far past any day's deaths.
     static constexpr std::int32_t kLongestWait = 7 * 24 * 3600;
 

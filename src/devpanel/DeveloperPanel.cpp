@@ -137,7 +137,7 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     script.logLabel = &UiFactory::makeLabel(box, "test_log", inBox("test_log"), "", logStyle);
 
     Button& close =
-        UiFactory::makeButton(box, "test_close", inBox("test_close"), Theme::kCloseCaption);
+        UiFactory::makeButton(box, "test_close", inBox("test_close"), gameText("ui.close"));
     close.onClick.add([&script] { script.togglePanel(); });
     return script;
 }

@@ -21,6 +21,7 @@
 
 namespace {
 
+// The monster classes as the event and escape-story tables spell them.
 constexpr std::string_view kSmall = "小怪";
 constexpr std::string_view kElite = "精英怪物";
 constexpr std::string_view kBoss = "BOSS";

@@ -25,7 +25,8 @@ void ChoiceReminder::remind() {
     FloatingMessages::showWarning(gameText("events.choose_first"));
     showCaptions(true);
     object().startTask(Countdown::callRepeatedly(
-        kFlashDelay, kFlashChanges, [this](int changesLeft) { showCaptions(changesLeft % 2 != 0); },
+        tunedReal("events.reminder_flash_seconds"), tunedInt("events.reminder_flashes"),
+        [this](int changesLeft) { showCaptions(changesLeft % 2 != 0); },
         [this] { restoreCaptions(); }));
 }
 

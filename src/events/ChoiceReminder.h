@@ -14,10 +14,6 @@ class Label;
 // the choice buttons' captions, so the press is not lost without a word.
 class ChoiceReminder : public Component {
 public:
-    // Gold at once, then six changes 0.12 s apart: over within a second.
-    static constexpr int kFlashChanges = 6;
-    static constexpr float kFlashDelay = 0.12f;
-
     std::vector<Button*> choices;
 
     // Does nothing unless a choice is shown; a flash already running is not restarted.

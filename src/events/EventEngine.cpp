@@ -59,11 +59,11 @@ constexpr std::array<std::string_view, 19> kTokens = {
     kInvestToken,   "{按钮开发}",   "{按钮挑战魔王}", "{按钮取消}"};
 constexpr std::string_view kPending = "{处理";
 constexpr std::string_view kDeathMarker = "{处理死亡}";
+// A square type and choice captions as the board and event tables spell them: the code
+// compares them with what it reads back from a square and a pressed button.
 constexpr std::string_view kPort = "港口";
 constexpr std::string_view kCancel = "取消";
 constexpr std::string_view kDevelop = "开发";
-// A town this developed takes no more investment.
-constexpr std::int32_t kTopTownLevel = Square::kTopLevel;
 
 // The money price of the mount offer is worded "需要金币", of every other offer "需要金钱".
 constexpr std::string_view kMoneyPrice = "需要金[钱币](\\d+)";
@@ -75,6 +75,7 @@ constexpr std::string_view kFamePlaceholder = "{得到名声}";
 using plaintext::contains;
 using plaintext::replaceAll;
 
+// The monster classes as the event table spells its first rows' kinds.
 bool isMonsterClass(std::string_view kind) {
     return kind == "小怪" || kind == "精英怪物" || kind == "BOSS";
 }
@@ -375,7 +376,7 @@ bool EventEngine::showChoices() {
     std::string text = storyText();
     for (const std::string_view token : kTokens) {
         if (token == kInvestToken && currentSquare != nullptr &&
-            currentSquare->level() >= kTopTownLevel) {
+            currentSquare->level() >= Square::topLevel()) {
             replaceAll(text, token, "");
             continue;
         }

@@ -78,7 +78,11 @@ Button& GameMenu::addEntry(const std::string& name, std::string caption, Key key
 }
 
 std::string GameMenu::tipWithKey(const std::string& tip, Key key) {
-    return gameText("menu.tip_with_key", {{"tip", tip}, {"key", keyLabel(key)}});
+    // The keys named by a word are named in the player's words, the others as printed.
+    const std::string caption = key == Key::Space   ? gameText("menu.key_space")
+                                : key == Key::Enter ? gameText("menu.key_enter")
+                                                    : std::string(keyLabel(key));
+    return gameText("menu.tip_with_key", {{"tip", tip}, {"key", caption}});
 }
 
 void GameMenu::bind(Button& button, Key key, const std::string& tip) {

@@ -127,6 +127,8 @@ void GameScreen::buildStatusBar(Object& root) {
             .addComponent<Image>(std::string("status/") + icon, color);
         return status(name, text, color);
     };
+    // The starting texts are the shapes the record reads its values back from and writes
+    // them into (HeroRecord's patterns), so they stay beside that code, not in the tables.
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
@@ -150,7 +152,8 @@ void GameScreen::buildStatusBar(Object& root) {
 }
 
 void GameScreen::buildEquipment(Object& root) {
-    // Widths fit the longest names of the tables: "防具:精良十字军重甲（防御1234）".
+    // Widths fit the longest names of the tables: "防具:精良十字军重甲（防御1234）". The
+    // starting texts are the shapes the record reads the equipped names back from.
     Object& slots = UiFactory::makeObject(root, "equipment", ScreenLayout::place("equipment"));
     auto slot = [&](const char* name, const char* text) {
         return &UiFactory::makeLabel(slots, name, ScreenLayout::place(name, slots.size()), text,
@@ -255,7 +258,7 @@ void GameScreen::buildSettings(Object& root) {
     Button& newGame = UiFactory::makeButton(box, "newgame_but", inBox("newgame_but"),
                                             gameText("settings_panel.new_game_button"));
     Button& close =
-        UiFactory::makeButton(box, "settings_close", inBox("settings_close"), Theme::kCloseCaption);
+        UiFactory::makeButton(box, "settings_close", inBox("settings_close"), gameText("ui.close"));
     // The keys and a gamepad's buttons, for a player without a mouse.
     UiFactory::makeLabel(box, "controls_txt", inBox("controls_txt"),
                          gameText("settings_panel.controls", {{"lf", "\n"}}),
@@ -396,7 +399,7 @@ void GameScreen::buildBoard(Object& root) {
 
     Button& toggle =
         UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),
-                              std::string(AutoRoll::kOffCaption), Theme::kBodyFont);
+                              gameText("board.auto_off"), Theme::kBodyFont);
     AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
     autoRoll.dice = &dice;
     autoRoll.record = record_;

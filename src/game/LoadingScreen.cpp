@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/LoadingProgress.h"
+#include "tables/GameWords.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -18,10 +19,10 @@ void LoadingScreen::buildStep(std::size_t, World& world) {
     root.addComponent<Image>("", Color{16, 18, 30, 255});
     UiFactory::makeObject(root, "icon", ScreenLayout::place("icon"))
         .addComponent<Image>("herodice_icon", Color{255, 255, 255, 255});
-    UiFactory::makeLabel(root, "title", ScreenLayout::place("title"), "勇者骰子",
+    UiFactory::makeLabel(root, "title", ScreenLayout::place("title"), gameText("loading.title"),
                          UiFactory::style(kNameFont, Color{250, 220, 130, 255}, TextAlign::Center));
     UiFactory::makeLabel(root, "subtitle", ScreenLayout::place("subtitle"),
-                         "走出勇者学院，踏上三十八格的冒险之路",
+                         gameText("loading.subtitle"),
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
     Object& frame =
         UiFactory::makeObject(root, "progress_frame", ScreenLayout::place("progress_frame"));

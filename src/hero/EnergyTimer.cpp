@@ -34,7 +34,7 @@ std::string EnergyTimer::text(std::int32_t energy, std::int32_t cap, double seco
     std::string shown = gameText("hero.energy_next", {{"time", duration(next)}});
     const std::int64_t missing = static_cast<std::int64_t>(cap) - energy;
     if (missing > 1) {
-        const auto perPoint = static_cast<std::int64_t>(HeroRecord::kSecondsPerEnergy);
+        const auto perPoint = static_cast<std::int64_t>(HeroRecord::secondsPerEnergy());
         shown += " " + gameText("hero.energy_full",
                                 {{"time", duration(next + (missing - 1) * perPoint)}});
     }
@@ -75,7 +75,7 @@ void EnergyTimer::refresh(const NetworkClock* clock) {
             elapsed = clock->isAhead(mark) ? 0 : (clock->time - mark).totalSeconds();
         }
         shown =
-            text(record_.energy(), record_.energyCap(), HeroRecord::kSecondsPerEnergy - elapsed);
+            text(record_.energy(), record_.energyCap(), HeroRecord::secondsPerEnergy() - elapsed);
     }
     if (timerLabel->text() != shown) {
         timerLabel->setText(std::move(shown));

@@ -25,6 +25,7 @@ constexpr std::string_view kFirstNumber = "\\d+";
 constexpr std::string_view kNeedExp = "(\\d+)\\）";
 constexpr std::string_view kLastNumber = "\\d+$";
 constexpr std::string_view kSlotName = "\\>(.*)\\<";
+// Read back from the date label, whose shape the game screen gives it.
 constexpr std::string_view kYear = "(\\d+)年";
 constexpr std::string_view kMonth = "(\\d+)月";
 constexpr std::string_view kDay = "(\\d+)日";
@@ -32,13 +33,11 @@ constexpr std::string_view kDay = "(\\d+)日";
 constexpr int kNeedExpStart = 9;
 // The equipped name is the first Chinese run after a caption of up to three units.
 constexpr int kSlotNameStart = 3;
-constexpr std::int32_t kBaseEnergyCap = 100;
-constexpr std::int32_t kDaysPerMonth = 38;
-constexpr std::int32_t kMonthsPerYear = 5;
 constexpr std::int32_t kLastYear = std::numeric_limits<std::int32_t>::max();
 // The level label reads the level before position 9, after a two-character caption:
 // seven digits at most.
 constexpr std::int32_t kTopLevel = 9'999'999;
+// What an empty slot's name is stored as: saves hold it, so it stays these bytes.
 constexpr std::string_view kNone = "无";
 // Mounts occupy these positions of the item table.
 constexpr std::size_t kFirstMount = 37;
@@ -65,6 +64,10 @@ const PartnerRow* partnerNamed(std::string_view name) {
 }  // namespace
 
 HeroRecord::HeroRecord(Store& store) : store_(store) {}
+
+double HeroRecord::secondsPerEnergy() {
+    return tunedReal("hero.seconds_per_energy");
+}
 
 void HeroRecord::start() {
     loadAll();
@@ -102,12 +105,13 @@ void HeroRecord::regenerateEnergy(const NetworkClock& clock) {
         return;
     }
     const double elapsed = (now - mark).totalSeconds();
-    if (elapsed <= kSecondsPerEnergy) {
+    const double perPoint = secondsPerEnergy();
+    if (elapsed <= perPoint) {
         return;
     }
-    const double n = elapsed / kSecondsPerEnergy;
+    const double n = elapsed / perPoint;
     // Rounded to whole ticks, so the mark lands exactly on the clock and not a tick short.
-    const auto advance = std::llround(n * kSecondsPerEnergy * TimeSpan::kTicksPerSecond);
+    const auto advance = std::llround(n * perPoint * TimeSpan::kTicksPerSecond);
     NetworkClock::saveTime(kEnergyClockKey, mark + TimeSpan(advance));
     // Points past the cap are lost anyway; the bound keeps a far jump of the clock in range.
     const double granted = std::min(std::trunc(n), static_cast<double>(energyCap()));
@@ -137,8 +141,8 @@ void HeroRecord::loadAll() {
     setMoney(read(storekeys::kMoney, 0, 0, kMost));
     setFame(read(storekeys::kFame, 5, 0, kMost));
     setYear(read(storekeys::kYear, 1, 1, kLastYear));
-    setMonth(read(storekeys::kMonth, 1, 1, kMonthsPerYear));
-    setDay(read(storekeys::kDay, 1, 1, kDaysPerMonth));
+    setMonth(read(storekeys::kMonth, 1, 1, tunedInt("hero.months_per_year")));
+    setDay(read(storekeys::kDay, 1, 1, tunedInt("hero.days_per_month")));
     loading_ = false;
 }
 
@@ -161,10 +165,10 @@ void HeroRecord::setFirstNumber(Label* label, std::int32_t value, std::string_vi
 
 std::int32_t HeroRecord::energyCap() const {
     if (energyBoost == nullptr) {
-        return kBaseEnergyCap;
+        return tunedInt("hero.energy_cap");
     }
     const float boost = energyBoost->effect() * static_cast<float>(energyBoost->level());
-    return kBaseEnergyCap + static_cast<std::int32_t>(std::trunc(boost));
+    return tunedInt("hero.energy_cap") + static_cast<std::int32_t>(std::trunc(boost));
 }
 
 std::int32_t HeroRecord::energy() const {
@@ -293,7 +297,7 @@ std::int32_t HeroRecord::month() const {
 }
 // Past the last month the year turns; below the first there is nothing to go back to.
 void HeroRecord::setMonth(std::int32_t value) {
-    if (value > kMonthsPerYear) {
+    if (value > tunedInt("hero.months_per_year")) {
         setYear(nextYear());
         value = 1;
     }
@@ -306,7 +310,7 @@ std::int32_t HeroRecord::day() const {
     return readInt(*gametimeLabel, kDay, 1);
 }
 void HeroRecord::setDay(std::int32_t value) {
-    if (value > kDaysPerMonth) {
+    if (value > tunedInt("hero.days_per_month")) {
         setMonth(month() + 1);
         value = 1;
     }
@@ -318,7 +322,7 @@ void HeroRecord::setDay(std::int32_t value) {
 void HeroRecord::nextMonth() {
     setMonth(month() + 1);
     setDay(1);
-    if (month() >= kMonthsPerYear) {
+    if (month() >= tunedInt("hero.months_per_year")) {
         setYear(nextYear());
         setMonth(1);
     }

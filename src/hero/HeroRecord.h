@@ -56,7 +56,7 @@ public:
 
     static constexpr std::string_view kEnergyClockKey = storekeys::kEnergyClock;
     // Energy comes back one point per this many seconds of network-clock time.
-    static constexpr double kSecondsPerEnergy = 180;
+    static double secondsPerEnergy();
 
     std::int32_t energy() const;
     void setEnergy(std::int32_t value);

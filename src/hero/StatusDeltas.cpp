@@ -162,11 +162,12 @@ void StatusDeltas::floatDelta(const Label& from, std::int32_t delta, std::string
     textObject.addComponent<Label>(std::move(text), style);
 
     Countdown& countdown = shown.addComponent<Countdown>();
-    countdown.setTimeBeforeDisable(kDisplaySeconds);
+    countdown.setTimeBeforeDisable(tunedReal("hero.delta_seconds"));
     Object* self = &shown;
-    countdown.onUpdate.add([self] {
+    // Design units per frame, downwards: the float leaves the value it speaks of readable.
+    countdown.onUpdate.add([self, drift = tunedReal("hero.delta_drift")] {
         const Vec2 at = self->position();
-        self->setPosition({at.x, at.y + kDriftSpeed});
+        self->setPosition({at.x, at.y + drift});
     });
     countdown.onTimeout.add([self] { self->destroy(); });
 }

@@ -18,9 +18,6 @@ class HeroRecord;
 // sees every change whoever makes it; it sleeps until one of them changes.
 class StatusDeltas : public Component {
 public:
-    // Design units per frame, downwards: the float leaves the value it speaks of readable.
-    static constexpr float kDriftSpeed = 0.25f;
-    static constexpr float kDisplaySeconds = 1.6f;
     // Upright, no smaller than the small type there.
     static constexpr float kFontSize = 15;
 

@@ -36,6 +36,10 @@ void setFirstNumber(Label* label, std::int32_t value) {
 
 }  // namespace
 
+std::int32_t LifeTree::maxLevel() {
+    return tunedInt("life_tree.top_level");
+}
+
 double LifeTree::harvestSeconds() {
     return tunedReal("life_tree.harvest_hours") * 3600.0;
 }
@@ -55,7 +59,7 @@ std::int32_t LifeTree::treeLevel() const {
 }
 
 void LifeTree::setTreeLevel(std::int32_t value) {
-    const std::int32_t level = std::clamp(value, kMinLevel, kMaxLevel);
+    const std::int32_t level = std::clamp(value, kMinLevel, maxLevel());
     setFirstNumber(treeLevelLabel, level);
     const LevelValues values = valuesAt(level);
     setFirstNumber(harvestCountLabel, values.rewards);
@@ -82,7 +86,7 @@ std::int32_t LifeTree::upgradeMoney() const {
 }
 
 void LifeTree::start() {
-    setTreeLevel(StoredRange::read(store_, kLevelKey, kMinLevel, kMinLevel, kMaxLevel));
+    setTreeLevel(StoredRange::read(store_, kLevelKey, kMinLevel, kMinLevel, maxLevel()));
 }
 
 std::optional<TimeSpan> LifeTree::remaining() {
@@ -144,8 +148,9 @@ void LifeTree::harvest() {
         } else {
             record_.setDiamonds(saturatingSum(record_.diamonds(), 1));
         }
-        object().startTask(Countdown::callAfter(static_cast<float>(i * kRewardStepSeconds),
-                                                [this, energy] { announce(energy); }));
+        object().startTask(
+            Countdown::callAfter(static_cast<float>(i * tunedReal("life_tree.reward_step_seconds")),
+                                 [this, energy] { announce(energy); }));
     }
 }
 

@@ -29,10 +29,9 @@ public:
     static constexpr std::string_view kLevelKey = storekeys::kLifeTreeLevel;
     static constexpr std::string_view kHarvestKey = storekeys::kLifeTreeHarvest;
     static constexpr std::int32_t kMinLevel = 1;
-    static constexpr std::int32_t kMaxLevel = 10;
+    static std::int32_t maxLevel();
     // The time between harvests (balance.tsv life_tree.harvest_hours).
     static double harvestSeconds();
-    static constexpr double kRewardStepSeconds = 0.5;
     // What the tree at a level brings per harvest, and what its next level costs
     // (balance.tsv).
     struct LevelValues {

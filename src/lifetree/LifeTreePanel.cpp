@@ -43,7 +43,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
     const auto number = [](std::int32_t value) { return std::to_string(value); };
     tree.treeLevelLabel = line("life_level_txt", 0,
                                gameText("life_tree.level", {{"level", number(LifeTree::kMinLevel)},
-                                                            {"top", number(LifeTree::kMaxLevel)}}),
+                                                            {"top", number(LifeTree::maxLevel())}}),
                                text);
     tree.harvestCountLabel =
         line("life_number_txt", 1,
@@ -64,7 +64,7 @@ LifeTreePanel::Built LifeTreePanel::build(Object& panels, HeroRecord& record, St
                          gameText("life_tree.next_harvest"),
                          UiFactory::style(Theme::kTextFont, Theme::kDimText));
     tree.harvestTimeLabel = &UiFactory::makeLabel(
-        box, "life_time_txt", inBox("life_time_txt"), std::string(NetworkClock::kWaitingText),
+        box, "life_time_txt", inBox("life_time_txt"), gameText("time.waiting"),
         UiFactory::style(Theme::kHeadingFont, Theme::kReady));
     Button& harvest = UiFactory::makeButton(box, "Button_lifereward", inBox("Button_lifereward"),
                                             gameText("life_tree.harvest"));

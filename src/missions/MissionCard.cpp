@@ -35,6 +35,10 @@ using plaintext::replaceAll;
 
 MissionCard::MissionCard(Store& store, Rng& rng) : store_(store), rng_(rng) {}
 
+std::int32_t MissionCard::newMissionSeconds() {
+    return tunedInt("missions.length_seconds");
+}
+
 std::string MissionCard::key() const {
     assert(numLabel != nullptr && "give the mission its number label");
     return storekeys::mission(numLabel->text());
@@ -92,6 +96,7 @@ void MissionCard::setProgressTime(std::string_view text) {
 }
 
 std::int32_t MissionCard::num_reward() const {
+    // Read back from the reward's label, in saves too.
     const std::string_view pattern =
         contains(contentLabel->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
     return LabelValue::readInt(*rewardLabel, pattern, 1);
@@ -105,7 +110,7 @@ std::string MissionCard::create() {
     const auto titleIndex = static_cast<std::size_t>(rng_.range(0, kKinds));
     const MonsterRow& client =
         GameTables::instance().monsters.rows[static_cast<std::size_t>(rng_.range(0, kClientRows))];
-    const std::string_view place = posis[static_cast<std::size_t>(rng_.range(0, kPlaces))];
+    const std::string& place = gameText(posis[static_cast<std::size_t>(rng_.range(0, kPlaces))]);
     std::string title = gameText(titles[titleIndex]);
     replaceAll(title, "{职业}", client.occupation);
     replaceAll(title, "{名字}", client.personalName);
@@ -140,7 +145,7 @@ void MissionCard::startEliteHunt() {
     rewardLabel->setText(gameText(
         "missions.fame_reward", {{"fame", std::to_string(tunedInt("missions.elite_hunt_fame"))}}));
     progressLabel->setText(gameText("missions.fresh_time"));
-    setLengthSeconds(kDaySeconds);
+    setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::startBossHunt() {
@@ -150,7 +155,7 @@ void MissionCard::startBossHunt() {
     rewardLabel->setText(gameText("missions.fame_reward",
                                   {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
     progressLabel->setText(gameText("missions.fresh_time"));
-    setLengthSeconds(kDaySeconds);
+    setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::startArrivals() {
@@ -162,7 +167,7 @@ void MissionCard::startArrivals() {
         tunedInt("missions.arrivals_money");
     rewardLabel->setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
     progressLabel->setText(gameText("missions.fresh_time"));
-    setLengthSeconds(kDaySeconds);
+    setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::kill(std::string_view who) {

@@ -29,8 +29,12 @@ public:
     static constexpr std::array<std::string_view, 4> titles = {
         "missions.title_trouble", "missions.title_kill", "missions.title_revenge",
         "missions.title_survey"};
-    static constexpr std::array<std::string_view, 4> posis = {"副本", "港口", "草原", "海边"};
-    static constexpr std::int32_t kDaySeconds = 86400;
+    // The names of the places a mission's title and objective can name.
+    static constexpr std::array<std::string_view, 4> posis = {
+        "missions.place_dungeon", "missions.place_port", "missions.place_grassland",
+        "missions.place_seaside"};
+    // Seconds of network-clock time a new mission runs.
+    static std::int32_t newMissionSeconds();
 
     Label* numLabel = nullptr;
     Label* titleLabel = nullptr;

@@ -40,10 +40,6 @@ namespace {
 constexpr std::string_view kFirstNumber = "\\d+";
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRed{255, 70, 70, 255};
-constexpr float kTipSeconds = 1.5f;
-constexpr float kHurtSeconds = 1.2f;
-constexpr float kRewardSeconds = 2.0f;
-constexpr float kFailureSeconds = 5.0f;
 // A tier holds at most this many: the armament's cost at ten materials a troop for each of
 // three tiers stays inside 32 bits (3 x 50,000,000 x 10 = 1,500,000,000). A call brings at
 // most the four towns' 44,000 people, so play never comes near it.
@@ -379,7 +375,7 @@ void Battlefield::loseFight() {
     // A popup on the closed panel would wait there until it is opened again.
     if (object().activeInHierarchy()) {
         popup(pieces_.tipPopup, gameText("battlefield.fight_failed"), pieces_.monster.popupPlace,
-              kFailureSeconds);
+              tunedReal("battlefield.failure_seconds"));
     } else {
         FloatingMessages::showWarning(gameText("battlefield.fight_failed"));
     }
@@ -483,7 +479,8 @@ bool Battlefield::strike() {
         // Built up in place: GCC 12 warns falsely about "-" + std::to_string(...).
         std::string damage = "-";
         damage += std::to_string(blow);
-        popup(pieces_.damagePopup, std::move(damage), pieces_.monster.popupPlace, kHurtSeconds);
+        popup(pieces_.damagePopup, std::move(damage), pieces_.monster.popupPlace,
+              tunedReal("battlefield.hurt_seconds"));
         flashMonster();
     }
     pieces_.monster.healthBar.setCurrent(pieces_.monster.healthBar.current() - blow);
@@ -518,7 +515,8 @@ std::string Battlefield::payVictory() {
 }
 
 void Battlefield::showReward(std::string text) {
-    popup(pieces_.damagePopup, std::move(text), pieces_.monster.popupPlace, kRewardSeconds);
+    popup(pieces_.damagePopup, std::move(text), pieces_.monster.popupPlace,
+          tunedReal("battlefield.reward_seconds"));
 }
 
 void Battlefield::clearAfterVictory(std::uint64_t fight) {
@@ -593,7 +591,7 @@ void Battlefield::refuse() {
 }
 
 void Battlefield::showTip(std::string text) {
-    popup(pieces_.tipPopup, std::move(text), object(), kTipSeconds);
+    popup(pieces_.tipPopup, std::move(text), object(), tunedReal("battlefield.tip_seconds"));
 }
 
 // What the last fight left standing (its popups wait while the panel is hidden) is not

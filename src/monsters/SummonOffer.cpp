@@ -35,6 +35,10 @@ std::vector<std::int32_t> idsOf(std::string_view text) {
 
 }  // namespace
 
+std::int32_t SummonOffer::cardsNeeded() {
+    return tunedInt("summon.cards_needed");
+}
+
 std::string SummonOffer::monsterName() const {
     assert(monsterNameTitleLabel != nullptr && "wire the entry's name label");
     return monsterNameTitleLabel->text();
@@ -87,8 +91,8 @@ void SummonOffer::refreshCard(Label& label, std::int32_t id) {
         GameTables::instance().monsters.rows.at(static_cast<std::size_t>(id - 1)).species;
     label.setText(gameText("summon.card_count", {{"species", name},
                                                  {"count", std::to_string(count)},
-                                                 {"needed", std::to_string(kCardsNeeded)}}));
-    label.setColor(count < kCardsNeeded ? kShort : kEnough);
+                                                 {"needed", std::to_string(cardsNeeded())}}));
+    label.setColor(count < cardsNeeded() ? kShort : kEnough);
 }
 
 void SummonOffer::summon() {
@@ -97,8 +101,8 @@ void SummonOffer::summon() {
     }
     Battlefield* field = monsterCards->battlefield;
     assert(field != nullptr && "link the card counts to the battlefield");
-    if (countOf(id_card_1) < kCardsNeeded || countOf(id_card_2) < kCardsNeeded ||
-        countOf(id_card_3) < kCardsNeeded) {
+    if (countOf(id_card_1) < cardsNeeded() || countOf(id_card_2) < cardsNeeded() ||
+        countOf(id_card_3) < cardsNeeded()) {
         FloatingMessages::showWarning(gameText("summon.cards_missing"));
         return;
     }

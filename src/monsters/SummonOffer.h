@@ -16,7 +16,8 @@ class MonsterCards;
 // the summon that spends five of each.
 class SummonOffer : public Component {
 public:
-    static constexpr std::int32_t kCardsNeeded = 5;
+    // Cards of each of its three species a summon takes.
+    static std::int32_t cardsNeeded();
 
     std::int32_t monsterIndex = 1;
     GreatMonsterRow monsterRow;

@@ -22,7 +22,6 @@ public:
     const std::string ads_appid;
     const std::string ads_adUnitId;
     const bool ISPUBLIC;
-    static constexpr std::int32_t kSecondsBetweenVideos = 200;
     Object* testBut = nullptr;
     const std::string bannerUnitId;
     const std::string testDeviceId;

@@ -10,9 +10,14 @@
 #include "engine/store/Store.h"
 #include "rewards/AdsSdkBridge.h"
 #include "save/StoreKeys.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
+
+std::int32_t RewardedVideo::cooldown() {
+    return tunedInt("video.cooldown_seconds");
+}
 
 std::string RewardedVideo::startKey() const {
     return std::string(storekeys::kVideoLoadStart);
@@ -77,7 +82,7 @@ void RewardedVideo::tick() {
         // A video completed while the clock ran ahead: one cooldown from now, not years.
         setCooldownStart(clock->time);
     }
-    const double left = kCooldownSeconds - (clock->time - cooldownStart()).totalSeconds();
+    const double left = cooldown() - (clock->time - cooldownStart()).totalSeconds();
     // A start stored far in the future or past stays inside the counter's range.
     constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
     cooldownSeconds = static_cast<std::int32_t>(std::clamp(left, -kLimit, kLimit));
@@ -103,6 +108,6 @@ void RewardedVideo::completeVideo() {
         setCooldownStart(clock->time);
         // At once, not at the clock's next tick: until then the panel would read as if
         // the next video were still loading.
-        cooldownSeconds = kCooldownSeconds;
+        cooldownSeconds = cooldown();
     }
 }

@@ -19,10 +19,11 @@ public:
     RewardedVideo(Store& store, const DeviceClock& deviceClock)
         : store_(store), deviceClock_(deviceClock) {}
 
-    static constexpr std::int32_t kCooldownSeconds = 200;
+    // Seconds of network-clock time from one completed video to the next.
+    static std::int32_t cooldown();
 
     AdsSdkBridge* ads = nullptr;
-    std::int32_t cooldownSeconds = kCooldownSeconds;
+    std::int32_t cooldownSeconds = cooldown();
     Hook<> onTimeToLoadads;
     Hook<> onVideoReady;
     Hook<> onVideoNOReady;

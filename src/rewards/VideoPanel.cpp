@@ -36,10 +36,15 @@ VideoPanel::Built VideoPanel::build(Object& root, Object& panels, const Services
     video.rewardedVideo = &rewardedVideo;
     video.heroRecord = &record;
     const TextStyle centred = UiFactory::style(Theme::kTextFont, Theme::kText, TextAlign::Center);
-    UiFactory::makeLabel(box, "video_hint", inBox("video_hint"), gameText("video.hint"),
-                         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
-    video.videoTimesLabel = &UiFactory::makeLabel(box, "videoTimes_txt", inBox("videoTimes_txt"),
-                                                  gameText("video.times_left"), centred);
+    UiFactory::makeLabel(
+        box, "video_hint", inBox("video_hint"),
+        gameText("video.hint", {{"least", std::to_string(tunedInt("video.least_diamonds"))},
+                                {"most", std::to_string(tunedInt("video.most_diamonds"))}}),
+        UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
+    video.videoTimesLabel = &UiFactory::makeLabel(
+        box, "videoTimes_txt", inBox("videoTimes_txt"),
+        gameText("video.times_left", {{"count", std::to_string(VideoRewards::videosPerDay())}}),
+        centred);
     video.videoReadyLabel = &UiFactory::makeLabel(
         box, "timeToLoadads_txt_see", inBox("timeToLoadads_txt_see"), gameText("video.ready_now"),
         UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));

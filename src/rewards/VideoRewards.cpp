@@ -19,14 +19,12 @@
 #include "tables/GameWords.h"
 #include "time/Countdown.h"
 
-namespace {
-constexpr std::int32_t kLeastDiamonds = 3;
-constexpr std::int32_t kMostDiamonds = 10;
-constexpr float kMessageSeconds = 2;
-}  // namespace
+std::int32_t VideoRewards::videosPerDay() {
+    return tunedInt("video.videos_per_day");
+}
 
 std::int32_t VideoRewards::videosLeft() const {
-    return store_.getInt(kCountKey, kVideosPerDay);
+    return store_.getInt(kCountKey, videosPerDay());
 }
 
 void VideoRewards::setVideosLeft(std::int32_t value) {
@@ -39,7 +37,7 @@ void VideoRewards::setVideosLeft(std::int32_t value) {
 
 void VideoRewards::connect() {
     assert(rewardedVideo != nullptr && "link the video panel to its manager before connecting");
-    setVideosLeft(StoredRange::read(store_, kCountKey, kVideosPerDay, 0, kVideosPerDay));
+    setVideosLeft(StoredRange::read(store_, kCountKey, videosPerDay(), 0, videosPerDay()));
     rewardedVideo->onVideoNOReady.add([this] { showState(); });
     rewardedVideo->onVideoReady.add([this] { showState(); });
     rewardedVideo->onVideoComplete.add([this] { onVideoReward(); });
@@ -84,21 +82,22 @@ void VideoRewards::onVideoReward() {
         Log::write("VideoRewards: no videos left today, nothing paid");
         return;
     }
-    const std::int32_t diamonds = rng_.range(kLeastDiamonds, kMostDiamonds + 1);
+    const std::int32_t diamonds =
+        rng_.range(tunedInt("video.least_diamonds"), tunedInt("video.most_diamonds") + 1);
     if (heroRecord != nullptr) {
         heroRecord->setDiamonds(saturatingSum(heroRecord->diamonds(), diamonds));
     }
     const std::string text =
-        gameText("video.reward", {{"count", std::to_string(kVideosPerDay + 1 - left)},
+        gameText("video.reward", {{"count", std::to_string(videosPerDay() + 1 - left)},
                                   {"diamonds", std::to_string(diamonds)}});
     if (Object* message = FloatingMessages::show(text)) {
         if (Countdown* countdown = message->findComponent<Countdown>()) {
-            countdown->setTimeBeforeDisable(kMessageSeconds);
+            countdown->setTimeBeforeDisable(tunedReal("video.message_seconds"));
         }
     }
     setVideosLeft(left - 1);
 }
 
 void VideoRewards::onNewDay() {
-    setVideosLeft(kVideosPerDay);
+    setVideosLeft(videosPerDay());
 }

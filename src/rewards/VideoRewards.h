@@ -22,7 +22,7 @@ public:
     VideoRewards(Store& store, Rng& rng) : store_(store), rng_(rng) {}
 
     static constexpr std::string_view kCountKey = storekeys::kVideosLeft;
-    static constexpr std::int32_t kVideosPerDay = 10;
+    static std::int32_t videosPerDay();
 
     RewardedVideo* rewardedVideo = nullptr;
     Button* playButton = nullptr;

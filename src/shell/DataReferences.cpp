@@ -1,15 +1,14 @@
 #include "shell/DataReferences.h"
 
-#include <fstream>
+#include <cstddef>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "engine/widgets/IconTable.h"
 #include "tables/DataFileError.h"
 #include "tables/GameTables.h"
+#include "tables/IconList.h"
 
 namespace {
 
@@ -38,34 +37,46 @@ void checkEveryKindHasAnEvent(const GameTables& tables) {
     }
 }
 
+// The line of the icon list that names picture; 0 when none does.
+int lineOf(const DataTable<IconRow>& icons, std::string_view picture) {
+    for (std::size_t i = 0; i < icons.rows.size(); ++i) {
+        if (icons.rows[i].picture == picture) {
+            return icons.rowLines[i];
+        }
+    }
+    return 0;
+}
+
 void checkPictures(const GameTables& tables, const std::filesystem::path& iconsDir) {
     std::error_code error;
-    const std::filesystem::path listFile = iconsDir / "icons.txt";
-    if (iconsDir.empty() || !std::filesystem::is_regular_file(listFile, error)) {
+    if (iconsDir.empty() || !std::filesystem::is_regular_file(iconsDir / "icons.txt", error)) {
         return;
     }
-    std::ifstream in(listFile, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const IconTable icons = IconTable::parse(text.str(), iconsDir);
-    if (const auto fault = icons.firstFault()) {
-        throw DataFileError(listFile, fault->line, fault->problem);
+    const DataTable<IconRow> icons = IconList::load(iconsDir);
+    for (std::size_t i = 0; i < icons.rows.size(); ++i) {
+        const IconRow& row = icons.rows[i];
+        const std::filesystem::path file = iconsDir / (row.icon + ".svg");
+        if (!std::filesystem::is_regular_file(file, error)) {
+            throw DataFileError(icons.file, icons.rowLines[i],
+                                "the picture " + row.picture + " has no icon: " +
+                                    file.filename().string() + " is not in " + iconsDir.string());
+        }
     }
     for (const std::string_view kind : squareKinds(tables)) {
         const std::string picture = "square/" + std::string(kind);
-        if (icons.lineOf(picture) == 0) {
+        if (lineOf(icons, picture) == 0) {
             throw DataFileError(
-                listFile, icons.endLine(),
+                icons.file, icons.endLine,
                 "no line for the picture " + picture + ", which every square of that kind shows");
         }
     }
     const GreatMonsterTable& monsters = tables.greatMonsters;
     for (std::size_t i = 0; i < monsters.rows.size(); ++i) {
         const std::string picture = "monster/" + monsters.rows[i].name;
-        if (icons.lineOf(picture) == 0) {
+        if (lineOf(icons, picture) == 0) {
             throw DataFileError(monsters.file, monsters.rowLines[i],
                                 "the great monster " + monsters.rows[i].name + " has no picture: " +
-                                    listFile.string() + " has no line for " + picture);
+                                    icons.file.string() + " has no line for " + picture);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "game/GameScreen.h"
 #include "game/LoadingScreen.h"
 #include "hero/FloatingMessages.h"
+#include "shell/ServiceWords.h"
 #include "shell/TimeConnection.h"
 #include "tables/GameWords.h"
 #include "time/Countdown.h"
@@ -47,7 +48,7 @@ GameApp::GameApp(Options options)
     services_ = std::unique_ptr<GameServices>(
         new GameServices{*store_, rng_, *deviceClock_, *screens_, *audio_, http_.get(),
                          connection.url, options_.screenSize});
-    SimulatedAdsService::Options ads;
+    SimulatedAdsService::Options ads = ServiceWords::adOptions();
     ads.loadDelaySeconds = settings.adLoadDelaySeconds;
     ads.failureRate = settings.adFailureRate;
     ads.bannerTop = ScreenLayout::place(SimulatedAdsService::kBannerPlace).y;
@@ -55,7 +56,8 @@ GameApp::GameApp(Options options)
     // Its own random source, from the same seed: ad loads do not shift the game's draws.
     ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,
                                                  options_.seed.value_or(std::random_device{}()));
-    purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_, layout_.screen);
+    purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_, ServiceWords::purchases(),
+                                                            layout_.screen);
     services_->ads = ads_.get();
     services_->purchases = purchases_.get();
     services_->tellOnNextScreen = [this](std::string text) {

@@ -25,7 +25,8 @@ public:
                      std::ostream& errors, const ShowError& showError = {});
 
     static constexpr int kExitStatus = 2;
-    // What the box says above the problem's line.
+    // What the box says above the problem's line. It stays here, not in the text table:
+    // it is shown when the tables could not be read.
     static constexpr const char* kExplanation =
         "游戏数据文件有误，无法开始。\n请重新安装游戏，或改正这个文件：";
 };

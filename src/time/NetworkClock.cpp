@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Label.h"
+#include "tables/GameWords.h"
 #include "time/Countdown.h"
 #include "time/StoredTimestamp.h"
 #include "time/TimeReply.h"
@@ -144,9 +145,9 @@ void NetworkClock::update() {
     shownSecond_ = second;
     shownOn_ = networkClockLabel;
     if (ready()) {
-        networkClockLabel->setText(std::string(kShownPrefix) + time.toString());
+        networkClockLabel->setText(gameText("time.shown", {{"time", time.toString()}}));
     } else {
-        networkClockLabel->setText(std::string(refusingAnswers_ ? kRefusedText : kWaitingText));
+        networkClockLabel->setText(gameText(refusingAnswers_ ? "time.refused" : "time.waiting"));
     }
     sleep();
 }

@@ -28,11 +28,6 @@ public:
     NetworkClock(HttpGetter* http, std::string url, Store& store, const DeviceClock& deviceClock);
     ~NetworkClock() override;
 
-    static constexpr std::string_view kWaitingText = "网络时间同步中…";
-    // Shown instead while every answer so far lay outside the window.
-    static constexpr std::string_view kRefusedText = "网络时间有误，等待正确时间…";
-    static constexpr std::string_view kShownPrefix = "网络时间 ";
-
     Hook<> onReady;
     // Read freely; written only through setTime, which wakes whoever waits on the clock.
     DateTime time = DateTime::epoch1970();

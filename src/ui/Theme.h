@@ -48,6 +48,4 @@ struct Theme {
     static constexpr float kMargin = 20;
     static constexpr float kButtonWidth = 160;
     static constexpr float kButtonHeight = 44;
-
-    static constexpr const char* kCloseCaption = "关闭";
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Modal.h"
 #include "engine/text/Regex.h"
+#include "tables/GameWords.h"
 #include "ui/ScreenLayout.h"
 
 namespace {
@@ -33,7 +34,7 @@ Button& UiFactory::makeButton(Object& parent, std::string name, Rect rect, std::
 
 Button& UiFactory::makeCloseButton(Object& parent, std::string name, Rect rect, Object& panel,
                                    float fontSize) {
-    Button& close = makeButton(parent, std::move(name), rect, Theme::kCloseCaption, fontSize);
+    Button& close = makeButton(parent, std::move(name), rect, gameText("ui.close"), fontSize);
     Object* hidden = &panel;
     close.onClick.add([hidden] { hidden->setActive(false); });
     return close;

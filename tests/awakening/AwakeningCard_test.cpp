@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "support/RebalancedTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST(AwakeningCardLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {
         int expected;
     };
     const Case cases[] = {{-5, 0},
-                          {1000, AwakeningCard::kMaxLevel},
-                          {std::numeric_limits<std::int32_t>::max(), AwakeningCard::kMaxLevel},
+                          {1000, AwakeningCard::maxLevel()},
+                          {std::numeric_limits<std::int32_t>::max(), AwakeningCard::maxLevel()},
                           {std::numeric_limits<std::int32_t>::min(), 0}};
     for (const Case& c : cases) {
         auto store = Store::inMemory();
@@ -174,7 +175,7 @@ TEST(AwakeningCardStart, BeforeTheClockIsSetTheCardWaits) {
     game.harness().frames(3, 100.0);
     for (AwakeningCard* boost : game.boosts()) {
         EXPECT_FALSE(game.startShown(*boost)) << boost->key();
-        EXPECT_EQ(game.countdown(*boost), NetworkClock::kWaitingText);
+        EXPECT_EQ(game.countdown(*boost), gameText("time.waiting"));
     }
 }
 

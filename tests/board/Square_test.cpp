@@ -122,6 +122,6 @@ TEST(SquareTown, AbsurdStoredValuesAreBroughtIntoRangeAtTheStart) {
     EXPECT_EQ(f.store().getInt("chess (31)level", 0), 1);
     EXPECT_EQ(f.square(31).people(), 2000);
     EXPECT_EQ(f.store().getInt("chess (31)supportPeople", -1), 0);
-    EXPECT_EQ(f.store().getInt("chess (1)level", 0), Square::kTopLevel);
+    EXPECT_EQ(f.store().getInt("chess (1)level", 0), Square::topLevel());
     EXPECT_EQ(f.square(1).supportPeople(), f.square(1).people());
 }

@@ -10,6 +10,7 @@
 #include "death/ReviveByWaiting.h"
 #include "death/ReviveWithDiamonds.h"
 #include "support/GameWorld.h"
+#include "support/RebalancedTables.h"
 #include "time/DailyTimer.h"
 #include "ui/ScreenRegistry.h"
 
@@ -113,6 +114,23 @@ TEST(ReviveByPaying, PricesAndTheWaitComeBackWithANewDay) {
     game.harness.frame();
     game.button("diamondToRetire_but").press();
     EXPECT_EQ(game.record->diamonds(), 6);
+}
+
+// The daily prices are the balance's: a new day's caption states what the option charges.
+TEST(ReviveByPaying, TheDailyPricesAreTheBalancesAndTheCaptionsSayThem) {
+    const RebalancedTables tables({{"death.diamonds_daily_price", "3"},
+                                   {"death.fame_daily_price", "4"},
+                                   {"death.energy_daily_price", "7"}});
+    GameWorld game;
+    EXPECT_EQ(game.text("diamondToRetire_txt"), "消耗钻石3点");
+    EXPECT_EQ(game.text("powerToRetire_txt"), "消耗声望4点");
+    EXPECT_EQ(game.text("playtimesToRetire_txt"), "消耗精力7点");
+    game.record->setDiamonds(3);
+    dead(game);
+    ASSERT_TRUE(game.button("diamondToRetire_but").press());
+    EXPECT_EQ(game.record->diamonds(), 0);
+    EXPECT_EQ(game.messages(), std::vector<std::string>{"复活消耗钻石3点"});
+    EXPECT_EQ(game.text("diamondToRetire_txt"), "消耗钻石4点");
 }
 
 TEST(ReviveByPaying, TheHighestPriceStaysTheHighestOncePaid) {

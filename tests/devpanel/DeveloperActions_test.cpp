@@ -10,6 +10,7 @@
 #include "rewards/AdConfig.h"
 #include "rewards/AdsSdkBridge.h"
 #include "rewards/RewardedVideo.h"
+#include "shell/ServiceWords.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ protected:
     }
 
     EventFixture game;
-    SimulatedAdsService service{game.harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
+    SimulatedAdsService service{
+        game.harness.screens(), {0.5, 0, 5, {960, 640}, 0, ServiceWords::ads()}, 1};
     MonsterCards* cards = nullptr;
     AdConfig* adConfig = nullptr;
     AdsSdkBridge* bridge = nullptr;

@@ -51,8 +51,8 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
 
     answersFor(2);
     EXPECT_EQ(clock_->time, DateTime(2027, 1, 6, 0, 0, 1));
-    EXPECT_EQ(videosLeft(), VideoRewards::kVideosPerDay);
-    EXPECT_EQ(deathWait(), ReviveByWaiting::kWaitStep);
+    EXPECT_EQ(videosLeft(), VideoRewards::videosPerDay());
+    EXPECT_EQ(deathWait(), ReviveByWaiting::waitStep());
 
     spendTheDay();
     answersFor(30);
@@ -62,8 +62,8 @@ TEST_F(GameScreenDailyResetsTest, ARunAcrossMidnightResetsOnceADay) {
     EXPECT_EQ(deathWait(), 600);
 
     answersFor(1);
-    EXPECT_EQ(videosLeft(), VideoRewards::kVideosPerDay) << "the next midnight again";
-    EXPECT_EQ(deathWait(), ReviveByWaiting::kWaitStep);
+    EXPECT_EQ(videosLeft(), VideoRewards::videosPerDay()) << "the next midnight again";
+    EXPECT_EQ(deathWait(), ReviveByWaiting::waitStep());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/IconTable.h"
 #include "engine/widgets/Image.h"
 #include "shell/DataDir.h"
+#include "shell/GameIcons.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
 
@@ -45,7 +46,7 @@ TEST(GameScreenIcons, EveryIconPictureOfTheScreenHasItsExtractedIcon) {
 
     const std::filesystem::path icons = DataDir::iconsForExecutable(HERODICE_BINARY);
     ASSERT_FALSE(icons.empty()) << "the build puts its icons beside the game";
-    const IconTable table = IconTable::load(icons);
+    const IconTable table = GameIcons::load(icons);
     for (const std::string& picture : pictures) {
         const std::filesystem::path file = table.fileOf(picture);
         EXPECT_FALSE(file.empty()) << picture << " has no line in icons.txt";

@@ -12,6 +12,7 @@
 #include "hero/HeroRecord.h"
 #include "support/Harness.h"
 #include "support/TestGame.h"
+#include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 #include "time/StoredTimestamp.h"
 
@@ -58,7 +59,7 @@ TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {
     component<Button>("wakeup_but").press();
     harness.frame();
     EXPECT_FALSE(start.object().active());
-    EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), NetworkClock::kWaitingText);
+    EXPECT_EQ(component<Label>("exp_boost_time_txt").text(), gameText("time.waiting"));
 
     NetworkClock& clock = component<NetworkClock>("NetWorkTime");
     clock.setTime(DateTime(2027, 1, 5, 9, 0, 0));

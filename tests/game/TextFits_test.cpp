@@ -23,6 +23,7 @@
 #include "hero/EnergyTimer.h"
 #include "hero/HeroRecord.h"
 #include "monsters/MonsterCards.h"
+#include "shell/ServiceWords.h"
 #include "ui/ScreenLayout.h"
 
 namespace {
@@ -43,8 +44,9 @@ protected:
         measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
         screens_ = std::make_unique<Screens>(time_, *measurer_);
         frame_ = std::make_unique<Frame>(*screens_, *store_, nullptr);
-        ads_ = std::make_unique<SimulatedAdsService>(*screens_, SimulatedAdsService::Options{}, 1);
-        purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
+        ads_ = std::make_unique<SimulatedAdsService>(*screens_, ServiceWords::adOptions(), 1);
+        purchases_ =
+            std::make_unique<SimulatedPurchaseService>(*screens_, ServiceWords::purchases());
         services_ = std::make_unique<GameServices>(
             GameServices{*store_, rng_, clock_, *screens_, audio_, nullptr, "", {}});
         services_->ads = ads_.get();
@@ -145,7 +147,7 @@ TEST_F(TextFits, TheStatusBarFitsItsWidestValues) {
     root()
         .find("energy_timer_txt")
         ->getComponent<Label>()
-        ->setText(EnergyTimer::text(0, 517, HeroRecord::kSecondsPerEnergy));
+        ->setText(EnergyTimer::text(0, 517, HeroRecord::secondsPerEnergy()));
     root().find("show_Text")->getComponent<Label>()->setText("网络时间 2026-12-25 18:03:37");
     std::vector<std::string> found;
     collect(*root().find("status_bar"), found);

@@ -10,6 +10,7 @@
 #include "collections/CollectionsFixture.h"
 #include "lifetree/LifeTreeFixture.h"
 #include "support/RebalancedTables.h"
+#include "tables/GameWords.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(LifeTreeCountdown, TheFirstWaitStartsWhenThePanelIsShownWithTheClockSet) {
     game.open();
     game.harness().frames(3, 100.0);
     EXPECT_FALSE(game.store().hasKey(LifeTree::kHarvestKey)) << "the clock is unset";
-    EXPECT_EQ(game.countdown(), NetworkClock::kWaitingText);
+    EXPECT_EQ(game.countdown(), gameText("time.waiting"));
     EXPECT_FALSE(game.harvestShown());
 
     const DateTime start = LifeTreeFixture::kStart;

@@ -32,7 +32,7 @@ void stored(GameWorld& game, int number, const std::string& content, const std::
     game.store().setString(key + "proess", "剩余时间：0/1天");
     game.store().setString(key + "content", content);
     game.store().setString(key + "reward", reward);
-    game.store().setInt(key + "TOTALTIME", MissionCard::kDaySeconds);
+    game.store().setInt(key + "TOTALTIME", MissionCard::newMissionSeconds());
     NetworkClock::saveTime(key + "createTime", GameWorld::start().addSeconds(-ago));
 }
 

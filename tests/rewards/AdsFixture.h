@@ -15,6 +15,7 @@
 #include "rewards/RewardedVideo.h"
 #include "rewards/VideoPanel.h"
 #include "rewards/VideoRewards.h"
+#include "shell/ServiceWords.h"
 #include "support/Harness.h"
 #include "support/TestGame.h"
 #include "time/NetworkClock.h"
@@ -102,7 +103,7 @@ public:
     void readyVideo() {
         setNetworkTime(kStart);
         play(1.1);
-        play(RewardedVideo::kCooldownSeconds);
+        play(RewardedVideo::cooldown());
         service.answerLoads(true);
         play(0.1);
     }
@@ -113,7 +114,8 @@ private:
 public:
     Harness& harness = game_.harness();
     std::vector<std::string>& log = game_.logLines();
-    SimulatedAdsService service{harness.screens(), {0.5, 0, 5, {960, 640}, 0}, 1};
+    SimulatedAdsService service{
+        harness.screens(), {0.5, 0, 5, {960, 640}, 0, ServiceWords::ads()}, 1};
     HeroRecord* record = nullptr;
     NetworkClock* clock = nullptr;
     Object* panel = nullptr;

@@ -13,6 +13,7 @@
 #include "hero/FloatingMessages.h"
 #include "rewards/DiamondShop.h"
 #include "rewards/ShopPanel.h"
+#include "shell/ServiceWords.h"
 #include "support/FixedBoost.h"
 #include "support/TestGame.h"
 
@@ -222,7 +223,7 @@ protected:
     }
 
     TestGame game;
-    SimulatedPurchaseService purchases{game.harness().screens()};
+    SimulatedPurchaseService purchases{game.harness().screens(), ServiceWords::purchases()};
     HeroRecord* record = nullptr;
     std::vector<std::string> log;
 };

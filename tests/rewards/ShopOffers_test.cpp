@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
 #include "rewards/ShopPanel.h"
+#include "shell/ServiceWords.h"
 #include "support/RebalancedTables.h"
 #include "support/TestGame.h"
 #include "tables/GameWords.h"
@@ -74,7 +75,8 @@ public:
     explicit ShopOn(Changes changes) : tables_(changes) {
         game_ = std::make_unique<TestGame>();
         record = &game_->startRecord();
-        purchases = std::make_unique<SimulatedPurchaseService>(game_->harness().screens());
+        purchases = std::make_unique<SimulatedPurchaseService>(game_->harness().screens(),
+                                                               ServiceWords::purchases());
         Object& root = game_->harness().root();
         FloatingMessages::configure(FloatingMessages::standardPrefab(),
                                     &root.addChild("msg_parent"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rewards/AdsFixture.h"
+#include "support/RebalancedTables.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(VideoCooldown, FreshInstallWaitsACooldownFromTheFirstTick) {
     EXPECT_GE(ads.rewardedVideo->cooldownStart(), AdsFixture::kStart.addSeconds(0.9));
     EXPECT_LE(ads.rewardedVideo->cooldownStart(), AdsFixture::kStart.addSeconds(1.1));
     ads.service.answerLoads(true);
-    ads.play(RewardedVideo::kCooldownSeconds - 2);
+    ads.play(RewardedVideo::cooldown() - 2);
     EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));
     EXPECT_TRUE(ads.shown("timeToLoadads_txt_nosee"));
     EXPECT_FALSE(ads.play_button().interactable()) << "loaded, but the cooldown runs";
@@ -116,6 +117,24 @@ TEST(VideoReward, TheFirstVideoOfTheDayIsNumberOneAndPaysThreeToTen) {
     EXPECT_TRUE(ads.bridge->isnull()) << "the rewarded video is dropped";
 }
 
+// The panel's captions state the balance's numbers, and a video pays within what they say.
+TEST(VideoReward, TheCaptionsStateTheBalanceAndAVideoPaysWithinIt) {
+    const RebalancedTables tables({{"video.videos_per_day", "4"},
+                                   {"video.least_diamonds", "20"},
+                                   {"video.most_diamonds", "21"}});
+    AdsFixture ads;
+    EXPECT_EQ(ads.label("video_hint").text(), "看完一段视频可获得20~21颗钻石");
+    EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：4");
+    ads.readyVideo();
+    ads.play_button().press();
+    ads.play(5.2);
+    ads.harness.root().find("ad_video_close")->getComponent<Button>()->press();
+    ads.play(0.1);
+    EXPECT_GE(ads.record->diamonds(), 20);
+    EXPECT_LE(ads.record->diamonds(), 21);
+    EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：3");
+}
+
 // Closed by its button or by escape, a video that earned nothing pays nothing, is
 // dropped, and the next tick loads another, which can be watched at once: the cooldown
 // runs only from a completed video.
@@ -208,7 +227,7 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     EXPECT_EQ(ads.video->videosLeft(), 0);
     EXPECT_EQ(ads.label("videoTimes_txt").text(), "今日剩余次数：0");
     // A full cooldown later a video is loaded again, but the day is over.
-    ads.play(RewardedVideo::kCooldownSeconds + 1);
+    ads.play(RewardedVideo::cooldown() + 1);
     ads.service.answerLoads(true);
     ads.play(0.1);
     ASSERT_TRUE(ads.rewardedVideo->isReady());
@@ -228,7 +247,7 @@ TEST(VideoReward, TheCountStopsAtZeroForTheDay) {
     // The completion just above started a cooldown, shown at once.
     ads.play(0.1);
     EXPECT_FALSE(ads.play_button().interactable());
-    ads.play(RewardedVideo::kCooldownSeconds + 1);
+    ads.play(RewardedVideo::cooldown() + 1);
     ads.service.answerLoads(true);
     ads.play(0.1);
     EXPECT_TRUE(ads.play_button().interactable()) << "a new day, new videos";
@@ -329,7 +348,7 @@ TEST(VideoLoading, ARepeatedEarnedRewardPaysOnce) {
 TEST(VideoLoading, PlayDoesNothingUntilAVideoIsLoaded) {
     AdsFixture ads;
     ads.setNetworkTime(AdsFixture::kStart);
-    ads.play(RewardedVideo::kCooldownSeconds + 2);
+    ads.play(RewardedVideo::cooldown() + 2);
     // The cooldown is over but nothing is loaded: the panel says it loads, not that a
     // video can be watched.
     EXPECT_FALSE(ads.shown("timeToLoadads_txt_see"));

@@ -143,15 +143,33 @@ const std::vector<BrokenReference> kBrokenReferences = {
          return Place{icons.list(), 1};
      },
      "byte 0xC4 at column"},
-    {"an icon line with a word too many",
+    {"an icon line with a field too many",
      [](const DataFolderCopy&, const IconFolder& icons) {
          Lines lines = icons.lines();
          const int line = icons.lineStarting("square/平原");
-         lines[static_cast<std::size_t>(line - 1)] += " wheat";
+         lines[static_cast<std::size_t>(line - 1)] += "\twheat";
          icons.write(lines);
          return Place{icons.list(), line};
      },
-     "expected 'group/picture icon-name'"},
+     "3 fields, the header names 2"},
+    {"an icon line whose icon leaves the folder",
+     [](const DataFolderCopy&, const IconFolder& icons) {
+         Lines lines = icons.lines();
+         const int line = icons.lineStarting("square/平原");
+         lines[static_cast<std::size_t>(line - 1)] = "square/平原\t../../etc/passwd";
+         icons.write(lines);
+         return Place{icons.list(), line};
+     },
+     "is not an icon's name"},
+    {"an icon line whose picture has no group",
+     [](const DataFolderCopy&, const IconFolder& icons) {
+         Lines lines = icons.lines();
+         const int line = icons.lineStarting("square/平原");
+         lines[static_cast<std::size_t>(line - 1)] = "平原\twheat";
+         icons.write(lines);
+         return Place{icons.list(), line};
+     },
+     "has no group"},
 };
 
 class DataReferencesBroken : public ::testing::TestWithParam<BrokenReference> {};

@@ -20,6 +20,7 @@
 #include "game/GameServices.h"
 #include "hero/FloatingMessages.h"
 #include "hero/HeroRecord.h"
+#include "shell/ServiceWords.h"
 #include "support/Harness.h"
 
 // How a test game starts.
@@ -59,8 +60,9 @@ public:
         services_.saveExchange = options.saveExchange;
         if (options.simulatedServices) {
             ads_ = std::make_unique<SimulatedAdsService>(harness_.screens(),
-                                                         SimulatedAdsService::Options{}, 1);
-            purchases_ = std::make_unique<SimulatedPurchaseService>(harness_.screens());
+                                                         ServiceWords::adOptions(), 1);
+            purchases_ = std::make_unique<SimulatedPurchaseService>(harness_.screens(),
+                                                                    ServiceWords::purchases());
             services_.ads = ads_.get();
             services_.purchases = purchases_.get();
             services_.adsSettings = {"app", "video", "banner", "device", false};

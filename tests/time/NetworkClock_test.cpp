@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "support/Harness.h"
 #include "support/ScriptedReplies.h"
+#include "tables/GameWords.h"
 #include "timeservice/TimeService.h"
 
 namespace {
@@ -133,7 +134,7 @@ protected:
 TEST_F(NetworkClockLiveTest, SetWithinAboutASecondOfStartAndShown) {
     build(shortTimeouts());
     step();
-    EXPECT_EQ(clock_->networkClockLabel->text(), NetworkClock::kWaitingText);
+    EXPECT_EQ(clock_->networkClockLabel->text(), gameText("time.waiting"));
     EXPECT_FALSE(clock_->ready());
 
     const auto took = runUntil([&] { return clock_->ready(); });
@@ -240,7 +241,7 @@ TEST_F(NetworkClockLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
     EXPECT_LE(mostInFlight_, kBound);
     EXPECT_LT(longestFrame_, 100ms);
     EXPECT_FALSE(clock_->ready());
-    EXPECT_EQ(clock_->networkClockLabel->text(), NetworkClock::kWaitingText);
+    EXPECT_EQ(clock_->networkClockLabel->text(), gameText("time.waiting"));
     ASSERT_EQ(lines_.size(), 1u) << "two skipped seconds, one outage";
     EXPECT_EQ(lines_[0], "NetworkClock: too many requests in flight, skipping until one ends");
 
@@ -270,7 +271,7 @@ TEST(NetworkClockOffline, NoHttpClientStaysUnsetAndShowsTheWaitingText) {
     h.frames(5, 1.0);
     EXPECT_FALSE(clock.ready());
     EXPECT_EQ(inits, 0);
-    EXPECT_EQ(clock.networkClockLabel->text(), NetworkClock::kWaitingText);
+    EXPECT_EQ(clock.networkClockLabel->text(), gameText("time.waiting"));
 }
 
 // The label is written when the shown second changes: within a second it keeps its text
@@ -496,9 +497,9 @@ TEST_F(NetworkClockRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
     Label& shown = h_.root().addChild("time_txt").addComponent<Label>("");
     clock_->networkClockLabel = &shown;
     h_.frame(0);
-    EXPECT_EQ(shown.text(), NetworkClock::kWaitingText);
+    EXPECT_EQ(shown.text(), gameText("time.waiting"));
     answerWith(answer(200, bodyAt(DateTime(2200, 1, 1))));
-    EXPECT_EQ(shown.text(), NetworkClock::kRefusedText);
+    EXPECT_EQ(shown.text(), gameText("time.refused"));
     answerWith(answer(200, bodyAt(DateTime(2027, 1, 5, 8, 0, 0))));
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 08:00:00");
 }

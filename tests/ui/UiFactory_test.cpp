@@ -4,6 +4,7 @@
 
 #include "engine/scene/Modal.h"
 #include "support/Harness.h"
+#include "tables/GameWords.h"
 #include "ui/Theme.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(UiFactory, TheCloseButtonReadsTheThemesCaptionAndHidesItsPanel) {
     harness.frame();
 
     EXPECT_EQ(modal.box.find("some_close_label")->getComponent<Label>()->text(),
-              Theme::kCloseCaption);
+              gameText("ui.close"));
     ASSERT_TRUE(close.press());
     EXPECT_FALSE(modal.panel.active());
 }

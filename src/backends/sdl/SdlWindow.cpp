@@ -192,7 +192,7 @@ SdlWindow::SdlWindow(const Options& options) : libraries_(options.applicationId)
     fonts_ = std::make_unique<SdlFonts>(options.fonts);
     measurer_ = std::make_unique<SdlTextMeasurer>(*fonts_);
     renderer_ = std::make_unique<SdlRenderer>(
-        sdlRenderer_.get(), *fonts_, options.picturesDir, IconTable::load(options.iconsDir),
+        sdlRenderer_.get(), *fonts_, options.picturesDir, options.icons,
         options.outputKeepsFrame && options.outputKeepsFrame() ? SdlRenderer::FrameStore::Output
                                                                : frameStoreFor(sdlRenderer_.get()));
     renderer_->turnWhenUpright(options.turnWhenUpright);

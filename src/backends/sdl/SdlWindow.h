@@ -12,6 +12,7 @@
 #include "backends/sdl/SdlHandles.h"
 #include "engine/base/WindowPlacement.h"
 #include "engine/scene/Input.h"
+#include "engine/widgets/IconTable.h"
 
 class SdlGamepads;
 class SdlRenderer;
@@ -31,7 +32,7 @@ public:
         std::optional<WindowPlacement> placement;
         SdlFonts::Files fonts;
         std::filesystem::path picturesDir = "assets/pictures";
-        std::filesystem::path iconsDir;  // holds icons.txt and the icons it names
+        IconTable icons;  // which icon file draws each icon picture
         // The desktop entry's name without ".desktop": the window's class (WM_CLASS under
         // X11, the app id under Wayland), so a desktop groups the window with its entry.
         std::string applicationId;

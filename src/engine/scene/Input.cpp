@@ -58,9 +58,9 @@ const char* keyLabel(Key key) {
     }
     switch (key) {
         case Key::Space:
-            return "空格";
+            return "Space";
         case Key::Enter:
-            return "回车";
+            return "Enter";
         case Key::Escape:
             return "Esc";
         default:

@@ -21,9 +21,9 @@ constexpr const char* kNoFill = "No fill (simulated network)";
 // the hero's record hides the least.
 constexpr Vec2 kBannerSize{468, 22};
 
-std::string countdownText(double secondsLeft) {
+std::string countdownText(const SimulatedAdsService::Words& words, double secondsLeft) {
     const int whole = static_cast<int>(std::ceil(std::max(secondsLeft, 0.0)));
-    return "视频播放中……\n再看" + std::to_string(whole) + "秒即可获得奖励";
+    return words.countdownBefore + std::to_string(whole) + words.countdownAfter;
 }
 
 }  // namespace
@@ -154,10 +154,10 @@ protected:
         }
         left_ -= object().world()->time().unscaledDeltaTime;
         if (left_ > 0) {
-            text_.setText(countdownText(left_));
+            text_.setText(countdownText(service_.options_.words, left_));
             return;
         }
-        text_.setText("奖励已获得\n可以关闭广告了");
+        text_.setText(service_.options_.words.earned);
         service_.videoWatched();
     }
     void onDisable() override {
@@ -194,7 +194,7 @@ private:
 }  // namespace
 
 SimulatedAdsService::SimulatedAdsService(Screens& screens, Options options, std::uint64_t seed)
-    : screens_(screens), options_(options), rng_(seed) {
+    : screens_(screens), options_(std::move(options)), rng_(seed) {
     std::weak_ptr<bool> alive = alive_;
     screens_.persistent()
         .root()
@@ -310,10 +310,10 @@ bool SimulatedAdsService::beginShowing(Video& video, bool testAd) {
     if (shown == nullptr || overlay_ != nullptr) {
         return false;
     }
-    const ServiceOverlay overlay = ServiceOverlay::build(shown->root(), kVideoOverlay,
-                                                         options_.screenSize, kVideoClose, "关闭");
-    overlay.title.setText(testAd ? "测试广告（模拟）" : "广告（模拟）");
-    overlay.text.setText(countdownText(options_.videoSeconds));
+    const ServiceOverlay overlay = ServiceOverlay::build(
+        shown->root(), kVideoOverlay, options_.screenSize, kVideoClose, options_.words.close);
+    overlay.title.setText(testAd ? options_.words.testTitle : options_.words.title);
+    overlay.text.setText(countdownText(options_.words, options_.videoSeconds));
     auto close = [this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) {
             endShowing();
@@ -400,7 +400,7 @@ void SimulatedAdsService::showBannerStrip() {
     style.align = TextAlign::Center;
     Object& caption = strip.addChild(std::string(kBanner) + "_text");
     caption.setSize(kBannerSize);
-    caption.addComponent<Label>("广告横幅（模拟）", style);
+    caption.addComponent<Label>(options_.words.banner, style);
     strip.addComponent<GoneNotice>(alive_, [this] { bannerStrip_ = nullptr; });
     bannerStrip_ = &strip;
 }

@@ -22,12 +22,24 @@ class Screens;
 // might.
 class SimulatedAdsService : public AdsService {
 public:
+    // What the video and the banner say, in the game's words: the engine keeps none of its
+    // own. The countdown reads countdownBefore, the whole seconds left, countdownAfter.
+    struct Words {
+        std::string title;
+        std::string testTitle;  // over a test ad
+        std::string countdownBefore;
+        std::string countdownAfter;
+        std::string earned;
+        std::string close;
+        std::string banner;
+    };
     struct Options {
         double loadDelaySeconds = 2.0;
         double failureRate = 0.1;  // of video loads; banners always fill
         double videoSeconds = 5.0;
         Vec2 screenSize{960, 640};
         float bannerTop = 0;  // where the top of the screen is free of the game's own bar
+        Words words;
     };
     enum class LoadMode { Automatic, Held };
 

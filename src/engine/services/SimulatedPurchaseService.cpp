@@ -34,8 +34,8 @@ private:
 
 }  // namespace
 
-SimulatedPurchaseService::SimulatedPurchaseService(Screens& screens, Vec2 screenSize)
-    : screens_(screens), screenSize_(screenSize) {
+SimulatedPurchaseService::SimulatedPurchaseService(Screens& screens, Words words, Vec2 screenSize)
+    : screens_(screens), words_(std::move(words)), screenSize_(screenSize) {
     std::weak_ptr<bool> alive = alive_;
     screens_.persistent()
         .root()
@@ -80,9 +80,10 @@ void SimulatedPurchaseService::purchase(std::string_view productId) {
     }
     open_ = wanted->id;
     const ServiceOverlay sheet = ServiceOverlay::build(shown->root(), kSheet, screenSize_, kConfirm,
-                                                       "确认支付", kCancel, "取消");
-    sheet.title.setText("确认购买（模拟支付）");
-    sheet.text.setText(wanted->title + "\n价格：" + wanted->price + "\n模拟支付，不会产生任何费用");
+                                                       words_.confirm, kCancel, words_.cancel);
+    sheet.title.setText(words_.title);
+    sheet.text.setText(wanted->title + "\n" + words_.pricePrefix + wanted->price + "\n" +
+                       words_.notice);
     std::weak_ptr<bool> alive = alive_;
     sheet.primary.onClick.add([this, alive] {
         if (!alive.expired()) {

@@ -20,7 +20,16 @@ public:
     static constexpr const char* kConfirm = "purchase_confirm";
     static constexpr const char* kCancel = "purchase_cancel";
 
-    explicit SimulatedPurchaseService(Screens& screens, Vec2 screenSize = {960, 640});
+    // What the payment sheet says, in the game's words: the engine keeps none of its own.
+    struct Words {
+        std::string title;
+        std::string confirm;
+        std::string cancel;
+        std::string pricePrefix;  // before the product's price
+        std::string notice;       // the sheet's last line
+    };
+
+    SimulatedPurchaseService(Screens& screens, Words words, Vec2 screenSize = {960, 640});
     ~SimulatedPurchaseService() override;
 
     void addProduct(Product product) override;
@@ -42,6 +51,7 @@ private:
     void pump();
 
     Screens& screens_;
+    Words words_;
     Vec2 screenSize_;
     std::vector<Product> products_;
     std::vector<Outcome> outcomes_;

@@ -637,7 +637,9 @@ protected:
         sdlRenderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
         renderer_ = std::make_unique<SdlRenderer>(
             sdlRenderer_.get(), *fonts_, std::filesystem::path(),
-            IconTable::parse("test/half left-half\ntest/broken broken\ntest/gone gone\n", dir_));
+            IconTable(
+                dir_,
+                {{"test/half", "left-half"}, {"test/broken", "broken"}, {"test/gone", "gone"}}));
     }
 
     std::filesystem::path dir_;

@@ -7,6 +7,7 @@
 #include "engine/services/SimulatedAdsService.h"
 #include "engine/services/SimulatedPurchaseService.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "support/Harness.h"
 
 namespace {
@@ -106,6 +107,42 @@ TEST(SimulatedAds, AShownVideoRaisesOpeningRewardAndClosedInOrder) {
     EXPECT_EQ(heard.events.back(), "failed-to-show");
 }
 
+std::string shownText(Harness& h, const std::string& name) {
+    Object* object = h.root().find(name);
+    return object != nullptr ? object->getComponent<Label>()->text() : "<none>";
+}
+
+// The services keep no words: each caption is the one the game hands in.
+TEST(SimulatedAds, TheVideoSaysTheWordsItIsGiven) {
+    Harness h;
+    SimulatedAdsService::Options given = options(0, 0);
+    given.words = {"Ad", "Test ad", "Wait ", " s", "Done", "Shut", "Strip"};
+    SimulatedAdsService service(h.screens(), given, 1);
+    auto ad = service.createRewardedVideo("unit");
+    ad->load({});
+    h.frame();
+    ad->show();
+    h.frame();
+    EXPECT_EQ(shownText(h, "ad_video_title"), "Ad");
+    EXPECT_EQ(shownText(h, "ad_video_text"), "Wait 3 s");
+    EXPECT_EQ(shownText(h, "ad_video_close_label"), "Shut");
+    h.frames(60);
+    EXPECT_EQ(shownText(h, "ad_video_text"), "Wait 2 s");
+    h.frames(2 * 60 + 2);
+    EXPECT_EQ(shownText(h, "ad_video_text"), "Done");
+}
+
+TEST(SimulatedPurchases, TheSheetSaysTheWordsItIsGiven) {
+    Harness h;
+    SimulatedPurchaseService service(h.screens(), {"Pay?", "Yes", "No", "Price: ", "Free."});
+    service.addProduct({"gems", "60 gems", "$1"});
+    service.purchase("gems");
+    EXPECT_EQ(shownText(h, "purchase_sheet_title"), "Pay?");
+    EXPECT_EQ(shownText(h, "purchase_sheet_text"), "60 gems\nPrice: $1\nFree.");
+    EXPECT_EQ(shownText(h, "purchase_confirm_label"), "Yes");
+    EXPECT_EQ(shownText(h, "purchase_cancel_label"), "No");
+}
+
 TEST(SimulatedAds, EventsOfAnAdThatIsGoneAreDropped) {
     Harness h;
     SimulatedAdsService service(h.screens(), options(0.5, 0), 1);
@@ -127,7 +164,7 @@ TEST(SimulatedAds, EventsOfAnAdThatIsGoneAreDropped) {
 
 TEST(SimulatedPurchases, ASheetCompletesOrCancelsInTheNextUpdate) {
     Harness h;
-    SimulatedPurchaseService service(h.screens());
+    SimulatedPurchaseService service(h.screens(), {});
     service.addProduct({"gems", "60钻石", "¥6"});
     std::vector<std::string> heard;
     service.onPurchaseCompleted.add([&](const std::string& id) { heard.push_back("ok " + id); });
