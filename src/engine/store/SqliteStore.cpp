@@ -218,13 +218,27 @@ void SqliteStore::deleteAll() {
     clearOnCommit_ = true;
 }
 
+// A store in memory has no disk to reach: its database only serves an export or an
+// import, which write what is pending first.
 void SqliteStore::commitAll() {
-    changedKeys_.merge(quietKeys_);
-    quietKeys_.clear();
-    commit();
+    if (!path_.empty()) {
+        writeAllPending();
+    }
 }
 
 void SqliteStore::commit() {
+    if (!path_.empty()) {
+        writePending();
+    }
+}
+
+void SqliteStore::writeAllPending() {
+    changedKeys_.merge(quietKeys_);
+    quietKeys_.clear();
+    writePending();
+}
+
+void SqliteStore::writePending() {
     if (!clearOnCommit_ && changedKeys_.empty()) {
         return;
     }
@@ -268,7 +282,7 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::exportTo(const std::filesystem::path& to) {
-    commitAll();
+    writeAllPending();
     const std::string failure = "cannot export the save to " + to.string() + ": ";
     if (commitFailing_) {
         throw StoreError(failure + "its last changes are not saved yet");
@@ -299,7 +313,7 @@ void SqliteStore::exportTo(const std::filesystem::path& to) {
 }
 
 void SqliteStore::replaceWith(const std::filesystem::path& from) {
-    commitAll();
+    writeAllPending();
     const std::string failure = "cannot import " + from.string() + ": ";
     Statement attach = prepareQuietly("ATTACH DATABASE ?1 AS incoming");
     const std::string fromName = from.string();
