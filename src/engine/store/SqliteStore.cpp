@@ -161,6 +161,10 @@ void SqliteStore::setStringQuietly(std::string_view key, std::string_view value)
 }
 
 void SqliteStore::markQuietlyChanged(std::string_view key) {
+    if (path_.empty()) {
+        keepsUnreadRow(key);
+        return;
+    }
     if (!changedKeys_.contains(key) && !quietKeys_.contains(key) && !keepsUnreadRow(key)) {
         quietKeys_.emplace(key);
     }
@@ -233,9 +237,27 @@ void SqliteStore::commit() {
 }
 
 void SqliteStore::writeAllPending() {
+    if (path_.empty()) {
+        markEveryRowChanged();
+    }
     changedKeys_.merge(quietKeys_);
     quietKeys_.clear();
     writePending();
+}
+
+void SqliteStore::markEveryRowChanged() {
+    Statement rows = prepare("SELECT key FROM kv");
+    while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const std::string_view key = columnText(rows.get(), 0);
+        if (!unreadKeys_.contains(key)) {
+            changedKeys_.emplace(key);
+        }
+    }
+    for (const auto& entry : values_) {
+        if (!unreadKeys_.contains(entry.first)) {
+            changedKeys_.insert(entry.first);
+        }
+    }
 }
 
 void SqliteStore::writePending() {
@@ -616,8 +638,9 @@ void SqliteStore::closeDatabase() {
     db_.reset();
 }
 
+// In memory nothing is tracked as it changes: an export writes every row anew.
 void SqliteStore::markChanged(std::string_view key) {
-    if (keepsUnreadRow(key)) {
+    if (keepsUnreadRow(key) || path_.empty()) {
         return;
     }
     if (const auto quiet = quietKeys_.find(key); quiet != quietKeys_.end()) {

@@ -255,6 +255,14 @@ TEST_F(SaveTransferTest, AStoreInMemoryExportsWhatItHoldsAndImportsOverIt) {
     EXPECT_FALSE(rowOf(file_, "OLD")) << "the import's rows, not the ones before it";
     EXPECT_EQ(rowOf(file_, "MONEY"), std::make_pair(0, std::int64_t{7}));
     EXPECT_EQ(rowOf(file_, "LEVEL"), std::make_pair(0, std::int64_t{9}));
+
+    // A row of a kind this build cannot read comes through as it was, written to or not.
+    writeOtherSave("INSERT INTO kv VALUES('NEWER_FEATURE', 5, 77, NULL)");
+    other->replaceWith(file_);
+    other->setInt("NEWER_FEATURE", 1);
+    other->exportTo(file_);
+    EXPECT_EQ(rowOf(file_, "NEWER_FEATURE"), std::make_pair(5, std::int64_t{77}));
+    EXPECT_EQ(rowOf(file_, "LEVEL"), std::make_pair(0, std::int64_t{7}));
 }
 
 TEST_F(SaveTransferTest, AnExportThatCannotBeWrittenLeavesNothingThere) {
