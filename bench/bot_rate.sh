@@ -4,7 +4,8 @@
 # rate is also given in presses per second of the reference loop's work, which follows
 # the machine's load as the bot does.
 # Usage: bench/bot_rate.sh [BUILD_DIR [ROUNDS [PRESSES [OTHER_BUILD_DIR]]]]  (a release build)
-# With OTHER_BUILD_DIR, its bot runs in the same rounds too (named other-...).
+# With OTHER_BUILD_DIR, its bot runs in the same rounds too (named other-...), and the last
+# line gives this build's rate over the other's, round by round.
 set -euo pipefail
 build=${1:-build/release}
 rounds=${2:-3}
@@ -66,6 +67,7 @@ per_round() {  # EXPRESSION over w[name] and c[name] (wall and CPU seconds)
             else if (expression == "file-cpu") v = c[p "file"] / c[p "memory"]
             else if (expression == "rate") v = presses / c[p "memory"]
             else if (expression == "reference-rate") v = presses / c[p "memory"] * c["reference"]
+            else if (expression == "speedup") v = c["other-memory"] / c["memory"]
             printf "%.3f\n", v
         }' p="$2" "$work/results"
 }
@@ -83,3 +85,7 @@ for prefix in "" ${other:+other-}; do
     summary "presses per CPU second, in memory" rate "$prefix" ""
     summary "presses in the CPU time of one reference loop, in memory" reference-rate "$prefix" ""
 done
+if [ -n "$other" ]; then
+    echo
+    summary "presses per CPU second in memory, this build / $other" speedup "" "same round"
+fi

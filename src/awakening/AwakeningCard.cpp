@@ -156,6 +156,7 @@ void AwakeningCard::startUpgrade() {
     startTime = clock->time;
     NetworkClock::saveTime(startTimeKey(), startTime);
     startButton->object().setActive(false);
+    energyBoost->wake();
 }
 
 TimeSpan AwakeningCard::remaining(const NetworkClock& clock) {

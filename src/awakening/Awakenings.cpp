@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "awakening/AwakeningCard.h"
+#include "engine/widgets/Label.h"
+#include "time/NetworkClock.h"
 
 std::array<AwakeningCard*, 4> Awakenings::boosts() const {
     assert(energy != nullptr && fame != nullptr && exp != nullptr && money != nullptr &&
@@ -25,12 +27,27 @@ void Awakenings::onGameStart() {
     for (AwakeningCard* boost : boosts()) {
         boost->completeIfDue();
     }
+    wake();
 }
 
+// An upgrade ends on the network clock, which moves only with its answers: between them
+// nothing can come due but what a start or a new level (its hours) brings, and those wake
+// it too.
 void Awakenings::update() {
     for (AwakeningCard* boost : boosts()) {
         boost->completeIfDue();
     }
+    NetworkClock* clock = NetworkClock::current();
+    if (clock == nullptr) {
+        return;
+    }
+    wakeOn(clock->timeChanged);
+    for (AwakeningCard* boost : boosts()) {
+        if (boost->content != nullptr) {
+            wakeOn(boost->content->textChanged);
+        }
+    }
+    sleep();
 }
 
 void Awakenings::loadLevels() {

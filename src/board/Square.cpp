@@ -34,15 +34,25 @@ std::string Square::type() const {
     if (image == nullptr) {
         return "";
     }
-    return Regex::group(image->picture(), "[\\u4e00-\\u9fff]+", 0);
+    if (!type_ || typeReadFrom_ != image->picture()) {
+        typeReadFrom_ = image->picture();
+        type_ = Regex::group(typeReadFrom_, "[\\u4e00-\\u9fff]+", 0);
+    }
+    return *type_;
 }
 
-std::string Square::levelKey() const {
-    return storekeys::squareLevel(object().name());
+const std::string& Square::levelKey() const {
+    if (levelKey_.empty()) {
+        levelKey_ = storekeys::squareLevel(object().name());
+    }
+    return levelKey_;
 }
 
-std::string Square::supportPeopleKey() const {
-    return storekeys::squareSupporters(object().name());
+const std::string& Square::supportPeopleKey() const {
+    if (supportPeopleKey_.empty()) {
+        supportPeopleKey_ = storekeys::squareSupporters(object().name());
+    }
+    return supportPeopleKey_;
 }
 
 std::int32_t Square::level() const {

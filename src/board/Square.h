@@ -48,11 +48,16 @@ protected:
 
 private:
     Square& square(std::int32_t index) const;
-    std::string levelKey() const;
-    std::string supportPeopleKey() const;
+    const std::string& levelKey() const;
+    const std::string& supportPeopleKey() const;
     std::int32_t withinPeople(std::int32_t value) const;
 
     Store& store_;
-    // An object's name never changes: its number is read from it once.
+    // An object's name never changes: its number and its keys are made from it once.
     mutable std::optional<std::int32_t> index_;
+    mutable std::string levelKey_;
+    mutable std::string supportPeopleKey_;
+    // The kind read from the picture's name, for the picture it was read from.
+    mutable std::string typeReadFrom_;
+    mutable std::optional<std::string> type_;
 };

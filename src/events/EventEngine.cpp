@@ -311,6 +311,12 @@ void EventEngine::fillPlaceholders() {
         rng_.range(0, static_cast<std::int32_t>(kRescuers.size())))]);
     const std::string& skill = gameText(kSkills[static_cast<std::size_t>(
         rng_.range(0, static_cast<std::int32_t>(kSkills.size())))]);
+    // Every placeholder starts with a brace: a story without one has nothing to fill, and
+    // most have none.
+    if (!contains(text, "{")) {
+        setStoryText(std::move(text));
+        return;
+    }
     replaceAll(text, "{换行}", "\n");
     if (currentSquare != nullptr) {
         replaceAll(text, "{地方名}", currentSquare->type());
@@ -374,7 +380,12 @@ bool EventEngine::showChoices() {
         but->object().setActive(false);
     }
     std::string text = storyText();
+    // Without the tokens' common start there is no token to look for, one by one.
+    const bool anyToken = contains(text, kTokenPrefix);
     for (const std::string_view token : kTokens) {
+        if (!anyToken) {
+            break;
+        }
         if (token == kInvestToken && currentSquare != nullptr &&
             currentSquare->level() >= Square::topLevel()) {
             replaceAll(text, token, "");

@@ -9,17 +9,21 @@
 #include "tables/GameWords.h"
 #include "time/NetworkClock.h"
 
+// Written twice a game second while energy is short: digit by digit, not by a format.
 std::string EnergyTimer::duration(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
-    const long long hours = seconds / 3600;
-    const long long minutes = seconds / 60 % 60;
-    const long long rest = seconds % 60;
-    char out[48];
+    const std::int64_t hours = seconds / 3600;
+    const auto twoDigits = [](std::string& out, std::int64_t value) {
+        out += static_cast<char>('0' + value / 10);
+        out += static_cast<char>('0' + value % 10);
+    };
+    std::string out = std::to_string(hours > 0 ? hours : seconds / 60 % 60);
+    out += ':';
     if (hours > 0) {
-        std::snprintf(out, sizeof out, "%lld:%02lld:%02lld", hours, minutes, rest);
-    } else {
-        std::snprintf(out, sizeof out, "%lld:%02lld", minutes, rest);
+        twoDigits(out, seconds / 60 % 60);
+        out += ':';
     }
+    twoDigits(out, seconds % 60);
     return out;
 }
 

@@ -58,6 +58,11 @@ void VideoRewards::showState() {
     const bool dayOver = videosLeft() <= 0;
     const bool cooling = !dayOver && cooldown > 0;
     const bool ready = !dayOver && !cooling && rewardedVideo->isReady();
+    const Shown now{cooldown, dayOver, ready};
+    if (shown_ == now) {
+        return;
+    }
+    shown_ = now;
     if (videoWaitLabel != nullptr) {
         videoWaitLabel->setText(std::to_string(cooldown));
         videoWaitLabel->object().setActive(cooling);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -48,8 +49,17 @@ protected:
     void update() override;
 
 private:
+    // What the labels and the button show; they are written only when it changes, as the
+    // manager asks for it every frame.
+    struct Shown {
+        std::int32_t cooldown = 0;
+        bool dayOver = false;
+        bool ready = false;
+        bool operator==(const Shown&) const = default;
+    };
     void showState();
 
     Store& store_;
     Rng& rng_;
+    std::optional<Shown> shown_;
 };

@@ -60,6 +60,9 @@ public:
         return frame_->idleTimeout(ceiling, gather);
     }
     bool replyReady() const { return frame_->replyReady(); }
+    // See Frame::setCommitEachFrame.
+    void setCommitEachFrame(bool commitEachFrame) { frame_->setCommitEachFrame(commitEachFrame); }
+    void commitFrames() { frame_->commit(); }
     // Draws the shown screen again from nothing, without running a frame.
     void redrawAll(Renderer& renderer) { frame_->redrawAll(renderer); }
 

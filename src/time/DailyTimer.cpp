@@ -5,16 +5,19 @@
 #include "time/NetworkClock.h"
 
 void DailyTimer::update() {
-    const NetworkClock* clock = NetworkClock::current();
+    NetworkClock* clock = NetworkClock::current();
     if (clock == nullptr || !clock->ready()) {
         return;
     }
     if (!started) {
         init();
         started = true;
-        return;
+    } else {
+        followDay(clock->time);
     }
-    followDay(clock->time);
+    // A day follows the network clock alone, which moves only with its answers.
+    wakeOn(clock->timeChanged);
+    sleep();
 }
 
 void DailyTimer::init() {

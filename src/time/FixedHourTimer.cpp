@@ -25,6 +25,20 @@ bool networkClockSet() {
 
 FixedHourTimer::FixedHourTimer(Store& store) : store_(store) {}
 
+const std::string& FixedHourTimer::timeKey() const {
+    if (keysBuiltFor_ != key || timeKey_.empty()) {
+        keysBuiltFor_ = key;
+        timeKey_ = storekeys::fixedHourTimer(key);
+        flagKey_ = storekeys::fixedHourTimerFired(key);
+    }
+    return timeKey_;
+}
+
+const std::string& FixedHourTimer::flagKey() const {
+    timeKey();
+    return flagKey_;
+}
+
 void FixedHourTimer::start() {
     object().startTask(Countdown::callEvery(1, [this] { tick(); }));
 }
@@ -83,7 +97,7 @@ void FixedHourTimer::tick() {
 // state, so the clock's return pays no second refresh and skips none. Returns the last
 // tick's time as it now stands; the stored text is decoded once a tick.
 DateTime FixedHourTimer::checkStoredTick(const DateTime& now) {
-    const std::string key = timeKey();
+    const std::string& key = timeKey();
     const std::optional<DateTime> stored = NetworkClock::readTime(key);
     if (stored && !NetworkClock::current()->isAhead(*stored)) {
         return *stored;

@@ -48,9 +48,13 @@ private:
 
     DateTime checkStoredTick(const DateTime& now);
     void logWaiting(const DateTime& now);
-    std::string timeKey() const { return storekeys::fixedHourTimer(key); }
-    std::string flagKey() const { return storekeys::fixedHourTimerFired(key); }
+    // Read and written each tick: built once for the key they are named after.
+    const std::string& timeKey() const;
+    const std::string& flagKey() const;
 
     Store& store_;
     std::optional<WaitNoted> waitNoted_;
+    mutable std::string keysBuiltFor_;
+    mutable std::string timeKey_;
+    mutable std::string flagKey_;
 };

@@ -124,6 +124,8 @@ struct Bot::Session {
         host->setDrawing(false);
         strategy = std::make_unique<BotStrategy>(options.strategy, strategyRng);
         host->start();
+        // A press is some seventy frames; it commits them before it reports anything.
+        app->setCommitEachFrame(false);
         if (options.timeFaults && app->embeddedTimeService() != nullptr) {
             timeFaults = std::make_unique<BotTimeFaults>(
                 *app->embeddedTimeService(), *clock, [this](double seconds) { frame(seconds); });
@@ -338,6 +340,7 @@ Bot::Result Bot::run(std::ostream* out) {
         Dice* dice = board.dice;
 
         if (Modal* modal = world.topModal()) {
+            session.app->commitFrames();
             session.doing("revive");
             noteDeath();
             // A panel that opened by itself: the death panel is the one that stays.
@@ -406,6 +409,8 @@ Bot::Result Bot::run(std::ostream* out) {
         answering = false;
 
         if (dice != nullptr && dice->ready()) {
+            // Before a year is printed: a printed year is one the save holds.
+            session.app->commitFrames();
             noteDeath();
             if (noteYear()) {
                 break;

@@ -80,6 +80,13 @@ void BotLedger::deleteAll() {
     ++newGames_;
 }
 
+void BotLedger::setCause(std::string_view cause) {
+    if (cause != cause_) {
+        note();
+        cause_ = cause;
+    }
+}
+
 void BotLedger::commit() {
     note();
     inner_->commit();

@@ -27,8 +27,9 @@ public:
     explicit BotLedger(std::unique_ptr<Store> inner);
 
     // What the bot is doing from now on: "start" until its first action, then "dice",
-    // "choice", "panel", "revive" or "wait".
-    void setCause(std::string_view cause) { cause_ = cause; }
+    // "choice", "panel", "revive" or "wait". What changed since the last commit is booked
+    // under the cause before, as the bot commits only before it reports.
+    void setCause(std::string_view cause);
 
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue) const override {
         return inner_->getInt(key, defaultValue);

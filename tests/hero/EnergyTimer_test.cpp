@@ -24,12 +24,14 @@ TEST(EnergyTimerText, NextPointAndFullFromTheEnergyAndTheWait) {
         {100, 100, 100, ""},           // full: nothing to wait for
         {99, 100, 179, "下一点2:59"},  // one missing: next is full
         {98, 100, 179, "下一点2:59 回满5:59"},
-        {0, 100, 180, "下一点3:00 回满5:00:00"},   // 99 more points of 3 minutes
-        {50, 100, 0.2, "下一点0:01 回满2:27:01"},  // part of a second rounds up
-        {50, 100, 0, "下一点0:01 回满2:27:01"},    // due: it comes with the next tick
-        {50, 100, -30, "下一点0:01 回满2:27:01"},  // overdue the same
-        {0, 417, 180, "下一点3:00 回满20:51:00"},  // an awakened cap
-        {120, 100, 60, ""},                        // above the cap (never shown)
+        {0, 100, 180, "下一点3:00 回满5:00:00"},      // 99 more points of 3 minutes
+        {50, 100, 0.2, "下一点0:01 回满2:27:01"},     // part of a second rounds up
+        {50, 100, 0, "下一点0:01 回满2:27:01"},       // due: it comes with the next tick
+        {50, 100, -30, "下一点0:01 回满2:27:01"},     // overdue the same
+        {0, 417, 180, "下一点3:00 回满20:51:00"},     // an awakened cap
+        {90, 100, 600, "下一点10:00 回满37:00"},      // two digits of minutes, no hours
+        {0, 10000, 180, "下一点3:00 回满500:00:00"},  // three digits of hours
+        {120, 100, 60, ""},                           // above the cap (never shown)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EnergyTimer::text(c.energy, c.cap, c.secondsToNext), c.shown)

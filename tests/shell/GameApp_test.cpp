@@ -15,6 +15,8 @@
 #include "engine/widgets/Label.h"
 #include "shell/GameDriverHost.h"
 #include "support/FailingDisk.h"
+#include "support/SavedCopy.h"
+#include "support/StoreRows.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +81,40 @@ protected:
     std::unique_ptr<GameApp> app_;
     std::unique_ptr<GameDriverHost> host_;
 };
+
+// What a kill now would leave of `key` on disk; absent as -1.
+std::int32_t onDisk(const fs::path& save, const std::string& key) {
+    const auto rows = storeRows(savedCopy(save));
+    const auto row = rows.find(key);
+    return row != rows.end() ? std::get<std::int32_t>(row->second) : -1;
+}
+
+// A host that commits for itself (the bot, once a press) leaves its frames' changes off the
+// disk until it does, and its commit holds all of them, the quiet ones too once they are due.
+TEST_F(GameOnAFile, FramesLeftUncommittedReachTheDiskWithTheHostsCommit) {
+    app_->setCommitEachFrame(false);
+    app_->store().setInt("HOST_FIRST", 5);
+    host_->runFrame(1.0 / 60.0);
+    app_->store().setInt("HOST_SECOND", 6);
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_EQ(onDisk(save(), "HOST_FIRST"), -1);
+    app_->commitFrames();
+    EXPECT_EQ(onDisk(save(), "HOST_FIRST"), 5);
+    EXPECT_EQ(onDisk(save(), "HOST_SECOND"), 6);
+
+    app_->store().setIntQuietly("HOST_QUIET", 7);
+    host_->runFrame(1.0 / 60.0);
+    app_->commitFrames();
+    EXPECT_EQ(onDisk(save(), "HOST_QUIET"), -1) << "a quiet change alone waits";
+    host_->runFrame(Frame::kQuietChangesSeconds);
+    app_->commitFrames();
+    EXPECT_EQ(onDisk(save(), "HOST_QUIET"), 7) << "its few seconds are over";
+
+    app_->setCommitEachFrame(true);
+    app_->store().setInt("HOST_FIRST", 8);
+    host_->runFrame(1.0 / 60.0);
+    EXPECT_EQ(onDisk(save(), "HOST_FIRST"), 8) << "each frame commits again";
+}
 
 TEST_F(GameOnAFile, ScriptFramesKeepTheLogSmall) {
     // 40 kB a frame: without a checkpoint the log would pass 100 MB.

@@ -70,6 +70,29 @@ TEST_F(BotLedgerTest, EachCommitCarriesTheLedgerOfItsOwnChanges) {
     EXPECT_EQ(rows["BOTLEDGER_SEEN_DIAMONDS"], "0");
 }
 
+// The bot commits once a press, after doing several things: each change is booked under
+// what the bot was doing when it came, not under what it does at the commit.
+TEST_F(BotLedgerTest, ChangesBeforeANewCauseAreBookedUnderTheOldOne) {
+    auto ledger = open();
+    ledger->setInt("MONEY", 100);
+    ledger->setInt("WarcraftCardData0", 4);
+    ledger->commit();
+
+    ledger->setCause("panel");
+    ledger->setInt("MONEY", 40);
+    ledger->setInt("WarcraftCardData0", 1);
+    ledger->setCause("dice");
+    ledger->setInt("MONEY", 70);
+    ledger->setCause("dice");
+    ledger->commit();
+    auto rows = onDisk(file());
+    EXPECT_EQ(rows["BOTLEDGER_panel_MONEY_PAID"], "60");
+    EXPECT_EQ(rows["BOTLEDGER_panel_CARDS_PAID"], "3");
+    EXPECT_EQ(rows["BOTLEDGER_dice_MONEY_EARNED"], "30");
+    EXPECT_EQ(rows.count("BOTLEDGER_dice_CARDS_PAID"), 0u);
+    EXPECT_EQ(rows["BOTLEDGER_SEEN_MONEY"], "70");
+}
+
 TEST_F(BotLedgerTest, CountsEachUseOfARewardMarkSoThatASecondPayShows) {
     auto ledger = open();
     ledger->setString("LIFEREWARDTIME", "639346048663660000");

@@ -252,11 +252,27 @@ DateTime DateTime::operator+(TimeSpan span) const {
     return DateTime(ticks_ + delta, kind_);
 }
 
+// The clock's label shows this every second: written digit by digit, not by a format.
 std::string DateTime::toString() const {
     const CivilDate civil = civilFromDays(ticks_ / TimeSpan::kTicksPerDay);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", civil.year, civil.month,
-                  civil.day, hour(), minute(), second());
+    char text[] = "0000-00-00 00:00:00";
+    const auto put = [&text](std::size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10) {
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        }
+    };
+    if (civil.year < 0 || civil.year > 9999) {
+        char wide[48];
+        std::snprintf(wide, sizeof wide, "%04d-%02d-%02d %02d:%02d:%02d", civil.year, civil.month,
+                      civil.day, hour(), minute(), second());
+        return wide;
+    }
+    put(0, civil.year, 4);
+    put(5, civil.month, 2);
+    put(8, civil.day, 2);
+    put(11, hour(), 2);
+    put(14, minute(), 2);
+    put(17, second(), 2);
     return text;
 }
 

@@ -78,13 +78,23 @@ bool Frame::run(double realSeconds, std::span<const InputEvent> input, Renderer*
     secondsSinceCommitAll_ += realSeconds;
     if (secondsSinceCommitAll_ >= kQuietChangesSeconds) {
         secondsSinceCommitAll_ = 0;
-        store_.commitAll();
-    } else {
-        store_.commit();
+        quietChangesDue_ = true;
+    }
+    if (commitEachFrame_) {
+        commit();
     }
     lastFrameDrew_ = drew;
     goingOn_ = drew && !(followedAnAnswer && !switched);
     return drew;
+}
+
+void Frame::commit() {
+    if (quietChangesDue_) {
+        quietChangesDue_ = false;
+        store_.commitAll();
+    } else {
+        store_.commit();
+    }
 }
 
 bool Frame::replyReady() const {

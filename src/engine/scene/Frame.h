@@ -38,6 +38,13 @@ public:
     // one wake of the loop, not two.
     bool replyReady() const;
 
+    // A frame commits what it changed as its last step. A host that plays many frames for
+    // each thing it reports (the bot: a press is some seventy of them) may instead commit
+    // itself, before it reports: each commit is still the whole of a frame's end.
+    void setCommitEachFrame(bool commitEachFrame) { commitEachFrame_ = commitEachFrame; }
+    // What the frames since the last commit changed, in one transaction.
+    void commit();
+
     static constexpr Color kClearColor{18, 22, 34, 255};
     // Quiet changes (a town's growth) reach the disk at least this often: a crash loses
     // at most these seconds of them.
@@ -53,4 +60,6 @@ private:
     // The last frame drew something that may change again in the next one.
     bool goingOn_ = false;
     double secondsSinceCommitAll_ = 0;
+    bool quietChangesDue_ = false;
+    bool commitEachFrame_ = true;
 };

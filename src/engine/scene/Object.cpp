@@ -146,6 +146,9 @@ void Object::raiseAboveSiblings() {
         std::find_if(siblings.begin(), siblings.end(),
                      [this](const std::unique_ptr<Object>& c) { return c.get() == this; });
     assert(it != siblings.end() && "an object is among its parent's children");
+    if (parent_->tasksBelow_ > 0 && world_ != nullptr) {
+        world_->noteTaskHostsChanged();
+    }
     std::rotate(it, it + 1, siblings.end());
     markDirty();
 }
@@ -261,6 +264,9 @@ void Object::clearTasks() {
 }
 
 void Object::addBelow(int Object::*count, int delta) {
+    if (count == &Object::tasksBelow_ && delta != 0 && world_ != nullptr) {
+        world_->noteTaskHostsChanged();
+    }
     for (Object* node = this; node != nullptr; node = node->parent_) {
         node->*count += delta;
     }

@@ -92,26 +92,38 @@ void World::updateSubtree(Object& node) {
     }
 }
 
+// Most frames no object starts or ends its tasks: the hosts are found in tree order once
+// and kept until one does, instead of walked to through the tree every frame. A host that
+// takes its first task during the pass is no loss: a task first advances in the frame after
+// the one that started it.
 void World::runTasks() {
     if (!running_) {
         return;
     }
-    advanceTasksOf(*root_);
+    if (!taskHostsKnown_) {
+        taskHosts_.clear();
+        findTaskHosts(*root_);
+        taskHostsKnown_ = true;
+    }
+    for (std::size_t i = 0; i < taskHosts_.size(); ++i) {
+        Object* host = taskHosts_[i];
+        if (host != nullptr && host->activeInHierarchy() && host->hasTasks()) {
+            host->advanceTasks(time_.deltaTime, time_.frame);
+        }
+    }
 }
 
-void World::advanceTasksOf(Object& node) {
+void World::findTaskHosts(Object& node) {
     if (!node.activeInHierarchy() || !node.tasksBelow()) {
         return;
     }
     if (node.hasTasks()) {
-        node.advanceTasks(time_.deltaTime, time_.frame);
+        taskHosts_.push_back(&node);
     }
     // Looked at here rather than in the call: of the board's 38 squares, four hold a task.
-    const std::size_t childCount = node.children().size();
-    for (std::size_t i = 0; i < childCount; ++i) {
-        Object& child = *node.children()[i];
-        if (child.activeInHierarchy() && child.tasksBelow()) {
-            advanceTasksOf(child);
+    for (const auto& child : node.children()) {
+        if (child->activeInHierarchy() && child->tasksBelow()) {
+            findTaskHosts(*child);
         }
     }
 }
@@ -152,6 +164,12 @@ void World::moveTo(Object& object, Vec2 target, double seconds, std::function<vo
 }
 
 void World::forgetObject(const Object& object) {
+    for (Object*& host : taskHosts_) {
+        if (host == &object) {
+            host = nullptr;
+            taskHostsKnown_ = false;
+        }
+    }
     std::erase_if(modals_, [&](const Modal* modal) { return &modal->object() == &object; });
     std::erase_if(rising_, [&](const Modal* modal) { return &modal->object() == &object; });
     std::erase_if(tweens_, [&](const Tween& tween) { return tween.object == &object; });

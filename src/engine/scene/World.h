@@ -65,6 +65,9 @@ public:
 
     // A component came to life that has not started: the next update pass starts it.
     void noteStartDue() { startDue_ = true; }
+    // An object came to hold timed tasks or to hold none, or the order of those that hold
+    // some may have changed: the next task pass looks for them again.
+    void noteTaskHostsChanged() { taskHostsKnown_ = false; }
 
     bool dirty() const { return dirty_; }
     void markDirty() {
@@ -110,7 +113,7 @@ private:
     void forgetModal(const Modal& modal);
     void forgetObject(const Object& object);
     Object* hitTest(Object& node, Vec2 point);
-    void advanceTasksOf(Object& node);
+    void findTaskHosts(Object& node);
     static void updateSubtree(Object& node);
     void hover(Object* over);
     static void drawTree(const Object& node, Renderer& renderer);
@@ -125,6 +128,10 @@ private:
     bool running_ = false;
     bool dirty_ = true;
     bool startDue_ = true;
+    // The objects that held tasks when last looked for, in tree order; a host destroyed
+    // since is null.
+    std::vector<Object*> taskHosts_;
+    bool taskHostsKnown_ = false;
     std::uint64_t changes_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::vector<Tween> tweens_;

@@ -161,6 +161,10 @@ void SqliteStore::setStringQuietly(std::string_view key, std::string_view value)
 }
 
 void SqliteStore::markQuietlyChanged(std::string_view key) {
+    if (path_.empty()) {
+        keepsUnreadRow(key);
+        return;
+    }
     if (!changedKeys_.contains(key) && !quietKeys_.contains(key) && !keepsUnreadRow(key)) {
         quietKeys_.emplace(key);
     }
@@ -218,13 +222,45 @@ void SqliteStore::deleteAll() {
     clearOnCommit_ = true;
 }
 
+// A store in memory has no disk to reach: its database only serves an export or an
+// import, which write what is pending first.
 void SqliteStore::commitAll() {
-    changedKeys_.merge(quietKeys_);
-    quietKeys_.clear();
-    commit();
+    if (!path_.empty()) {
+        writeAllPending();
+    }
 }
 
 void SqliteStore::commit() {
+    if (!path_.empty()) {
+        writePending();
+    }
+}
+
+void SqliteStore::writeAllPending() {
+    if (path_.empty()) {
+        markEveryRowChanged();
+    }
+    changedKeys_.merge(quietKeys_);
+    quietKeys_.clear();
+    writePending();
+}
+
+void SqliteStore::markEveryRowChanged() {
+    Statement rows = prepare("SELECT key FROM kv");
+    while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const std::string_view key = columnText(rows.get(), 0);
+        if (!unreadKeys_.contains(key)) {
+            changedKeys_.emplace(key);
+        }
+    }
+    for (const auto& entry : values_) {
+        if (!unreadKeys_.contains(entry.first)) {
+            changedKeys_.insert(entry.first);
+        }
+    }
+}
+
+void SqliteStore::writePending() {
     if (!clearOnCommit_ && changedKeys_.empty()) {
         return;
     }
@@ -268,7 +304,7 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::exportTo(const std::filesystem::path& to) {
-    commitAll();
+    writeAllPending();
     const std::string failure = "cannot export the save to " + to.string() + ": ";
     if (commitFailing_) {
         throw StoreError(failure + "its last changes are not saved yet");
@@ -299,7 +335,7 @@ void SqliteStore::exportTo(const std::filesystem::path& to) {
 }
 
 void SqliteStore::replaceWith(const std::filesystem::path& from) {
-    commitAll();
+    writeAllPending();
     const std::string failure = "cannot import " + from.string() + ": ";
     Statement attach = prepareQuietly("ATTACH DATABASE ?1 AS incoming");
     const std::string fromName = from.string();
@@ -602,8 +638,9 @@ void SqliteStore::closeDatabase() {
     db_.reset();
 }
 
+// In memory nothing is tracked as it changes: an export writes every row anew.
 void SqliteStore::markChanged(std::string_view key) {
-    if (keepsUnreadRow(key)) {
+    if (keepsUnreadRow(key) || path_.empty()) {
         return;
     }
     if (const auto quiet = quietKeys_.find(key); quiet != quietKeys_.end()) {

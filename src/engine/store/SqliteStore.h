@@ -86,6 +86,11 @@ private:
     bool putInt(std::string_view key, std::int32_t value);
     bool putString(std::string_view key, std::string_view value);
     void markQuietlyChanged(std::string_view key);
+    // Writes what changed since the last write, as commit() does for a file.
+    void writePending();
+    void writeAllPending();  // the quiet changes too
+    // Every value held and every row no longer held, but the rows this build cannot read.
+    void markEveryRowChanged();
     bool writeChanges();
     bool run(sqlite3_stmt* statement);
     void exec(const char* sql);

@@ -18,7 +18,23 @@ public:
 
 Vec2 EstimateTextMeasurer::measure(std::string_view richText, const TextStyle& style,
                                    float wrapWidth) const {
+    auto kept = measured_.find(richText);
+    if (kept != measured_.end()) {
+        for (const Measured& measured : kept->second) {
+            if (measured.style == style && measured.wrapWidth == wrapWidth) {
+                return measured.size;
+            }
+        }
+    }
     const EstimateMetrics metrics;
     const auto spans = RichText::parse(richText, style.color);
-    return TextLayout(spans, style, wrapWidth, metrics).size();
+    const Vec2 size = TextLayout(spans, style, wrapWidth, metrics).size();
+    if (kept == measured_.end()) {
+        if (measured_.size() >= kMostTextsKept) {
+            measured_.clear();
+        }
+        kept = measured_.emplace(std::string(richText), std::vector<Measured>{}).first;
+    }
+    kept->second.push_back({style, wrapWidth, size});
+    return size;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,50 @@ TEST_F(FramePassesSkipIdleParts, AMovedProbeUpdatesUnderItsNewParent) {
     EXPECT_EQ(log_, (std::vector<std::string>{"p.update"}));
     EXPECT_FALSE(from.updatersBelow());
     EXPECT_TRUE(to.updatersBelow());
+}
+
+// The task pass keeps the hosts it found: it must still run them in tree order after one
+// rises above its siblings or moves, take a new host from the next frame on and drop a
+// destroyed one.
+TEST(TaskPassOrder, HostsRunInTreeOrderAsTheTreeChanges) {
+    Harness h;
+    std::vector<std::string> ran;
+    struct Note : TimedTask {
+        std::vector<std::string>& ran;
+        std::string name;
+        Note(std::vector<std::string>& r, std::string n) : ran(r), name(std::move(n)) {}
+        bool advance(double) override {
+            ran.push_back(name);
+            return true;
+        }
+        double secondsUntilDue() const override { return 0; }
+    };
+    Object& a = h.root().addChild("a");
+    Object& b = h.root().addChild("b");
+    Object& c = h.root().addChild("c");
+    for (Object* host : {&a, &b, &c}) {
+        host->startTask(std::make_unique<Note>(ran, host->name()));
+    }
+    const auto frame = [&] {
+        ran.clear();
+        h.frame();
+        return ran;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Names{"a", "b", "c"}));
+    a.raiseAboveSiblings();
+    EXPECT_EQ(frame(), (Names{"b", "c", "a"}));
+    c.setParent(b);
+    EXPECT_EQ(frame(), (Names{"b", "c", "a"})) << "a child after its parent";
+    Object& d = h.root().addChild("d");
+    d.startTask(std::make_unique<Note>(ran, "d"));
+    EXPECT_EQ(frame(), (Names{"b", "c", "a", "d"}));
+    b.destroy();
+    EXPECT_EQ(frame(), (Names{"a", "d"})) << "a destroyed branch drops its tasks at once";
+    EXPECT_EQ(frame(), (Names{"a", "d"})) << "and is gone after the frame's end";
+    a.setActive(false);
+    a.setActive(true);
+    EXPECT_EQ(frame(), (Names{"d"})) << "a hidden host dropped its task";
 }
 
 TEST_F(FramePassesSkipIdleParts, TasksRunWhereverTheyAreStartedMovedOrStartedAgain) {

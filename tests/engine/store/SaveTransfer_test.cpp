@@ -217,6 +217,54 @@ TEST_F(SaveTransferTest, ExportIsOneConsistentCopyUnderItsName) {
     }
 }
 
+// A store in memory writes its database only when an export or an import needs it: what
+// every commit, delete, quiet write and clearing since the last of them left is in the copy.
+TEST_F(SaveTransferTest, AStoreInMemoryExportsWhatItHoldsAndImportsOverIt) {
+    auto store = Store::inMemory();
+    store->setInt("GONE", 1);
+    store->commit();
+    store->deleteAll();
+    store->setInt("LEVEL", 4);
+    store->setString("WEAPONNAME", "木剑");
+    store->commit();
+    store->setInt("DELETED", 5);
+    store->commit();
+    store->deleteKey("DELETED");
+    store->setIntQuietly("PEOPLE", 6);
+    store->commit();
+    store->exportTo(file_);
+    EXPECT_EQ(rowOf(file_, "LEVEL"), std::make_pair(0, std::int64_t{4}));
+    EXPECT_EQ(rowOf(file_, "PEOPLE"), std::make_pair(0, std::int64_t{6}));
+    EXPECT_TRUE(rowOf(file_, "WEAPONNAME"));
+    EXPECT_FALSE(rowOf(file_, "GONE"));
+    EXPECT_FALSE(rowOf(file_, "DELETED"));
+
+    store->setInt("LEVEL", 9);
+    store->exportTo(file_);
+    EXPECT_EQ(rowOf(file_, "LEVEL"), std::make_pair(0, std::int64_t{9})) << "a second export";
+
+    auto other = Store::inMemory();
+    other->setInt("OLD", 1);
+    other->commit();
+    other->replaceWith(file_);
+    EXPECT_EQ(other->getInt("LEVEL"), 9);
+    EXPECT_EQ(other->getString("WEAPONNAME"), "木剑");
+    EXPECT_FALSE(other->hasKey("OLD"));
+    other->setInt("MONEY", 7);
+    other->exportTo(file_);
+    EXPECT_FALSE(rowOf(file_, "OLD")) << "the import's rows, not the ones before it";
+    EXPECT_EQ(rowOf(file_, "MONEY"), std::make_pair(0, std::int64_t{7}));
+    EXPECT_EQ(rowOf(file_, "LEVEL"), std::make_pair(0, std::int64_t{9}));
+
+    // A row of a kind this build cannot read comes through as it was, written to or not.
+    writeOtherSave("INSERT INTO kv VALUES('NEWER_FEATURE', 5, 77, NULL)");
+    other->replaceWith(file_);
+    other->setInt("NEWER_FEATURE", 1);
+    other->exportTo(file_);
+    EXPECT_EQ(rowOf(file_, "NEWER_FEATURE"), std::make_pair(5, std::int64_t{77}));
+    EXPECT_EQ(rowOf(file_, "LEVEL"), std::make_pair(0, std::int64_t{7}));
+}
+
 TEST_F(SaveTransferTest, AnExportThatCannotBeWrittenLeavesNothingThere) {
     auto store = Store::open(save_);
     store->setInt("LEVEL", 4);
