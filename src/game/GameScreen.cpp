@@ -23,6 +23,7 @@
 #include "engine/services/SaveExchange.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/widgets/TextScale.h"
 #include "events/BattleEvents.h"
 #include "events/ChoiceReminder.h"
 #include "events/EventEngine.h"
@@ -170,6 +171,8 @@ void GameScreen::buildRegistry(Object& root) {
              Theme::kDesignHeight - kStatusBarHeight - MessagePlace::kGap});
     messages.addComponent<MessageStack>();
     messages_ = &messages;
+    settings_->textScales.push_back(&messages.addComponent<TextScale>());
+    settings_->applyTextSize();
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
     registry.onShown.add([](ScreenRegistry& shown) {
@@ -203,7 +206,13 @@ void GameScreen::buildSettings(Object& root) {
     Object& panel = modal.panel;
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
         services_.store, services_.audio, services_.screens, services_.tellOnNextScreen);
+    settings_ = &settings;
+    settings.textScales = textScales_;
     Object& box = modal.box;
+    Button& textSize = UiFactory::makeButton(
+        box, "text_size_but", ScreenLayout::place("text_size_but", box.size()),
+        gameText("settings_panel.text_size", {{"percent", "100"}}));
+    settings.textSizeLabel = textSize.label();
     settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", {40, 70, 200, 40},
                                                 gameText("settings_panel.sound_on"),
                                                 UiFactory::style(Theme::kHeadingFont));
@@ -281,6 +290,7 @@ void GameScreen::buildSettings(Object& root) {
         panelObject->setActive(false);
     });
     toggle.onClick.add([&settings] { settings.toggleSound(); });
+    textSize.onClick.add([&settings] { settings.nextTextSize(); });
     quieter.onClick.add([&settings] { settings.changeVolume(-10); });
     louder.onClick.add([&settings] { settings.changeVolume(10); });
     newGame.onClick.add([&settings] { settings.askNewGame(); });
@@ -366,6 +376,8 @@ void GameScreen::buildBoard(Object& root) {
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
+    textScales_.push_back(&story.panel->addComponent<TextScale>());
+    textScales_.push_back(&root.find("event_buttons")->addComponent<TextScale>());
 
     EventEngine& control = hero.addComponent<EventEngine>(services_.store, services_.rng);
     control.storyLabel = story.storyLabel;
@@ -412,6 +424,7 @@ void GameScreen::buildMenu(Object& root) {
     // Under the panels: an open panel covers the banner like the rest of the board.
     UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
     panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
+    textScales_.push_back(&panels_->addComponent<TextScale>());
     tooltips_ = &UiFactory::makeObject(root, "tooltips", {0, 0, 960, 640});
     menu_ = std::make_unique<GameMenu>(
         UiFactory::makeObject(root, "menu", ScreenLayout::place("menu")), *tooltips_);
