@@ -172,7 +172,6 @@ void GameScreen::buildRegistry(Object& root) {
     messages.addComponent<MessageStack>();
     messages_ = &messages;
     settings_->textScales.push_back(&messages.addComponent<TextScale>());
-    settings_->applyTextSize();
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
     registry.onShown.add([](ScreenRegistry& shown) {
@@ -466,6 +465,8 @@ void GameScreen::buildFirstStartHint(Object& root) {
 // A service's overlay (a video, a payment sheet) covers the panels and the status floats,
 // but not the messages that say what it paid.
 void GameScreen::raiseOverlays(Object& root) {
+    // Last, when every label it scales is built: those shown later take it as they show.
+    settings_->applyTextSize();
     panels_->setParent(root);
     deltas_->setParent(root);
     UiFactory::makeObject(root, ServiceOverlay::kPlace, Theme::kWholeScreen);

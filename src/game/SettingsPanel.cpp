@@ -119,7 +119,6 @@ void SettingsPanel::applyStored() {
     audio_.setEnabled(StoredRange::read(store_, kSoundKey, 1, 0, 1) > 0);
     const int volume = StoredRange::read(store_, kVolumeKey, kDefaultVolume, 0, 100);
     audio_.setVolume(static_cast<float>(volume) / 100.0f);
-    applyTextSize();
     refresh();
 }
 

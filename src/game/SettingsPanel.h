@@ -54,6 +54,7 @@ public:
     void changeVolume(int deltaPercent);
     // The next text size, after 150 % again 100 %.
     void nextTextSize();
+    // Sets the stored size on every part it scales; the screen calls it once all are built.
     void applyTextSize();
     void askNewGame();
     void confirmNewGame();

@@ -12,6 +12,9 @@ namespace {
 // A size found by halving the range between the own and the scaled size is this close
 // (in design units) to the largest that fits: a tenth of a pixel at the design scale.
 constexpr float kFitPrecision = 0.1f;
+// A grown text keeps this much of its box's width free on each side, so a caption does not
+// touch its button's border.
+constexpr float kFitMargin = 2;
 }  // namespace
 
 Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
@@ -113,7 +116,7 @@ TextStyle Label::fittedStyle() const {
     // Text that already spills out of its box at its own size may spill as far at a
     // larger one, and no further.
     const Vec2 own = measurer.measure(text_, style, box.x);
-    const Vec2 limit{std::max(box.x, own.x), std::max(box.y, own.y)};
+    const Vec2 limit{std::max(box.x - 2 * kFitMargin, own.x), std::max(box.y, own.y)};
     auto fits = [&](float fontSize) {
         style.fontSize = fontSize;
         const Vec2 measured = measurer.measure(text_, style, box.x);
