@@ -70,7 +70,10 @@ TEST(TextSize, TheButtonGoesRoundTheSizesAndTheTextChangesAtOnce) {
 
 TEST(TextSize, TheStatusBarAndTheMenuKeepTheirSize) {
     FullGameScreen game(storeWithTextSize(150));
-    for (const char* name : {"money_txt", "level_txt", "talent_but_label"}) {
+    // A panel's title is larger than the text size makes any text, and its icon stands at
+    // its own size's end.
+    for (const char* name :
+         {"money_txt", "level_txt", "talent_but_label", "settings_panel_title"}) {
         const Label& label = labelOf(game, name);
         EXPECT_FLOAT_EQ(label.shownStyle().fontSize, label.style().fontSize) << name;
     }

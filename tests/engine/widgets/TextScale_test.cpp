@@ -75,6 +75,19 @@ TEST_F(TextScaleTest, LabelsHiddenOrShownLaterTakeTheFactorAndOthersKeepTheirSiz
     EXPECT_FLOAT_EQ(outside.shownStyle().fontSize, 16);
 }
 
+TEST_F(TextScaleTest, AScaleFurtherDownKeepsItsOwnFactorForItsPart) {
+    Object& own = scaled.addChild("own");
+    own.setSize({200, 40});
+    own.addComponent<TextScale>();
+    Label& inOwn = own.addComponent<Label>("ab", TextStyle{});
+    Label& underIt = labelIn(own, "ab", {200, 40});
+    scale.setFactor(1.5f);
+    EXPECT_FLOAT_EQ(inOwn.shownStyle().fontSize, TextStyle{}.fontSize);
+    EXPECT_FLOAT_EQ(underIt.shownStyle().fontSize, 16);
+    Label& later = labelIn(own, "ab", {200, 40});
+    EXPECT_FLOAT_EQ(later.shownStyle().fontSize, 16);
+}
+
 TEST_F(TextScaleTest, AChangeRefitsAnAutomaticHeightAtOnce) {
     Label& label = labelIn(scaled, "ab", {200, 10});
     label.setAutoHeight(true);
