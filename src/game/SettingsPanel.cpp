@@ -140,17 +140,16 @@ int SettingsPanel::storedTextSize(Store& store) {
     if (!stored) {
         return kOwnSize;
     }
-    std::string held;
-    if (const auto* number = std::get_if<std::int32_t>(&*stored)) {
-        if (std::find(std::begin(kTextSizes), std::end(kTextSizes), *number) !=
-            std::end(kTextSizes)) {
-            return *number;
-        }
-        held = std::to_string(*number) + ", not one of 100, 125, 150";
-    } else {
-        held = "a text where a number belongs";
+    const auto* number = std::get_if<std::int32_t>(&*stored);
+    if (number == nullptr) {
+        // A text where the number belongs: corrected and logged as any stored number is.
+        return StoredRange::read(store, kTextSizeKey, kOwnSize, kOwnSize, kOwnSize);
     }
-    StoredRange::logCorrection(kTextSizeKey, held, kOwnSize);
+    if (std::find(std::begin(kTextSizes), std::end(kTextSizes), *number) != std::end(kTextSizes)) {
+        return *number;
+    }
+    StoredRange::logCorrection(kTextSizeKey, std::to_string(*number) + ", not one of 100, 125, 150",
+                               kOwnSize);
     store.setInt(kTextSizeKey, kOwnSize);
     return kOwnSize;
 }

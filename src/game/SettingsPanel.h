@@ -18,8 +18,8 @@ class Store;
 class TextScale;
 
 // The player's settings: sound on or off and its volume, and the text size, kept in the
-// store and applied at once, a new game behind a confirmation, and the save moved to and from a
-// file in the save's folder (the path is shown) to play it on another device.
+// store and applied at once, a new game behind a confirmation, and the save moved to and
+// from a file in the save's folder (the path is shown) to play it on another device.
 class SettingsPanel : public Component {
 public:
     // tellOnNextScreen shows a message on the game screen an import rebuilds.
