@@ -87,13 +87,15 @@ launch() {
 
 # measure SECONDS NAME...: the launched programs settle, then the CPU of each process id
 # (and of the X server) is taken over the same seconds, and its resident and proportional
-# memory at the end; then they are ended. Appends "NAME PERCENT XPERCENT KB PSSKB" to the
-# results.
+# memory at the end, every program's before any is ended: a shared page's share of PSS
+# depends on how many processes map it, so a program read after another has ended would
+# count a larger share of the libraries they both map. Appends "NAME PERCENT XPERCENT KB
+# PSSKB" to the results.
 measure() {
     local seconds=$1
     shift
     sleep "$settle_seconds"
-    declare -A before
+    declare -A before after kb pss
     local name xbefore xafter
     for name in "$@"; do
         before[$name]=$(cpu_ticks "${pids[$name]}")
@@ -102,17 +104,22 @@ measure() {
     sleep "$seconds"
     xafter=$(cpu_ticks "$xvfb")
     for name in "$@"; do
-        local pid=${pids[$name]} after kb pss percent server
-        after=$(cpu_ticks "$pid")
-        kb=$(resident_kb "$pid")
-        pss=$(proportional_kb "$pid")
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        percent=$(echo "scale=4; ($after - ${before[$name]}) * 100 / $ticks_per_second / $seconds" | bc)
+        local pid=${pids[$name]}
+        after[$name]=$(cpu_ticks "$pid")
+        kb[$name]=$(resident_kb "$pid")
+        pss[$name]=$(proportional_kb "$pid")
+    done
+    for name in "$@"; do
+        kill "${pids[$name]}"
+        wait "${pids[$name]}" 2>/dev/null || true
+    done
+    for name in "$@"; do
+        local percent server ticks=$((after[$name] - before[$name]))
+        percent=$(echo "scale=4; $ticks * 100 / $ticks_per_second / $seconds" | bc)
         server=$(echo "scale=4; ($xafter - $xbefore) * 100 / $ticks_per_second / $seconds" | bc)
         printf '%-20s %8s %% of a core over %s s (%s ticks)   X server %s %%   %s kB resident, %s kB PSS\n' \
-            "$name" "$percent" "$seconds" "$((after - before[$name]))" "$server" "$kb" "$pss"
-        echo "$name $percent $server $kb $pss" >>"$work/results"
+            "$name" "$percent" "$seconds" "$ticks" "$server" "${kb[$name]}" "${pss[$name]}"
+        echo "$name $percent $server ${kb[$name]} ${pss[$name]}" >>"$work/results"
     done
 }
 

@@ -24,6 +24,7 @@
 #include "engine/services/SaveExchange.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/services/SimulatedAdsService.h"
+#include "engine/widgets/TextScale.h"
 #include "events/BattleEvents.h"
 #include "events/ChoiceReminder.h"
 #include "events/EventEngine.h"
@@ -178,6 +179,7 @@ void GameScreen::buildRegistry(Object& root) {
         board);
     messages.addComponent<MessageStack>();
     messages_ = &messages;
+    settings_->textScales.push_back(&messages.addComponent<TextScale>());
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
     registry.onShown.add([](ScreenRegistry& shown) {
@@ -214,10 +216,16 @@ void GameScreen::buildSettings(Object& root) {
     Object& panel = modal.panel;
     SettingsPanel& settings = panel.addComponent<SettingsPanel>(
         services_.store, *record_, services_.audio, services_.screens, services_.tellOnNextScreen);
+    settings_ = &settings;
+    settings.textScales = textScales_;
     Object& box = modal.box;
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
     };
+    Button& textSize =
+        UiFactory::makeButton(box, "text_size_but", inBox("text_size_but"),
+                              gameText("settings_panel.text_size", {{"percent", "100"}}));
+    settings.textSizeLabel = textSize.label();
     settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", inBox("sound_txt"),
                                                 gameText("settings_panel.sound_on"),
                                                 UiFactory::style(Theme::kHeadingFont));
@@ -297,6 +305,7 @@ void GameScreen::buildSettings(Object& root) {
         panelObject->setActive(false);
     });
     toggle.onClick.add([&settings] { settings.toggleSound(); });
+    textSize.onClick.add([&settings] { settings.nextTextSize(); });
     quieter.onClick.add([&settings] { settings.changeVolume(-10); });
     louder.onClick.add([&settings] { settings.changeVolume(10); });
     newGame.onClick.add([&settings] { settings.askNewGame(); });
@@ -383,6 +392,8 @@ void GameScreen::buildBoard(Object& root) {
     HeroMovement& walk = *hero.getComponent<HeroMovement>();
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
+    textScales_.push_back(&story.panel->addComponent<TextScale>());
+    textScales_.push_back(&root.find("event_buttons")->addComponent<TextScale>());
 
     EventEngine& control = hero.addComponent<EventEngine>(services_.store, services_.rng);
     control.storyLabel = story.storyLabel;
@@ -430,6 +441,7 @@ void GameScreen::buildMenu(Object& root) {
     UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace,
                           ScreenLayout::place(SimulatedAdsService::kBannerPlace));
     panels_ = &UiFactory::makeObject(root, "panels", ScreenLayout::wholeScreen());
+    textScales_.push_back(&panels_->addComponent<TextScale>());
     tooltips_ = &UiFactory::makeObject(root, "tooltips", ScreenLayout::wholeScreen());
     menu_ = std::make_unique<GameMenu>(
         UiFactory::makeObject(root, "menu", ScreenLayout::place("menu")), *tooltips_);
@@ -471,6 +483,8 @@ void GameScreen::buildFirstStartHint(Object& root) {
 // A service's overlay (a video, a payment sheet) covers the panels and the status floats,
 // but not the messages that say what it paid.
 void GameScreen::raiseOverlays(Object& root) {
+    // Last, when every label it scales is built: those shown later take it as they show.
+    settings_->applyTextSize();
     panels_->setParent(root);
     deltas_->setParent(root);
     UiFactory::makeObject(root, ServiceOverlay::kPlace, ScreenLayout::wholeScreen());

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/ScreenBuilder.h"
 #include "game/GameServices.h"
@@ -15,6 +16,8 @@ class NetworkClock;
 class DailyTimer;
 class EventEngine;
 class MonsterCards;
+class SettingsPanel;
+class TextScale;
 
 // Builds the screen named "game": the hero's record along the top, the board's ring
 // with the dice, the hero and the story in its middle, the skill and artifact lists, the
@@ -60,4 +63,7 @@ private:
     Object* tooltips_ = nullptr;
     Label* energyTimer_ = nullptr;
     std::unique_ptr<GameMenu> menu_;
+    SettingsPanel* settings_ = nullptr;
+    // The story, its choices, the panels and the messages: what the text size scales.
+    std::vector<TextScale*> textScales_;
 };

@@ -1,7 +1,9 @@
 #include "game/SettingsPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <variant>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -12,6 +14,7 @@
 #include "engine/store/Store.h"
 #include "engine/store/StoredRange.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextScale.h"
 #include "hero/HeroRecord.h"
 #include "save/GameKeys.h"
 #include "tables/GameWords.h"
@@ -138,6 +141,45 @@ void SettingsPanel::changeVolume(int deltaPercent) {
     applyStored();
 }
 
+int SettingsPanel::storedTextSize(Store& store) {
+    constexpr int kOwnSize = kTextSizes[0];
+    const auto stored = store.value(kTextSizeKey);
+    if (!stored) {
+        return kOwnSize;
+    }
+    const auto* number = std::get_if<std::int32_t>(&*stored);
+    if (number == nullptr) {
+        // A text where the number belongs: corrected and logged as any stored number is.
+        return StoredRange::read(store, kTextSizeKey, kOwnSize, kOwnSize, kOwnSize);
+    }
+    if (std::find(std::begin(kTextSizes), std::end(kTextSizes), *number) != std::end(kTextSizes)) {
+        return *number;
+    }
+    StoredRange::logCorrection(kTextSizeKey, std::to_string(*number) + ", not one of 100, 125, 150",
+                               kOwnSize);
+    store.setInt(kTextSizeKey, kOwnSize);
+    return kOwnSize;
+}
+
+void SettingsPanel::nextTextSize() {
+    const int* now =
+        std::find(std::begin(kTextSizes), std::end(kTextSizes), storedTextSize(store_));
+    const int* next = now + 1 == std::end(kTextSizes) ? std::begin(kTextSizes) : now + 1;
+    store_.setInt(kTextSizeKey, *next);
+    applyTextSize();
+}
+
+void SettingsPanel::applyTextSize() {
+    const int percent = storedTextSize(store_);
+    for (TextScale* scale : textScales) {
+        scale->setFactor(static_cast<float>(percent) / 100.0f);
+    }
+    if (textSizeLabel != nullptr) {
+        textSizeLabel->setText(
+            gameText("settings_panel.text_size", {{"percent", std::to_string(percent)}}));
+    }
+}
+
 void SettingsPanel::askNewGame() {
     if (newGameConfirm != nullptr) {
         newGameConfirm->setActive(true);
@@ -157,14 +199,18 @@ void SettingsPanel::update() {
 }
 
 void SettingsPanel::confirmNewGame() {
-    // The sound settings belong to the player, not to the save: they outlive a new game,
-    // and so does having seen the first-start hint.
+    // The sound settings and the text size belong to the player, not to the save: they
+    // outlive a new game, and so does having seen the first-start hint.
     const int soundOn = store_.getInt(kSoundKey, 1);
     const int volume = store_.getInt(kVolumeKey, kDefaultVolume);
+    const int textSize = storedTextSize(store_);
     const bool hintShown = store_.hasKey(FirstStartHint::kKey);
     record_.deleteAll();
     store_.setInt(kSoundKey, soundOn);
     store_.setInt(kVolumeKey, volume);
+    if (textSize != kTextSizes[0]) {
+        store_.setInt(kTextSizeKey, textSize);
+    }
     if (hintShown) {
         store_.setInt(FirstStartHint::kKey, 1);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "save/StoreKeys.h"
@@ -15,10 +16,11 @@ class Object;
 class SaveExchange;
 class Screens;
 class Store;
+class TextScale;
 
-// The player's settings: sound on or off and its volume, kept in the store and applied at
-// once, a new game behind a confirmation, and the save moved to and from a file in the
-// save's folder (the path is shown) to play it on another device.
+// The player's settings: sound on or off and its volume, and the text size, kept in the
+// store and applied at once, a new game behind a confirmation, and the save moved to and
+// from a file in the save's folder (the path is shown) to play it on another device.
 class SettingsPanel : public Component {
 public:
     // tellOnNextScreen shows a message on the game screen an import rebuilds.
@@ -27,11 +29,20 @@ public:
 
     static constexpr std::string_view kSoundKey = storekeys::kSoundOn;
     static constexpr std::string_view kVolumeKey = storekeys::kVolume;
+    static constexpr std::string_view kTextSizeKey = storekeys::kTextSize;
+
+    // The text sizes a press of the button goes through, in percent of each text's own.
+    static constexpr int kTextSizes[] = {100, 125, 150};
+    // The stored text size; absent or any other value is 100 (a bad one is corrected).
+    static int storedTextSize(Store& store);
 
     Label* soundLabel = nullptr;
     Label* volumeLabel = nullptr;
     Object* newGameConfirm = nullptr;
     Label* transferLabel = nullptr;
+    Label* textSizeLabel = nullptr;
+    // The parts of the screen whose text the text size scales.
+    std::vector<TextScale*> textScales;
 
     // The exported save beside the save itself; empty for a save in memory.
     static constexpr std::string_view kTransferFileName = "herodice-export.db";
@@ -42,6 +53,10 @@ public:
 
     void toggleSound();
     void changeVolume(int deltaPercent);
+    // The next text size, after 150 % again 100 %.
+    void nextTextSize();
+    // Sets the stored size on every part it scales; the screen calls it once all are built.
+    void applyTextSize();
     void askNewGame();
     void confirmNewGame();
     void cancelNewGame();

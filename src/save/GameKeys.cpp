@@ -30,6 +30,7 @@ constexpr std::array kFixedKeys = {
     sk::kSoundOn,
     sk::kVolume,
     sk::kAutoRoll,
+    sk::kTextSize,
     sk::kFirstStartHintShown,
     sk::kLastSeenTime,
     sk::kNextRewardTime,

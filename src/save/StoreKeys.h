@@ -40,6 +40,8 @@ inline constexpr std::string_view kStoryText = "PROESS_TEXT";
 inline constexpr std::string_view kSoundOn = "SETTINGS_SOUND_ON";
 inline constexpr std::string_view kVolume = "SETTINGS_VOLUME";
 inline constexpr std::string_view kAutoRoll = "AUTO_ROLL";
+// The text size of the story, the messages and the panels, in percent: 100, 125 or 150.
+inline constexpr std::string_view kTextSize = "TEXT_SIZE";
 // Set once the first-start hint has shown; a new game keeps it.
 inline constexpr std::string_view kFirstStartHintShown = "FIRST_START_HINT_SHOWN";
 

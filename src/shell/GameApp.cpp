@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/FreedMemory.h"
 #include "engine/base/Log.h"
 #include "engine/clock/DeviceClock.h"
 #include "engine/services/SimulatedAdsService.h"
@@ -142,7 +143,20 @@ void GameApp::idle() {
     constexpr double kSecondsBetweenCheckpoints = 30;
     if (options_.steadySeconds() - lastCheckpoint_ >= kSecondsBetweenCheckpoints) {
         checkpoint();
+        returnFreedMemory();
     }
+    // A screen's start frees megabytes (its tables' rows, text and icons rasterised before
+    // upload, the screen before it) in among what stays: given back at the first rest on a
+    // new screen (the waiting board's heap 26.0 MB -> 19.4 MB) and with every fold of the
+    // log, for what goes later (-> 18.5 MB). A return walks the heap: 0.3 to 0.6 ms.
+    if (screens_->switches() != memoryReturnedAt_ && !screens_->building()) {
+        returnFreedMemory();
+    }
+}
+
+void GameApp::returnFreedMemory() {
+    memoryReturnedAt_ = screens_->switches();
+    FreedMemory::returnToSystem();
 }
 
 void GameApp::checkpoint() {

@@ -89,6 +89,8 @@ public:
     void shutdown();
 
 private:
+    // Hands the pages of freed memory back to the system (FreedMemory).
+    void returnFreedMemory();
     void tellAboutMovedSave();
     void tellNoticeOnNextScreen();
     void tellAboutSaving();
@@ -103,6 +105,8 @@ private:
     std::unique_ptr<TimeService> timeService_;
     std::unique_ptr<HttpGetter> http_;
     std::unique_ptr<Screens> screens_;
+    // The count of screen switches at the last return of freed memory.
+    std::uint64_t memoryReturnedAt_ = 0;
     std::unique_ptr<SimulatedAdsService> ads_;
     std::unique_ptr<SimulatedPurchaseService> purchases_;
     std::unique_ptr<GameServices> services_;

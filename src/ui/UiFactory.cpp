@@ -2,6 +2,7 @@
 
 #include "engine/scene/Modal.h"
 #include "engine/text/Regex.h"
+#include "engine/widgets/TextScale.h"
 #include "tables/GameWords.h"
 #include "ui/ScreenLayout.h"
 
@@ -61,8 +62,12 @@ UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::strin
             {(box.w - titleWidth) / 2 - kTitleIcon - kTitleIconGap,
              Theme::kTitleTop + (Theme::kTitleHeight - kTitleIcon) / 2, kTitleIcon, kTitleIcon})
             .addComponent<Image>("panel/" + name, Theme::kIcon);
-        makeLabel(boxObject, name + "_title", {0, Theme::kTitleTop, box.w, Theme::kTitleHeight},
-                  std::move(title), style(Theme::kTitleFont, Theme::kText, TextAlign::Center));
+        Label& heading =
+            makeLabel(boxObject, name + "_title", {0, Theme::kTitleTop, box.w, Theme::kTitleHeight},
+                      std::move(title), style(Theme::kTitleFont, Theme::kText, TextAlign::Center));
+        // The title is larger than any text the text size makes, and its icon stands where
+        // its own size ends.
+        heading.object().addComponent<TextScale>();
     }
     return {panel, boxObject, modal};
 }

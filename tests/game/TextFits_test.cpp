@@ -19,7 +19,9 @@
 #include "engine/services/SimulatedPurchaseService.h"
 #include "engine/store/Store.h"
 #include "engine/widgets/Label.h"
+#include "events/EventPanel.h"
 #include "game/GameScreen.h"
+#include "game/SettingsPanel.h"
 #include "hero/EnergyTimer.h"
 #include "hero/HeroRecord.h"
 #include "monsters/MonsterCards.h"
@@ -103,6 +105,49 @@ protected:
                 return;
             }
         }
+    }
+
+    // Builds the screen again on the save, as a start does, with that text size in it.
+    void restartAt(int percent) {
+        store_->setInt(SettingsPanel::kTextSizeKey, percent);
+        screens_->show("game");
+        for (int i = 0; i < 3; ++i) {
+            frame_->run(1.0 / 60, {}, nullptr);
+        }
+    }
+
+    // Every label whose text, in the size it is shown at, spills further out of its box
+    // than at its own size, or is shown smaller than its own size.
+    void collectGrown(Object& node, std::vector<std::string>& found) {
+        if (const Label* label = node.getComponent<Label>();
+            label != nullptr && !label->text().empty() && node.size().x > 0) {
+            checkGrown(*label, found);
+        }
+        for (const auto& child : node.children()) {
+            collectGrown(*child, found);
+        }
+    }
+
+    void checkGrown(const Label& label, std::vector<std::string>& found) {
+        const Vec2 box = label.object().size();
+        const Vec2 own = measurer_->measure(label.text(), label.style(), box.x);
+        const TextStyle& shown = label.shownStyle();
+        const Vec2 size = measurer_->measure(label.text(), shown, box.x);
+        const bool spills = size.x > std::max(box.x - 2 * kMargin, own.x) + kRounding ||
+                            (!label.autoHeight() && size.y > std::max(box.y, own.y) + kRounding);
+        if (spills || shown.fontSize < label.style().fontSize) {
+            std::ostringstream line;
+            line << label.object().name() << " \"" << label.text() << "\" at " << shown.fontSize
+                 << ": " << size.x << "x" << size.y << " in " << box.x << "x" << box.y;
+            found.push_back(line.str());
+        }
+    }
+
+    float shownSize(const std::string& name) {
+        return root().find(name)->getComponent<Label>()->shownStyle().fontSize;
+    }
+    float ownSize(const std::string& name) {
+        return root().find(name)->getComponent<Label>()->style().fontSize;
     }
 
     std::unique_ptr<Store> store_ = Store::inMemory();
@@ -190,6 +235,45 @@ TEST_F(UprightTextFits, EveryTextOfTheMonstersPanelsAndTheHintFitsItsBox) {
         all += line + "\n";
     }
     EXPECT_TRUE(found.empty()) << all;
+}
+
+// At the larger text sizes every text of the screen and its panels still fits its box as
+// well as at its own size: a multi-line box wraps, a single line shrinks back as far as it
+// must, and none is shown below its own size.
+TEST_F(TextFits, EveryTextFitsItsBoxAtEveryTextSize) {
+    for (const int percent : {125, 150}) {
+        restartAt(percent);
+        std::vector<std::string> found;
+        collectGrown(root(), found);
+        std::string all;
+        for (const std::string& line : found) {
+            all += line + "\n";
+        }
+        EXPECT_TRUE(found.empty()) << percent << " %:\n" << all;
+        const float scale = static_cast<float>(percent) / 100;
+        // Where there is room the text takes the whole size.
+        for (const char* name : {"sound_txt", "export_but_label", "shop_close_label"}) {
+            EXPECT_FLOAT_EQ(shownSize(name), ownSize(name) * scale) << name << " at " << percent;
+        }
+    }
+}
+
+TEST_F(TextFits, ALongStoryLineAt150StaysInsideItsBox) {
+    restartAt(150);
+    Label& story = *root().find("Proess_Text")->getComponent<Label>();
+    std::string line;
+    for (int i = 0; i < 12; ++i) {
+        line += "你遭遇了小怪灵狐，战斗开始，";
+    }
+    story.setText(line);
+    frame_->run(1.0 / 60, {}, nullptr);
+    EXPECT_FLOAT_EQ(story.shownStyle().fontSize, EventPanel::kStoryFont * 1.5f);
+    const Vec2 box = story.object().size();
+    const Vec2 measured = measurer_->measure(line, story.shownStyle(), box.x);
+    EXPECT_LE(measured.x, box.x);
+    // Wrapped onto several lines, the label as tall as they are.
+    EXPECT_GT(measured.y, 3 * story.shownStyle().fontSize);
+    EXPECT_FLOAT_EQ(box.y, measured.y);
 }
 
 }  // namespace

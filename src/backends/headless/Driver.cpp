@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "backends/headless/DriverHost.h"
 #include "engine/base/ParseReal.h"
@@ -41,6 +42,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"restart", {0, 0}},    {"ads", {1, 1}},         {"purchase", {1, 1}},
         {"expectkey", {2, 2}},  {"point", {1, 1}},       {"expecthidden", {1, 1}},
         {"pad", {1, 1}},        {"expectfocus", {1, 1}}, {"rect", {1, 1}},
+        {"expectfont", {2, 2}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -72,6 +74,9 @@ std::optional<Key> keyNamed(std::string_view name) {
     }
     return std::nullopt;
 }
+
+// How far a label's drawn font size may lie from the size `expectfont` names.
+constexpr double kFontSizeTolerance = 0.1;
 
 // A script asking for more than this in one command is wrong: about 46 hours of play.
 constexpr long long kMostFrames = 10'000'000;
@@ -301,6 +306,13 @@ bool Driver::parse(const std::string& text, int line, Command& command, std::str
             "'expectkey' needs a regular expression that compiles, not '" + command.args[1] + "'";
         return false;
     }
+    double fontSize = 0;
+    if (command.name == "expectfont" &&
+        !(parseReal(command.args[1], fontSize) && fontSize > 0 && fontSize < 1000)) {
+        error =
+            "'expectfont' needs a label's name and a size above 0, not '" + command.args[1] + "'";
+        return false;
+    }
     if (command.name == "clock" && !DateTime::parseIso(first)) {
         error = "'clock' needs a time like 2027-01-05T07:59:30+08:00, not '" + first + "'";
         return false;
@@ -436,6 +448,19 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
         const Rect at = object->worldRect();
         out << plainArg << '\t' << unitsText(at.x) << ' ' << unitsText(at.y) << ' '
             << unitsText(at.w) << ' ' << unitsText(at.h) << '\n';
+    } else if (command.name == "expectfont") {
+        const Label* label = world != nullptr ? findLabel(*world, plainArg) : nullptr;
+        if (label == nullptr) {
+            return fail("no shown label named '" + plainArg + "'");
+        }
+        // Sizes a label shrinks back to fall between whole units: a tenth is close enough.
+        const double shown = label->shownStyle().fontSize;
+        if (std::abs(shown - toDouble(command.args[1])) > kFontSizeTolerance) {
+            std::ostringstream size;
+            size << shown;
+            return fail("'" + plainArg + "' is drawn at " + size.str() + ", not " +
+                        command.args[1]);
+        }
     } else if (command.name == "labels") {
         if (world != nullptr) {
             collectLabels(world->root(), out);

@@ -76,6 +76,7 @@ void Screens::switchTo(std::unique_ptr<World> next) {
         current_->setRunning(false);
     }
     current_ = std::move(next);
+    ++switches_;
     Log::debug("screen: " + current_->name());
     current_->setRunning(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     // A screen is being built or waits to be shown.
     bool building() const { return pendingShow_ != nullptr || loading_ != nullptr; }
     World& persistent() { return *persistent_; }
+    // How many times the shown screen has changed.
+    std::uint64_t switches() const { return switches_; }
     GameTime& time() { return time_; }
 
     // The frame's boundary step: builds a piece of a background load and carries out a
@@ -52,4 +55,5 @@ private:
     std::unique_ptr<World> current_;
     std::unique_ptr<World> pendingShow_;
     std::unique_ptr<LoadOperation> loading_;
+    std::uint64_t switches_ = 0;
 };

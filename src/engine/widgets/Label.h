@@ -39,19 +39,28 @@ public:
     void keepNumber(std::string_view pattern, int group, double value, bool fraction = false) const;
     const std::vector<KeptNumber>& keptNumbers() const { return keptNumbers_; }
 
+    // The label's own style; the text is drawn in shownStyle().
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
+    // The own style with its size times the text scale, shrunk back as far as needed for
+    // the text to fit the box (its width, and its height unless the height follows the
+    // text), but never below the own size.
+    const TextStyle& shownStyle() const;
+    float textScale() const { return textScale_; }
+    // Set by the TextScale above the label.
+    void setTextScale(float factor);
     void setColor(Color color);
 
     bool autoHeight() const { return autoHeight_; }
     void setAutoHeight(bool autoHeight);
 
 protected:
-    void onEnable() override { fitHeight(); }
+    void onEnable() override;
     void draw(Renderer& renderer) const override;
 
 private:
     void fitHeight();
+    TextStyle fittedStyle() const;
 
     static std::uint64_t nextVersion();
 
@@ -61,4 +70,15 @@ private:
     std::uint64_t version_ = nextVersion();
     TextStyle style_;
     bool autoHeight_ = false;
+    float textScale_ = 1;
+    // The shown style and what it was fitted for: measuring is done again only when one
+    // of those changes.
+    struct Fitted {
+        std::uint64_t version = 0;
+        TextStyle style;
+        Vec2 box;
+        float scale = 0;
+        TextStyle shown;
+    };
+    mutable Fitted fitted_;
 };

@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedLine{"ExpectkeyWithAPatternThatDoesNotCompile", "expectkey MONEY int:(1"},
         MalformedLine{"PadWithAButtonNoPadHas", "pad z"}, MalformedLine{"PadWithoutAButton", "pad"},
         MalformedLine{"PressWithAModifierAlone", "press shift"},
-        MalformedLine{"ExpectfocusWithoutAName", "expectfocus"}),
+        MalformedLine{"ExpectfocusWithoutAName", "expectfocus"},
+        MalformedLine{"ExpectfontWithoutASize", "expectfont Proess_Text"},
+        MalformedLine{"ExpectfontWithAWordForASize", "expectfont Proess_Text big"},
+        MalformedLine{"ExpectfontWithANegativeSize", "expectfont Proess_Text -16"}),
     [](const testing::TestParamInfo<MalformedLine>& info) { return info.param.name; });
 
 TEST(DriverNumbers, TheLimitsThemselvesAreAccepted) {
