@@ -12,6 +12,7 @@
 
 #include "backends/browser/BrowserStorage.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserGame.h"
 #include "browser/BrowserReplay.h"
