@@ -87,7 +87,7 @@ GameApp::Options gameOptions(const RunOptions& options, SdlWindow& window,
     game.measurer = &window.measurer();
     game.seed = options.seed;
     SdlWindow* windowRef = &window;
-    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    game.screenSize = [windowRef] { return windowRef->screenShape(); };
     return game;
 }
 

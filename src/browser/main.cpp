@@ -121,7 +121,7 @@ void startTheGame(void*) {
     game.audio = std::make_unique<SdlAudio>();
     game.measurer = &state.window->measurer();
     SdlWindow* windowRef = state.window.get();
-    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    game.screenSize = [windowRef] { return windowRef->screenShape(); };
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
     state.window->renderer().setDesignSize(app->layout().screen);
