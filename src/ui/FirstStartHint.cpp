@@ -26,10 +26,10 @@ constexpr std::string_view kStartedKey = storekeys::kLevel;
 // the text on the left, the step and the two buttons on the right, all placed by the
 // layout inside it.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"first_hint.dice", "first_hint.upright_dice"},
-    {"first_hint.story", "first_hint.story"},
-    {"first_hint.menu", "first_hint.upright_menu"},
-    {"first_hint.energy", "first_hint.energy"},
+    {"first_hint.dice", "first_hint.upright_dice", "first_hint.wide_dice"},
+    {"first_hint.story", "first_hint.story", "first_hint.story"},
+    {"first_hint.menu", "first_hint.upright_menu", "first_hint.wide_menu"},
+    {"first_hint.energy", "first_hint.energy", "first_hint.energy"},
 }};
 
 Rect FirstStartHint::boxOf(std::size_t step) {
@@ -84,8 +84,10 @@ void FirstStartHint::showStep() {
     const Step& shown = kSteps[step_];
     const Rect box = boxOf(step_);
     object().setPosition({box.x, box.y});
-    const bool upright = ScreenLayout::layoutName() == "upright";
-    text_->setText(gameText(upright ? shown.uprightTextName : shown.textName));
+    const std::string& layout = ScreenLayout::layoutName();
+    text_->setText(gameText(layout == "upright" ? shown.uprightTextName
+                            : layout == "wide"  ? shown.wideTextName
+                                                : shown.textName));
     counter_->setText(std::to_string(step_ + 1) + "/" + std::to_string(kStepCount));
     if (next_->label() != nullptr) {
         next_->label()->setText(

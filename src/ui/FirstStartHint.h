@@ -24,12 +24,13 @@ class FirstStartHint : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
-    // A step's box is placed by the layout under the step's text's name; upright, where
-    // the box stands elsewhere beside what it explains, its text (and its arrow) is the
-    // upright one.
+    // A step's box is placed by the layout under the step's text's name. In the phones'
+    // layouts the text is their own: upright its arrow points where the box stands beside
+    // what it explains, and neither names a key or a mouse.
     struct Step {
         std::string_view textName;
         std::string_view uprightTextName;
+        std::string_view wideTextName;
     };
     static constexpr std::size_t kStepCount = 4;
     static const std::array<Step, kStepCount> kSteps;
