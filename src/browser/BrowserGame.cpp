@@ -129,7 +129,11 @@ void BrowserGame::step() {
         }
         return;
     }
-    if (loop_.paced(now, input_, &window_->renderer(), window_->consumeResized())) {
+    const bool resized = window_->consumeResized();
+    if (resized && app_->followScreenShape()) {
+        window_->renderer().setDesignSize(app_->layout().screen);
+    }
+    if (loop_.paced(now, input_, &window_->renderer(), resized)) {
         window_->present();
         // Only a frame that drew can have changed what a listener is told.
         if (const std::optional<std::string> changed = mirror_.changes(app_->screens())) {

@@ -12,6 +12,7 @@
 
 #include "backends/browser/BrowserStorage.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserGame.h"
 #include "browser/BrowserReplay.h"
@@ -122,7 +123,7 @@ void startTheGame(void*) {
     game.audio = std::make_unique<SdlAudio>();
     game.measurer = &state.window->measurer();
     SdlWindow* windowRef = state.window.get();
-    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    game.screenSize = [windowRef] { return windowRef->screenShape(); };
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
     state.window->renderer().setDesignSize(app->layout().screen);

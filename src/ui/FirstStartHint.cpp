@@ -25,10 +25,10 @@ constexpr std::string_view kStartedKey = storekeys::kLevel;
 // dice, the story and its choices, the menu, the status bar), nor the banner strip or the
 // message band between them: the layout's spots say where.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"first_hint.dice", "first_hint.upright_dice", "first_hint_dice_spot"},
-    {"first_hint.story", "first_hint.story", "first_hint_story_spot"},
-    {"first_hint.menu", "first_hint.upright_menu", "first_hint_menu_spot"},
-    {"first_hint.energy", "first_hint.energy", "first_hint_energy_spot"},
+    {"first_hint.dice", "first_hint.upright_dice", "first_hint.wide_dice", "first_hint_dice_spot"},
+    {"first_hint.story", "first_hint.story", "first_hint.story", "first_hint_story_spot"},
+    {"first_hint.menu", "first_hint.upright_menu", "first_hint.wide_menu", "first_hint_menu_spot"},
+    {"first_hint.energy", "first_hint.energy", "first_hint.energy", "first_hint_energy_spot"},
 }};
 
 Rect FirstStartHint::boxOf(std::size_t step) {
@@ -82,8 +82,10 @@ void FirstStartHint::showStep() {
     const Step& shown = kSteps[step_];
     const Rect box = boxOf(step_);
     object().setPosition({box.x, box.y});
-    const bool upright = ScreenLayout::layoutName() == "upright";
-    text_->setText(gameText(upright ? shown.uprightTextName : shown.textName));
+    const std::string& layout = ScreenLayout::layoutName();
+    text_->setText(gameText(layout == "upright" ? shown.uprightTextName
+                            : layout == "wide"  ? shown.wideTextName
+                                                : shown.textName));
     counter_->setText(std::to_string(step_ + 1) + "/" + std::to_string(kStepCount));
     if (next_->label() != nullptr) {
         next_->label()->setText(

@@ -24,12 +24,13 @@ class FirstStartHint : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
-    // A step's text (upright, where the box stands elsewhere beside what it explains, its
-    // text and arrow are the upright one's), and the name of the spot in the layout where
-    // the box stands for it.
+    // A step's text, and the name of the spot in the layout where the box stands for it.
+    // In the phones' layouts the text is their own: upright its arrow points where the box
+    // stands beside what it explains, and neither names a key or a mouse.
     struct Step {
         std::string_view textName;
         std::string_view uprightTextName;
+        std::string_view wideTextName;
         std::string_view spot;
     };
     static constexpr std::size_t kStepCount = 4;

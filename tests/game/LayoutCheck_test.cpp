@@ -60,35 +60,16 @@ constexpr float kSlack = 0.5f;
 // touch: their problems are printed, not failed, until the panel has its form. A scene is
 // "<screen> <scene>"; "*" stands for every screen.
 const std::set<std::string> kKnownToFail = {
-    // A landscape phone shows the landscape layout at 0.61: nothing reaches 44 CSS px.
-    "844x390 board",
-    "844x390 first start hint",
-    "844x390 six choices",
-    "844x390 talent_but",
-    "844x390 objects_but",
-    "844x390 cards_but",
-    "844x390 summon_but",
-    "844x390 cardshop_but",
-    "844x390 wakeup_but",
-    "844x390 life_but",
-    "844x390 missions_but",
-    "844x390 shop_but",
-    "844x390 video_but",
-    "844x390 test_but",
-    "844x390 settings_but",
-    // The panels in their landscape boxes, wider than an upright screen.
-    "* upright talent_but",
-    "* upright objects_but",
-    "* upright cards_but",
-    "* upright summon_but",
-    "* upright cardshop_but",
-    "* upright wakeup_but",
-    "* upright life_but",
-    "* upright missions_but",
-    "* upright shop_but",
-    "* upright video_but",
-    "* upright test_but",
-    "* upright settings_but",
+    // The panels in their landscape boxes, wider than an upright screen, taller than a wide
+    // one, or too small to touch there.
+    "* upright talent_but", "* upright objects_but",  "* upright cards_but",
+    "* upright summon_but", "* upright cardshop_but", "* upright wakeup_but",
+    "* upright life_but",   "* upright missions_but", "* upright shop_but",
+    "* upright video_but",  "* upright test_but",     "* upright settings_but",
+    "* wide talent_but",    "* wide objects_but",     "* wide cards_but",
+    "* wide summon_but",    "* wide cardshop_but",    "* wide wakeup_but",
+    "* wide life_but",      "* wide missions_but",    "* wide shop_but",
+    "* wide video_but",     "* wide test_but",        "* wide settings_but",
 };
 
 bool overlap(const Rect& a, const Rect& b) {

@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "game/GameScreen.h"
 #include "support/FullGameScreen.h"
+#include "tables/GameWords.h"
 #include "ui/ScreenLayout.h"
 
 namespace {
@@ -160,6 +161,41 @@ TEST(FirstStartHint, EachStepLiesBesideWhatItExplains) {
         }
         game.click("first_hint_next");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// On a phone the hint speaks of taps, never of keys or a mouse, and upright its arrows point
+// where its boxes stand there.
+TEST(FirstStartHint, EachLayoutTellsItsOwnSteps) {
+    const struct {
+        const char* layout;
+        Vec2 screen;
+        const char* dice;
+        const char* menu;
+    } cases[] = {
+        {"landscape", {960, 640}, "first_hint.dice", "first_hint.menu"},
+        {"upright", {480, 1039}, "first_hint.upright_dice", "first_hint.upright_menu"},
+        {"wide", {995, 460}, "first_hint.wide_dice", "first_hint.wide_menu"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.layout);
+        ScreenLayout::use(each.layout, each.screen);
+        FullGameScreen game;
+        auto shown = [&game] {
+            return game.object("first_hint_txt").getComponent<Label>()->text();
+        };
+        EXPECT_EQ(shown(), gameText(each.dice));
+        game.click("first_hint_next");
+        game.click("first_hint_next");
+        EXPECT_EQ(shown(), gameText(each.menu));
+        if (std::string(each.layout) != "landscape") {
+            EXPECT_EQ(shown().find("鼠标"), std::string::npos);
+        }
+    }
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <limits>
 #include <map>
@@ -178,12 +179,12 @@ std::string storedValueText(const Store& store, const std::string& key) {
     return "str:" + escapeLines(std::get<std::string>(*value));
 }
 
-// A design-unit number as a script reads it: whole numbers without a point.
+// A design-unit number as a script reads it, to a tenth: whole numbers without a point.
 std::string unitsText(float value) {
-    const float rounded = std::round(value * 10) / 10;
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, rounded).ptr;
-    return std::string(text, end);
+    const long tenths = std::lround(value * 10);
+    const std::string whole = (tenths < 0 ? "-" : "") + std::to_string(std::labs(tenths) / 10);
+    const long tenth = std::labs(tenths) % 10;
+    return tenth == 0 ? whole : whole + "." + std::to_string(tenth);
 }
 
 const Label* findLabel(const World& world, const std::string& name) {
