@@ -61,34 +61,11 @@ constexpr float kSlack = 0.5f;
 // "<screen> <scene>"; "*" stands for every screen.
 const std::set<std::string> kKnownToFail = {
     // A landscape phone shows the landscape layout at 0.61: nothing reaches 44 CSS px.
-    "844x390 board",
-    "844x390 first start hint",
-    "844x390 six choices",
-    "844x390 talent_but",
-    "844x390 objects_but",
-    "844x390 cards_but",
-    "844x390 summon_but",
-    "844x390 cardshop_but",
-    "844x390 wakeup_but",
-    "844x390 life_but",
-    "844x390 missions_but",
-    "844x390 shop_but",
-    "844x390 video_but",
-    "844x390 test_but",
-    "844x390 settings_but",
-    // The panels in their landscape boxes, wider than an upright screen.
-    "* upright talent_but",
-    "* upright objects_but",
-    "* upright cards_but",
-    "* upright summon_but",
-    "* upright cardshop_but",
-    "* upright wakeup_but",
-    "* upright life_but",
-    "* upright missions_but",
-    "* upright shop_but",
-    "* upright video_but",
-    "* upright test_but",
-    "* upright settings_but",
+    "844x390 board",      "844x390 first start hint", "844x390 six choices",
+    "844x390 talent_but", "844x390 objects_but",      "844x390 cards_but",
+    "844x390 summon_but", "844x390 cardshop_but",     "844x390 wakeup_but",
+    "844x390 life_but",   "844x390 missions_but",     "844x390 shop_but",
+    "844x390 video_but",  "844x390 test_but",         "844x390 settings_but",
 };
 
 bool overlap(const Rect& a, const Rect& b) {

@@ -34,9 +34,9 @@ struct LayoutCase {
 // Upright from the squattest screen it takes (480 x 900) to a tall phone's (412 x 915).
 const std::vector<LayoutCase> kCases = {
     {"landscape", ScreenLayout::kLandscapeScreen, 0, 640, 0},
-    {"upright", {480, 900}, 54, 880, 16},
-    {"upright", {480, 1039}, 54, 880, 16},
-    {"upright", {480, 1066}, 54, 880, 16},
+    {"upright", {480, 900}, 59, 880, 16},
+    {"upright", {480, 1039}, 59, 880, 16},
+    {"upright", {480, 1066}, 59, 880, 16},
 };
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) {

@@ -33,9 +33,9 @@ const Built kBuilds[] = {{"landscape", ScreenLayout::kLandscapeScreen},
                          {"upright", {480, 1039}},
                          {"upright", {480, 1070}}};
 
-// A thumb's 44 CSS px at upright's 0.8125 CSS px a design unit, and the smallest text
-// that reads at arm's length on a panel there.
-constexpr float kTouchable = 54;
+// A thumb's 44 CSS px at 0.75 CSS px a design unit (a 360 px wide phone held upright), and
+// the smallest text that reads at arm's length on a panel there.
+constexpr float kTouchable = 59;
 constexpr float kReadable = 16;
 
 // The boxes of the monsters' panels, each with every piece inside it.
