@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "tables/GameWords.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -25,10 +26,10 @@ constexpr std::string_view kStartedKey = storekeys::kLevel;
 // dice, the story and its choices, the menu, the status bar), nor the banner strip or the
 // message band between them: the layout's spots say where.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"first_hint.dice", "first_hint.upright_dice", "first_hint_dice_spot"},
-    {"first_hint.story", "first_hint.story", "first_hint_story_spot"},
-    {"first_hint.menu", "first_hint.upright_menu", "first_hint_menu_spot"},
-    {"first_hint.energy", "first_hint.energy", "first_hint_energy_spot"},
+    {"first_hint.dice", "first_hint.upright_dice", "first_hint.wide_dice", "first_hint_dice_spot"},
+    {"first_hint.story", "first_hint.story", "first_hint.story", "first_hint_story_spot"},
+    {"first_hint.menu", "first_hint.upright_menu", "first_hint.wide_menu", "first_hint_menu_spot"},
+    {"first_hint.energy", "first_hint.energy", "first_hint.energy", "first_hint_energy_spot"},
 }};
 
 Rect FirstStartHint::boxOf(std::size_t step) {
@@ -48,7 +49,7 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
     };
-    const float smallFont = Theme::smallFontOn(ScreenLayout::screen());
+    const float smallFont = PanelTextSize::atLeastSmallest(Theme::kSmallFont);
     TextStyle style = UiFactory::style(Theme::kBodyFont, kInk);
     style.verticalAlign = VerticalAlign::Top;
     hint.text_ = &UiFactory::makeLabel(box, "first_hint_txt", inBox("first_hint_txt"), "", style);
@@ -82,8 +83,10 @@ void FirstStartHint::showStep() {
     const Step& shown = kSteps[step_];
     const Rect box = boxOf(step_);
     object().setPosition({box.x, box.y});
-    const bool upright = ScreenLayout::layoutName() == "upright";
-    text_->setText(gameText(upright ? shown.uprightTextName : shown.textName));
+    const std::string& layout = ScreenLayout::layoutName();
+    text_->setText(gameText(layout == "upright" ? shown.uprightTextName
+                            : layout == "wide"  ? shown.wideTextName
+                                                : shown.textName));
     counter_->setText(std::to_string(step_ + 1) + "/" + std::to_string(kStepCount));
     if (next_->label() != nullptr) {
         next_->label()->setText(

@@ -30,6 +30,7 @@ public:
     struct Step {
         std::string_view textName;
         std::string_view uprightTextName;
+        std::string_view wideTextName;
         std::string_view spot;
     };
     static constexpr std::size_t kStepCount = 4;

@@ -56,16 +56,15 @@ constexpr float kLeastTouchCss = 44;
 // Rounding in placements: a hair of overlap or overhang is not a fault.
 constexpr float kSlack = 0.5f;
 
-// Scenes still in their landscape form upright, or on a landscape phone too small to
-// touch: their problems are printed, not failed, until the panel has its form. A scene is
+// Scenes still in their landscape form on a phone: their problems are printed, not failed,
+// until the panel has its form. A scene is
 // "<screen> <scene>"; "*" stands for every screen.
 const std::set<std::string> kKnownToFail = {
-    // A landscape phone shows the landscape layout at 0.61: nothing reaches 44 CSS px.
-    "844x390 board",      "844x390 first start hint", "844x390 six choices",
-    "844x390 talent_but", "844x390 objects_but",      "844x390 cards_but",
-    "844x390 summon_but", "844x390 cardshop_but",     "844x390 wakeup_but",
-    "844x390 life_but",   "844x390 missions_but",     "844x390 shop_but",
-    "844x390 video_but",  "844x390 test_but",         "844x390 settings_but",
+    // Panels still in their landscape boxes on a phone held sideways, taller than its
+    // screen and too small to touch.
+    "844x390 talent_but", "844x390 objects_but",  "844x390 wakeup_but",
+    "844x390 life_but",   "844x390 missions_but", "844x390 shop_but",
+    "844x390 video_but",  "844x390 test_but",     "844x390 settings_but",
 };
 
 bool overlap(const Rect& a, const Rect& b) {

@@ -8,7 +8,9 @@ namespace {
 
 // The layout and design screen each window shape takes, and how many window units a design
 // unit is: landscape keeps 960 x 640 and letterboxes; upright is 480 wide and as tall as the
-// window, but at least the upright screen's least height.
+// window, but at least the upright screen's least height; wide (a phone held sideways) is
+// 480 tall and as wide as the window, and a window too narrow for its least width gets a
+// taller screen instead of bands.
 TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
     const struct {
         Vec2 window;
@@ -18,8 +20,17 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
     } cases[] = {
         {{960, 640}, "landscape", {960, 640}, 1},
         {{1920, 1280}, "landscape", {960, 640}, 2},
-        {{844, 390}, "landscape", {960, 640}, 390.0f / 640},
+        {{844, 390}, "wide", {844 / 0.8125f, 480}, 0.8125f},
+        {{915, 412}, "wide", {915 / (412.0f / 480), 480}, 412.0f / 480},
+        {{780, 360}, "wide", {1040, 480}, 0.75f},
+        // Wide enough, but for 920 units at 480 high: a taller screen, filling the window.
+        {{800, 480}, "wide", {920, 480 / (800.0f / 920)}, 800.0f / 920},
+        // Too short for landscape's units to reach a phone's, but not a phone's shape.
         {{640, 427}, "landscape", {960, 640}, 640.0f / 960},
+        {{700, 450}, "landscape", {960, 640}, 450.0f / 640},
+        // A phone's shape whose landscape units are large enough already.
+        {{1280, 720}, "landscape", {960, 640}, 720.0f / 640},
+        {{2000, 800}, "landscape", {960, 640}, 800.0f / 640},
         {{640, 640}, "landscape", {960, 640}, 640.0f / 960},
         {{390, 844}, "upright", {480, 844 / 0.8125f}, 0.8125f},
         {{360, 780}, "upright", {480, 1040}, 0.75f},
@@ -38,9 +49,17 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
         // The design screen fits the window, filling it along one side at least.
         EXPECT_LE(choice.screen.x * choice.scale, each.window.x + 0.01f);
         EXPECT_LE(choice.screen.y * choice.scale, each.window.y + 0.01f);
-        EXPECT_GE(choice.screen.y, choice.layout == std::string("upright")
-                                       ? LayoutChoice::kUprightLeastHeight
-                                       : 640);
+        if (choice.layout == std::string("wide")) {
+            // A wide screen fills the window: no band either way.
+            EXPECT_FLOAT_EQ(choice.screen.x * choice.scale, each.window.x);
+            EXPECT_FLOAT_EQ(choice.screen.y * choice.scale, each.window.y);
+            EXPECT_GE(choice.screen.x, LayoutChoice::kWideLeastWidth - 0.01f);
+            EXPECT_GE(choice.screen.y, LayoutChoice::kWideHeight - 0.01f);
+        } else {
+            EXPECT_GE(choice.screen.y, choice.layout == std::string("upright")
+                                           ? LayoutChoice::kUprightLeastHeight
+                                           : 640);
+        }
     }
 }
 
@@ -55,7 +74,9 @@ TEST(LayoutChoice, TheSafeAreaIsKeptClearInDesignUnits) {
     } cases[] = {
         {"an upright phone with a notch and a home bar", {390, 844}, {47, 0, 34, 0}},
         {"an upright phone with a home bar only", {360, 780}, {0, 0, 20, 0}},
-        {"a landscape phone: the notch lies in the band", {844, 390}, {0, 47, 21, 47}},
+        {"a phone held sideways with its notch and home bar", {844, 390}, {0, 47, 21, 47}},
+        {"a phone held sideways, a deep notch", {844, 390}, {0, 120, 21, 120}},
+        {"a phone held sideways, a tall home bar", {844, 390}, {0, 0, 80, 0}},
         {"a landscape window with a bar along its top", {960, 640}, {24, 0, 0, 0}},
     };
     for (const auto& each : cases) {
@@ -74,10 +95,18 @@ TEST(LayoutChoice, TheSafeAreaIsKeptClearInDesignUnits) {
         if (choice.layout == "upright") {
             EXPECT_GE(safe.h, LayoutChoice::kUprightLeastHeight - 0.01f);
         }
+        if (choice.layout == "wide") {
+            EXPECT_GE(safe.w, LayoutChoice::kWideLeastWidth - 0.01f);
+            EXPECT_GE(safe.h, LayoutChoice::kWideLeastHeight - 0.01f);
+        }
     }
-    const LayoutChoice landscape = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
-    EXPECT_EQ(landscape.safeArea.left, 0) << "the band is 129 wide, wider than the notch";
-    EXPECT_EQ(landscape.safeArea.bottom, 21 / landscape.scale);
+    const LayoutChoice sideways = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
+    EXPECT_EQ(sideways.layout, "wide");
+    EXPECT_FLOAT_EQ(sideways.safeArea.left, 47 / sideways.scale) << "no band covers the notch";
+    EXPECT_FLOAT_EQ(sideways.safeArea.right, 47 / sideways.scale);
+    EXPECT_FLOAT_EQ(sideways.safeArea.bottom, 21 / sideways.scale);
+    const LayoutChoice landscape = LayoutChoice::forWindow({960, 640}, {0, 47, 21, 47});
+    EXPECT_EQ(landscape.safeArea.left, 47) << "landscape at 960 x 640 has no band";
     const LayoutChoice notched = LayoutChoice::forWindow({390, 844}, {47, 0, 34, 0});
     EXPECT_FLOAT_EQ(notched.safeArea.top, 47 / notched.scale);
     EXPECT_FLOAT_EQ(notched.safeArea.bottom, 34 / notched.scale);

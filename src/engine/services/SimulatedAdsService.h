@@ -27,7 +27,8 @@ public:
         double failureRate = 0.1;  // of video loads; banners always fill
         double videoSeconds = 5.0;
         Vec2 screenSize{960, 640};
-        float bannerTop = 0;  // where the top of the screen is free of the game's own bar
+        float bannerTop = 0;       // where the top of the screen is free of the game's own bar
+        float bannerMiddle = 480;  // the x the banner's middle keeps to
     };
     enum class LoadMode { Automatic, Held };
 
