@@ -57,15 +57,9 @@ constexpr float kLeastTouchCss = 44;
 constexpr float kSlack = 0.5f;
 
 // Scenes still in their landscape form on a phone: their problems are printed, not failed,
-// until the panel has its form. A scene is
-// "<screen> <scene>"; "*" stands for every screen.
-const std::set<std::string> kKnownToFail = {
-    // Panels still in their landscape boxes on a phone held sideways, taller than its
-    // screen and too small to touch.
-    "844x390 talent_but", "844x390 objects_but",  "844x390 wakeup_but",
-    "844x390 life_but",   "844x390 missions_but", "844x390 shop_but",
-    "844x390 video_but",  "844x390 test_but",     "844x390 settings_but",
-};
+// until the panel has its form. A scene is "<screen> <scene>"; "*" stands for every screen.
+// Every scene has its form now.
+const std::set<std::string> kKnownToFail = {};
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&
