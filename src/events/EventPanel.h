@@ -26,8 +26,8 @@ public:
     // "event_buttons" on the screen, each choice and scroll button where it places them
     // inside those. Long stories scroll.
     static constexpr float kStoryFont = Theme::kBodyFont;
-    // In the phones' layouts (upright, wide) a design unit shows smaller: 18 units are 14.6
-    // CSS px on a 390 px wide phone.
+    // A phone's layouts (upright, wide) show a design unit smaller: 18 units are 14.6 CSS px
+    // on a 390 px wide phone, upright or sideways.
     static constexpr float kPhoneStoryFont = Theme::kTextFont;
     static constexpr float kStoryPadding = 12;
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "tables/GameWords.h"
 #include "ui/Hotkeys.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/Tooltip.h"
@@ -28,8 +29,8 @@ Label& makeBubble(Object& overlays) {
         UiFactory::makePanel(overlays, "tooltip", ScreenLayout::place("tooltip"), kBubble);
     bubble.setActive(false);
     bubble.addComponent<TooltipBubble>();
-    TextStyle style = UiFactory::style(Theme::smallFontOn(ScreenLayout::screen()), kBubbleText,
-                                       TextAlign::Center);
+    TextStyle style = UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont),
+                                       kBubbleText, TextAlign::Center);
     style.wrap = false;
     return UiFactory::makeLabel(bubble, "tooltip_txt",
                                 ScreenLayout::place("tooltip_txt", bubble.size()), "", style);

@@ -171,8 +171,11 @@ void GameScreen::buildRegistry(Object& root) {
     const Rect board = ScreenLayout::place("msg_parent");
     Object& messages = UiFactory::makeObject(root, "msg_parent", board);
     // The place first: the stack lays the messages out in the band the place has just set.
+    // A status bar along the screen's top keeps them under it; one inside the ring (wide)
+    // leaves them the screen's whole height.
     const Rect statusBar = ScreenLayout::place("status_bar");
-    const float underStatus = statusBar.y + statusBar.h;
+    const bool barAlongTheTop = statusBar.w >= ScreenLayout::safeRect().w;
+    const float underStatus = barAlongTheTop ? statusBar.y + statusBar.h : 0;
     messages.addComponent<MessagePlace>(
         Rect{0, underStatus, ScreenLayout::screen().x,
              ScreenLayout::screen().y - underStatus - MessagePlace::kGap},

@@ -12,6 +12,7 @@
 #include "hero/HeroRecord.h"
 #include "tables/GameWords.h"
 #include "time/Countdown.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 
@@ -139,7 +140,7 @@ void StatusDeltas::floatDelta(const Label& from, std::int32_t delta, std::string
     std::string text = (delta > 0 ? "+" : "") + std::to_string(delta) + " " + std::string(unit);
     const Vec2 screen = ScreenLayout::screen();
     TextStyle style;
-    style.fontSize = std::max(kFontSize, Theme::smallFontOn(screen));
+    style.fontSize = std::max(kFontSize, PanelTextSize::atLeastSmallest(Theme::kSmallFont));
     style.color = delta > 0 ? kGain : kLoss;
     style.align = TextAlign::Center;
     style.wrap = false;

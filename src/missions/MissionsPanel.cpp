@@ -29,8 +29,7 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
     const std::string number = std::to_string(index + 1);
     const std::string name = "mission" + number;
     const Grid places = LayoutGrid::place("mission_slot_1", "mission_card_gap", slots.size());
-    Object& card =
-        UiFactory::makePanel(slots, "mission_slot_" + number, places.at(0, index), kCard);
+    Object& card = UiFactory::makePanel(slots, "mission_slot_" + number, places.cell(index), kCard);
     card.setActive(false);
     MissionCard& mission = card.addComponent<MissionCard>(store, rng);
     mission.heroRecord = &record;

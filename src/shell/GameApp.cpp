@@ -52,7 +52,9 @@ GameApp::GameApp(Options options)
     SimulatedAdsService::Options ads = ServiceWords::adOptions();
     ads.loadDelaySeconds = settings.adLoadDelaySeconds;
     ads.failureRate = settings.adFailureRate;
-    ads.bannerTop = ScreenLayout::place(SimulatedAdsService::kBannerPlace).y;
+    const Rect bannerPlace = ScreenLayout::place(SimulatedAdsService::kBannerPlace);
+    ads.bannerTop = bannerPlace.y;
+    ads.bannerMiddle = bannerPlace.x + bannerPlace.w / 2;
     ads.screenSize = layout_.screen;
     // Its own random source, from the same seed: ad loads do not shift the game's draws.
     ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,

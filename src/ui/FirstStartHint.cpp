@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "tables/GameWords.h"
+#include "ui/PanelTextSize.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -48,7 +49,7 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
     };
-    const float smallFont = Theme::smallFontOn(ScreenLayout::screen());
+    const float smallFont = PanelTextSize::atLeastSmallest(Theme::kSmallFont);
     TextStyle style = UiFactory::style(Theme::kBodyFont, kInk);
     style.verticalAlign = VerticalAlign::Top;
     hint.text_ = &UiFactory::makeLabel(box, "first_hint_txt", inBox("first_hint_txt"), "", style);

@@ -17,16 +17,22 @@ LayoutChoice LayoutChoice::forWindow(Vec2 window, Insets safeArea) {
     const float width = std::max(window.x, 1.0f);
     const float height = std::max(window.y, 1.0f);
     LayoutChoice choice;
-    const float safeWidth = std::max(width - safeArea.left - safeArea.right, 1.0f);
-    const float safeHeight = std::max(height - safeArea.top - safeArea.bottom, 1.0f);
-    if (width >= kWideAspect * height) {
-        choice.layout = "wide";
-        choice.scale = std::min(safeWidth / kWideLeastWidth, safeHeight / kWideLeastHeight);
-        choice.screen = {width / choice.scale, height / choice.scale};
-    } else if (height > width) {
+    if (height > width) {
+        const float safeHeight = std::max(height - safeArea.top - safeArea.bottom, 1.0f);
         choice.layout = "upright";
         choice.scale = std::min(width / kUprightWidth, safeHeight / kUprightLeastHeight);
         choice.screen = {kUprightWidth, std::max(height / choice.scale, kUprightLeastHeight)};
+    } else if (const float landscapeScale =
+                   std::min(width / Theme::kDesignWidth, height / Theme::kDesignHeight);
+               landscapeScale < kPhoneScale && width >= kWideLeastAspect * height) {
+        const float safeWidth = std::max(width - safeArea.left - safeArea.right, 1.0f);
+        const float safeHeight = std::max(height - safeArea.top - safeArea.bottom, 1.0f);
+        choice.layout = "wide";
+        choice.scale = std::min(
+            {height / kWideHeight, safeWidth / kWideLeastWidth, safeHeight / kWideLeastHeight});
+        // The whole window: a window too narrow or too short for 480 units of its height
+        // gets a taller design screen, never a band.
+        choice.screen = {width / choice.scale, height / choice.scale};
     } else {
         choice.layout = "landscape";
         choice.screen = {Theme::kDesignWidth, Theme::kDesignHeight};

@@ -17,17 +17,25 @@ struct Insets {
 // wider than tall takes landscape's 960 x 640, letterboxed as ever. A taller one takes
 // upright: 480 wide and as tall as the window's shape asks, so it fills the window with no
 // bands, but never shorter than the upright game screen needs inside the safe area (a
-// squatter window letterboxes). One at least twice as wide as tall (a phone turned on its
-// side) takes wide: the window's shape, scaled so that the wide game screen just fits inside
-// the safe area, which shows its text as large as upright does.
+// squatter window letterboxes). A phone held sideways (a window too short for landscape
+// to show its units as large as upright's on a 390 px phone, and at least 1.6 times as
+// wide as tall) takes wide: 480 tall and as wide as the window, filling it, but never
+// smaller inside the safe area than the wide game screen needs. A small desktop window
+// (640 x 427) is squatter than that and keeps landscape.
 struct LayoutChoice {
     static constexpr float kUprightWidth = 480;
     // The status bar (92) over the ring's 13 rows of 60, which holds the rest.
     static constexpr float kUprightLeastHeight = 880;
-    // The status column beside the ring's 13 x 8 tiles of 56, and the ring's height.
-    static constexpr float kWideLeastWidth = 900;
-    static constexpr float kWideLeastHeight = 460;
-    static constexpr float kWideAspect = 2;
+
+    static constexpr float kWideHeight = 480;
+    // The ring's 13 columns of 56 and the column of the menu and the dice beside it.
+    static constexpr float kWideLeastWidth = 920;
+    // The ring's 8 rows of 56.
+    static constexpr float kWideLeastHeight = 448;
+    // Upright's window units per design unit on a 390 px wide phone: a landscape window
+    // that would show its units smaller than that is a phone's.
+    static constexpr float kPhoneScale = 390.0f / kUprightWidth;
+    static constexpr float kWideLeastAspect = 1.6f;
 
     std::string layout;
     Vec2 screen;

@@ -38,11 +38,6 @@ struct Theme {
     static constexpr float kButtonFont = 18;
     static constexpr float kBodyFont = 16;
     static constexpr float kSmallFont = 14;
-    // On a screen held upright, read a thumb's length away, no text is smaller than the
-    // body's: the small size is for landscape's hints and bubbles.
-    static constexpr float smallFontOn(Vec2 screen) {
-        return screen.y > screen.x ? kBodyFont : kSmallFont;
-    }
 
     // Inside a box: the gap to its edges, and the size of a button in its footer.
     static constexpr float kMargin = 20;

@@ -56,21 +56,10 @@ constexpr float kLeastTouchCss = 44;
 // Rounding in placements: a hair of overlap or overhang is not a fault.
 constexpr float kSlack = 0.5f;
 
-// Scenes still in their landscape form upright, or on a landscape phone too small to
-// touch: their problems are printed, not failed, until the panel has its form. A scene is
-// "<screen> <scene>"; "*" stands for every screen.
-const std::set<std::string> kKnownToFail = {
-    // The panels in their landscape boxes, wider than an upright screen, taller than a wide
-    // one, or too small to touch there.
-    "* upright talent_but", "* upright objects_but",  "* upright cards_but",
-    "* upright summon_but", "* upright cardshop_but", "* upright wakeup_but",
-    "* upright life_but",   "* upright missions_but", "* upright shop_but",
-    "* upright video_but",  "* upright test_but",     "* upright settings_but",
-    "* wide talent_but",    "* wide objects_but",     "* wide cards_but",
-    "* wide summon_but",    "* wide cardshop_but",    "* wide wakeup_but",
-    "* wide life_but",      "* wide missions_but",    "* wide shop_but",
-    "* wide video_but",     "* wide test_but",        "* wide settings_but",
-};
+// Scenes still in their landscape form on a phone: their problems are printed, not failed,
+// until the panel has its form. A scene is "<screen> <scene>"; "*" stands for every screen.
+// Every scene has its form now.
+const std::set<std::string> kKnownToFail = {};
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h &&

@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "support/FullGameScreen.h"
+#include "ui/LayoutChoice.h"
 #include "ui/ScreenLayout.h"
 
 namespace {
@@ -31,12 +32,15 @@ struct LayoutCase {
     float smallestText;
 };
 
-// Upright from the squattest screen it takes (480 x 900) to a tall phone's (412 x 915).
+// Upright from the squattest screen it takes (480 x 900) to a tall phone's (412 x 915);
+// wide at 844 x 390 and on a window too narrow for 480 units of height.
 const std::vector<LayoutCase> kCases = {
     {"landscape", ScreenLayout::kLandscapeScreen, 0, 640, 0},
-    {"upright", {480, 900}, 54, 880, 16},
-    {"upright", {480, 1039}, 54, 880, 16},
-    {"upright", {480, 1066}, 54, 880, 16},
+    {"upright", {480, 900}, 59, 880, 16},
+    {"upright", {480, 1039}, 59, 880, 16},
+    {"upright", {480, 1066}, 59, 880, 16},
+    {"wide", {1039, 480}, 56, 472, 16},
+    {"wide", {LayoutChoice::kWideLeastWidth, 552}, 56, 472, 16},
 };
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) {

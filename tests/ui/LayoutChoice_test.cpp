@@ -8,8 +8,9 @@ namespace {
 
 // The layout and design screen each window shape takes, and how many window units a design
 // unit is: landscape keeps 960 x 640 and letterboxes; upright is 480 wide and as tall as the
-// window, but at least the upright screen's least height; wide, twice as wide as tall or
-// more, takes the window's shape with the wide screen's least size just inside it.
+// window, but at least the upright screen's least height; wide (a phone held sideways) is
+// 480 tall and as wide as the window, and a window too narrow for its least width gets a
+// taller screen instead of bands.
 TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
     const struct {
         Vec2 window;
@@ -19,11 +20,17 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
     } cases[] = {
         {{960, 640}, "landscape", {960, 640}, 1},
         {{1920, 1280}, "landscape", {960, 640}, 2},
-        {{844, 390}, "wide", {844 / (390.0f / 460), 460}, 390.0f / 460},
-        {{2000, 400}, "wide", {2000 / (400.0f / 460), 460}, 400.0f / 460},
-        {{1800, 900}, "wide", {1800 / (900.0f / 460), 460}, 900.0f / 460},
-        {{1920, 1080}, "landscape", {960, 640}, 1080.0f / 640},
+        {{844, 390}, "wide", {844 / 0.8125f, 480}, 0.8125f},
+        {{915, 412}, "wide", {915 / (412.0f / 480), 480}, 412.0f / 480},
+        {{780, 360}, "wide", {1040, 480}, 0.75f},
+        // Wide enough, but for 920 units at 480 high: a taller screen, filling the window.
+        {{800, 480}, "wide", {920, 480 / (800.0f / 920)}, 800.0f / 920},
+        // Too short for landscape's units to reach a phone's, but not a phone's shape.
         {{640, 427}, "landscape", {960, 640}, 640.0f / 960},
+        {{700, 450}, "landscape", {960, 640}, 450.0f / 640},
+        // A phone's shape whose landscape units are large enough already.
+        {{1280, 720}, "landscape", {960, 640}, 720.0f / 640},
+        {{2000, 800}, "landscape", {960, 640}, 800.0f / 640},
         {{640, 640}, "landscape", {960, 640}, 640.0f / 960},
         {{390, 844}, "upright", {480, 844 / 0.8125f}, 0.8125f},
         {{360, 780}, "upright", {480, 1040}, 0.75f},
@@ -42,10 +49,17 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
         // The design screen fits the window, filling it along one side at least.
         EXPECT_LE(choice.screen.x * choice.scale, each.window.x + 0.01f);
         EXPECT_LE(choice.screen.y * choice.scale, each.window.y + 0.01f);
-        const std::string layout = choice.layout;
-        EXPECT_GE(choice.screen.y, layout == "upright" ? LayoutChoice::kUprightLeastHeight
-                                   : layout == "wide"  ? LayoutChoice::kWideLeastHeight
-                                                       : 640);
+        if (choice.layout == std::string("wide")) {
+            // A wide screen fills the window: no band either way.
+            EXPECT_FLOAT_EQ(choice.screen.x * choice.scale, each.window.x);
+            EXPECT_FLOAT_EQ(choice.screen.y * choice.scale, each.window.y);
+            EXPECT_GE(choice.screen.x, LayoutChoice::kWideLeastWidth - 0.01f);
+            EXPECT_GE(choice.screen.y, LayoutChoice::kWideHeight - 0.01f);
+        } else {
+            EXPECT_GE(choice.screen.y, choice.layout == std::string("upright")
+                                           ? LayoutChoice::kUprightLeastHeight
+                                           : 640);
+        }
     }
 }
 
@@ -60,8 +74,9 @@ TEST(LayoutChoice, TheSafeAreaIsKeptClearInDesignUnits) {
     } cases[] = {
         {"an upright phone with a notch and a home bar", {390, 844}, {47, 0, 34, 0}},
         {"an upright phone with a home bar only", {360, 780}, {0, 0, 20, 0}},
-        {"a landscape phone with its notch at the side", {844, 390}, {0, 47, 21, 47}},
-        {"a landscape window: the notch lies in the band", {1600, 900}, {0, 47, 21, 47}},
+        {"a phone held sideways with its notch and home bar", {844, 390}, {0, 47, 21, 47}},
+        {"a phone held sideways, a deep notch", {844, 390}, {0, 120, 21, 120}},
+        {"a phone held sideways, a tall home bar", {844, 390}, {0, 0, 80, 0}},
         {"a landscape window with a bar along its top", {960, 640}, {24, 0, 0, 0}},
     };
     for (const auto& each : cases) {
@@ -85,12 +100,13 @@ TEST(LayoutChoice, TheSafeAreaIsKeptClearInDesignUnits) {
             EXPECT_GE(safe.h, LayoutChoice::kWideLeastHeight - 0.01f);
         }
     }
-    const LayoutChoice landscape = LayoutChoice::forWindow({1600, 900}, {0, 47, 21, 47});
-    EXPECT_EQ(landscape.safeArea.left, 0) << "the band is 120 wide, wider than the notch";
-    EXPECT_FLOAT_EQ(landscape.safeArea.bottom, 21 / landscape.scale) << "no band under it";
-    const LayoutChoice turned = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
-    EXPECT_NEAR(turned.safeArea.left, 47 / turned.scale, 0.01);
-    EXPECT_NEAR(turned.safeArea.bottom, 21 / turned.scale, 0.01);
+    const LayoutChoice sideways = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
+    EXPECT_EQ(sideways.layout, "wide");
+    EXPECT_FLOAT_EQ(sideways.safeArea.left, 47 / sideways.scale) << "no band covers the notch";
+    EXPECT_FLOAT_EQ(sideways.safeArea.right, 47 / sideways.scale);
+    EXPECT_FLOAT_EQ(sideways.safeArea.bottom, 21 / sideways.scale);
+    const LayoutChoice landscape = LayoutChoice::forWindow({960, 640}, {0, 47, 21, 47});
+    EXPECT_EQ(landscape.safeArea.left, 47) << "landscape at 960 x 640 has no band";
     const LayoutChoice notched = LayoutChoice::forWindow({390, 844}, {47, 0, 34, 0});
     EXPECT_FLOAT_EQ(notched.safeArea.top, 47 / notched.scale);
     EXPECT_FLOAT_EQ(notched.safeArea.bottom, 34 / notched.scale);

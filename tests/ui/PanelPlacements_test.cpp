@@ -22,8 +22,9 @@
 
 namespace {
 
-// Each layout at the design screens it is built on: landscape's one, and upright's from
-// the squattest window (900 high) to a tall phone's.
+// Each layout at the design screens it is built on: landscape's one, upright's from the
+// squattest window (900 high) to a tall phone's, and wide's at 844 x 390 and on a window
+// too narrow for 480 units of height.
 struct Built {
     const char* layout;
     Vec2 screen;
@@ -31,11 +32,15 @@ struct Built {
 const Built kBuilds[] = {{"landscape", ScreenLayout::kLandscapeScreen},
                          {"upright", {480, 900}},
                          {"upright", {480, 1039}},
-                         {"upright", {480, 1070}}};
+                         {"upright", {480, 1070}},
+                         {"wide", {1039, 480}},
+                         {"wide", {920, 552}}};
 
-// A thumb's 44 CSS px at upright's 0.8125 CSS px a design unit, and the smallest text
-// that reads at arm's length on a panel there.
-constexpr float kTouchable = 54;
+// A thumb's 44 CSS px at 0.75 CSS px a design unit (a 360 px wide phone held upright), or
+// at 0.8125 (an 844 x 390 phone held sideways), and the smallest text that reads at arm's
+// length on a panel there.
+constexpr float kTouchableUpright = 59;
+constexpr float kTouchableWide = 56;
 constexpr float kReadable = 16;
 
 // The boxes of the monsters' panels, each with every piece inside it.
@@ -64,7 +69,11 @@ class PanelPlacements : public ::testing::TestWithParam<Built> {
 protected:
     void SetUp() override { ScreenLayout::use(GetParam().layout, GetParam().screen); }
     void TearDown() override { ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen); }
-    bool upright() const { return std::string(GetParam().layout) != "landscape"; }
+    // The layouts of a phone, read a thumb's length away.
+    bool phone() const { return std::string(GetParam().layout) != "landscape"; }
+    float touchable() const {
+        return std::string(GetParam().layout) == "upright" ? kTouchableUpright : kTouchableWide;
+    }
 };
 
 TEST(PanelPlacementsBuilds, EveryLayoutIsChecked) {
@@ -78,7 +87,7 @@ TEST(PanelPlacementsBuilds, EveryLayoutIsChecked) {
 }
 
 // Inside the screen, every piece inside its parent, no two buttons over each other, and
-// upright: every button a thumb's size and every text readable.
+// on a phone: every button a thumb's size and every text readable.
 TEST_P(PanelPlacements, EveryPieceLiesInItsBoxAndNoButtonCoversAnother) {
     FullGameScreen game;
     const Vec2 screen = GetParam().screen;
@@ -95,13 +104,13 @@ TEST_P(PanelPlacements, EveryPieceLiesInItsBoxAndNoButtonCoversAnother) {
                 << "outside " << piece->parent()->name();
             if (piece->getComponent<Button>() != nullptr) {
                 buttons.push_back(piece);
-                if (upright()) {
-                    EXPECT_GE(piece->size().x, kTouchable);
-                    EXPECT_GE(piece->size().y, kTouchable);
+                if (phone()) {
+                    EXPECT_GE(piece->size().x, touchable());
+                    EXPECT_GE(piece->size().y, touchable());
                 }
             }
             const Label* label = piece->getComponent<Label>();
-            if (upright() && label != nullptr) {
+            if (phone() && label != nullptr) {
                 EXPECT_GE(label->style().fontSize, kReadable);
             }
         }
@@ -171,7 +180,7 @@ TEST_P(PanelPlacements, EveryTooltipLiesOnTheScreenBesideItsButton) {
         EXPECT_TRUE(inside(bubble.worldRect(), {0, 0, screen.x, screen.y}));
         EXPECT_TRUE(apart(bubble.worldRect(), over));
         EXPECT_TRUE(inside(game.object("tooltip_txt").worldRect(), bubble.worldRect()));
-        if (upright()) {
+        if (phone()) {
             EXPECT_GE(game.object("tooltip_txt").getComponent<Label>()->style().fontSize,
                       kReadable);
         }
@@ -197,7 +206,7 @@ TEST_P(PanelPlacements, EveryStatusFloatLiesOnTheScreen) {
         EXPECT_TRUE(inside(shown->worldRect(), {0, 0, screen.x, screen.y}))
             << shown->children().front()->getComponent<Label>()->text();
         const Label& text = *shown->children().front()->getComponent<Label>();
-        if (upright()) {
+        if (phone()) {
             EXPECT_GE(text.style().fontSize, kReadable);
         }
     }
@@ -236,7 +245,7 @@ TEST_P(PanelPlacements, TheLoadingScreenStandsWhereItsLayoutSays) {
         EXPECT_EQ(at.h, expected.h);
         EXPECT_TRUE(inside(at, {0, 0, size.x, size.y}));
         const Label* label = piece->getComponent<Label>();
-        if (upright() && label != nullptr) {
+        if (phone() && label != nullptr) {
             EXPECT_GE(label->style().fontSize, kReadable);
         }
     }

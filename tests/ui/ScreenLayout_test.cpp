@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/Square.h"
 #include "engine/scene/Object.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "engine/store/Store.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
@@ -129,11 +131,43 @@ TEST(UprightLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
     expectEveryPlacedPieceWhereTheLayoutSays("upright", {480, LayoutChoice::kUprightLeastHeight});
 }
 
-// Wide at a turned phone's shape and at the least wide screen.
+// Wide at a phone's shape held sideways and on a window too narrow for 480 units of height.
 TEST(WideLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
-    expectEveryPlacedPieceWhereTheLayoutSays("wide", {995, 460});
-    expectEveryPlacedPieceWhereTheLayoutSays(
-        "wide", {LayoutChoice::kWideLeastWidth, LayoutChoice::kWideLeastHeight});
+    expectEveryPlacedPieceWhereTheLayoutSays("wide", {1039, 480});
+    expectEveryPlacedPieceWhereTheLayoutSays("wide", {LayoutChoice::kWideLeastWidth, 552});
+}
+
+// Held sideways the ring keeps landscape's 13 x 8 shape, in tiles a thumb can tell apart;
+// what stands inside it covers no square, and the menu and the dice stand beside it.
+TEST(WideLayout, TheRingHoldsTheStoryAndTheColumnBesideItHoldsTheMenuAndTheDice) {
+    const LayoutChoice choice = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
+    ScreenLayout::use(choice);
+    FullGameScreen game(Store::inMemory(), true);
+    const Rect ring = game.object("ChessBoard").worldRect();
+    EXPECT_FLOAT_EQ(ring.w / 13, ring.h / 8) << "square tiles on a 13 x 8 grid";
+    EXPECT_GE(ring.w / 13 * choice.scale, 44) << "a tile of 44 CSS px at least";
+    std::vector<Rect> squares;
+    for (int index = 1; index <= Square::kSquareCount; ++index) {
+        squares.push_back(game.object(Square::objectName(index)).worldRect());
+    }
+    auto apart = [](const Rect& a, const Rect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    for (const char* inside : {"status_bar", "equipment", "story_panel", "event_buttons",
+                               SimulatedAdsService::kBannerPlace, "msg_parent"}) {
+        SCOPED_TRACE(inside);
+        const Rect at = game.object(inside).worldRect();
+        EXPECT_GE(at.x, ring.x);
+        EXPECT_LE(at.x + at.w, ring.x + ring.w);
+        for (const Rect& square : squares) {
+            EXPECT_TRUE(apart(at, square)) << "covers a square";
+        }
+    }
+    for (const char* beside : {"menu", "dice_btn", "auto_roll_btn", "settings_but"}) {
+        SCOPED_TRACE(beside);
+        EXPECT_GE(game.object(beside).worldRect().x, ring.x + ring.w);
+    }
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
 TEST(LandscapeLayout, ThePressablePiecesOfTheBoardDoNotOverlap) {

@@ -391,7 +391,7 @@ void SimulatedAdsService::showBannerStrip() {
     // A screen may set a place for it under its panels; otherwise it goes on top.
     Object* place = shown->root().find(kBannerPlace);
     Object& strip = (place != nullptr ? *place : shown->root()).addChild(kBanner);
-    strip.setWorldPosition({(options_.screenSize.x - kBannerSize.x) / 2, options_.bannerTop});
+    strip.setWorldPosition({options_.bannerMiddle - kBannerSize.x / 2, options_.bannerTop});
     strip.setSize(kBannerSize);
     strip.addComponent<Image>("", Color{246, 240, 214, 225});
     TextStyle style;

@@ -40,6 +40,7 @@ public:
         Vec2 screenSize{960, 640};
         float bannerTop = 0;  // where the top of the screen is free of the game's own bar
         Words words;
+        float bannerMiddle = 480;  // the x the banner's middle keeps to
     };
     enum class LoadMode { Automatic, Held };
 
