@@ -3,11 +3,13 @@
 // it, and the player is told when it is not being kept.
 'use strict';
 
+const loading = document.getElementById('loading');
 const status = document.getElementById('status');
 const notice = document.getElementById('notice');
 const canvas = document.getElementById('canvas');
 
 function showStatus(text) {
+  loading.hidden = true;
   status.textContent = text;
   status.hidden = false;
 }
@@ -151,14 +153,15 @@ var Module = {
   arguments: pageArguments,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  setStatus: (text) => { if (text) showStatus('正在载入…'); },
   herodiceProblem: (text) => showStatus(text),
   herodiceNotice: showNotice,
   herodiceMirror: mirrorGame,
   herodicePersistState: () => persistState,
   herodiceDownload: downloadFile,
   herodicePickFile: pickFile,
+  // The game drew its first frame.
   herodiceStarted: () => {
+    loading.hidden = true;
     status.hidden = true;
     document.body.dataset.started = 'yes';
     canvas.focus();
@@ -175,7 +178,6 @@ canvas.getContext = (type, attributes) => getContext(type, /webgl/.test(type)
   : attributes);
 
 function startGame() {
-  showStatus('正在载入…');
   const script = document.createElement('script');
   script.src = 'herodice.js';
   script.onerror = () => showStatus('游戏文件载入失败。\n请检查网络后刷新页面。');
@@ -218,7 +220,41 @@ window.addEventListener('pageshow', (event) => {
   if (event.persisted) location.reload();
 });
 
-holdTheSave();
+// The game's sound opens at the player's first touch, click or key, inside its event: the
+// browser lets no sound play before one, and opening it at the start would hold the page.
+function openTheSound() {
+  if (Module._herodice_first_gesture && Module._herodice_first_gesture()) {
+    for (const name of kGestures) window.removeEventListener(name, openTheSound, true);
+  }
+}
+const kGestures = ['pointerdown', 'touchend', 'keydown', 'click'];
+for (const name of kGestures) window.addEventListener(name, openTheSound, true);
+
+// The game's files (1.6 MB over the network) are asked for once the page has painted its
+// copy of the loading screen, so that paint waits for none of them: asked for with the page,
+// they would share a phone's slow line with its own scripts and picture. Two frames, as a
+// paint reaches the screen a frame after it is made.
+function afterFirstPaint(then) {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then, 0)));
+}
+
+function preloadGameFiles() {
+  for (const [file, as, type] of [['herodice.js', 'script'],
+    ['herodice.wasm', 'fetch', 'application/wasm'], ['herodice.data', 'fetch']]) {
+    const link = document.createElement('link');
+    link.rel = 'preload';
+    link.href = file;
+    link.as = as;
+    if (type) link.type = type;
+    if (as === 'fetch') link.crossOrigin = 'anonymous';
+    document.head.append(link);
+  }
+}
+
+afterFirstPaint(() => {
+  preloadGameFiles();
+  holdTheSave();
+});
 
 if ('serviceWorker' in navigator && window.isSecureContext) {
   navigator.serviceWorker.register('service-worker.js').catch((error) => {
