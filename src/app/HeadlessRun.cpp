@@ -39,7 +39,10 @@ int runHeadless(const RunOptions& options) {
     game.audio = std::make_unique<SilentAudio>();
     game.measurer = &measurer;
     game.seed = options.seed.value_or(0);
-    game.screenSize = [] { return Vec2{960, 640}; };
+    const Vec2 screen = options.size ? Vec2{static_cast<float>(options.size->width),
+                                            static_cast<float>(options.size->height)}
+                                     : Vec2{960, 640};
+    game.screenSize = [screen] { return screen; };
 
     GameApp app(std::move(game));
     NullRenderer renderer;

@@ -1,7 +1,9 @@
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+#include <string_view>
 
 #include "shell/DataDir.h"
 
@@ -18,6 +20,33 @@ std::string ownTextFont() {
     return (fonts / "herodice-sc.otf").string();
 }
 
+// A window side the game can lay out on, and one no display reaches.
+constexpr int kLeastSide = 100;
+constexpr int kMostSide = 10000;
+
+std::optional<RunOptions::ScreenSize> parseSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    auto side = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < kLeastSide ||
+            value > kMostSide) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const std::optional<int> width = side(std::string_view(text).substr(0, cross));
+    const std::optional<int> height = side(std::string_view(text).substr(cross + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return RunOptions::ScreenSize{*width, *height};
+}
+
 }  // namespace
 
 std::string_view RunOptions::version() {
@@ -31,6 +60,7 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     std::string screenshot;
     std::string record;
     std::string timeHost;
+    std::string size;
     std::uint64_t seed = 0;
     bool headless = false;
 
@@ -42,6 +72,8 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     cli.add_option("--screenshot", screenshot, "save a PNG of the window after --frames frames");
     cli.add_option("--frames", into.screenshotFrames, "frames before --screenshot")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--size", size,
+                   "WxH: lay the screens out for a screen of that size (the window opens at it)");
     cli.add_option("--time-host", timeHost, "host[:port] of the time service");
     cli.add_flag("--verbose", into.verbose, "print progress notes too, not only problems");
     cli.add_flag("--from-desktop", into.fromDesktop,
@@ -174,6 +206,17 @@ std::optional<int> RunOptions::parse(int argc, char** argv, RunOptions& into) {
     }
     if (!screenshot.empty()) {
         into.screenshot = screenshot;
+    }
+    if (!size.empty()) {
+        into.size = parseSize(size);
+        if (!into.size) {
+            std::cerr << "herodice: --size wants WIDTHxHEIGHT, two whole numbers from "
+                      << kLeastSide << " to " << kMostSide << " (e.g. 390x844), not " << size
+                      << '\n';
+            return 2;
+        }
+        into.settings.windowWidth = into.size->width;
+        into.settings.windowHeight = into.size->height;
     }
     if (!record.empty()) {
         into.record = record;

@@ -17,6 +17,12 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::string script;  // a file, or "-" for standard input
     std::optional<std::filesystem::path> screenshot;
+    // --size: the screen the layout is chosen for, and the window's size.
+    struct ScreenSize {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<ScreenSize> size;
     // Window runs: write the session as a driver script that replays it.
     std::optional<std::filesystem::path> record;
     int screenshotFrames = 1200;

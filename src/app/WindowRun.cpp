@@ -148,6 +148,7 @@ int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFr
     // the clock's once-a-second request is answered without a socket or a thread.
     game.timeInProcess = true;
     GameApp app(std::move(game));
+    window.renderer().setDesignSize(app.layout().screen);
     app.startWithLoadingScreen();
     GameLoop loop(app, GameLoop::Pacing{kFrameSeconds, kIdleCeiling, 0, kLongestFrame});
     StartNotes notes;
@@ -206,6 +207,7 @@ int runScript(const RunOptions& options, SdlWindow& window) {
     }
     game.seed = options.seed.value_or(0);
     GameApp app(std::move(game));
+    window.renderer().setDesignSize(app.layout().screen);
     SdlWindow* windowRef = &window;
     const GameDriverHost* shownHost = nullptr;
     GameDriverHost host(
@@ -278,6 +280,7 @@ int recordSession(const RunOptions& options, SdlWindow& window) {
     GameApp::Options game = gameOptions(options, window, std::move(clock));
     game.seed = seed;
     GameApp app(std::move(game));
+    window.renderer().setDesignSize(app.layout().screen);
     GameDriverHost host(app, clockRef, window.renderer(), nullptr);
 
     SessionRecorder recorder(file);
@@ -353,7 +356,8 @@ int runWindow(const RunOptions& options, const TableLoader& loadTables,
     windowOptions.iconFile = DataDir::find() / "pictures" / "herodice_icon.png";
     // Only a player's window comes back where it was: a screenshot, a script or a
     // recording starts at the settings' size, the same on every machine.
-    const bool playing = options.script.empty() && !options.record && !options.screenshot;
+    const bool playing =
+        options.script.empty() && !options.record && !options.screenshot && !options.size;
     std::optional<WindowPlacementFile> placementFile;
     if (playing) {
         try {

@@ -155,6 +155,7 @@ bool startTheGame(Starting& state) {
     game.screenSize = [windowRef] { return windowRef->pixelSize(); };
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
+    state.window->renderer().setDesignSize(app->layout().screen);
     auto exchange =
         std::make_unique<BrowserSaveExchange>(app->store(), app->deviceClock(), savePath());
     if (state.imported) {

@@ -144,7 +144,7 @@ void GameScreen::buildStatusBar(Object& root) {
     record.gametimeLabel = status("gametime_txt", "1年1月1日", kDate);
     clockLabel_ = status("show_Text", "", Theme::kDimText);
     // Above the panels (raised with the overlays), so a change made in a panel shows too.
-    deltas_ = &UiFactory::makeObject(root, "status_deltas", {0, 0, 960, 640});
+    deltas_ = &UiFactory::makeObject(root, "status_deltas", ScreenLayout::wholeScreen());
     bar.addComponent<StatusDeltas>(record, *deltas_);
 }
 
@@ -165,9 +165,11 @@ void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
     Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
     // The place first: the stack lays the messages out in the band the place has just set.
+    const Rect statusBar = ScreenLayout::place("status_bar");
+    const float underStatus = statusBar.y + statusBar.h;
     messages.addComponent<MessagePlace>(
-        Rect{0, kStatusBarHeight, Theme::kDesignWidth,
-             Theme::kDesignHeight - kStatusBarHeight - MessagePlace::kGap});
+        Rect{0, underStatus, ScreenLayout::screen().x,
+             ScreenLayout::screen().y - underStatus - MessagePlace::kGap});
     messages.addComponent<MessageStack>();
     messages_ = &messages;
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
@@ -410,9 +412,9 @@ void GameScreen::buildCollections(Object& root) {
 
 void GameScreen::buildMenu(Object& root) {
     // Under the panels: an open panel covers the banner like the rest of the board.
-    UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, {0, 0, 960, 640});
-    panels_ = &UiFactory::makeObject(root, "panels", {0, 0, 960, 640});
-    tooltips_ = &UiFactory::makeObject(root, "tooltips", {0, 0, 960, 640});
+    UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, ScreenLayout::wholeScreen());
+    panels_ = &UiFactory::makeObject(root, "panels", ScreenLayout::wholeScreen());
+    tooltips_ = &UiFactory::makeObject(root, "tooltips", ScreenLayout::wholeScreen());
     menu_ = std::make_unique<GameMenu>(
         UiFactory::makeObject(root, "menu", ScreenLayout::place("menu")), *tooltips_);
     // The dice and the switch beside it are built with the board, before the menu.
@@ -455,7 +457,7 @@ void GameScreen::buildFirstStartHint(Object& root) {
 void GameScreen::raiseOverlays(Object& root) {
     panels_->setParent(root);
     deltas_->setParent(root);
-    UiFactory::makeObject(root, ServiceOverlay::kPlace, Theme::kWholeScreen);
+    UiFactory::makeObject(root, ServiceOverlay::kPlace, ScreenLayout::wholeScreen());
     messages_->setParent(root);
     tooltips_->setParent(root);
 }

@@ -24,7 +24,6 @@ public:
     explicit GameScreen(GameServices& services);
     ~GameScreen() override;
 
-    static constexpr float kStatusBarHeight = 58;
     // The banner strip sits inside the ring, above the equipment line, where it hides
     // neither the record nor a square.
     static constexpr float kBannerTop = 134;

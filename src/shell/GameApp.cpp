@@ -16,10 +16,14 @@
 #include "time/Countdown.h"
 #include "time/TimeController.h"
 #include "timeservice/TimeService.h"
+#include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
 
 GameApp::GameApp(Options options)
     : options_(std::move(options)),
+      layout_(LayoutChoice::forWindow(
+          options_.screenSize ? options_.screenSize() : ScreenLayout::kLandscapeScreen,
+          options_.safeArea)),
       store_(std::move(options_.store)),
       deviceClock_(std::move(options_.deviceClock)),
       audio_(std::move(options_.audio)),
@@ -32,6 +36,8 @@ GameApp::GameApp(Options options)
         };
     }
     lastCheckpoint_ = options_.steadySeconds();
+    // Before any screen is built: every placement is read in this layout.
+    ScreenLayout::use(layout_);
     const Settings& settings = options_.settings;
     TimeConnection connection = connectTime(settings, *deviceClock_, options_.timeInProcess);
     http_ = std::move(connection.http);
@@ -45,10 +51,11 @@ GameApp::GameApp(Options options)
     ads.loadDelaySeconds = settings.adLoadDelaySeconds;
     ads.failureRate = settings.adFailureRate;
     ads.bannerTop = GameScreen::kBannerTop;
+    ads.screenSize = layout_.screen;
     // Its own random source, from the same seed: ad loads do not shift the game's draws.
     ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,
                                                  options_.seed.value_or(std::random_device{}()));
-    purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_);
+    purchases_ = std::make_unique<SimulatedPurchaseService>(*screens_, layout_.screen);
     services_->ads = ads_.get();
     services_->purchases = purchases_.get();
     services_->tellOnNextScreen = [this](std::string text) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Screens.h"
 #include "game/GameServices.h"
 #include "shell/Settings.h"
+#include "ui/LayoutChoice.h"
 
 class Audio;
 class DeviceClock;
@@ -37,6 +38,8 @@ public:
         const TextMeasurer* measurer = nullptr;
         std::optional<std::uint64_t> seed;
         std::function<Vec2()> screenSize;
+        // The edges of the screen a notch or a home bar covers, in screenSize's units.
+        Insets safeArea;
         // With no time host set, answer the network clock inside the process instead of
         // through the embedded service on loopback: no socket, no fault modes.
         bool timeInProcess = false;
@@ -60,6 +63,8 @@ public:
     // Draws the shown screen again from nothing, without running a frame.
     void redrawAll(Renderer& renderer) { frame_->redrawAll(renderer); }
 
+    // The layout the screens are built in, chosen from the screen's size at the start.
+    const LayoutChoice& layout() const { return layout_; }
     Screens& screens() { return *screens_; }
     Store& store() { return *store_; }
     Rng& rng() { return rng_; }
@@ -86,6 +91,7 @@ private:
     void tellAboutSaving();
 
     Options options_;
+    LayoutChoice layout_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<DeviceClock> deviceClock_;
     std::unique_ptr<Audio> audio_;

@@ -23,6 +23,7 @@ AnchorPoint pointOf(std::string_view anchor) {
 struct LayoutInUse {
     std::string name = "landscape";
     Vec2 screen = ScreenLayout::kLandscapeScreen;
+    Insets safeArea;
 };
 
 LayoutInUse& inUse() {
@@ -48,7 +49,11 @@ const PlacementRow& rowNamed(std::string_view name) {
 }  // namespace
 
 void ScreenLayout::use(std::string layout, Vec2 screen) {
-    inUse() = {std::move(layout), screen};
+    inUse() = {std::move(layout), screen, {}};
+}
+
+void ScreenLayout::use(const LayoutChoice& choice) {
+    inUse() = {choice.layout, choice.screen, choice.safeArea};
 }
 
 const std::string& ScreenLayout::layoutName() {
@@ -59,8 +64,19 @@ Vec2 ScreenLayout::screen() {
     return inUse().screen;
 }
 
+Rect ScreenLayout::wholeScreen() {
+    return {0, 0, screen().x, screen().y};
+}
+
+Rect ScreenLayout::safeRect() {
+    const Insets& inset = inUse().safeArea;
+    const Vec2 whole = screen();
+    return {inset.left, inset.top, whole.x - inset.left - inset.right,
+            whole.y - inset.top - inset.bottom};
+}
+
 Rect ScreenLayout::place(std::string_view name) {
-    return place(name, screen());
+    return placeIn(name, safeRect());
 }
 
 Rect ScreenLayout::place(std::string_view name, Vec2 parent) {

@@ -8,7 +8,6 @@ struct Theme {
     // The screens' design size, which panels over the whole screen span.
     static constexpr float kDesignWidth = 960;
     static constexpr float kDesignHeight = 640;
-    static constexpr Rect kWholeScreen{0, 0, kDesignWidth, kDesignHeight};
 
     static constexpr Color kPanel{28, 34, 52, 255};
     static constexpr Color kBackdrop{0, 0, 0, 150};

@@ -7,6 +7,7 @@
 #include "engine/text/TextMeasurer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -41,7 +42,8 @@ void Tooltip::show() {
     bubbleText_.object().setSize({textWidth, kHeight});
 
     const Rect over = object().worldRect();
-    const float x = std::clamp(over.x + (over.w - width) / 2, 0.0f, Theme::kDesignWidth - width);
+    const float x =
+        std::clamp(over.x + (over.w - width) / 2, 0.0f, ScreenLayout::screen().x - width);
     const float above = over.y - kGap - kHeight;
     bubble.setWorldPosition({x, above >= 0 ? above : over.y + over.h + kGap});
     bubble.setActive(true);

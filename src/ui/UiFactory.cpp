@@ -2,6 +2,7 @@
 
 #include "engine/scene/Modal.h"
 #include "engine/text/Regex.h"
+#include "ui/ScreenLayout.h"
 
 namespace {
 // A heading's icon stands before its centred title.
@@ -46,7 +47,7 @@ Object& UiFactory::makePanel(Object& parent, std::string name, Rect rect, Color 
 
 UiFactory::ModalPanel UiFactory::makeModalPanel(Object& parent, const std::string& name, Rect box,
                                                 std::string title, Color boxColor) {
-    Object& panel = makePanel(parent, name, Theme::kWholeScreen, Theme::kBackdrop);
+    Object& panel = makePanel(parent, name, ScreenLayout::wholeScreen(), Theme::kBackdrop);
     panel.setActive(false);
     Modal& modal = panel.addComponent<Modal>();
     Object& boxObject = makePanel(panel, name + "_box", box, boxColor);
@@ -71,4 +72,9 @@ TextStyle UiFactory::style(float fontSize, Color color, TextAlign align) {
     result.color = color;
     result.align = align;
     return result;
+}
+
+Rect UiFactory::centred(float width, float height) {
+    const Vec2 screen = ScreenLayout::screen();
+    return {(screen.x - width) / 2, (screen.y - height) / 2, width, height};
 }

@@ -14,11 +14,8 @@ class Modal;
 // Small builders the screen code shares, so every panel gets the same look.
 class UiFactory {
 public:
-    // A box of that size in the middle of the design space.
-    static constexpr Rect centred(float width, float height) {
-        return {(Theme::kDesignWidth - width) / 2, (Theme::kDesignHeight - height) / 2, width,
-                height};
-    }
+    // A box of that size in the middle of the design screen.
+    static Rect centred(float width, float height);
 
     static Object& makeObject(Object& parent, std::string name, Rect rect);
     static Label& makeLabel(Object& parent, std::string name, Rect rect, std::string text,

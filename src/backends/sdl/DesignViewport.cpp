@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-DesignViewport DesignViewport::fit(int pixelWidth, int pixelHeight) {
+DesignViewport DesignViewport::fit(int pixelWidth, int pixelHeight, Vec2 design) {
     DesignViewport viewport;
     const float width = static_cast<float>(std::max(pixelWidth, 1));
     const float height = static_cast<float>(std::max(pixelHeight, 1));
-    viewport.scale_ = std::min(width / kDesignWidth, height / kDesignHeight);
-    viewport.offset_ = {(width - kDesignWidth * viewport.scale_) / 2,
-                        (height - kDesignHeight * viewport.scale_) / 2};
+    viewport.design_ = design;
+    viewport.scale_ = std::min(width / design.x, height / design.y);
+    viewport.offset_ = {(width - design.x * viewport.scale_) / 2,
+                        (height - design.y * viewport.scale_) / 2};
     return viewport;
 }
 

@@ -2,19 +2,19 @@
 
 #include "engine/base/Geometry.h"
 
-// Where the 960 x 640 design rectangle sits in a window: scaled uniformly to fit, the
-// aspect ratio kept, centred between letterbox bars.
+// Where the design rectangle sits in a window: scaled uniformly to fit, the aspect ratio
+// kept, centred between letterbox bars.
 class DesignViewport {
 public:
-    static constexpr float kDesignWidth = 960;
-    static constexpr float kDesignHeight = 640;
+    static constexpr Vec2 kLandscapeDesign{960, 640};
 
     DesignViewport() = default;
     // For a window (or its drawable) of this many pixels.
-    static DesignViewport fit(int pixelWidth, int pixelHeight);
+    static DesignViewport fit(int pixelWidth, int pixelHeight, Vec2 design = kLandscapeDesign);
 
     float scale() const { return scale_; }
     Vec2 offset() const { return offset_; }
+    Vec2 design() const { return design_; }
 
     Vec2 toPixels(Vec2 design) const;
     Rect toPixels(const Rect& design) const;
@@ -23,4 +23,5 @@ public:
 private:
     float scale_ = 1;
     Vec2 offset_;
+    Vec2 design_ = kLandscapeDesign;
 };

@@ -32,6 +32,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts,
     refreshViewport();
 }
 
+void SdlRenderer::setDesignSize(Vec2 design) {
+    designSize_ = design;
+    wholeFrameStale_ = true;
+    refreshViewport();
+}
+
 void SdlRenderer::turnWhenUpright(bool turns) {
     turnsUpright_ = turns;
     refreshViewport();
@@ -41,7 +47,8 @@ void SdlRenderer::refreshViewport() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    turned_ = turnsUpright_ && height > width;
+    // Only a landscape design turns: an upright one already fits an upright screen.
+    turned_ = turnsUpright_ && height > width && designSize_.x > designSize_.y;
     if (turned_) {
         std::swap(width, height);
     }
@@ -49,7 +56,7 @@ void SdlRenderer::refreshViewport() {
         wholeFrameStale_ = true;
     }
     outputSize_ = {width, height};
-    viewport_ = DesignViewport::fit(width, height);
+    viewport_ = DesignViewport::fit(width, height, designSize_);
 }
 
 // Without render-target support the frame goes straight to the output, and a screenshot
@@ -89,8 +96,7 @@ void SdlRenderer::beginFrame(Color clear) {
     const SDL_Rect output = outputRect();
     const SDL_FRect whole{0, 0, static_cast<float>(output.w), static_cast<float>(output.h)};
     addFill(&whole, 1, kLetterboxColor, SDL_BLENDMODE_NONE);
-    const SDL_FRect design = toSdl(viewport_.toPixels(
-        Rect{0, 0, DesignViewport::kDesignWidth, DesignViewport::kDesignHeight}));
+    const SDL_FRect design = toSdl(viewport_.toPixels(Rect{0, 0, designSize_.x, designSize_.y}));
     addFill(&design, 1, clear, SDL_BLENDMODE_NONE);
 }
 

@@ -55,6 +55,8 @@ public:
     // With it set, an output taller than wide shows the frame turned a quarter clockwise, so
     // the board fills a phone held upright instead of a strip a third of its height. Only a
     // kept frame in a texture can be turned.
+    // The design screen the game's screens are built on; 960 x 640 until told.
+    void setDesignSize(Vec2 design);
     void turnWhenUpright(bool turns);
     bool turned() const { return turned_; }
     bool keepsFrameInOutput() const { return frameStore_ == FrameStore::Output && !turned_; }
@@ -121,6 +123,7 @@ private:
     std::filesystem::path picturesDir_;
     FrameStore frameStore_;
     DesignViewport viewport_;
+    Vec2 designSize_ = DesignViewport::kLandscapeDesign;
     SDL_Point outputSize_{0, 0};  // of the frame: the output's size, or its turn
     bool turnsUpright_ = false;
     bool turned_ = false;

@@ -32,6 +32,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesignViewportFit,
                                     std::to_string(info.param.height);
                          });
 
+// An upright design fills an upright window of its shape with no bands.
+TEST(DesignViewport, AnUprightDesignFillsAnUprightWindow) {
+    const DesignViewport viewport = DesignViewport::fit(390, 844, {480, 844 / 0.8125f});
+    EXPECT_FLOAT_EQ(viewport.scale(), 0.8125f);
+    EXPECT_NEAR(viewport.offset().x, 0, 0.001);
+    EXPECT_NEAR(viewport.offset().y, 0, 0.001);
+    const DesignViewport squat = DesignViewport::fit(768, 1024, {480, 1000});
+    EXPECT_FLOAT_EQ(squat.scale(), 1.024f);
+    EXPECT_FLOAT_EQ(squat.offset().x, (768 - 480 * 1.024f) / 2);
+}
+
 TEST(DesignViewport, PixelsAndDesignUnitsConvertBothWays) {
     const DesignViewport viewport =
         DesignViewport::fit(1920, 1080);  // scale 1.6875, bars left and right
