@@ -77,7 +77,8 @@ add_executable(herodice
     src/shell/DataReferences.cpp src/shell/NewerSaveNotice.cpp
     src/shell/FramePacer.cpp src/shell/GameLoop.cpp src/backends/headless/Driver.cpp
     src/browser/TimeConnection.cpp src/browser/BrowserGame.cpp src/browser/BrowserReplay.cpp
-    src/browser/BrowserSaveExchange.cpp src/browser/FirstGestureAudio.cpp src/browser/main.cpp)
+    src/browser/BrowserSaveExchange.cpp src/browser/FirstGestureAudio.cpp src/browser/PageSafeArea.cpp
+    src/browser/main.cpp)
 target_link_libraries(herodice PRIVATE herodice_game herodice_sdl herodice_timeservice)
 # The page's files are at fixed places; the desktop's search beside the binary finds nothing.
 target_compile_definitions(herodice PRIVATE HERODICE_INSTALLED_DATA_DIR="../share/herodice")

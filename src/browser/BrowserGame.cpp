@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserSaveExchange.h"
 #include "browser/FirstGestureAudio.h"
+#include "browser/PageSafeArea.h"
 #include "engine/base/JsonText.h"
 #include "engine/net/HttpGetter.h"
 #include "engine/scene/Object.h"
@@ -20,6 +21,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "shell/GameApp.h"
+#include "ui/LayoutChoice.h"
 
 namespace {
 
@@ -115,8 +117,14 @@ BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window,
 BrowserGame::~BrowserGame() = default;
 
 void BrowserGame::step() {
+    if (turning_) {
+        return;  // nothing more is played that the reload would lose
+    }
     input_.clear();
     window_->waitEvents(input_, 0);
+    if (window_->resizePending() && turnIfNewLayout()) {
+        return;
+    }
     const double now = steadySeconds();
     if (app_->http().repliesReady()) {
         // At once after a frame that drew nothing, as the window takes it; else at the
@@ -156,6 +164,30 @@ void BrowserGame::step() {
         step_every_frame();
         asleep_ = false;
     }
+}
+
+// The screens are built in one layout and cannot be placed again in another: a phone turned
+// far enough to ask for the other layout (upright to landscape, or back) loads the page
+// again, which starts from the save in the new one. Only once the save's copy has landed,
+// never where the browser keeps nothing (a reload would lose the game) nor while copies fail.
+bool BrowserGame::turnIfNewLayout() {
+    const LayoutChoice wanted = LayoutChoice::forWindow(window_->pixelSize(), pageSafeArea());
+    if (wanted.layout == app_->layout().layout || !BrowserStorage::kept() ||
+        BrowserStorage::failing()) {
+        return false;
+    }
+    turning_ = true;
+    loop_.shutdown();
+    BrowserStorage::persistThenReload();
+    return true;
+}
+
+void BrowserGame::restartRefused() {
+    if (turning_) {
+        turning_ = false;
+        return;
+    }
+    exchange_->restartRefused();
 }
 
 void BrowserGame::firstGesture() {

@@ -12,11 +12,13 @@
 #include <string_view>
 
 #include "backends/browser/BrowserStorage.h"
+#include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserGame.h"
 #include "browser/BrowserReplay.h"
 #include "browser/BrowserSaveExchange.h"
 #include "browser/FirstGestureAudio.h"
+#include "browser/PageSafeArea.h"
 #include "engine/base/Log.h"
 #include "engine/clock/SystemDeviceClock.h"
 #include "engine/store/ImportedSave.h"
@@ -115,8 +117,6 @@ bool openTheWindow(Starting& state) {
                            state.settings.emojiFont};
     windowOptions.picturesDir = state.settings.picturesDir;
     windowOptions.iconsDir = state.settings.iconsDir;
-    // The board is landscape: on a phone held upright it turns to fill the screen.
-    windowOptions.turnWhenUpright = true;
     windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };
     state.window = std::make_unique<SdlWindow>(windowOptions);
     return true;
@@ -153,6 +153,9 @@ bool startTheGame(Starting& state) {
     game.measurer = &state.window->measurer();
     SdlWindow* windowRef = state.window.get();
     game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    // The canvas fills the page to its very edges (viewport-fit=cover); the game keeps its
+    // pieces clear of what covers them.
+    game.safeArea = pageSafeArea();
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
     state.window->renderer().setDesignSize(app->layout().screen);
@@ -227,7 +230,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void herodice_import_picked(const char* file, co
 
 extern "C" EMSCRIPTEN_KEEPALIVE void herodice_restart_refused() {
     if (theGame()) {
-        theGame()->exchange().restartRefused();
+        theGame()->restartRefused();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/LoadingProgress.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -15,20 +16,22 @@ constexpr float kNameFont = 56;
 void LoadingScreen::buildStep(std::size_t, World& world) {
     Object& root = world.root();
     root.addComponent<Image>("", Color{16, 18, 30, 255});
-    UiFactory::makeObject(root, "icon", {432, 76, 96, 96})
+    UiFactory::makeObject(root, "icon", ScreenLayout::place("icon"))
         .addComponent<Image>("herodice_icon", Color{255, 255, 255, 255});
-    UiFactory::makeLabel(root, "title", {0, 180, 960, 80}, "勇者骰子",
+    UiFactory::makeLabel(root, "title", ScreenLayout::place("title"), "勇者骰子",
                          UiFactory::style(kNameFont, Color{250, 220, 130, 255}, TextAlign::Center));
-    UiFactory::makeLabel(root, "subtitle", {0, 262, 960, 36},
+    UiFactory::makeLabel(root, "subtitle", ScreenLayout::place("subtitle"),
                          "走出勇者学院，踏上三十八格的冒险之路",
                          UiFactory::style(Theme::kHeadingFont, Theme::kDimText, TextAlign::Center));
-    Object& frame = UiFactory::makeObject(root, "progress_frame", {230, 420, 500, 22});
+    Object& frame =
+        UiFactory::makeObject(root, "progress_frame", ScreenLayout::place("progress_frame"));
     frame.addComponent<Image>("", Color{50, 54, 74, 255});
-    Image& fill = UiFactory::makeObject(frame, "progress_fill", {0, 0, 500, 22})
+    Image& fill = UiFactory::makeObject(frame, "progress_fill",
+                                        ScreenLayout::place("progress_fill", frame.size()))
                       .addComponent<Image>("", Color{240, 190, 90, 255});
     fill.setFillAmount(0);
     Label& shown = UiFactory::makeLabel(
-        root, "progress_txt", {230, 450, 500, 30}, "0%",
+        root, "progress_txt", ScreenLayout::place("progress_txt"), "0%",
         UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
 
     LoadingProgress& menu = root.addComponent<LoadingProgress>(services_.screens);
