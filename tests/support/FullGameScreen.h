@@ -53,6 +53,7 @@ public:
     void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
 
     ManualDeviceClock& deviceClock() { return clock_; }
+    GameServices& services() { return services_; }
 
     Harness harness;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "game/LoadingScreen.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
 
@@ -38,13 +39,19 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
 }
 
 // Rules the landscape layout keeps: every piece it places is an object of the game screen
-// and stands there, inside the screen, and no two pressable pieces of the board overlap.
+// or the loading screen and stands there, inside the screen, and no two pressable pieces of
+// the board overlap.
 TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
     FullGameScreen game;
+    Harness loading;
+    LoadingScreen(game.services()).buildStep(0, loading.world());
     for (const PlacementRow& row : GameTables::instance().layouts.at("landscape").rows) {
         SCOPED_TRACE(row.name);
         const Object* object = game.harness.root().find(row.name);
-        ASSERT_NE(object, nullptr) << "the layout places an object the screen lacks";
+        if (object == nullptr) {
+            object = loading.root().find(row.name);
+        }
+        ASSERT_NE(object, nullptr) << "the layout places an object the screens lack";
         const Object* parent = object->parent();
         const Rect parentRect = parent != nullptr ? parent->worldRect() : Rect{0, 0, 960, 640};
         const Rect expected = ScreenLayout::placeIn(row.name, parentRect);
