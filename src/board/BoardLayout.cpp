@@ -1,5 +1,6 @@
 #include "board/BoardLayout.h"
 
+#include <algorithm>
 #include <cassert>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 #include "board/Square.h"
 #include "board/TownData.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextMeasurer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -23,6 +26,12 @@
 namespace {
 
 constexpr float kGap = 2;
+constexpr BoardLayout::Grid kLandscapeGrid{13, 8};
+constexpr BoardLayout::Grid kUprightGrid{8, 13};
+
+bool upright() {
+    return ScreenLayout::layoutName() == "upright";
+}
 // The hero stands on the icon, leaving the square's name below it readable.
 constexpr float kHeroSize = 44;
 constexpr Color kHeroFigure{255, 240, 214, 255};
@@ -54,22 +63,38 @@ Color colourOf(std::string_view type) {
     return {};
 }
 
+// Every square's face is laid out as the layout lays out the first square's: its icon and
+// its name, whose font is two thirds of the name's line. A name too long for one line
+// (雇佣兵同伴 on an upright tile) takes a second one from the icon's bottom.
 void addSquare(Object& board, std::int32_t index, std::string picture, Store& store) {
     const BoardLayout::Cell cell = BoardLayout::cellOf(index);
     const std::string name = Square::objectName(index);
-    const float side = BoardLayout::kTile - 2 * kGap;
-    Object& square = UiFactory::makeObject(
-        board, name,
-        {static_cast<float>(cell.column) * BoardLayout::kTile + kGap,
-         static_cast<float>(cell.row) * BoardLayout::kTile + kGap, side, side});
+    const float tile = board.size().x / static_cast<float>(BoardLayout::grid().columns);
+    const float side = tile - 2 * kGap;
+    Object& square =
+        UiFactory::makeObject(board, name,
+                              {static_cast<float>(cell.column) * tile + kGap,
+                               static_cast<float>(cell.row) * tile + kGap, side, side});
     const std::string type(BoardLayout::typeOf(index));
     const Color tint = colourOf(type);
     square.addComponent<Image>(std::move(picture), tint);
     square.addComponent<Square>(store);
-    UiFactory::makeObject(square, name + "_icon", {0, 6, side, 38})
+    const std::string first = Square::objectName(1);
+    Rect icon = ScreenLayout::place(first + "_icon", {side, side});
+    Rect nameLine = ScreenLayout::place(first + "_type", {side, side});
+    const TextStyle nameStyle =
+        UiFactory::style(nameLine.h * 2 / 3, Theme::kText, TextAlign::Center);
+    if (const World* world = board.world()) {
+        const float more = world->measurer().measure(type, nameStyle, nameLine.w).y - nameLine.h;
+        if (more > 0) {
+            nameLine.y -= more;
+            nameLine.h += more;
+            icon.h = std::max(0.0f, std::min(icon.h, nameLine.y - icon.y));
+        }
+    }
+    UiFactory::makeObject(square, name + "_icon", icon)
         .addComponent<Image>("square/" + type, iconTintOn(tint));
-    UiFactory::makeLabel(square, name + "_type", {0, 46, side, 18}, type,
-                         UiFactory::style(12, Theme::kText, TextAlign::Center));
+    UiFactory::makeLabel(square, name + "_type", nameLine, type, nameStyle);
 }
 
 Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow, Rect arrowRect) {
@@ -88,9 +113,14 @@ Object& addDisplay(Object& hero, std::string_view facing, std::string_view arrow
 
 }  // namespace
 
+BoardLayout::Grid BoardLayout::grid() {
+    return upright() ? kUprightGrid : kLandscapeGrid;
+}
+
 BoardLayout::Cell BoardLayout::cellOf(std::int32_t index) {
     const BoardSquareRow& square = rowOf(index);
-    return {square.column, square.row};
+    return upright() ? Cell{square.uprightColumn, square.uprightRow}
+                     : Cell{square.column, square.row};
 }
 
 std::string_view BoardLayout::typeOf(std::int32_t index) {

@@ -12,13 +12,12 @@ class Rng;
 class Store;
 
 // Builds the board: the ring of 38 squares under "ChessBoard", the dice and the hero.
-// The ring runs round a 13 x 8 grid of tiles; the hero walks it clockwise from the top
-// left, with the corners at squares 12, 19, 31 and 38.
+// The ring runs round the border of a grid of tiles, the hero walking it clockwise from the
+// top left: a 13 x 8 grid in landscape (corners at squares 12, 19, 31 and 38), an 8 x 13 one
+// upright (corners at 7, 19, 26 and 38). The board's placement fills the grid, so a tile is
+// its width over the grid's columns.
 class BoardLayout {
 public:
-    static constexpr float kTile = 72;
-    static constexpr std::int32_t kColumns = 13;
-    static constexpr std::int32_t kRows = 8;
     static constexpr std::array<std::int32_t, 4> kTowns = {1, 12, 20, 31};
 
     struct Cell {
@@ -26,7 +25,14 @@ public:
         std::int32_t row;
         bool operator==(const Cell&) const = default;
     };
+    struct Grid {
+        std::int32_t columns;
+        std::int32_t rows;
+    };
 
+    // The ring's grid in the layout in use.
+    static Grid grid();
+    // The square's tile in the layout in use.
     static Cell cellOf(std::int32_t index);
     static std::string_view typeOf(std::int32_t index);
 

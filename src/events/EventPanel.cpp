@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr float kButtonGap = 9.6f;
+// The scroll buttons' column: the buttons and a little air on their left.
+constexpr float kScrollAir = 4;
 
 Rect placedIn(const Object& parent, Rect design) {
     const Vec2 origin = parent.worldPosition();
@@ -21,9 +22,14 @@ Rect placedIn(const Object& parent, Rect design) {
 
 }  // namespace
 
+float EventPanel::storyFont() {
+    return ScreenLayout::layoutName() == "upright" ? kUprightStoryFont : kStoryFont;
+}
+
 Vec2 EventPanel::storyTextSize() {
     const Rect story = ScreenLayout::place("story_panel");
-    return {story.w - 2 * kStoryPadding - kScrollColumn, story.h - 2 * kStoryPadding};
+    const float scrollColumn = ScreenLayout::place("story_up", {story.w, story.h}).w + kScrollAir;
+    return {story.w - 2 * kStoryPadding - scrollColumn, story.h - 2 * kStoryPadding};
 }
 
 EventPanel::Parts EventPanel::build(Object& parent) {
@@ -31,7 +37,7 @@ EventPanel::Parts EventPanel::build(Object& parent) {
     const Rect storyRect = ScreenLayout::place("story_panel");
     const Vec2 text = storyTextSize();
     parts.panel = &UiFactory::makePanel(parent, "story_panel", placedIn(parent, storyRect));
-    TextStyle story = UiFactory::style(kStoryFont);
+    TextStyle story = UiFactory::style(storyFont());
     story.verticalAlign = VerticalAlign::Top;
     parts.storyLabel = &UiFactory::makeLabel(
         *parts.panel, "Proess_Text", {kStoryPadding, kStoryPadding, text.x, text.y}, "", story);
@@ -40,21 +46,20 @@ EventPanel::Parts EventPanel::build(Object& parent) {
     ScrollView& scroll = parts.panel->addComponent<ScrollView>();
     scroll.content = &parts.storyLabel->object();
     scroll.padding = kStoryPadding;
-    const float buttonX = storyRect.w - kStoryPadding / 2 - kScrollColumn + 4;
-    scroll.up = &UiFactory::makeButton(*parts.panel, "story_up", {buttonX, 8, 30, 30}, "▲",
-                                       Theme::kSmallFont);
-    scroll.down = &UiFactory::makeButton(
-        *parts.panel, "story_down", {buttonX, storyRect.h - 38, 30, 30}, "▼", Theme::kSmallFont);
+    const Vec2 panelSize{storyRect.w, storyRect.h};
+    scroll.up =
+        &UiFactory::makeButton(*parts.panel, "story_up", ScreenLayout::place("story_up", panelSize),
+                               "▲", Theme::kSmallFont);
+    scroll.down = &UiFactory::makeButton(*parts.panel, "story_down",
+                                         ScreenLayout::place("story_down", panelSize), "▼",
+                                         Theme::kSmallFont);
 
     const Rect rowRect = ScreenLayout::place("event_buttons");
     Object& row = UiFactory::makeObject(parent, "event_buttons", placedIn(parent, rowRect));
-    const float width =
-        (rowRect.w - kButtonGap * static_cast<float>(kButtonCount - 1)) / kButtonCount;
     for (std::size_t i = 0; i < kButtonCount; ++i) {
         const std::string name = "eventbut" + std::to_string(i + 1);
-        Button& button = UiFactory::makeButton(
-            row, name, {static_cast<float>(i) * (width + kButtonGap), 0, width, rowRect.h}, "",
-            Theme::kHeadingFont);
+        Button& button = UiFactory::makeButton(row, name, ScreenLayout::place(name, row.size()), "",
+                                               Theme::kHeadingFont);
         button.object().setActive(false);
         parts.choiceButtons.push_back(&button);
     }

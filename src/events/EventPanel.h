@@ -22,12 +22,17 @@ public:
     };
 
     static constexpr std::size_t kButtonCount = 6;
-    // The story panel and the row of choices stand where the layout places "story_panel"
-    // and "event_buttons" on the screen. Long stories scroll.
+    // The story panel and the choices stand where the layout places "story_panel" and
+    // "event_buttons" on the screen, each choice and scroll button where it places them
+    // inside those. Long stories scroll.
     static constexpr float kStoryFont = Theme::kBodyFont;
+    // Upright, a phone's screen shows a design unit smaller: 18 units are 14.6 CSS px on a
+    // 390 px wide phone.
+    static constexpr float kUprightStoryFont = Theme::kTextFont;
     static constexpr float kStoryPadding = 12;
-    static constexpr float kScrollColumn = 34;
 
+    // The story's font in the layout in use.
+    static float storyFont();
     // The story's text box: the panel less its margins and the scroll buttons' column.
     static Vec2 storyTextSize();
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "tables/GameWords.h"
 #include "ui/Hotkeys.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/Tooltip.h"
 #include "ui/TooltipBubble.h"
@@ -32,13 +33,13 @@ Label& makeBubble(Object& overlays) {
 }
 
 // The caption's font: the menu's size, smaller for a caption that would touch its border.
-float captionFont(const Object& strip, const std::string& caption) {
+float captionFont(const Object& strip, const std::string& caption, float entryWidth) {
     const World* world = strip.world();
     TextStyle style = UiFactory::style(kCaptionFont);
     style.wrap = false;
     while (world != nullptr && style.fontSize > kSmallestCaptionFont &&
            world->measurer().measure(caption, style, 0).x >
-               GameMenu::kEntryWidth - 2 * GameMenu::kCaptionMargin) {
+               entryWidth - 2 * GameMenu::kCaptionMargin) {
         style.fontSize -= 0.5f;
     }
     return style.fontSize;
@@ -56,17 +57,18 @@ GameMenu::GameMenu(Object& strip, Object& overlays)
 
 Button& GameMenu::addEntry(const std::string& name, std::string caption, Key key,
                            const std::string& tip) {
-    const float x = static_cast<float>(entries_) * (kEntryWidth + kEntryGap);
-    const float height = strip_.size().y;
-    assert(x + kEntryWidth <= strip_.size().x && "the menu strip is full: widen it");
-    ++entries_;
-    Object& entry = UiFactory::makeObject(strip_, name, {x, 0, kEntryWidth, height});
+    const Rect placed = ScreenLayout::place(name, strip_.size());
+    assert(placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= strip_.size().x &&
+           placed.y + placed.h <= strip_.size().y && "a menu entry lies inside the menu's strip");
+    const float width = placed.w;
+    const float height = placed.h;
+    Object& entry = UiFactory::makeObject(strip_, name, placed);
     Button& button = entry.addComponent<Button>();
-    const float font = captionFont(strip_, caption);
+    const float font = captionFont(strip_, caption, width);
     UiFactory::makeLabel(
-        entry, name + "_label", {0, height - kCaptionHeight - 4, kEntryWidth, kCaptionHeight},
+        entry, name + "_label", {0, height - kCaptionHeight - 4, width, kCaptionHeight},
         std::move(caption), UiFactory::style(font, Theme::kText, TextAlign::Center));
-    UiFactory::makeObject(entry, name + "_icon", {0, 6, kEntryWidth, height - kCaptionHeight - 10})
+    UiFactory::makeObject(entry, name + "_icon", {0, 6, width, height - kCaptionHeight - 10})
         .addComponent<Image>("menu/" + name, Theme::kIcon);
     bind(button, key, tip);
     return button;

@@ -9,14 +9,13 @@ class Hotkeys;
 class Label;
 class Object;
 
-// The game screen's menu: one strip of icon buttons with captions, left to right, each
-// opening a panel. Its buttons are named after their panels ("missions_but"). Each has a
-// key and a tooltip that names it; the bubble "tooltip" and the keys' component live in
-// the world, so they outlast this builder.
+// The game screen's menu: a strip of icon buttons with captions, each opening a panel and
+// placed in the strip by the layout (one row in landscape, two upright). Its buttons are
+// named after their panels ("missions_but"). Each has a key and a tooltip that names it;
+// the bubble "tooltip" and the keys' component live in the world, so they outlast this
+// builder.
 class GameMenu {
 public:
-    static constexpr float kEntryWidth = 54;
-    static constexpr float kEntryGap = 2;
     // A caption keeps this much room from each side of its button.
     static constexpr float kCaptionMargin = 3;
 
@@ -39,5 +38,4 @@ private:
     Object& strip_;
     Label& bubbleText_;
     Hotkeys& hotkeys_;
-    int entries_ = 0;
 };

@@ -109,6 +109,7 @@ void GameScreen::buildStep(std::size_t index, World& world) {
 }
 
 void GameScreen::buildStatusBar(Object& root) {
+    root.setSize(ScreenLayout::screen());
     root.addComponent<Image>("", Color{18, 22, 34, 255});
     Object& bar = UiFactory::makePanel(root, "status_bar", ScreenLayout::place("status_bar"),
                                        Color{34, 30, 46, 255});
@@ -163,13 +164,15 @@ void GameScreen::buildEquipment(Object& root) {
 
 void GameScreen::buildRegistry(Object& root) {
     Object& registryObject = UiFactory::makeObject(root, "UIContainer", {0, 0, 0, 0});
-    Object& messages = UiFactory::makeObject(root, "msg_parent", MessagePlace::kBoardBand);
+    const Rect board = ScreenLayout::place("msg_parent");
+    Object& messages = UiFactory::makeObject(root, "msg_parent", board);
     // The place first: the stack lays the messages out in the band the place has just set.
     const Rect statusBar = ScreenLayout::place("status_bar");
     const float underStatus = statusBar.y + statusBar.h;
     messages.addComponent<MessagePlace>(
         Rect{0, underStatus, ScreenLayout::screen().x,
-             ScreenLayout::screen().y - underStatus - MessagePlace::kGap});
+             ScreenLayout::screen().y - underStatus - MessagePlace::kGap},
+        board);
     messages.addComponent<MessageStack>();
     messages_ = &messages;
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
@@ -412,7 +415,8 @@ void GameScreen::buildCollections(Object& root) {
 
 void GameScreen::buildMenu(Object& root) {
     // Under the panels: an open panel covers the banner like the rest of the board.
-    UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace, ScreenLayout::wholeScreen());
+    UiFactory::makeObject(root, SimulatedAdsService::kBannerPlace,
+                          ScreenLayout::place(SimulatedAdsService::kBannerPlace));
     panels_ = &UiFactory::makeObject(root, "panels", ScreenLayout::wholeScreen());
     tooltips_ = &UiFactory::makeObject(root, "tooltips", ScreenLayout::wholeScreen());
     menu_ = std::make_unique<GameMenu>(

@@ -24,10 +24,6 @@ public:
     explicit GameScreen(GameServices& services);
     ~GameScreen() override;
 
-    // The banner strip sits inside the ring, above the equipment line, where it hides
-    // neither the record nor a square.
-    static constexpr float kBannerTop = 134;
-
     std::size_t stepCount() const override;
     void buildStep(std::size_t index, World& world) override;
 

@@ -15,6 +15,7 @@ constexpr float kNameFont = 56;
 
 void LoadingScreen::buildStep(std::size_t, World& world) {
     Object& root = world.root();
+    root.setSize(ScreenLayout::screen());
     root.addComponent<Image>("", Color{16, 18, 30, 255});
     UiFactory::makeObject(root, "icon", ScreenLayout::place("icon"))
         .addComponent<Image>("herodice_icon", Color{255, 255, 255, 255});
@@ -26,9 +27,9 @@ void LoadingScreen::buildStep(std::size_t, World& world) {
     Object& frame =
         UiFactory::makeObject(root, "progress_frame", ScreenLayout::place("progress_frame"));
     frame.addComponent<Image>("", Color{50, 54, 74, 255});
-    Image& fill = UiFactory::makeObject(frame, "progress_fill",
-                                        ScreenLayout::place("progress_fill", frame.size()))
-                      .addComponent<Image>("", Color{240, 190, 90, 255});
+    Image& fill =
+        UiFactory::makeObject(frame, "progress_fill", {0, 0, frame.size().x, frame.size().y})
+            .addComponent<Image>("", Color{240, 190, 90, 255});
     fill.setFillAmount(0);
     Label& shown = UiFactory::makeLabel(
         root, "progress_txt", ScreenLayout::place("progress_txt"), "0%",

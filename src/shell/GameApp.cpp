@@ -50,7 +50,7 @@ GameApp::GameApp(Options options)
     SimulatedAdsService::Options ads;
     ads.loadDelaySeconds = settings.adLoadDelaySeconds;
     ads.failureRate = settings.adFailureRate;
-    ads.bannerTop = GameScreen::kBannerTop;
+    ads.bannerTop = ScreenLayout::place(SimulatedAdsService::kBannerPlace).y;
     ads.screenSize = layout_.screen;
     // Its own random source, from the same seed: ad loads do not shift the game's draws.
     ads_ = std::make_unique<SimulatedAdsService>(*screens_, ads,

@@ -11,6 +11,8 @@ struct BoardSquareRow {
     std::string type;         // the square's kind: its event key and its look
     std::int32_t column = 0;  // the tile on the 13 x 8 grid of the landscape board
     std::int32_t row = 0;
+    std::int32_t uprightColumn = 0;  // the tile on the 8 x 13 grid of the upright board
+    std::int32_t uprightRow = 0;
 
     bool operator==(const BoardSquareRow&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -156,7 +157,9 @@ const TableLayout<BoardSquareRow> kBoard{
     .fields = {{"square", &BoardSquareRow::square},
                {"type", &BoardSquareRow::type},
                {"column", &BoardSquareRow::column},
-               {"row", &BoardSquareRow::row}},
+               {"row", &BoardSquareRow::row},
+               {"upright_column", &BoardSquareRow::uprightColumn},
+               {"upright_row", &BoardSquareRow::uprightRow}},
     .fewestRows = 38,
     .mostRows = 38,
 };
@@ -220,12 +223,61 @@ bool isColour(std::string_view text) {
            });
 }
 
-// The ring's tiles: each on the border of the 13 x 8 grid, none twice.
+// Where one shape of the ring puts a square: its tile on the border of a grid of that
+// many columns and rows, none twice, and a step from the square before it.
+class RingTiles {
+public:
+    // `tile` names a tile of this shape in a problem: "the upright tile".
+    RingTiles(std::string tile, std::int32_t columns, std::int32_t rows)
+        : tileName_(std::move(tile)), columns_(columns), rows_(rows) {}
+
+    std::string take(std::int32_t column, std::int32_t row) {
+        const std::string tile =
+            tileName_ + " (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+        const bool onBorder =
+            column >= 0 && column < columns_ && row >= 0 && row < rows_ &&
+            (column == 0 || column == columns_ - 1 || row == 0 || row == rows_ - 1);
+        if (!onBorder) {
+            return tile + " is not on the border of the " + std::to_string(columns_) + " x " +
+                   std::to_string(rows_) + " grid";
+        }
+        if (!taken_.insert({column, row}).second) {
+            return tile + " holds another square already";
+        }
+        const bool first = taken_.size() == 1;
+        if (!first && std::abs(column - last_.first) + std::abs(row - last_.second) != 1) {
+            return tile + " is not next to the tile of the square before it";
+        }
+        if (first) {
+            first_ = {column, row};
+        }
+        last_ = {column, row};
+        // The last square's step leads back to the first.
+        const bool closes = std::abs(column - first_.first) + std::abs(row - first_.second) == 1;
+        if (taken_.size() == kSquares && !closes) {
+            return tile + " of the last square is not next to the first square's";
+        }
+        return {};
+    }
+
+private:
+    static constexpr std::size_t kSquares = 38;
+    std::string tileName_;
+    std::int32_t columns_;
+    std::int32_t rows_;
+    std::set<std::pair<std::int32_t, std::int32_t>> taken_;
+    std::pair<std::int32_t, std::int32_t> first_;
+    std::pair<std::int32_t, std::int32_t> last_;
+};
+
+// The ring's tiles in both its shapes: each on its grid's border, none twice, every step
+// of the walk to a neighbouring tile.
 typename TableLayout<BoardSquareRow>::RowCheck boardCheck(const SquareKindTable& kinds) {
     auto numbered = numberedInOrder(&BoardSquareRow::square);
-    auto taken = std::make_shared<std::set<std::pair<std::int32_t, std::int32_t>>>();
-    return [numbered, taken, &kinds](const BoardSquareRow& row,
-                                     std::size_t position) -> std::string {
+    auto landscape = std::make_shared<RingTiles>("the tile", 13, 8);
+    auto upright = std::make_shared<RingTiles>("the upright tile", 8, 13);
+    return [numbered, landscape, upright, &kinds](const BoardSquareRow& row,
+                                                  std::size_t position) -> std::string {
         if (std::string problem = numbered(row, position); !problem.empty()) {
             return problem;
         }
@@ -235,17 +287,10 @@ typename TableLayout<BoardSquareRow>::RowCheck boardCheck(const SquareKindTable&
         if (!known) {
             return "square type \"" + row.type + "\" has no row in square_kinds.tsv";
         }
-        const bool onBorder = row.column >= 0 && row.column <= 12 && row.row >= 0 && row.row <= 7 &&
-                              (row.column == 0 || row.column == 12 || row.row == 0 || row.row == 7);
-        if (!onBorder) {
-            return "the tile (" + std::to_string(row.column) + ", " + std::to_string(row.row) +
-                   ") is not on the border of the 13 x 8 grid";
+        if (std::string problem = landscape->take(row.column, row.row); !problem.empty()) {
+            return problem;
         }
-        if (!taken->insert({row.column, row.row}).second) {
-            return "the tile (" + std::to_string(row.column) + ", " + std::to_string(row.row) +
-                   ") holds another square already";
-        }
-        return {};
+        return upright->take(row.uprightColumn, row.uprightRow);
     };
 }
 

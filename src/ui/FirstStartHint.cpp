@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "tables/GameWords.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -15,33 +16,25 @@ namespace {
 
 constexpr Color kBox{252, 240, 200, 245};
 constexpr Color kInk{40, 32, 28, 255};
-// A wide, low box fits on the ring of squares beside each thing it explains: the text
-// on the left in up to three lines, the step and the two buttons on the right.
-constexpr float kWidth = 560;
-constexpr float kHeight = 76;
-constexpr float kPadding = 8;
-constexpr float kButtonWidth = 84;
-constexpr float kButtonHeight = 32;
-constexpr float kButtonGap = 8;
-constexpr float kButtonsWidth = 2 * kButtonWidth + kButtonGap;
-// The top row of squares, under the status bar (to 58) and over the banner strip (from
-// 134); the bottom row, under the menu and the dice (to 556).
-constexpr float kTopRow = 58;
-constexpr float kBottomRow = 560;
 // Any of these means the game has started on this save before.
 constexpr std::string_view kStartedKey = storekeys::kLevel;
 
 }  // namespace
 
-// Each step lies on the ring beside what it explains and hides none of what the steps
-// explain (the dice, the story and its choices, the menu, the status bar), nor the banner
-// strip or the message band between them.
+// Each step lies beside what it explains and hides none of what the steps explain (the
+// dice, the story and its choices, the menu, the status bar). Its box is a wide, low one:
+// the text on the left, the step and the two buttons on the right, all placed by the
+// layout inside it.
 const std::array<FirstStartHint::Step, FirstStartHint::kStepCount> FirstStartHint::kSteps = {{
-    {"first_hint.dice", {864 - kWidth, kBottomRow, kWidth, kHeight}},
-    {"first_hint.story", {200, kTopRow, kWidth, kHeight}},
-    {"first_hint.menu", {96, kBottomRow, kWidth, kHeight}},
-    {"first_hint.energy", {6, kTopRow, kWidth, kHeight}},
+    {"first_hint.dice", "first_hint.upright_dice"},
+    {"first_hint.story", "first_hint.story"},
+    {"first_hint.menu", "first_hint.upright_menu"},
+    {"first_hint.energy", "first_hint.energy"},
 }};
+
+Rect FirstStartHint::boxOf(std::size_t step) {
+    return ScreenLayout::place(kSteps[step].textName);
+}
 
 FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) {
     if (store.hasKey(kKey) || store.hasKey(kStartedKey)) {
@@ -50,27 +43,23 @@ FirstStartHint* FirstStartHint::buildIfFirstStart(Object& parent, Store& store) 
     store.setInt(kKey, 1);
 
     // The box is a picture that lets presses through; only its buttons take them.
-    Object& box = UiFactory::makeObject(parent, "first_hint", kSteps[0].box);
+    Object& box = UiFactory::makeObject(parent, "first_hint", boxOf(0));
     box.addComponent<Image>("", kBox);
     FirstStartHint& hint = box.addComponent<FirstStartHint>();
     TextStyle style = UiFactory::style(Theme::kBodyFont, kInk);
     style.verticalAlign = VerticalAlign::Top;
-    const float textWidth = kWidth - 3 * kPadding - kButtonsWidth;
+    const Vec2 inside = box.size();
     hint.text_ = &UiFactory::makeLabel(box, "first_hint_txt",
-                                       {kPadding, kPadding - 2, textWidth, kHeight - kPadding * 2},
-                                       "", style);
-    const float buttonsLeft = kWidth - kPadding - kButtonsWidth;
-    const float buttonTop = kHeight - kPadding - kButtonHeight;
+                                       ScreenLayout::place("first_hint_txt", inside), "", style);
     hint.counter_ = &UiFactory::makeLabel(
-        box, "first_hint_step", {buttonsLeft, kPadding - 4, kButtonsWidth, buttonTop - kPadding},
-        "", UiFactory::style(Theme::kSmallFont, kInk, TextAlign::Center));
+        box, "first_hint_step", ScreenLayout::place("first_hint_step", inside), "",
+        UiFactory::style(Theme::kSmallFont, kInk, TextAlign::Center));
     Button& skip = UiFactory::makeButton(box, "first_hint_skip",
-                                         {buttonsLeft, buttonTop, kButtonWidth, kButtonHeight},
+                                         ScreenLayout::place("first_hint_skip", inside),
                                          gameText("first_hint.skip"), Theme::kSmallFont);
-    hint.next_ = &UiFactory::makeButton(
-        box, "first_hint_next",
-        {buttonsLeft + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight},
-        gameText("first_hint.next"), Theme::kSmallFont);
+    hint.next_ = &UiFactory::makeButton(box, "first_hint_next",
+                                        ScreenLayout::place("first_hint_next", inside),
+                                        gameText("first_hint.next"), Theme::kSmallFont);
     FirstStartHint* self = &hint;
     skip.onClick.add([self] { self->skip(); });
     hint.next_->onClick.add([self] { self->next(); });
@@ -93,8 +82,10 @@ void FirstStartHint::skip() {
 
 void FirstStartHint::showStep() {
     const Step& shown = kSteps[step_];
-    object().setPosition({shown.box.x, shown.box.y});
-    text_->setText(gameText(shown.textName));
+    const Rect box = boxOf(step_);
+    object().setPosition({box.x, box.y});
+    const bool upright = ScreenLayout::layoutName() == "upright";
+    text_->setText(gameText(upright ? shown.uprightTextName : shown.textName));
     counter_->setText(std::to_string(step_ + 1) + "/" + std::to_string(kStepCount));
     if (next_->label() != nullptr) {
         next_->label()->setText(

@@ -24,12 +24,17 @@ class FirstStartHint : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kFirstStartHintShown;
 
+    // A step's box is placed by the layout under the step's text's name; upright, where
+    // the box stands elsewhere beside what it explains, its text (and its arrow) is the
+    // upright one.
     struct Step {
         std::string_view textName;
-        Rect box;
+        std::string_view uprightTextName;
     };
     static constexpr std::size_t kStepCount = 4;
     static const std::array<Step, kStepCount> kSteps;
+    // Where the box stands at that step, in the layout in use.
+    static Rect boxOf(std::size_t step);
 
     // Builds the hint under `parent` when this save has never started and never showed
     // it, and marks it shown; returns null otherwise.

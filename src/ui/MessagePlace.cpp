@@ -35,9 +35,9 @@ int slotsIn(float height) {
 
 Rect MessagePlace::bandBeside(const Rect* box) const {
     if (box == nullptr) {
-        return kBoardBand;
+        return board_;
     }
-    const float x = box->x + (box->w - kBoardBand.w) / 2;
+    const float x = box->x + (box->w - board_.w) / 2;
     const float roomAbove = box->y - kGap - free_.y;
     const float belowTop = box->y + box->h + kGap;
     const float roomBelow = free_.y + free_.h - belowTop;
@@ -45,12 +45,12 @@ Rect MessagePlace::bandBeside(const Rect* box) const {
     const int slotsBelow = slotsIn(roomBelow);
     if (slotsAbove > 0 && slotsAbove >= slotsBelow) {
         const float height = std::min(roomAbove, kMostBeside);
-        return {x, box->y - kGap - height, kBoardBand.w, height};
+        return {x, box->y - kGap - height, board_.w, height};
     }
     if (slotsBelow > 0) {
-        return {x, belowTop, kBoardBand.w, std::min(roomBelow, kMostBeside)};
+        return {x, belowTop, board_.w, std::min(roomBelow, kMostBeside)};
     }
-    return {x, std::max(box->y - kGap - kMessageHeight, 0.0f), kBoardBand.w, kMessageHeight};
+    return {x, std::max(box->y - kGap - kMessageHeight, 0.0f), board_.w, kMessageHeight};
 }
 
 void MessagePlace::update() {

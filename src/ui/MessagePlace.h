@@ -23,8 +23,8 @@ public:
     static constexpr float kMostBeside = 3 * kMessageHeight + 2 * kGap;
 
     // `free` is the part of the screen messages may use beside a panel: the screen under
-    // the status bar.
-    explicit MessagePlace(Rect free) : free_(free) {}
+    // the status bar. `board` is the band with no panel open (the layout's "msg_parent").
+    explicit MessagePlace(Rect free, Rect board = kBoardBand) : free_(free), board_(board) {}
 
     // The band with `box` (in design units) open; the board band with none.
     Rect bandBeside(const Rect* box) const;
@@ -34,4 +34,5 @@ protected:
 
 private:
     Rect free_;
+    Rect board_;
 };

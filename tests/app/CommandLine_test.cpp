@@ -142,6 +142,30 @@ TEST_F(CommandLine, ABadTimeHostFlagIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(runGame(headless("--time-host 127.0.0.1:9"), "frames 1\n").status, 0);
 }
 
+// --size lays the screens out for that screen: a phone held upright gets the upright
+// board, the dice in its lower part; without it, or on a wide screen, the landscape one.
+TEST_F(CommandLine, SizeLaysTheScreensOutForThatScreen) {
+    const struct {
+        const char* size;
+        const char* dice;
+    } cases[] = {
+        {"", "dice_btn\t780 472 84 84\n"},
+        {"--size 1920x1280", "dice_btn\t780 472 84 84\n"},
+        {"--size 390x844", "dice_btn\t332 762.8 84 84\n"},
+        {"--size 768x1024", "dice_btn\t332 724 84 84\n"},
+    };
+    for (const auto& each : cases) {
+        const ProcessResult run = runGame(headless(each.size), "rect dice_btn\n");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(each.dice), std::string::npos) << each.size << run.output;
+    }
+    for (const std::string bad : {"390", "390x", "x844", "0x844", "390x844x2", "99x844", "wide"}) {
+        const ProcessResult run = runGame(headless("--size " + bad), "frames 1\n");
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_NE(run.output.find("--size wants"), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(CommandLine, ANamedSettingsFileOrScriptMustBeAFile) {
     ProcessResult run = runGame(
         "--settings " + (dir_ / "missing.toml").string() + " --headless --script -", "labels\n");

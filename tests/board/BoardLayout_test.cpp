@@ -10,6 +10,7 @@
 #include "board/BoardFixture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/ScreenLayout.h"
 
 TEST(BoardLayout, CornersAndEdgesSitWhereTheRingTurns) {
     using Cell = BoardLayout::Cell;
@@ -22,21 +23,36 @@ TEST(BoardLayout, CornersAndEdgesSitWhereTheRingTurns) {
                           Case{32, {0, 6}}, Case{37, {0, 1}}}) {
         EXPECT_EQ(BoardLayout::cellOf(c.index), c.cell) << "square " << c.index;
     }
+    // Upright the ring turns at 7, 19, 26 and 38: the castle keeps its far corner.
+    ScreenLayout::use("upright", {480, 1039});
+    for (const Case& c :
+         {Case{38, {0, 0}}, Case{1, {1, 0}}, Case{7, {7, 0}}, Case{8, {7, 1}}, Case{19, {7, 12}},
+          Case{20, {6, 12}}, Case{26, {0, 12}}, Case{27, {0, 11}}, Case{37, {0, 1}}}) {
+        EXPECT_EQ(BoardLayout::cellOf(c.index), c.cell) << "upright square " << c.index;
+    }
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
+// In each layout's shape: 13 x 8 in landscape, 8 x 13 upright.
 TEST(BoardLayout, SquaresFormAClosedRingOfNeighboursOnTheGridBorder) {
-    std::set<std::pair<int, int>> used;
-    for (int index = 1; index <= Square::kSquareCount; ++index) {
-        const BoardLayout::Cell cell = BoardLayout::cellOf(index);
-        const BoardLayout::Cell next = BoardLayout::cellOf(index % Square::kSquareCount + 1);
-        EXPECT_EQ(std::abs(cell.column - next.column) + std::abs(cell.row - next.row), 1)
-            << "square " << index << " and the next one touch";
-        EXPECT_TRUE(cell.column == 0 || cell.column == BoardLayout::kColumns - 1 || cell.row == 0 ||
-                    cell.row == BoardLayout::kRows - 1);
-        EXPECT_TRUE(used.insert({cell.column, cell.row}).second) << "square " << index;
+    for (const char* layout : {"landscape", "upright"}) {
+        SCOPED_TRACE(layout);
+        ScreenLayout::use(layout, {480, 1039});
+        const BoardLayout::Grid grid = BoardLayout::grid();
+        std::set<std::pair<int, int>> used;
+        for (int index = 1; index <= Square::kSquareCount; ++index) {
+            const BoardLayout::Cell cell = BoardLayout::cellOf(index);
+            const BoardLayout::Cell next = BoardLayout::cellOf(index % Square::kSquareCount + 1);
+            EXPECT_EQ(std::abs(cell.column - next.column) + std::abs(cell.row - next.row), 1)
+                << "square " << index << " and the next one touch";
+            EXPECT_TRUE(cell.column == 0 || cell.column == grid.columns - 1 || cell.row == 0 ||
+                        cell.row == grid.rows - 1);
+            EXPECT_TRUE(used.insert({cell.column, cell.row}).second) << "square " << index;
+        }
+        // The border of a 13 x 8 grid has exactly 38 cells: the ring fills it.
+        EXPECT_EQ(used.size(), 38u);
     }
-    // The border of a 13 x 8 grid has exactly 38 cells: the ring fills it.
-    EXPECT_EQ(used.size(), 38u);
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
 TEST(BoardLayout, BuiltSquaresCarryTheirTypeNameAndIcon) {

@@ -53,7 +53,6 @@ public:
     void key(Key pressed) { harness.frame(1.0 / 60, {{InputEvent::Kind::KeyDown, {}, pressed}}); }
 
     ManualDeviceClock& deviceClock() { return clock_; }
-    GameServices& services() { return services_; }
 
     Harness harness;
 

@@ -224,6 +224,24 @@ const std::vector<BrokenFile> kBrokenFiles = {
          return static_cast<int>(rowAt(lines, 20)) + 1;
      },
      "is not on the border of the 13 x 8 grid"},
+    {"two squares on one upright tile", "board.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 5), 4, "4");
+         return static_cast<int>(rowAt(lines, 5)) + 1;
+     },
+     "the upright tile (4, 0) holds another square already"},
+    {"an upright square inside the ring", "board.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 12), 4, "3");
+         return static_cast<int>(rowAt(lines, 12)) + 1;
+     },
+     "the upright tile (3, 6) is not on the border of the 8 x 13 grid"},
+    {"a step that jumps a tile", "board.tsv",
+     [](Lines& lines) {
+         setField(lines, rowAt(lines, 20), 4, "3");
+         return static_cast<int>(rowAt(lines, 20)) + 1;
+     },
+     "the upright tile (3, 12) is not next to the tile of the square before it"},
     {"a colour that is no colour", "square_kinds.tsv",
      [](Lines& lines) {
          setField(lines, rowAt(lines, 2), 1, "green");

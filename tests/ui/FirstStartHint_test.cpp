@@ -9,10 +9,12 @@
 #include "board/Square.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/GameScreen.h"
 #include "support/FullGameScreen.h"
+#include "ui/ScreenLayout.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST(FirstStartHint, ItTakesNoInputAwayFromTheBoard) {
     EXPECT_TRUE(hintShown(game)) << "pressing its text does not dismiss it";
     // The box never covers what it explains.
     for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
-        const Rect shown = FirstStartHint::kSteps[step].box;
+        const Rect shown = FirstStartHint::boxOf(step);
         for (const char* name : {"dice_btn", "eventbut1", "playtimes_txt", "energy_timer_txt",
                                  "menu", "auto_roll_btn", "story_panel", "status_bar"}) {
             const Rect target = game.object(name).worldRect();
@@ -135,13 +137,14 @@ TEST(FirstStartHint, EachStepLiesBesideWhatItExplains) {
     };
     const Step steps[FirstStartHint::kStepCount] = {
         {"dice_btn", false}, {"story_panel", true}, {"menu", false}, {"playtimes_txt", true}};
-    const Rect banner{(960 - 468) / 2.0f, GameScreen::kBannerTop, 468, 22};
+    const Rect banner{(960 - 468) / 2.0f, ScreenLayout::place(SimulatedAdsService::kBannerPlace).y,
+                      468, 22};
     const Rect band = game.object("msg_parent").worldRect();
     std::vector<Rect> topRow;
     for (int i = 0; i < Square::kSquareCount; ++i) {
         if (Object* square = game.harness.root().find(Square::objectName(i))) {
             const Rect at = square->worldRect();
-            if (at.y + at.h <= GameScreen::kBannerTop) {
+            if (at.y + at.h <= ScreenLayout::place(SimulatedAdsService::kBannerPlace).y) {
                 topRow.push_back(at);
             }
         }

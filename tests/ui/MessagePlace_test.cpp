@@ -12,11 +12,13 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/services/SimulatedAdsService.h"
 #include "engine/widgets/Label.h"
 #include "game/GameScreen.h"
 #include "hero/FloatingMessages.h"
 #include "support/FullGameScreen.h"
 #include "support/GameWorld.h"
+#include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
 
 namespace {
@@ -199,7 +201,8 @@ TEST_P(BoardMessages, TakeTurnsAndCoverNothingTheyShouldNot) {
     game.harness.frame();
     ASSERT_EQ(game.messages(), GetParam().told);
     // The strip the simulated ad service shows: 468 x 22, centred, at the banner's top.
-    const Rect banner{(960 - 468) / 2.0f, GameScreen::kBannerTop, 468, 22};
+    const Rect banner{(960 - 468) / 2.0f, ScreenLayout::place(SimulatedAdsService::kBannerPlace).y,
+                      468, 22};
     std::vector<std::string> covered = {"status_bar", "story_panel", "dice_btn", "menu"};
     for (int i = 1; i <= 6; ++i) {
         covered.push_back("eventbut" + std::to_string(i));

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Object.h"
-#include "game/LoadingScreen.h"
 #include "support/FullGameScreen.h"
 #include "tables/GameTables.h"
+#include "ui/FirstStartHint.h"
+#include "ui/LayoutChoice.h"
 
 namespace {
 
@@ -38,22 +43,39 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
     }
 }
 
-// Rules the landscape layout keeps: every piece it places is an object of the game screen
-// or the loading screen and stands there, inside the screen, and no two pressable pieces of
-// the board overlap.
-TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
-    FullGameScreen game;
-    Harness loading;
-    LoadingScreen(game.services()).buildStep(0, loading.world());
-    for (const PlacementRow& row : GameTables::instance().layouts.at("landscape").rows) {
-        SCOPED_TRACE(row.name);
-        const Object* object = game.harness.root().find(row.name);
-        if (object == nullptr) {
-            object = loading.root().find(row.name);
+// The hint's box at the step whose text names a layout row, or none.
+std::optional<std::size_t> hintStepNamed(const std::string& name) {
+    for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {
+        if (FirstStartHint::kSteps[step].textName == name) {
+            return step;
         }
-        ASSERT_NE(object, nullptr) << "the layout places an object the screens lack";
+    }
+    return std::nullopt;
+}
+
+// Rules every layout keeps: every piece it places for the game screen is an object of it
+// (or a step of the first start's hint) and stands there, inside the screen.
+void expectEveryPlacedPieceWhereTheLayoutSays(const std::string& layout, Vec2 screen) {
+    ScreenLayout::use(layout, screen);
+    FullGameScreen game(Store::inMemory(), true);
+    std::vector<std::pair<std::size_t, Rect>> hintSteps;
+    const LayoutTable& table = GameTables::instance().layouts.at(layout);
+    for (std::size_t at = 0; at < table.rows.size(); ++at) {
+        const PlacementRow& row = table.rows[at];
+        SCOPED_TRACE(row.name);
+        // The loading screen's pieces are the other screen's.
+        if (table.rowFiles[at].filename() == "loading.tsv") {
+            continue;
+        }
+        if (const std::optional<std::size_t> step = hintStepNamed(row.name)) {
+            hintSteps.emplace_back(*step, ScreenLayout::place(row.name));
+            continue;
+        }
+        const Object* object = game.harness.root().find(row.name);
+        ASSERT_NE(object, nullptr) << "the layout places an object the screen lacks";
         const Object* parent = object->parent();
-        const Rect parentRect = parent != nullptr ? parent->worldRect() : Rect{0, 0, 960, 640};
+        const Rect parentRect =
+            parent != nullptr ? parent->worldRect() : Rect{0, 0, screen.x, screen.y};
         const Rect expected = ScreenLayout::placeIn(row.name, parentRect);
         const Rect actual = object->worldRect();
         EXPECT_EQ(actual.x, expected.x);
@@ -62,9 +84,33 @@ TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
         EXPECT_EQ(actual.h, expected.h);
         EXPECT_GE(actual.x, 0);
         EXPECT_GE(actual.y, 0);
-        EXPECT_LE(actual.x + actual.w, 960);
-        EXPECT_LE(actual.y + actual.h, 640);
+        EXPECT_LE(actual.x + actual.w, screen.x);
+        EXPECT_LE(actual.y + actual.h, screen.y);
     }
+    // The hint walks its steps, its box where the layout places each.
+    std::sort(hintSteps.begin(), hintSteps.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_EQ(hintSteps.size(), FirstStartHint::kStepCount);
+    for (const auto& [step, expected] : hintSteps) {
+        SCOPED_TRACE("hint step " + std::to_string(step + 1));
+        const Rect actual = game.object("first_hint").worldRect();
+        EXPECT_EQ(actual.x, expected.x);
+        EXPECT_EQ(actual.y, expected.y);
+        EXPECT_EQ(actual.w, expected.w);
+        EXPECT_EQ(actual.h, expected.h);
+        game.click("first_hint_next");
+    }
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
+}
+
+TEST(LandscapeLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
+    expectEveryPlacedPieceWhereTheLayoutSays("landscape", ScreenLayout::kLandscapeScreen);
+}
+
+// Upright at a phone's shape and on the squattest upright screen.
+TEST(UprightLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
+    expectEveryPlacedPieceWhereTheLayoutSays("upright", {480, 1039});
+    expectEveryPlacedPieceWhereTheLayoutSays("upright", {480, LayoutChoice::kUprightLeastHeight});
 }
 
 TEST(LandscapeLayout, ThePressablePiecesOfTheBoardDoNotOverlap) {

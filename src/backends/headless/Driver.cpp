@@ -40,7 +40,7 @@ bool shapeOf(std::string_view name, Shape& shape) {
         {"checkframe", {0, 0}}, {"autowin", {1, 1}},     {"testevent", {1, 1}},
         {"restart", {0, 0}},    {"ads", {1, 1}},         {"purchase", {1, 1}},
         {"expectkey", {2, 2}},  {"point", {1, 1}},       {"expecthidden", {1, 1}},
-        {"pad", {1, 1}},        {"expectfocus", {1, 1}},
+        {"pad", {1, 1}},        {"expectfocus", {1, 1}}, {"rect", {1, 1}},
     };
     for (const auto& [known, knownShape] : kShapes) {
         if (known == name) {
@@ -171,6 +171,14 @@ std::string storedValueText(const Store& store, const std::string& key) {
         return "int:" + std::to_string(*number);
     }
     return "str:" + escapeLines(std::get<std::string>(*value));
+}
+
+// A design-unit number as a script reads it: whole numbers without a point.
+std::string unitsText(float value) {
+    const float rounded = std::round(value * 10) / 10;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, rounded).ptr;
+    return std::string(text, end);
 }
 
 const Label* findLabel(const World& world, const std::string& name) {
@@ -420,6 +428,14 @@ int Driver::execute(const Command& command, std::ostream& out, std::ostream& err
             return fail("no shown label named '" + plainArg + "'");
         }
         out << escapeLines(label->text()) << '\n';
+    } else if (command.name == "rect") {
+        const Object* object = world != nullptr ? world->root().find(plainArg) : nullptr;
+        if (object == nullptr) {
+            return fail("no object named '" + plainArg + "'");
+        }
+        const Rect at = object->worldRect();
+        out << plainArg << '\t' << unitsText(at.x) << ' ' << unitsText(at.y) << ' '
+            << unitsText(at.w) << ' ' << unitsText(at.h) << '\n';
     } else if (command.name == "labels") {
         if (world != nullptr) {
             collectLabels(world->root(), out);

@@ -33,6 +33,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFonts& fonts,
 }
 
 void SdlRenderer::setDesignSize(Vec2 design) {
+    if (design.x == designSize_.x && design.y == designSize_.y) {
+        return;
+    }
     designSize_ = design;
     wholeFrameStale_ = true;
     refreshViewport();
