@@ -88,6 +88,9 @@ include(cmake/Assets.cmake)
 add_dependencies(herodice game_icons herodice_font)
 # The files the game reads, packed into herodice.data and loaded before it starts.
 set(WEB_DATA ${CMAKE_BINARY_DIR}/web-data)
+# Gathered again whenever one of them changes (a table, a layout, a picture).
+file(GLOB_RECURSE WEB_DATA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/*
+     ${CMAKE_SOURCE_DIR}/assets/pictures/*)
 add_custom_command(
     OUTPUT ${WEB_DATA}/stamp
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA}/herodice
@@ -100,6 +103,7 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E copy ${HERODICE_FONT} ${WEB_DATA}/herodice/fonts/
     COMMAND ${CMAKE_COMMAND} -E touch ${WEB_DATA}/stamp
     DEPENDS game_icons herodice_font ${GAME_ICONS_DIR}/icons.txt ${HERODICE_FONT}
+            ${WEB_DATA_SOURCES}
     COMMENT "Gathering the browser build's data"
     VERBATIM)
 add_custom_target(herodice_web_data DEPENDS ${WEB_DATA}/stamp)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <limits>
 #include <map>
@@ -173,12 +174,13 @@ std::string storedValueText(const Store& store, const std::string& key) {
     return "str:" + escapeLines(std::get<std::string>(*value));
 }
 
-// A design-unit number as a script reads it: whole numbers without a point.
+// A design-unit number as a script reads it, to a tenth: whole numbers without a point.
+// (printf, as the browser build's library has no std::to_chars for a float.)
 std::string unitsText(float value) {
-    const float rounded = std::round(value * 10) / 10;
+    const float tenths = std::round(value * 10);
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, rounded).ptr;
-    return std::string(text, end);
+    std::snprintf(text, sizeof text, std::fmod(tenths, 10.0f) == 0 ? "%.0f" : "%.1f", tenths / 10);
+    return text;
 }
 
 const Label* findLabel(const World& world, const std::string& name) {
