@@ -151,6 +151,7 @@ function mirrorGame(json) {
 var Module = {
   canvas: canvas,
   arguments: pageArguments,
+  preRun: [waitForTheHold],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   herodiceProblem: (text) => showStatus(text),
@@ -165,6 +166,7 @@ var Module = {
     status.hidden = true;
     document.body.dataset.started = 'yes';
     canvas.focus();
+    keepAnOfflineCopy();
   },
   onAbort: () => showStatus('游戏出错停止了。\n请刷新页面，进度已保存到上一步。'),
 };
@@ -199,11 +201,23 @@ document.addEventListener('visibilitychange', () => {
 const kAnotherTab = '勇者骰子已经在另一个标签页里开着。\n关闭那个标签页后，这里会自动开始。';
 const kTakenOver = '勇者骰子在另一个标签页里接着玩了，这里不再保存。\n正在等那个标签页关闭…';
 
+// The game's files load while the page waits for its hold on the save; the game itself
+// starts only once the hold is taken (emscripten waits on a run dependency until then).
+let saveHeld = false;
+let releaseTheStart = null;
+function waitForTheHold() {
+  if (saveHeld) return;
+  Module.addRunDependency('herodice-save-hold');
+  releaseTheStart = () => Module.removeRunDependency('herodice-save-hold');
+}
+
 function holdTheSave() {
   herodiceHold.take(() => {
     delete document.body.dataset.waiting;
     askToKeepTheSave();
-    startGame();
+    saveHeld = true;
+    if (releaseTheStart) releaseTheStart();
+    releaseTheStart = null;
   }, () => {
     showStatus(kAnotherTab);
     document.body.dataset.waiting = 'another-tab';
@@ -238,25 +252,18 @@ function afterFirstPaint(then) {
   requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then, 0)));
 }
 
-function preloadGameFiles() {
-  for (const [file, as, type] of [['herodice.js', 'script'],
-    ['herodice.wasm', 'fetch', 'application/wasm'], ['herodice.data', 'fetch']]) {
-    const link = document.createElement('link');
-    link.rel = 'preload';
-    link.href = file;
-    link.as = as;
-    if (type) link.type = type;
-    if (as === 'fetch') link.crossOrigin = 'anonymous';
-    document.head.append(link);
-  }
-}
-
 afterFirstPaint(() => {
-  preloadGameFiles();
+  startGame();
   holdTheSave();
 });
 
-if ('serviceWorker' in navigator && window.isSecureContext) {
+// The offline copy is made once the game runs: made at once, the service worker's copy of
+// every file would share the line with the game's own first download (and the game's
+// requests would then only ask whether the copy is still current).
+let offlineCopyAsked = false;
+function keepAnOfflineCopy() {
+  if (offlineCopyAsked || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+  offlineCopyAsked = true;
   navigator.serviceWorker.register('service-worker.js').catch((error) => {
     console.warn('herodice: no offline copy', error);
   });
