@@ -87,7 +87,7 @@ GameApp::Options gameOptions(const RunOptions& options, SdlWindow& window,
     game.measurer = &window.measurer();
     game.seed = options.seed;
     SdlWindow* windowRef = &window;
-    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    game.screenSize = [windowRef] { return windowRef->screenShape(); };
     return game;
 }
 
@@ -174,7 +174,11 @@ int play(const RunOptions& options, SdlWindow& window, const FrameHook& beforeFr
         }
         frames += 1;
         const bool finalFrame = capture && frames >= options.screenshotFrames;
-        const bool redrawAll = window.consumeResized() || finalFrame;
+        const bool resized = window.consumeResized();
+        if (resized && app.followScreenShape()) {
+            window.renderer().setDesignSize(app.layout().screen);
+        }
+        const bool redrawAll = resized || finalFrame;
         const bool drew = capture
                               ? loop.fixed(kFrameSeconds, input, &window.renderer(), redrawAll)
                               : loop.paced(steadySeconds(), input, &window.renderer(), redrawAll);

@@ -11,7 +11,6 @@
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserSaveExchange.h"
 #include "browser/FirstGestureAudio.h"
-#include "browser/PageSafeArea.h"
 #include "engine/base/JsonText.h"
 #include "engine/net/HttpGetter.h"
 #include "engine/scene/Object.h"
@@ -21,7 +20,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "shell/GameApp.h"
-#include "ui/LayoutChoice.h"
 
 namespace {
 
@@ -117,14 +115,8 @@ BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window,
 BrowserGame::~BrowserGame() = default;
 
 void BrowserGame::step() {
-    if (turning_) {
-        return;  // nothing more is played that the reload would lose
-    }
     input_.clear();
     window_->waitEvents(input_, 0);
-    if (window_->resizePending() && turnIfNewLayout()) {
-        return;
-    }
     const double now = steadySeconds();
     if (app_->http().repliesReady()) {
         // At once after a frame that drew nothing, as the window takes it; else at the
@@ -139,7 +131,11 @@ void BrowserGame::step() {
         }
         return;
     }
-    if (loop_.paced(now, input_, &window_->renderer(), window_->consumeResized())) {
+    const bool resized = window_->consumeResized();
+    if (resized && app_->followScreenShape()) {
+        window_->renderer().setDesignSize(app_->layout().screen);
+    }
+    if (loop_.paced(now, input_, &window_->renderer(), resized)) {
         window_->present();
         if (!presented_) {
             // The page's copy of the loading screen gives way to the game's own.
@@ -164,30 +160,6 @@ void BrowserGame::step() {
         step_every_frame();
         asleep_ = false;
     }
-}
-
-// The screens are built in one layout and cannot be placed again in another: a phone turned
-// far enough to ask for the other layout (upright to landscape, or back) loads the page
-// again, which starts from the save in the new one. Only once the save's copy has landed,
-// never where the browser keeps nothing (a reload would lose the game) nor while copies fail.
-bool BrowserGame::turnIfNewLayout() {
-    const LayoutChoice wanted = LayoutChoice::forWindow(window_->pixelSize(), pageSafeArea());
-    if (wanted.layout == app_->layout().layout || !BrowserStorage::kept() ||
-        BrowserStorage::failing()) {
-        return false;
-    }
-    turning_ = true;
-    loop_.shutdown();
-    BrowserStorage::persistThenReload();
-    return true;
-}
-
-void BrowserGame::restartRefused() {
-    if (turning_) {
-        turning_ = false;
-        return;
-    }
-    exchange_->restartRefused();
 }
 
 void BrowserGame::firstGesture() {

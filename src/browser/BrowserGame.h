@@ -39,15 +39,10 @@ public:
     // button, if one could tap it now.
     bool press(std::string_view name);
     BrowserSaveExchange& exchange() { return *exchange_; }
-    // The copy before a reload did not land: the page stays, and the game plays on.
-    void restartRefused();
     // The player's first touch, click or key: the sound opens.
     void firstGesture();
 
 private:
-    // After a change of the page's size: whether the page reloads in the layout it asks for.
-    bool turnIfNewLayout();
-
     std::unique_ptr<SdlWindow> window_;
     // Before the game, which links to it and goes first.
     std::unique_ptr<BrowserSaveExchange> exchange_;
@@ -59,6 +54,5 @@ private:
     double nextFrameAt_ = 0;  // steady seconds
     bool asleep_ = false;     // the page's frames are paused until a timer's step
     bool presented_ = false;  // the canvas shows a frame of the game
-    bool turning_ = false;    // the page reloads in the other layout once the save is copied
     ScreenReaderMirror mirror_;
 };

@@ -152,7 +152,7 @@ bool startTheGame(Starting& state) {
     game.audio = std::move(audio);
     game.measurer = &state.window->measurer();
     SdlWindow* windowRef = state.window.get();
-    game.screenSize = [windowRef] { return windowRef->pixelSize(); };
+    game.screenSize = [windowRef] { return windowRef->screenShape(); };
     // The canvas fills the page to its very edges (viewport-fit=cover); the game keeps its
     // pieces clear of what covers them.
     game.safeArea = pageSafeArea();
@@ -230,7 +230,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void herodice_import_picked(const char* file, co
 
 extern "C" EMSCRIPTEN_KEEPALIVE void herodice_restart_refused() {
     if (theGame()) {
-        theGame()->restartRefused();
+        theGame()->exchange().restartRefused();
     }
 }
 

@@ -23,7 +23,7 @@ Rect placedIn(const Object& parent, Rect design) {
 }  // namespace
 
 float EventPanel::storyFont() {
-    return ScreenLayout::layoutName() == "upright" ? kUprightStoryFont : kStoryFont;
+    return ScreenLayout::layoutName() == "landscape" ? kStoryFont : kPhoneStoryFont;
 }
 
 Vec2 EventPanel::storyTextSize() {

@@ -26,9 +26,9 @@ public:
     // "event_buttons" on the screen, each choice and scroll button where it places them
     // inside those. Long stories scroll.
     static constexpr float kStoryFont = Theme::kBodyFont;
-    // Upright, a phone's screen shows a design unit smaller: 18 units are 14.6 CSS px on a
-    // 390 px wide phone.
-    static constexpr float kUprightStoryFont = Theme::kTextFont;
+    // In the phones' layouts (upright, wide) a design unit shows smaller: 18 units are 14.6
+    // CSS px on a 390 px wide phone.
+    static constexpr float kPhoneStoryFont = Theme::kTextFont;
     static constexpr float kStoryPadding = 12;
 
     // The story's font in the layout in use.

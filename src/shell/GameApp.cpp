@@ -85,6 +85,23 @@ void GameApp::startWithLoadingScreen() {
     screens_->show("loading");
 }
 
+bool GameApp::followScreenShape() {
+    if (!options_.screenSize) {
+        return false;
+    }
+    LayoutChoice wanted = LayoutChoice::forWindow(options_.screenSize(), options_.safeArea);
+    if (wanted.layout == layout_.layout) {
+        return false;
+    }
+    Log::write("layout: the screen's new shape takes " + wanted.layout);
+    layout_ = std::move(wanted);
+    ScreenLayout::use(layout_);
+    ads_->setScreen(layout_.screen, ScreenLayout::place(SimulatedAdsService::kBannerPlace).y);
+    purchases_->setScreenSize(layout_.screen);
+    startWithLoadingScreen();
+    return true;
+}
+
 bool GameApp::frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                     bool forceDraw) {
     const bool drew = frame_->run(realSeconds, input, renderer, forceDraw);

@@ -53,6 +53,11 @@ public:
 
     // Starts on the loading screen, which builds the game screen in the background.
     void startWithLoadingScreen();
+    // After the screen changed size: when its new shape wants the other layout (a phone
+    // turned, a window made tall), the screens are built again in it from the loading
+    // screen, on the same save, as a new start builds them. True when the layout changed;
+    // within a layout the screen keeps its design size, scaled to the new shape.
+    bool followScreenShape();
 
     bool frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
                bool forceDraw = false);

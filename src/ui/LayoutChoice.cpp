@@ -17,8 +17,13 @@ LayoutChoice LayoutChoice::forWindow(Vec2 window, Insets safeArea) {
     const float width = std::max(window.x, 1.0f);
     const float height = std::max(window.y, 1.0f);
     LayoutChoice choice;
-    if (height > width) {
-        const float safeHeight = std::max(height - safeArea.top - safeArea.bottom, 1.0f);
+    const float safeWidth = std::max(width - safeArea.left - safeArea.right, 1.0f);
+    const float safeHeight = std::max(height - safeArea.top - safeArea.bottom, 1.0f);
+    if (width >= kWideAspect * height) {
+        choice.layout = "wide";
+        choice.scale = std::min(safeWidth / kWideLeastWidth, safeHeight / kWideLeastHeight);
+        choice.screen = {width / choice.scale, height / choice.scale};
+    } else if (height > width) {
         choice.layout = "upright";
         choice.scale = std::min(width / kUprightWidth, safeHeight / kUprightLeastHeight);
         choice.screen = {kUprightWidth, std::max(height / choice.scale, kUprightLeastHeight)};
@@ -27,8 +32,9 @@ LayoutChoice LayoutChoice::forWindow(Vec2 window, Insets safeArea) {
         choice.screen = {Theme::kDesignWidth, Theme::kDesignHeight};
         choice.scale = std::min(width / choice.screen.x, height / choice.screen.y);
     }
-    const float bandX = (width - choice.screen.x * choice.scale) / 2;
-    const float bandY = (height - choice.screen.y * choice.scale) / 2;
+    // A screen that fills the window leaves no band, whatever the rounding says.
+    const float bandX = std::max(0.0f, (width - choice.screen.x * choice.scale) / 2);
+    const float bandY = std::max(0.0f, (height - choice.screen.y * choice.scale) / 2);
     choice.safeArea = {insetPastBand(safeArea.top, bandY, choice.scale),
                        insetPastBand(safeArea.right, bandX, choice.scale),
                        insetPastBand(safeArea.bottom, bandY, choice.scale),

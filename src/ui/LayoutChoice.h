@@ -17,11 +17,17 @@ struct Insets {
 // wider than tall takes landscape's 960 x 640, letterboxed as ever. A taller one takes
 // upright: 480 wide and as tall as the window's shape asks, so it fills the window with no
 // bands, but never shorter than the upright game screen needs inside the safe area (a
-// squatter window letterboxes).
+// squatter window letterboxes). One at least twice as wide as tall (a phone turned on its
+// side) takes wide: the window's shape, scaled so that the wide game screen just fits inside
+// the safe area, which shows its text as large as upright does.
 struct LayoutChoice {
     static constexpr float kUprightWidth = 480;
-    // The status bar, the ring's 13 rows of 60 and the menu's two rows under it.
-    static constexpr float kUprightLeastHeight = 1000;
+    // The status bar (92) over the ring's 13 rows of 60, which holds the rest.
+    static constexpr float kUprightLeastHeight = 880;
+    // The status column beside the ring's 13 x 8 tiles of 56, and the ring's height.
+    static constexpr float kWideLeastWidth = 900;
+    static constexpr float kWideLeastHeight = 460;
+    static constexpr float kWideAspect = 2;
 
     std::string layout;
     Vec2 screen;

@@ -151,8 +151,8 @@ TEST_F(CommandLine, SizeLaysTheScreensOutForThatScreen) {
     } cases[] = {
         {"", "dice_btn\t780 472 84 84\n"},
         {"--size 1920x1280", "dice_btn\t780 472 84 84\n"},
-        {"--size 390x844", "dice_btn\t332 762.8 84 84\n"},
-        {"--size 768x1024", "dice_btn\t332 724 84 84\n"},
+        {"--size 390x844", "dice_btn\t344 699.4 72 72\n"},
+        {"--size 768x1024", "dice_btn\t344 620 72 72\n"},
     };
     for (const auto& each : cases) {
         const ProcessResult run = runGame(headless(each.size), "rect dice_btn\n");

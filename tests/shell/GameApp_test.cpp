@@ -15,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "shell/GameDriverHost.h"
 #include "support/FailingDisk.h"
+#include "ui/ScreenLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -135,6 +136,56 @@ TEST_F(GameOnAFile, ThePlayerIsToldWhileTheSaveCannotBeWritten) {
     host_->runFrame(1.0 / 60.0);
     EXPECT_FALSE(app_->store().saveFailing());
     EXPECT_TRUE(showing("存档已恢复写入"));
+}
+
+}  // namespace
+
+namespace {
+
+// A window made tall (or a phone turned) builds the screens again in the layout its shape
+// takes, on the same save; a change within one layout only scales it.
+TEST(GameAppLayout, ANewScreenShapeRebuildsTheScreensInItsLayoutOnTheSameSave) {
+    Vec2 window{960, 640};
+    auto clock = std::make_unique<ManualDeviceClock>();
+    ManualDeviceClock& clockRef = *clock;
+    EstimateTextMeasurer measurer;
+    NullRenderer renderer;
+    GameApp::Options options;
+    options.store = Store::inMemory();
+    options.deviceClock = std::move(clock);
+    options.audio = std::make_unique<SilentAudio>();
+    options.measurer = &measurer;
+    options.seed = 1;
+    options.screenSize = [&window] { return window; };
+    GameApp app(std::move(options));
+    GameDriverHost host(app, clockRef, renderer, GameDriverHost::Screenshot{});
+    host.start();
+    auto dice = [&host] { return host.shownWorld()->root().find("dice_btn")->worldRect(); };
+    EXPECT_EQ(app.layout().layout, "landscape");
+    EXPECT_EQ(dice().x, 780);
+    app.store().setInt("MONEY", 1234);
+
+    window = {1200, 700};
+    EXPECT_FALSE(app.followScreenShape()) << "still wider than tall";
+    window = {390, 844};
+    EXPECT_TRUE(app.followScreenShape());
+    host.runFrame(1.0 / 60);
+    EXPECT_EQ(host.shownWorld()->name(), "loading") << "built again, as at a start";
+    for (int frame = 0; frame < 600 && host.shownWorld()->name() != "game"; ++frame) {
+        host.runFrame(1.0 / 60);
+    }
+    host.runFrame(1.0 / 60);
+    ASSERT_EQ(host.shownWorld()->name(), "game");
+    EXPECT_EQ(app.layout().layout, "upright");
+    EXPECT_EQ(ScreenLayout::layoutName(), "upright");
+    EXPECT_EQ(dice().x, ScreenLayout::place("dice_btn").x)
+        << "the dice stands where upright puts it";
+    EXPECT_EQ(app.store().getInt("MONEY"), 1234);
+    const Label* money = host.shownWorld()->root().find("money_txt")->getComponent<Label>();
+    EXPECT_EQ(money->text(), "金币1234");
+    window = {390, 700};
+    EXPECT_FALSE(app.followScreenShape()) << "upright still: the screen is only scaled";
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@
 // save exchange, the settings' export and import.
 class FullGameScreen {
 public:
+    // `measurer`, when given, measures the screen's text instead of the harness's fixed one.
     explicit FullGameScreen(std::unique_ptr<Store> store = Store::inMemory(),
-                            bool withServices = false, SaveExchange* exchange = nullptr)
-        : harness(std::move(store)) {
+                            bool withServices = false, SaveExchange* exchange = nullptr,
+                            const TextMeasurer* measurer = nullptr)
+        : harness(std::move(store), nullptr, measurer) {
         services_.saveExchange = exchange;
         if (withServices) {
             ads_ = std::make_unique<SimulatedAdsService>(harness.screens(),

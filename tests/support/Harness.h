@@ -28,9 +28,13 @@ public:
 
 class Harness {
 public:
-    // With an HTTP client the frames poll it, as the game's frames do.
-    explicit Harness(std::unique_ptr<Store> store = Store::inMemory(), HttpGetter* http = nullptr)
-        : store_(std::move(store)), screens_(time_, measurer_), frame_(screens_, *store_, http) {
+    // With an HTTP client the frames poll it, as the game's frames do. With a measurer the
+    // screens measure their text with it instead of the fixed one.
+    explicit Harness(std::unique_ptr<Store> store = Store::inMemory(), HttpGetter* http = nullptr,
+                     const TextMeasurer* measurer = nullptr)
+        : store_(std::move(store)),
+          screens_(time_, measurer != nullptr ? *measurer : measurer_),
+          frame_(screens_, *store_, http) {
         screens_.registerScreen("test", [] { return std::make_unique<EmptyScreen>(); });
         screens_.show("test");
     }

@@ -8,7 +8,8 @@ namespace {
 
 // The layout and design screen each window shape takes, and how many window units a design
 // unit is: landscape keeps 960 x 640 and letterboxes; upright is 480 wide and as tall as the
-// window, but at least the upright screen's least height.
+// window, but at least the upright screen's least height; wide, twice as wide as tall or
+// more, takes the window's shape with the wide screen's least size just inside it.
 TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
     const struct {
         Vec2 window;
@@ -18,15 +19,18 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
     } cases[] = {
         {{960, 640}, "landscape", {960, 640}, 1},
         {{1920, 1280}, "landscape", {960, 640}, 2},
-        {{844, 390}, "landscape", {960, 640}, 390.0f / 640},
+        {{844, 390}, "wide", {844 / (390.0f / 460), 460}, 390.0f / 460},
+        {{2000, 400}, "wide", {2000 / (400.0f / 460), 460}, 400.0f / 460},
+        {{1800, 900}, "wide", {1800 / (900.0f / 460), 460}, 900.0f / 460},
+        {{1920, 1080}, "landscape", {960, 640}, 1080.0f / 640},
         {{640, 427}, "landscape", {960, 640}, 640.0f / 960},
         {{640, 640}, "landscape", {960, 640}, 640.0f / 960},
         {{390, 844}, "upright", {480, 844 / 0.8125f}, 0.8125f},
         {{360, 780}, "upright", {480, 1040}, 0.75f},
         {{412, 915}, "upright", {480, 915 / (412.0f / 480)}, 412.0f / 480},
         // Squatter than the upright screen: as tall as it needs, bands at the sides.
-        {{768, 1024}, "upright", {480, 1000}, 1.024f},
-        {{375, 667}, "upright", {480, 1000}, 0.667f},
+        {{768, 1024}, "upright", {480, 880}, 1024.0f / 880},
+        {{375, 667}, "upright", {480, 880}, 667.0f / 880},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::to_string(each.window.x) + "x" + std::to_string(each.window.y));
@@ -38,9 +42,10 @@ TEST(LayoutChoice, EachWindowShapeTakesItsLayoutAndDesignScreen) {
         // The design screen fits the window, filling it along one side at least.
         EXPECT_LE(choice.screen.x * choice.scale, each.window.x + 0.01f);
         EXPECT_LE(choice.screen.y * choice.scale, each.window.y + 0.01f);
-        EXPECT_GE(choice.screen.y, choice.layout == std::string("upright")
-                                       ? LayoutChoice::kUprightLeastHeight
-                                       : 640);
+        const std::string layout = choice.layout;
+        EXPECT_GE(choice.screen.y, layout == "upright" ? LayoutChoice::kUprightLeastHeight
+                                   : layout == "wide"  ? LayoutChoice::kWideLeastHeight
+                                                       : 640);
     }
 }
 
@@ -55,7 +60,8 @@ TEST(LayoutChoice, TheSafeAreaIsKeptClearInDesignUnits) {
     } cases[] = {
         {"an upright phone with a notch and a home bar", {390, 844}, {47, 0, 34, 0}},
         {"an upright phone with a home bar only", {360, 780}, {0, 0, 20, 0}},
-        {"a landscape phone: the notch lies in the band", {844, 390}, {0, 47, 21, 47}},
+        {"a landscape phone with its notch at the side", {844, 390}, {0, 47, 21, 47}},
+        {"a landscape window: the notch lies in the band", {1600, 900}, {0, 47, 21, 47}},
         {"a landscape window with a bar along its top", {960, 640}, {24, 0, 0, 0}},
     };
     for (const auto& each : cases) {
@@ -74,10 +80,17 @@ TEST(LayoutChoice, TheSafeAreaIsKeptClearInDesignUnits) {
         if (choice.layout == "upright") {
             EXPECT_GE(safe.h, LayoutChoice::kUprightLeastHeight - 0.01f);
         }
+        if (choice.layout == "wide") {
+            EXPECT_GE(safe.w, LayoutChoice::kWideLeastWidth - 0.01f);
+            EXPECT_GE(safe.h, LayoutChoice::kWideLeastHeight - 0.01f);
+        }
     }
-    const LayoutChoice landscape = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
-    EXPECT_EQ(landscape.safeArea.left, 0) << "the band is 129 wide, wider than the notch";
-    EXPECT_EQ(landscape.safeArea.bottom, 21 / landscape.scale);
+    const LayoutChoice landscape = LayoutChoice::forWindow({1600, 900}, {0, 47, 21, 47});
+    EXPECT_EQ(landscape.safeArea.left, 0) << "the band is 120 wide, wider than the notch";
+    EXPECT_FLOAT_EQ(landscape.safeArea.bottom, 21 / landscape.scale) << "no band under it";
+    const LayoutChoice turned = LayoutChoice::forWindow({844, 390}, {0, 47, 21, 47});
+    EXPECT_NEAR(turned.safeArea.left, 47 / turned.scale, 0.01);
+    EXPECT_NEAR(turned.safeArea.bottom, 21 / turned.scale, 0.01);
     const LayoutChoice notched = LayoutChoice::forWindow({390, 844}, {47, 0, 34, 0});
     EXPECT_FLOAT_EQ(notched.safeArea.top, 47 / notched.scale);
     EXPECT_FLOAT_EQ(notched.safeArea.bottom, 34 / notched.scale);

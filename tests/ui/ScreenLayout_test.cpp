@@ -113,6 +113,13 @@ TEST(UprightLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
     expectEveryPlacedPieceWhereTheLayoutSays("upright", {480, LayoutChoice::kUprightLeastHeight});
 }
 
+// Wide at a turned phone's shape and at the least wide screen.
+TEST(WideLayout, EveryPlacedPieceStandsWhereTheLayoutSaysInsideTheScreen) {
+    expectEveryPlacedPieceWhereTheLayoutSays("wide", {995, 460});
+    expectEveryPlacedPieceWhereTheLayoutSays(
+        "wide", {LayoutChoice::kWideLeastWidth, LayoutChoice::kWideLeastHeight});
+}
+
 TEST(LandscapeLayout, ThePressablePiecesOfTheBoardDoNotOverlap) {
     FullGameScreen game;
     const char* pressable[] = {"settings_but", "dice_btn", "auto_roll_btn", "menu",

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <limits>
 #include <map>
@@ -175,12 +175,11 @@ std::string storedValueText(const Store& store, const std::string& key) {
 }
 
 // A design-unit number as a script reads it, to a tenth: whole numbers without a point.
-// (printf, as the browser build's library has no std::to_chars for a float.)
 std::string unitsText(float value) {
-    const float tenths = std::round(value * 10);
-    char text[32];
-    std::snprintf(text, sizeof text, std::fmod(tenths, 10.0f) == 0 ? "%.0f" : "%.1f", tenths / 10);
-    return text;
+    const long tenths = std::lround(value * 10);
+    const std::string whole = (tenths < 0 ? "-" : "") + std::to_string(std::labs(tenths) / 10);
+    const long tenth = std::labs(tenths) % 10;
+    return tenth == 0 ? whole : whole + "." + std::to_string(tenth);
 }
 
 const Label* findLabel(const World& world, const std::string& name) {

@@ -240,6 +240,13 @@ Vec2 SdlWindow::pixelSize() const {
     return {static_cast<float>(frame.x), static_cast<float>(frame.y)};
 }
 
+Vec2 SdlWindow::screenShape() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void SdlWindow::present() {
     SDL_RenderPresent(sdlRenderer_.get());
 }

@@ -70,6 +70,9 @@ public:
     // The drawable size in pixels, as a game asks for its screen's width and height; turned
     // with the board when the board is.
     Vec2 pixelSize() const;
+    // The drawable size in pixels as the screen stands, never turned: the shape a layout is
+    // chosen for.
+    Vec2 screenShape() const;
 
     SdlRenderer& renderer() { return *renderer_; }
     const TextMeasurer& measurer() const;

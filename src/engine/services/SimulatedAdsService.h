@@ -46,6 +46,12 @@ public:
     std::unique_ptr<BannerAd> createBanner(std::string_view unitId, BannerSize size,
                                            AdPosition position) override;
 
+    // The screen's size and the banner's top after the screens are laid out anew.
+    void setScreen(Vec2 size, float bannerTop) {
+        options_.screenSize = size;
+        options_.bannerTop = bannerTop;
+    }
+
     // Held: loads wait for answerLoads instead of answering by themselves.
     void setLoadMode(LoadMode mode) { loadMode_ = mode; }
     // Answers every load still waiting; returns how many.

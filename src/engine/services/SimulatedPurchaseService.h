@@ -23,6 +23,9 @@ public:
     explicit SimulatedPurchaseService(Screens& screens, Vec2 screenSize = {960, 640});
     ~SimulatedPurchaseService() override;
 
+    // The screen's size after the screens are laid out anew.
+    void setScreenSize(Vec2 size) { screenSize_ = size; }
+
     void addProduct(Product product) override;
     void purchase(std::string_view productId) override;
 
