@@ -12,10 +12,10 @@ import { find, pause, putSave, settled, tap, text, waitShown } from './page.mjs'
 const kKnownFaults = new Map([
   ['390x844: settings_close closes settings_panel by a tap',
     'the settings panel has no upright form yet: its close button lies off the screen'],
-  ...['cards', 'missions', 'shop', 'settings'].map((panel) => [
-    `844x390: ${panel}_but opens ${panel}_panel by a tap`,
-    "under a home bar's inset the landscape layout lifts the menu over the story's choices " +
-      '(choice-844x390.png), and a tap on it opens nothing']),
+  ['844x390: shop_close closes shop_panel by a tap',
+    'the shop panel has no form for the wide layout yet: its close button lies below the screen'],
+  ['844x390: settings_but opens settings_panel by a tap',
+    'the shop panel before it stays open (its close cannot be reached) and takes the tap'],
 ]);
 
 function checkKnowing(check) {
@@ -97,8 +97,9 @@ export async function playByTouch({ browser, url, outDir, width, height, phone, 
     if (insets) {
       for (const name of kKeptClear) {
         const box = await cssBox(page, name);
-        const clear = box.top >= insets.top && box.left >= insets.left &&
-          box.bottom <= height - insets.bottom && box.right <= width - insets.right;
+        // Within half a CSS pixel: the canvas's pixels are rounded to the device's.
+        const clear = box.top > insets.top - 0.5 && box.left > insets.left - 0.5 &&
+          box.bottom < height - insets.bottom + 0.5 && box.right < width - insets.right + 0.5;
         check(clear, `${size}: ${name} keeps clear of the notch and the home bar ` +
           `(${Math.round(box.left)},${Math.round(box.top)} to ${Math.round(box.right)},${Math.round(box.bottom)})`);
       }
