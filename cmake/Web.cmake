@@ -78,7 +78,8 @@ add_executable(herodice
     src/shell/GameIcons.cpp
     src/shell/FramePacer.cpp src/shell/GameLoop.cpp src/backends/headless/Driver.cpp
     src/browser/TimeConnection.cpp src/browser/BrowserGame.cpp src/browser/BrowserReplay.cpp
-    src/browser/BrowserSaveExchange.cpp src/browser/main.cpp)
+    src/browser/BrowserSaveExchange.cpp src/browser/FirstGestureAudio.cpp src/browser/PageSafeArea.cpp
+    src/browser/main.cpp)
 target_link_libraries(herodice PRIVATE herodice_game herodice_sdl herodice_timeservice)
 # The page's files are at fixed places; the desktop's search beside the binary finds nothing.
 target_compile_definitions(herodice PRIVATE HERODICE_INSTALLED_DATA_DIR="../share/herodice")
@@ -88,6 +89,9 @@ include(cmake/Assets.cmake)
 add_dependencies(herodice game_icons herodice_font)
 # The files the game reads, packed into herodice.data and loaded before it starts.
 set(WEB_DATA ${CMAKE_BINARY_DIR}/web-data)
+# Gathered again whenever one of them changes (a table, a layout, a picture).
+file(GLOB_RECURSE WEB_DATA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/*
+     ${CMAKE_SOURCE_DIR}/assets/pictures/*)
 add_custom_command(
     OUTPUT ${WEB_DATA}/stamp
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA}/herodice
@@ -100,6 +104,7 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E copy ${HERODICE_FONT} ${WEB_DATA}/herodice/fonts/
     COMMAND ${CMAKE_COMMAND} -E touch ${WEB_DATA}/stamp
     DEPENDS game_icons herodice_font ${GAME_ICONS_DIR}/icons.txt ${HERODICE_FONT}
+            ${WEB_DATA_SOURCES}
     COMMENT "Gathering the browser build's data"
     VERBATIM)
 add_custom_target(herodice_web_data DEPENDS ${WEB_DATA}/stamp)

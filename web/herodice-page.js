@@ -3,11 +3,13 @@
 // it, and the player is told when it is not being kept.
 'use strict';
 
+const loading = document.getElementById('loading');
 const status = document.getElementById('status');
 const notice = document.getElementById('notice');
 const canvas = document.getElementById('canvas');
 
 function showStatus(text) {
+  loading.hidden = true;
   status.textContent = text;
   status.hidden = false;
 }
@@ -149,19 +151,22 @@ function mirrorGame(json) {
 var Module = {
   canvas: canvas,
   arguments: pageArguments,
+  preRun: [waitForTheHold],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  setStatus: (text) => { if (text) showStatus('正在载入…'); },
   herodiceProblem: (text) => showStatus(text),
   herodiceNotice: showNotice,
   herodiceMirror: mirrorGame,
   herodicePersistState: () => persistState,
   herodiceDownload: downloadFile,
   herodicePickFile: pickFile,
+  // The game drew its first frame.
   herodiceStarted: () => {
+    loading.hidden = true;
     status.hidden = true;
     document.body.dataset.started = 'yes';
     canvas.focus();
+    keepAnOfflineCopy();
   },
   onAbort: () => showStatus('游戏出错停止了。\n请刷新页面，进度已保存到上一步。'),
 };
@@ -175,7 +180,6 @@ canvas.getContext = (type, attributes) => getContext(type, /webgl/.test(type)
   : attributes);
 
 function startGame() {
-  showStatus('正在载入…');
   const script = document.createElement('script');
   script.src = 'herodice.js';
   script.onerror = () => showStatus('游戏文件载入失败。\n请检查网络后刷新页面。');
@@ -197,11 +201,23 @@ document.addEventListener('visibilitychange', () => {
 const kAnotherTab = '勇者骰子已经在另一个标签页里开着。\n关闭那个标签页后，这里会自动开始。';
 const kTakenOver = '勇者骰子在另一个标签页里接着玩了，这里不再保存。\n正在等那个标签页关闭…';
 
+// The game's files load while the page waits for its hold on the save; the game itself
+// starts only once the hold is taken (emscripten waits on a run dependency until then).
+let saveHeld = false;
+let releaseTheStart = null;
+function waitForTheHold() {
+  if (saveHeld) return;
+  Module.addRunDependency('herodice-save-hold');
+  releaseTheStart = () => Module.removeRunDependency('herodice-save-hold');
+}
+
 function holdTheSave() {
   herodiceHold.take(() => {
     delete document.body.dataset.waiting;
     askToKeepTheSave();
-    startGame();
+    saveHeld = true;
+    if (releaseTheStart) releaseTheStart();
+    releaseTheStart = null;
   }, () => {
     showStatus(kAnotherTab);
     document.body.dataset.waiting = 'another-tab';
@@ -218,9 +234,36 @@ window.addEventListener('pageshow', (event) => {
   if (event.persisted) location.reload();
 });
 
-holdTheSave();
+// The game's sound opens at the player's first touch, click or key, inside its event: the
+// browser lets no sound play before one, and opening it at the start would hold the page.
+function openTheSound() {
+  if (Module._herodice_first_gesture && Module._herodice_first_gesture()) {
+    for (const name of kGestures) window.removeEventListener(name, openTheSound, true);
+  }
+}
+const kGestures = ['pointerdown', 'touchend', 'keydown', 'click'];
+for (const name of kGestures) window.addEventListener(name, openTheSound, true);
 
-if ('serviceWorker' in navigator && window.isSecureContext) {
+// The game's files (1.6 MB over the network) are asked for once the page has painted its
+// copy of the loading screen, so that paint waits for none of them: asked for with the page,
+// they would share a phone's slow line with its own scripts and picture. Two frames, as a
+// paint reaches the screen a frame after it is made.
+function afterFirstPaint(then) {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then, 0)));
+}
+
+afterFirstPaint(() => {
+  startGame();
+  holdTheSave();
+});
+
+// The offline copy is made once the game runs: made at once, the service worker's copy of
+// every file would share the line with the game's own first download (and the game's
+// requests would then only ask whether the copy is still current).
+let offlineCopyAsked = false;
+function keepAnOfflineCopy() {
+  if (offlineCopyAsked || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+  offlineCopyAsked = true;
   navigator.serviceWorker.register('service-worker.js').catch((error) => {
     console.warn('herodice: no offline copy', error);
   });

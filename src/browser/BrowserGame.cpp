@@ -10,6 +10,7 @@
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserSaveExchange.h"
+#include "browser/FirstGestureAudio.h"
 #include "engine/base/JsonText.h"
 #include "engine/net/HttpGetter.h"
 #include "engine/scene/Object.h"
@@ -100,10 +101,11 @@ double steadySeconds() {
 
 BrowserGame::BrowserGame(std::unique_ptr<SdlWindow> window,
                          std::unique_ptr<BrowserSaveExchange> exchange,
-                         std::unique_ptr<GameApp> app)
+                         std::unique_ptr<GameApp> app, FirstGestureAudio& sound)
     : window_(std::move(window)),
       exchange_(std::move(exchange)),
       app_(std::move(app)),
+      sound_(sound),
       loop_(*app_, GameLoop::Pacing{kFrameSeconds, kIdleCeiling, kGatherTasks, kLongestFrame}) {
     // A page going away tries its copy at once, even while copies fail.
     loop_.copySaveWith(
@@ -135,6 +137,11 @@ void BrowserGame::step() {
     }
     if (loop_.paced(now, input_, &window_->renderer(), resized)) {
         window_->present();
+        if (!presented_) {
+            // The page's copy of the loading screen gives way to the game's own.
+            presented_ = true;
+            EM_ASM({ Module.herodiceStarted(); });
+        }
         // Only a frame that drew can have changed what a listener is told.
         if (const std::optional<std::string> changed = mirror_.changes(app_->screens())) {
             show_to_screen_readers(changed->c_str());
@@ -153,6 +160,10 @@ void BrowserGame::step() {
         step_every_frame();
         asleep_ = false;
     }
+}
+
+void BrowserGame::firstGesture() {
+    sound_.open();
 }
 
 void BrowserGame::replyArrived() {

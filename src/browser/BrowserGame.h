@@ -11,6 +11,7 @@
 #include "shell/GameLoop.h"
 
 class BrowserSaveExchange;
+class FirstGestureAudio;
 class GameApp;
 class SdlWindow;
 
@@ -22,7 +23,7 @@ class SdlWindow;
 class BrowserGame {
 public:
     BrowserGame(std::unique_ptr<SdlWindow> window, std::unique_ptr<BrowserSaveExchange> exchange,
-                std::unique_ptr<GameApp> app);
+                std::unique_ptr<GameApp> app, FirstGestureAudio& sound);
     ~BrowserGame();
 
     void step();
@@ -38,16 +39,20 @@ public:
     // button, if one could tap it now.
     bool press(std::string_view name);
     BrowserSaveExchange& exchange() { return *exchange_; }
+    // The player's first touch, click or key: the sound opens.
+    void firstGesture();
 
 private:
     std::unique_ptr<SdlWindow> window_;
     // Before the game, which links to it and goes first.
     std::unique_ptr<BrowserSaveExchange> exchange_;
     std::unique_ptr<GameApp> app_;
+    FirstGestureAudio& sound_;  // the game's, owned by it
     GameLoop loop_;
     bool leaving_ = false;  // the page is being hidden or left
     std::vector<InputEvent> input_;
     double nextFrameAt_ = 0;  // steady seconds
     bool asleep_ = false;     // the page's frames are paused until a timer's step
+    bool presented_ = false;  // the canvas shows a frame of the game
     ScreenReaderMirror mirror_;
 };

@@ -3,6 +3,7 @@
 // from the preloaded data, and the browser is handed the frame loop.
 #include <emscripten.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -11,12 +12,13 @@
 #include <string_view>
 
 #include "backends/browser/BrowserStorage.h"
-#include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserGame.h"
 #include "browser/BrowserReplay.h"
 #include "browser/BrowserSaveExchange.h"
+#include "browser/FirstGestureAudio.h"
+#include "browser/PageSafeArea.h"
 #include "engine/base/Log.h"
 #include "engine/clock/SystemDeviceClock.h"
 #include "engine/store/ImportedSave.h"
@@ -82,13 +84,17 @@ bool loadTables() {
     return true;
 }
 
-// What the start has made so far: it runs as three tasks of the page (the tables, the
-// window, the game), each given back to the browser before the next, so no one of them
-// holds the page long enough for a tap or a paint to wait on it (70 ms in one piece).
+// What the start has made so far. It runs as a chain of the page's tasks (the tables, the
+// window, the sound, the save, the game), each given back to the browser before the next:
+// on a phone a quarter as fast as this machine, any one of them holding the page longer
+// than 50 ms keeps a tap or a paint waiting (the window and the sound take 25 to 35 ms
+// each here, the tables and the save about 20).
 struct Starting {
     bool kept = true;
     Settings settings;
     std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Store> store;
+    bool imported = false;
 };
 
 Starting& starting() {
@@ -96,55 +102,13 @@ Starting& starting() {
     return state;
 }
 
-void startTheGame(void*) {
-    Starting& state = starting();
-    GameApp::Options game;
-    game.settings = state.settings;
-    const std::filesystem::path save = std::filesystem::path(kSaveDir) / "save.db";
-    bool imported = false;
-    try {
-        imported = state.kept && ImportedSave::takeStaged(save);
-    } catch (const std::filesystem::filesystem_error& error) {
-        Log::write(std::string("import: the staged save could not be taken: ") + error.what());
-    }
-    try {
-        game.store = Store::open(save, GameKeys::used);
-    } catch (const NewerSaveError& error) {
-        Log::write(std::string("store: ") + error.what());
-        showProblem(NewerSaveNotice::text(error.key()));
-        return;
-    } catch (const StoreError& error) {
-        Log::write(std::string("store: ") + error.what());
-        // Worded as the desktop's start says it, before its tables are read.
-        showProblem("存档无法打开，无法开始。\n" + std::string(error.what()));
-        return;
-    }
-    game.deviceClock = std::make_unique<SystemDeviceClock>();
-    game.audio = std::make_unique<SdlAudio>();
-    game.measurer = &state.window->measurer();
-    SdlWindow* windowRef = state.window.get();
-    game.screenSize = [windowRef] { return windowRef->screenShape(); };
-    game.seed = pageSeed();
-    auto app = std::make_unique<GameApp>(std::move(game));
-    state.window->renderer().setDesignSize(app->layout().screen);
-    auto exchange = std::make_unique<BrowserSaveExchange>(app->store(), app->deviceClock(), save);
-    if (imported) {
-        exchange->importTaken();
-    }
-    app->services().saveExchange = exchange.get();
-    app->startWithLoadingScreen();
-    theGame() =
-        std::make_unique<BrowserGame>(std::move(state.window), std::move(exchange), std::move(app));
-    if (!state.kept) {
-        EM_ASM({ Module.herodiceNotice('not-kept'); });
-    }
-    EM_ASM({ Module.herodiceStarted(); });
-    // The browser's own frame rate, never a loop of ours: the tab must stay responsive.
-    emscripten_set_main_loop_arg(step, nullptr, 0, 0);
+const std::filesystem::path& savePath() {
+    static const std::filesystem::path save = std::filesystem::path(kSaveDir) / "save.db";
+    return save;
 }
 
-void openTheWindow(void*) {
-    Starting& state = starting();
+// Each step returns whether the start goes on; one that cannot has told the player why.
+bool openTheWindow(Starting& state) {
     state.settings = browserSettings();
     SdlWindow::Options windowOptions;
     // Not from the text table: the window opens before the tables are read.
@@ -155,11 +119,74 @@ void openTheWindow(void*) {
                            state.settings.emojiFont};
     windowOptions.picturesDir = state.settings.picturesDir;
     windowOptions.icons = GameIcons::load(state.settings.iconsDir);
-    // The board is landscape: on a phone held upright it turns to fill the screen.
-    windowOptions.turnWhenUpright = true;
     windowOptions.outputKeepsFrame = [] { return canvas_keeps_frame() != 0; };
     state.window = std::make_unique<SdlWindow>(windowOptions);
-    emscripten_async_call(startTheGame, nullptr, 0);
+    return true;
+}
+
+bool openTheSave(Starting& state) {
+    try {
+        state.imported = state.kept && ImportedSave::takeStaged(savePath());
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::write(std::string("import: the staged save could not be taken: ") + error.what());
+    }
+    try {
+        state.store = Store::open(savePath(), GameKeys::used);
+    } catch (const NewerSaveError& error) {
+        Log::write(std::string("store: ") + error.what());
+        showProblem(NewerSaveNotice::text(error.key()));
+        return false;
+    } catch (const StoreError& error) {
+        Log::write(std::string("store: ") + error.what());
+        // Worded as the desktop's start says it, before its tables are read.
+        showProblem("存档无法打开，无法开始。\n" + std::string(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool startTheGame(Starting& state) {
+    GameApp::Options game;
+    game.settings = state.settings;
+    game.store = std::move(state.store);
+    game.deviceClock = std::make_unique<SystemDeviceClock>();
+    auto audio = std::make_unique<FirstGestureAudio>();
+    FirstGestureAudio& sound = *audio;
+    game.audio = std::move(audio);
+    game.measurer = &state.window->measurer();
+    SdlWindow* windowRef = state.window.get();
+    game.screenSize = [windowRef] { return windowRef->screenShape(); };
+    // The canvas fills the page to its very edges (viewport-fit=cover); the game keeps its
+    // pieces clear of what covers them.
+    game.safeArea = pageSafeArea();
+    game.seed = pageSeed();
+    auto app = std::make_unique<GameApp>(std::move(game));
+    state.window->renderer().setDesignSize(app->layout().screen);
+    auto exchange =
+        std::make_unique<BrowserSaveExchange>(app->store(), app->deviceClock(), savePath());
+    if (state.imported) {
+        exchange->importTaken();
+    }
+    app->services().saveExchange = exchange.get();
+    app->startWithLoadingScreen();
+    theGame() = std::make_unique<BrowserGame>(std::move(state.window), std::move(exchange),
+                                              std::move(app), sound);
+    if (!state.kept) {
+        EM_ASM({ Module.herodiceNotice('not-kept'); });
+    }
+    // The browser's own frame rate, never a loop of ours: the tab must stay responsive.
+    emscripten_set_main_loop_arg(step, nullptr, 0, 0);
+    return true;
+}
+
+using StartStep = bool (*)(Starting&);
+constexpr std::array<StartStep, 3> kStartSteps = {openTheWindow, openTheSave, startTheGame};
+
+void runStartStep(void* index) {
+    const auto next = reinterpret_cast<std::uintptr_t>(index);
+    if (kStartSteps[next](starting()) && next + 1 < kStartSteps.size()) {
+        emscripten_async_call(runStartStep, reinterpret_cast<void*>(next + 1), 0);
+    }
 }
 
 void start(bool kept) {
@@ -167,10 +194,20 @@ void start(bool kept) {
         return;
     }
     starting().kept = kept;
-    emscripten_async_call(openTheWindow, nullptr, 0);
+    emscripten_async_call(runStartStep, nullptr, 0);
 }
 
 }  // namespace
+
+// The player's first touch, click or key, from inside its event: the sound opens. Whether the
+// game was there to take it.
+extern "C" EMSCRIPTEN_KEEPALIVE int herodice_first_gesture() {
+    if (!theGame()) {
+        return 0;
+    }
+    theGame()->firstGesture();
+    return 1;
+}
 
 // The step a timer runs while the page's frames are paused.
 extern "C" EMSCRIPTEN_KEEPALIVE void herodice_step() {

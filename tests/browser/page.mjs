@@ -67,3 +67,34 @@ export async function record(page) {
 export async function settled(page) {
   await page.waitForFunction(() => Module._herodice_saving() === 0, { timeout: 10000 });
 }
+
+// Replaces the save in the page's IndexedDB with `bytes` (its journal files dropped) and
+// returns what it held, or with null only reads it; null when there was none. The page must
+// be of the game's origin without the game running (its manifest, say).
+export async function putSave(page, bytes) {
+  return page.evaluate(async (data) => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('/save');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+    const store = transaction.objectStore('FILE_DATA');
+    const read = store.get('/save/save.db');
+    let contents = null;
+    read.onsuccess = () => {
+      contents = read.result ? Array.from(read.result.contents) : null;
+      if (data && read.result) {
+        store.put({ ...read.result, timestamp: new Date(), contents: new Uint8Array(data) },
+                  '/save/save.db');
+        for (const suffix of ['-wal', '-shm', '-journal']) store.delete(`/save/save.db${suffix}`);
+      }
+    };
+    await new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+    return contents;
+  }, bytes);
+}

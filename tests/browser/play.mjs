@@ -12,7 +12,8 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { chromiumArgs, chromiumPath, find, kRecord, record, settled, tap, text, waitShown } from './page.mjs';
+import { chromiumArgs, chromiumPath, find, kRecord, putSave, record, settled, tap, text, waitShown } from './page.mjs';
+import { playByTouch } from './touch.mjs';
 
 const [url, outDir, herodice, ...scripts] = process.argv.slice(2);
 fs.mkdirSync(outDir, { recursive: true });
@@ -187,6 +188,20 @@ try {
   await settled(phone);
   const phoneMoney = await text(phone, 'money_txt');
 
+  // Fresh games by touch on an upright phone, a phone on its side and the desktop, each
+  // with its screenshots.
+  const deadHero = path.join(path.dirname(new URL(import.meta.url).pathname), 'dead_hero.txt');
+  const deadSave = () => {
+    const file = path.join(outDir, 'dead_hero.db');
+    fs.rmSync(file, { force: true });
+    execFileSync(herodice, ['--headless', '--script', deadHero, '--store', file], { stdio: 'pipe' });
+    return Array.from(fs.readFileSync(file));
+  };
+  for (const [width, height, isPhone] of [[390, 844, true], [844, 390, true], [960, 640, false]]) {
+    await playByTouch({ browser, url, outDir, width, height, phone: isPhone, deadSave, check,
+      accessibilityViolations });
+  }
+
   // The same scripts leave the same stores in the browser and on the desktop.
   await phone.close();
   const replays = await browser.newPage();
@@ -238,31 +253,7 @@ try {
     // The page's own origin without the game, to reach its IndexedDB.
     const files = await newerBrowser.newPage();
     await files.goto(new URL('manifest.webmanifest', url).href);
-    const saveFile = (bytes) => files.evaluate(async (data) => {
-      const db = await new Promise((resolve, reject) => {
-        const request = indexedDB.open('/save');
-        request.onsuccess = () => resolve(request.result);
-        request.onerror = () => reject(request.error);
-      });
-      const transaction = db.transaction(['FILE_DATA'], 'readwrite');
-      const store = transaction.objectStore('FILE_DATA');
-      const read = store.get('/save/save.db');
-      let contents = null;
-      read.onsuccess = () => {
-        contents = read.result ? Array.from(read.result.contents) : null;
-        if (data) {
-          store.put({ ...read.result, timestamp: new Date(), contents: new Uint8Array(data) },
-                    '/save/save.db');
-          for (const suffix of ['-wal', '-shm', '-journal']) store.delete(`/save/save.db${suffix}`);
-        }
-      };
-      await new Promise((resolve, reject) => {
-        transaction.oncomplete = resolve;
-        transaction.onerror = () => reject(transaction.error);
-      });
-      db.close();
-      return contents;
-    }, bytes);
+    const saveFile = (bytes) => putSave(files, bytes);
     check((await saveFile(newerBytes)) !== null, 'the first start left a save in IndexedDB');
     const refused = await newerBrowser.newPage();
     await refused.goto(url);

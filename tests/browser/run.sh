@@ -33,7 +33,7 @@ if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work
     fi
 fi
 # Beside its packages, so that node finds them.
-cp "$here"/*.mjs "$work/"
+cp "$here"/*.mjs "$here"/*.txt "$work/"
 
 "$herodice" serve --port 0 --web "$web" >"$work/serve.log" 2>&1 &
 server=$!
