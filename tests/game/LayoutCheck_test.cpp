@@ -35,12 +35,14 @@ struct ScreenCase {
     bool phone;
 };
 
-// Phones with their notches and home bars, a tablet upright, a small and two desktop
-// windows.
+// Phones with their notches and home bars (upright and sideways), a tablet upright, a
+// small and two desktop windows.
 const ScreenCase kScreens[] = {
     {"390x844", {390, 844}, {47, 0, 34, 0}, true},
     {"360x780", {360, 780}, {24, 0, 0, 0}, true},
     {"844x390", {844, 390}, {0, 47, 21, 47}, true},
+    {"915x412", {915, 412}, {}, true},
+    {"780x360", {780, 360}, {0, 24, 0, 0}, true},
     {"768x1024", {768, 1024}, {}, false},
     {"640x427", {640, 427}, {}, false},
     {"960x640", {960, 640}, {}, false},

@@ -39,8 +39,8 @@ const std::vector<LayoutCase> kCases = {
     {"upright", {480, 900}, 59, 880, 16},
     {"upright", {480, 1039}, 59, 880, 16},
     {"upright", {480, 1066}, 59, 880, 16},
-    {"wide", {1039, 480}, 56, 472, 16},
-    {"wide", {LayoutChoice::kWideLeastWidth, 552}, 56, 472, 16},
+    {"wide", {1039, 480}, 59, 472, 16},
+    {"wide", {LayoutChoice::kWideLeastWidth, 552}, 59, 472, 16},
 };
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out) {

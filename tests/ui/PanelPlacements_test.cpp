@@ -36,11 +36,9 @@ const Built kBuilds[] = {{"landscape", ScreenLayout::kLandscapeScreen},
                          {"wide", {1039, 480}},
                          {"wide", {920, 552}}};
 
-// A thumb's 44 CSS px at 0.75 CSS px a design unit (a 360 px wide phone held upright), or
-// at 0.8125 (an 844 x 390 phone held sideways), and the smallest text that reads at arm's
-// length on a panel there.
-constexpr float kTouchableUpright = 59;
-constexpr float kTouchableWide = 56;
+// A thumb's 44 CSS px at 0.75 CSS px a design unit (a phone 360 px across, held upright
+// or sideways), and the smallest text that reads at arm's length on a panel there.
+constexpr float kTouchable = 59;
 constexpr float kReadable = 16;
 
 // The boxes of the monsters' panels, each with every piece inside it.
@@ -71,9 +69,6 @@ protected:
     void TearDown() override { ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen); }
     // The layouts of a phone, read a thumb's length away.
     bool phone() const { return std::string(GetParam().layout) != "landscape"; }
-    float touchable() const {
-        return std::string(GetParam().layout) == "upright" ? kTouchableUpright : kTouchableWide;
-    }
 };
 
 TEST(PanelPlacementsBuilds, EveryLayoutIsChecked) {
@@ -105,8 +100,8 @@ TEST_P(PanelPlacements, EveryPieceLiesInItsBoxAndNoButtonCoversAnother) {
             if (piece->getComponent<Button>() != nullptr) {
                 buttons.push_back(piece);
                 if (phone()) {
-                    EXPECT_GE(piece->size().x, touchable());
-                    EXPECT_GE(piece->size().y, touchable());
+                    EXPECT_GE(piece->size().x, kTouchable);
+                    EXPECT_GE(piece->size().y, kTouchable);
                 }
             }
             const Label* label = piece->getComponent<Label>();
