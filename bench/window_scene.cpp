@@ -42,7 +42,7 @@ public:
     explicit Walker(World& world) : world_(&world) {
         autoRoll_ = world.root().findComponent<AutoRoll>();
         if (EventEngine* events = world.root().findComponent<EventEngine>()) {
-            events->forcedBattleOutcome = kWinEveryBattle;
+            events->setForcedBattleOutcome(kWinEveryBattle);
         }
     }
 

@@ -185,9 +185,6 @@ void GameScreen::buildRegistry(Object& root) {
                                     shown.warningMessage);
     });
     registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
-    registry.eventEngine = control_;
-    registry.skills = control_->skills;
-    registry.artifacts = control_->artifacts;
     registry.messageParent = &messages;
     // The band's messages are as wide as the band.
     registry.standardMessage = FloatingMessages::compactPrefab(
@@ -323,7 +320,7 @@ void GameScreen::buildMonsterPanels(Object& root) {
     TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
     Battlefield& field = BattlefieldPanel::build(
         *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
-                   towns, *control_->artifacts, registry_->object()});
+                   towns, control_->artifacts(), registry_->object()});
     cards.battlefield = &field;
     BattlefieldMenu& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                                 .addComponent<BattlefieldMenu>(services_.store);
@@ -357,7 +354,7 @@ void GameScreen::buildDeath(Object& root) {
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
-                                  *control.dice,
+                                  control.dice(),
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_,
@@ -368,7 +365,7 @@ void GameScreen::buildDeath(Object& root) {
 void GameScreen::buildMissions(Object&) {
     const MissionsPanel::Built missions =
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
-    control_->missions = missions.slots;
+    control_->linkMissions(missions.slots);
     Object* panel = &missions.panel;
     menu_
         ->addEntry("missions_but", gameText("menu.missions"), Key::R, gameText("menu.missions_tip"))
@@ -384,12 +381,9 @@ void GameScreen::buildBoard(Object& root) {
     dice.onStep.add([&walk] { walk.playerMove(); });
     const EventPanel::Parts story = EventPanel::build(root);
 
-    EventEngine& control = hero.addComponent<EventEngine>(services_.store, services_.rng);
-    control.storyLabel = story.storyLabel;
-    control.choiceButtons = story.choiceButtons;
-    control.heroRecord = record_;
-    control.dice = &dice;
-    control.heroMovement = &walk;
+    EventEngine& control = hero.addComponent<EventEngine>(
+        EventEngine::Links{services_.store, services_.rng, *record_, dice, walk, *story.storyLabel,
+                           story.choiceButtons});
     control_ = &control;
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
     // The dice is off while a choice waits: a press of it is answered, not lost.
@@ -411,8 +405,7 @@ void GameScreen::buildBoard(Object& root) {
 void GameScreen::buildCollections(Object& root) {
     const CollectionPanels::Built lists =
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
-    control_->skills = &lists.skills;
-    control_->artifacts = &lists.artifacts;
+    control_->linkCollections(lists.skills, lists.artifacts);
     Button& talents =
         menu_->addEntry("talent_but", gameText("menu.talent"), Key::J, gameText("menu.talent_tip"));
     Button& artifacts = menu_->addEntry("objects_but", gameText("menu.objects"), Key::Q,
@@ -443,9 +436,7 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->fameBoost = boosts.awakenings.fame;
-    control_->expBoost = boosts.awakenings.exp;
-    control_->moneyBoost = boosts.awakenings.money;
+    control_->linkBoosts({boosts.awakenings.fame, boosts.awakenings.exp, boosts.awakenings.money});
     Awakenings* awakenings = &boosts.awakenings;
     clock_->onReady.add([awakenings] { awakenings->onGameStart(); });
     Object* boostPanel = &boosts.panel;
