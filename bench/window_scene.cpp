@@ -58,7 +58,7 @@ public:
         if (!autoRoll_->on()) {
             autoRoll_->setOn(true);
         }
-        for (Button* choice : autoRoll_->choices) {
+        for (Button* choice : autoRoll_->choices()) {
             if (choice->object().activeInHierarchy() && choice->interactable()) {
                 choice->press();
                 return;

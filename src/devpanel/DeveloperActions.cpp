@@ -116,10 +116,10 @@ void DeveloperActions::setMissionTime() {
 }
 
 void DeveloperActions::setDieTime() {
-    if (death == nullptr || death->waiting == nullptr || deviceClock == nullptr) {
+    if (death == nullptr || deviceClock == nullptr) {
         return;
     }
-    ReviveByWaiting& wait = *death->waiting;
+    ReviveByWaiting& wait = death->waiting();
     wait.setDieTime(deviceClock->now().addSeconds(kDeathSecondsLeft - wait.waitSeconds()));
 }
 

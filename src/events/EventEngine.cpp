@@ -7,7 +7,6 @@
 #include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/Square.h"
-#include "death/Death.h"
 #include "death/ReviveByWaiting.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rng.h"
@@ -154,6 +153,10 @@ void EventEngine::linkBoosts(const Boosts& boosts) {
     boosts_ = boosts;
 }
 
+void EventEngine::linkDeath(ReviveByWaiting& death) {
+    death_ = &death;
+}
+
 void EventEngine::linkMissions(std::vector<Object*> slots) {
     missions_ = std::move(slots);
 }
@@ -294,12 +297,8 @@ void EventEngine::handleDefeat() {
     // From this level on a lost fight kills; below it a stranger saves the hero.
     if (record().level() >= tunedInt("events.death_level")) {
         setStoryText(std::move(text));
-        Object* panel = record().deathPanel;
-        assert(panel != nullptr && "give the record its death panel");
-        const auto* death = panel->getComponent<Death>();
-        assert(death != nullptr && death->waiting != nullptr &&
-               "the death panel carries its countdown");
-        death->waiting->die();
+        assert(death_ != nullptr && "link the engine to the death's countdown");
+        death_->die();
         return;
     }
     replaceAll(text, gameText("events.defeat_words"), gameText("events.rescue_sentence"));

@@ -23,6 +23,7 @@ class HeroMovement;
 class Label;
 class Object;
 class Artifacts;
+class ReviveByWaiting;
 class Rng;
 class Store;
 class Skills;
@@ -69,6 +70,9 @@ public:
     void linkCollections(Skills& skills, Artifacts& artifacts);
     void linkBoosts(const Boosts& boosts);
     void linkMissions(std::vector<Object*> slots);
+    // The wait a lost fight from the death level on starts; the death panel is built
+    // after the board.
+    void linkDeath(ReviveByWaiting& death);
 
     Skills& skills() const;
     Artifacts& artifacts() const;
@@ -167,6 +171,7 @@ private:
     Boosts boosts_;
     std::vector<Object*> missions_;
     Square* currentSquare_ = nullptr;
+    ReviveByWaiting* death_ = nullptr;
     std::int32_t forcedBattleOutcome_ = 0;
     std::int32_t forcedEventRow_ = 0;
     int settling_ = 0;

@@ -359,7 +359,9 @@ void GameScreen::buildDeath(Object& root) {
                                   *clock_,
                                   *daily_,
                                   [&control](const std::string& how) { control.tellInStory(how); }};
-    registry_->death = &DeathPanel::build(root, *panels_, links).data;
+    const DeathPanel::Built death = DeathPanel::build(root, *panels_, links);
+    control.linkDeath(death.time);
+    registry_->death = &death.data;
 }
 
 void GameScreen::buildMissions(Object&) {
@@ -394,11 +396,8 @@ void GameScreen::buildBoard(Object& root) {
     Button& toggle =
         UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),
                               gameText("board.auto_off"), Theme::kBodyFont);
-    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
-    autoRoll.dice = &dice;
-    autoRoll.record = record_;
-    autoRoll.choices = story.choiceButtons;
-    autoRoll.toggleButton = &toggle;
+    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(
+        AutoRoll::Links{services_.store, dice, *record_, story.choiceButtons, toggle});
     toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
 

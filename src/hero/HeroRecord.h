@@ -39,7 +39,6 @@ public:
     const AwakeningBoost* energyBoost = nullptr;
     Button* skillsButton = nullptr;
     Button* artifactsButton = nullptr;
-    Object* deathPanel = nullptr;
 
     static inline const std::string red_1 = "<color=#fac8cf>";
     static inline const std::string red_2 = "<color=#f98c9b>";

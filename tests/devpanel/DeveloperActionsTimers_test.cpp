@@ -80,7 +80,7 @@ TEST_F(DeveloperActionsTimers, TheMissionTimeSetterLeavesFiveSecondsOfTheDay) {
 }
 
 TEST_F(DeveloperActionsTimers, TheDeathSetterLeavesThreeSecondsOfTheWait) {
-    ReviveByWaiting& wait = *script->death->waiting;
+    ReviveByWaiting& wait = script->death->waiting();
     wait.setWaitSeconds(120);
     script->setDieTime();
     EXPECT_EQ(wait.dieTime(), device.now().addSeconds(3 - 120));

@@ -74,11 +74,12 @@ public:
         control->linkCollections(*talents, *objects);
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
-        death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *dice,
-                                    [events] { events->closeEvent(); }, *clock, daily,
-                                    [events](const std::string& how) { events->tellInStory(how); }})
-                     .data;
+        const DeathPanel::Built built = DeathPanel::build(
+            root, root,
+            {harness.store(), deviceClock, *record, *dice, [events] { events->closeEvent(); },
+             *clock, daily, [events](const std::string& how) { events->tellInStory(how); }});
+        control->linkDeath(built.time);
+        death = &built.data;
         harness.frame();
     }
 
