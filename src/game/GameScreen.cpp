@@ -442,12 +442,11 @@ void GameScreen::buildProgression(Object&) {
     menu_->addEntry("wakeup_but", gameText("menu.wakeup"), Key::X, gameText("menu.wakeup_tip"))
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
-    const LifeTreePanel::Built tree =
-        LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
-    tree.tree.audio = registry_->audio;
     // The second template's look; the message band stacks the rewards of one harvest.
-    tree.tree.rewardMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage);
-    tree.tree.messageParent = registry_->messageParent;
+    const LifeTreePanel::Built tree =
+        LifeTreePanel::build(*panels_, {services_.store, *record_, services_.rng, *registry_->audio,
+                                        FloatingMessages::compactPrefab(1.5f, kSecondMessage),
+                                        *registry_->messageParent});
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", gameText("menu.life"), Key::M, gameText("menu.life_tip"))
         .onClick.add([treePanel] { treePanel->setActive(true); });
