@@ -389,8 +389,7 @@ void GameScreen::buildBoard(Object& root) {
     control_ = &control;
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
     // The dice is off while a choice waits: a press of it is answered, not lost.
-    ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>();
-    reminder.choices = story.choiceButtons;
+    ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>(story.choiceButtons);
     dice.button().onRefusedPress.add([&reminder] { reminder.remind(); });
 
     Button& toggle =
@@ -409,8 +408,6 @@ void GameScreen::buildCollections(Object& root) {
         menu_->addEntry("talent_but", gameText("menu.talent"), Key::J, gameText("menu.talent_tip"));
     Button& artifacts = menu_->addEntry("objects_but", gameText("menu.objects"), Key::Q,
                                         gameText("menu.objects_tip"));
-    record_->skillsButton = &talents;
-    record_->artifactsButton = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
     Object* artifactsPanel = &lists.objects.panel;
     talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });

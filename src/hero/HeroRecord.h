@@ -9,7 +9,6 @@
 #include "hero/LabelValue.h"
 #include "save/StoreKeys.h"
 
-class Button;
 class AwakeningBoost;
 class Label;
 class NetworkClock;
@@ -22,7 +21,6 @@ class HeroRecord : public Component, public LabelValue {
 public:
     explicit HeroRecord(Store& store);
 
-    Object* tipPopup = nullptr;
     Label* energyLabel = nullptr;
     Label* diamondsLabel = nullptr;
     Label* levelLabel = nullptr;
@@ -37,8 +35,6 @@ public:
     Label* fameLabel = nullptr;
     Label* gametimeLabel = nullptr;
     const AwakeningBoost* energyBoost = nullptr;
-    Button* skillsButton = nullptr;
-    Button* artifactsButton = nullptr;
 
     static inline const std::string red_1 = "<color=#fac8cf>";
     static inline const std::string red_2 = "<color=#f98c9b>";
