@@ -136,7 +136,7 @@ void GameScreen::buildStatusBar(Object& root) {
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt",
                                          ScreenLayout::place("energy_timer_txt", bar.size()), "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
-    bar.addComponent<EnergyTimer>(record).timerLabel = energyTimer_;
+    bar.addComponent<EnergyTimer>(record, *energyTimer_);
     record.diamondsLabel = value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
     record.moneyLabel = value("money_txt", "money", "金币0", Theme::kGold);
     record.fameLabel = value("power_txt", "fame", "名望5", kFame);

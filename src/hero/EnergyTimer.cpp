@@ -42,9 +42,6 @@ std::string EnergyTimer::text(std::int32_t energy, std::int32_t cap, double seco
 }
 
 void EnergyTimer::update() {
-    if (timerLabel == nullptr) {
-        return;
-    }
     NetworkClock* clock = NetworkClock::current();
     refresh(clock);
     // With no clock yet there is nothing to listen to: look again next frame.
@@ -77,7 +74,7 @@ void EnergyTimer::refresh(const NetworkClock* clock) {
         shown =
             text(record_.energy(), record_.energyCap(), HeroRecord::secondsPerEnergy() - elapsed);
     }
-    if (timerLabel->text() != shown) {
-        timerLabel->setText(std::move(shown));
+    if (timerLabel_.text() != shown) {
+        timerLabel_.setText(std::move(shown));
     }
 }
