@@ -117,7 +117,7 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
     awakenings.money = boosts[3];
     awakenings.loadLevels();
 
-    record.energyBoost = awakenings.energy;
+    record.linkEnergyBoost(awakenings.energy);
     // The energy label shows the cap: a risen energy level rewrites it.
     HeroRecord* recordLink = &record;
     awakenings.energy->onUpgraded.add(

@@ -113,8 +113,7 @@ void GameScreen::buildStatusBar(Object& root) {
     root.addComponent<Image>("", Color{18, 22, 34, 255});
     Object& bar = UiFactory::makePanel(root, "status_bar", ScreenLayout::place("status_bar"),
                                        Color{34, 30, 46, 255});
-    record_ = &bar.addComponent<HeroRecord>(services_.store);
-    HeroRecord& record = *record_;
+    statusBar_ = &bar;
     auto status = [&](const char* name, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, ScreenLayout::place(name, bar.size()), text,
                                      UiFactory::style(kStatusFont, color));
@@ -132,23 +131,23 @@ void GameScreen::buildStatusBar(Object& root) {
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
-    record.energyLabel = value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
+    Label& energy = *value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt",
                                          ScreenLayout::place("energy_timer_txt", bar.size()), "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
-    bar.addComponent<EnergyTimer>(record, *energyTimer_);
-    record.diamondsLabel = value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
-    record.moneyLabel = value("money_txt", "money", "金币0", Theme::kGold);
-    record.fameLabel = value("power_txt", "fame", "名望5", kFame);
-    record.commonMaterialsLabel = value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
-    record.rareMaterialsLabel = value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
-    record.levelLabel = status("level_txt", "等级1（升级还需经验10）", kLevel);
-    record.lifeLabel = status("life_txt", "生命10/10", kLife);
-    record.gametimeLabel = status("gametime_txt", "1年1月1日", kDate);
+    Label& diamonds = *value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
+    Label& money = *value("money_txt", "money", "金币0", Theme::kGold);
+    Label& fame = *value("power_txt", "fame", "名望5", kFame);
+    Label& common = *value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
+    Label& rare = *value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
+    Label& level = *status("level_txt", "等级1（升级还需经验10）", kLevel);
+    Label& life = *status("life_txt", "生命10/10", kLife);
+    Label& date = *status("gametime_txt", "1年1月1日", kDate);
+    statusLabels_.emplace(
+        HeroRecord::StatusLabels{energy, diamonds, money, fame, common, rare, level, life, date});
     clockLabel_ = status("show_Text", "", Theme::kDimText);
     // Above the panels (raised with the overlays), so a change made in a panel shows too.
     deltas_ = &UiFactory::makeObject(root, "status_deltas", ScreenLayout::wholeScreen());
-    bar.addComponent<StatusDeltas>(record, *deltas_);
 }
 
 void GameScreen::buildEquipment(Object& root) {
@@ -159,10 +158,17 @@ void GameScreen::buildEquipment(Object& root) {
         return &UiFactory::makeLabel(slots, name, ScreenLayout::place(name, slots.size()), text,
                                      UiFactory::style(Theme::kSmallFont, Theme::kText));
     };
-    record_->weaponLabel = slot("weapon_txt", "武器:<b>无</b>（攻击5）");
-    record_->shieldLabel = slot("shield_txt", "防具:<b>无</b>（防御2）");
-    record_->partnerLabel = slot("partern_txt", "伙伴:<b>无</b>");
-    record_->horseLabel = slot("horse_txt", "坐骑:<b>无</b>");
+    Label& weapon = *slot("weapon_txt", "武器:<b>无</b>（攻击5）");
+    Label& shield = *slot("shield_txt", "防具:<b>无</b>（防御2）");
+    Label& partner = *slot("partern_txt", "伙伴:<b>无</b>");
+    Label& horse = *slot("horse_txt", "坐骑:<b>无</b>");
+    // The record and what watches it live on the status bar, built once both lines are.
+    Object& bar = *statusBar_;
+    record_ =
+        &bar.addComponent<HeroRecord>(services_.store, *statusLabels_,
+                                      HeroRecord::EquipmentLabels{weapon, shield, partner, horse});
+    bar.addComponent<EnergyTimer>(*record_, *energyTimer_);
+    bar.addComponent<StatusDeltas>(*record_, *deltas_);
 }
 
 void GameScreen::buildRegistry(Object& root) {

@@ -47,17 +47,14 @@ void EnergyTimer::update() {
     // With no clock yet there is nothing to listen to: look again next frame.
     if (clock != nullptr) {
         wakeOn(clock->timeChanged);
-        if (record_.energyLabel != nullptr) {
-            wakeOn(record_.energyLabel->textChanged);
-        }
+        wakeOn(record_.statusLabels().energy.textChanged);
         sleep();
     }
 }
 
 void EnergyTimer::refresh(const NetworkClock* clock) {
     const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
-    const std::uint64_t energyVersion =
-        record_.energyLabel != nullptr ? record_.energyLabel->version() : 0;
+    const std::uint64_t energyVersion = record_.statusLabels().energy.version();
     if (now == shownFor_ && energyVersion == energyVersion_) {
         return;
     }

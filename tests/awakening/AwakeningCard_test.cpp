@@ -298,7 +298,7 @@ TEST(AwakeningCardCountdown, AnUpgradeCompletesOnTheClockWhileThePanelIsClosed) 
         EXPECT_EQ(energy.level(), 1) << seenOnce;
         EXPECT_FALSE(energy.upgrading()) << seenOnce;
         EXPECT_EQ(game.record->energyCap(), 110) << seenOnce;
-        EXPECT_EQ(game.record->energyLabel->text(), "精力68/110") << seenOnce;
+        EXPECT_EQ(game.record->statusLabels().energy.text(), "精力68/110") << seenOnce;
         game.open();
         game.harness().frame();
         EXPECT_TRUE(game.startShown(energy)) << seenOnce;
@@ -363,7 +363,7 @@ TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
     {
         AwakeningFixture game;
         EXPECT_EQ(game.record->energyCap(), 100);
-        EXPECT_EQ(game.record->energyLabel->text(), "精力100/100");
+        EXPECT_EQ(game.record->statusLabels().energy.text(), "精力100/100");
     }
     struct Case {
         int level;
@@ -378,7 +378,7 @@ TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
         store->setInt("WAKEUP_energy_boostLEVEL", c.level);
         store->setInt("PLAYTIMES", c.storedEnergy);
         AwakeningFixture game(std::move(store));
-        EXPECT_EQ(game.record->energyLabel->text(), c.label) << c.level;
+        EXPECT_EQ(game.record->statusLabels().energy.text(), c.label) << c.level;
     }
 }
 
@@ -393,7 +393,7 @@ TEST(AwakeningCardEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     game.open();
     game.frameAt(AwakeningFixture::kStart.addHours(2));
     EXPECT_EQ(energy.level(), 1);
-    EXPECT_EQ(game.record->energyLabel->text(), "精力90/110");
+    EXPECT_EQ(game.record->statusLabels().energy.text(), "精力90/110");
     game.record->setEnergy(500);
     EXPECT_EQ(game.record->energy(), 110);
 }
