@@ -103,24 +103,23 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
                  {{"levels", std::to_string(tunedInt("awakening.levels_per_running_upgrade"))}}),
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
-    Awakenings& awakenings = panels.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};
     // The four cards in reading order, as many to a row as the box holds.
     const Grid places = LayoutGrid::place(kCards.front().name, "wakeup_card_gap", box.size());
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         boosts[i] = &buildCard(box, kCards[i], places.cell(static_cast<int>(i)), record, store);
-        boosts[i]->energyBoost = &awakenings;
     }
-    awakenings.energy = boosts[0];
-    awakenings.fame = boosts[1];
-    awakenings.exp = boosts[2];
-    awakenings.money = boosts[3];
+    Awakenings& awakenings = panels.addComponent<Awakenings>(
+        Awakenings::Cards{*boosts[0], *boosts[1], *boosts[2], *boosts[3]});
+    for (AwakeningCard* boost : boosts) {
+        boost->energyBoost = &awakenings;
+    }
     awakenings.loadLevels();
 
-    record.linkEnergyBoost(awakenings.energy);
+    record.linkEnergyBoost(&awakenings.energy());
     // The energy label shows the cap: a risen energy level rewrites it.
     HeroRecord* recordLink = &record;
-    awakenings.energy->onUpgraded.add(
+    awakenings.energy().onUpgraded.add(
         [recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(

@@ -1,13 +1,9 @@
 #include "awakening/Awakenings.h"
 
-#include <cassert>
-
 #include "awakening/AwakeningCard.h"
 
 std::array<AwakeningCard*, 4> Awakenings::boosts() const {
-    assert(energy != nullptr && fame != nullptr && exp != nullptr && money != nullptr &&
-           "wire all four boosts");
-    return {energy, fame, exp, money};
+    return {&cards_.energy, &cards_.fame, &cards_.exp, &cards_.money};
 }
 
 std::int32_t Awakenings::upgradingCount() const {

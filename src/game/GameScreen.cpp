@@ -438,7 +438,8 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->linkBoosts({boosts.awakenings.fame, boosts.awakenings.exp, boosts.awakenings.money});
+    control_->linkBoosts(
+        {&boosts.awakenings.fame(), &boosts.awakenings.exp(), &boosts.awakenings.money()});
     Awakenings* awakenings = &boosts.awakenings;
     clock_->onReady.add([awakenings] { awakenings->onGameStart(); });
     Object* boostPanel = &boosts.panel;

@@ -57,7 +57,8 @@ public:
     }
     std::string countdown(const AwakeningCard& boost) const { return boost.timeLabel->text(); }
     std::vector<AwakeningCard*> boosts() const {
-        return {awakenings->energy, awakenings->fame, awakenings->exp, awakenings->money};
+        return {&awakenings->energy(), &awakenings->fame(), &awakenings->exp(),
+                &awakenings->money()};
     }
 
     Store& store() { return game_.store(); }
