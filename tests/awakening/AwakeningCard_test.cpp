@@ -36,8 +36,8 @@ TEST(AwakeningCardLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
         EXPECT_EQ(energy.money(), c.cost) << "level " << c.level;
         EXPECT_EQ(game.store().getInt("WAKEUP_energy_boostLEVEL", -1), c.level);
     }
-    EXPECT_NE(energy.content->text().find("精力上限"), std::string::npos)
-        << "the other words stay: " << energy.content->text();
+    EXPECT_NE(energy.content().text().find("精力上限"), std::string::npos)
+        << "the other words stay: " << energy.content().text();
 }
 
 // The cards say what the balance makes them do, from the first frame on: the numbers of
@@ -51,7 +51,7 @@ TEST(AwakeningCardLevel, TheCardsFollowTheBalance) {
                                    {"awakening.levels_per_running_upgrade", "20"}});
     AwakeningFixture game;
     for (AwakeningCard* boost : game.boosts()) {
-        const std::string& fresh = boost->content->text();
+        const std::string& fresh = boost->content().text();
         EXPECT_NE(fresh.find("用时：1小时"), std::string::npos) << fresh;
         EXPECT_NE(fresh.find("消耗：3000金币"), std::string::npos) << fresh;
         boost->setLevel(2);
@@ -136,7 +136,7 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
         game.harness().frame();
         ASSERT_TRUE(game.startShown(energy)) << c.what;
 
-        EXPECT_TRUE(energy.startButton->press()) << c.what;
+        EXPECT_TRUE(energy.startButton().press()) << c.what;
         EXPECT_EQ(game.messages().last(), c.message) << c.what;
         EXPECT_EQ(energy.upgrading(), c.starts) << c.what;
         EXPECT_EQ(game.startShown(energy), !c.starts) << c.what;
@@ -164,7 +164,7 @@ TEST(AwakeningCardStart, ASecondRestoreDoesNotMakeOnePressPayTwice) {
     game.record->setMoney(10000);
     game.open();
     game.harness().frame();
-    game.awakenings->energy().startButton->press();
+    game.awakenings->energy().startButton().press();
     EXPECT_EQ(game.record->money(), 8000);
     EXPECT_EQ(game.awakenings->upgradingCount(), 1);
 }
@@ -193,7 +193,7 @@ bool startExpUpgrade(AwakeningFixture& game, const DateTime& at) {
     game.record->setMoney(8000);
     game.open();
     game.harness().frame();
-    return game.awakenings->exp().startButton->press();
+    return game.awakenings->exp().startButton().press();
 }
 
 TEST(AwakeningCardCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
@@ -316,7 +316,7 @@ TEST(AwakeningCardCountdown, ARestartDuringAnUpgradeCountsOnFromTheStoredStart) 
         game.record->setMoney(3000);
         game.open();
         game.harness().frame();
-        ASSERT_TRUE(game.awakenings->money().startButton->press());
+        ASSERT_TRUE(game.awakenings->money().startButton().press());
         game.frameAt(start.addMinutes(10));
     }
     AwakeningFixture game(file.open());
