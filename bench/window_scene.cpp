@@ -42,7 +42,7 @@ public:
     explicit Walker(World& world) : world_(&world) {
         autoRoll_ = world.root().findComponent<AutoRoll>();
         if (EventEngine* events = world.root().findComponent<EventEngine>()) {
-            events->forcedBattleOutcome = kWinEveryBattle;
+            events->setForcedBattleOutcome(kWinEveryBattle);
         }
     }
 
@@ -58,7 +58,7 @@ public:
         if (!autoRoll_->on()) {
             autoRoll_->setOn(true);
         }
-        for (Button* choice : autoRoll_->choices) {
+        for (Button* choice : autoRoll_->choices()) {
             if (choice->object().activeInHierarchy() && choice->interactable()) {
                 choice->press();
                 return;

@@ -50,7 +50,8 @@ std::int32_t AwakeningCard::upgradeMoney(std::int32_t level) {
         std::min<std::int64_t>(money, std::numeric_limits<std::int32_t>::max()));
 }
 
-AwakeningCard::AwakeningCard(Store& store, HeroRecord& record) : store_(store), record_(record) {}
+AwakeningCard::AwakeningCard(Store& store, HeroRecord& record, const Pieces& pieces)
+    : store_(store), record_(record), pieces_(pieces) {}
 
 std::string AwakeningCard::key() const {
     return storekeys::awakening(object().name());
@@ -65,32 +66,30 @@ std::string AwakeningCard::startTimeKey() const {
 }
 
 int AwakeningCard::level() const {
-    assert(content != nullptr && "wire the card's content label first");
-    return LabelValue::readInt(*content, kLevel, 1);
+    return LabelValue::readInt(pieces_.content, kLevel, 1);
 }
 
 void AwakeningCard::setLevel(std::int32_t value) {
-    assert(content != nullptr && "wire the card's content label first");
     const std::int32_t n = std::clamp(value, 0, maxLevel());
-    LabelValue::writeText(*content, kLevelRun, 0, "LV" + std::to_string(n));
+    LabelValue::writeText(pieces_.content, kLevelRun, 0, "LV" + std::to_string(n));
     store_.setInt(levelKey(), n);
     LabelValue::writeText(
-        *content, kHoursRun, 0,
+        pieces_.content, kHoursRun, 0,
         gameText("awakening.hours", {{"hours", std::to_string(upgradeHours(n))}}));
-    LabelValue::writeText(*content, kCostRun, 0,
+    LabelValue::writeText(pieces_.content, kCostRun, 0,
                           gameText("awakening.cost", {{"money", std::to_string(upgradeMoney(n))}}));
 }
 
 std::int32_t AwakeningCard::money() const {
-    return LabelValue::readInt(*content, kCost, 1);
+    return LabelValue::readInt(pieces_.content, kCost, 1);
 }
 
 std::int32_t AwakeningCard::time() const {
-    return LabelValue::readInt(*content, kHours, 1);
+    return LabelValue::readInt(pieces_.content, kHours, 1);
 }
 
 float AwakeningCard::effect() const {
-    return LabelValue::readReal(*content, kEffect, 1);
+    return LabelValue::readReal(pieces_.content, kEffect, 1);
 }
 
 float AwakeningCard::levelEffect() const {
@@ -106,8 +105,7 @@ void AwakeningCard::loadLevel() {
 }
 
 void AwakeningCard::init() {
-    assert(energyBoost != nullptr && timeLabel != nullptr && startButton != nullptr &&
-           "wire the card before play starts");
+    assert(awakenings_ != nullptr && "link the card to the awakenings before play starts");
     loadLevel();
     if (upgrading()) {
         // An unreadable start would read as "now" after every restart, so the upgrade
@@ -118,14 +116,14 @@ void AwakeningCard::init() {
             NetworkClock::saveTime(startTimeKey(), NetworkClock::getTime(startTimeKey()));
         }
         startTime = NetworkClock::getTime(startTimeKey());
-        startButton->object().setActive(false);
+        pieces_.startButton.object().setActive(false);
     } else {
-        startButton->object().setActive(true);
-        timeLabel->object().setActive(false);
+        pieces_.startButton.object().setActive(true);
+        pieces_.timeLabel.object().setActive(false);
     }
     // A second restore must not bind the button twice: one press would pay twice.
     if (!inited_) {
-        startButton->onClick.add([this] { startUpgrade(); });
+        pieces_.startButton.onClick.add([this] { startUpgrade(); });
     }
     inited_ = true;
 }
@@ -146,7 +144,7 @@ void AwakeningCard::startUpgrade() {
     }
     // Each so many hero levels allow one more upgrade at a time.
     const std::int32_t levels = tunedInt("awakening.levels_per_running_upgrade");
-    const std::int32_t running = energyBoost->upgradingCount();
+    const std::int32_t running = awakenings_->upgradingCount();
     if (record_.level() / levels < running + 1) {
         FloatingMessages::showWarning(gameText(
             "awakening.level_too_low", {{"level", std::to_string(running * levels + levels)}}));
@@ -155,8 +153,8 @@ void AwakeningCard::startUpgrade() {
     record_.setMoney(record_.money() - money());
     startTime = clock->time;
     NetworkClock::saveTime(startTimeKey(), startTime);
-    startButton->object().setActive(false);
-    energyBoost->wake();
+    pieces_.startButton.object().setActive(false);
+    awakenings_->wake();
 }
 
 TimeSpan AwakeningCard::remaining(const NetworkClock& clock) {
@@ -183,7 +181,7 @@ void AwakeningCard::completeIfDue() {
 }
 
 void AwakeningCard::update() {
-    if (!inited_ || startButton->object().active()) {
+    if (!inited_ || pieces_.startButton.object().active()) {
         return;
     }
     const NetworkClock* clock = NetworkClock::current();
@@ -195,15 +193,15 @@ void AwakeningCard::update() {
         complete();
         return;
     }
-    startButton->object().setActive(false);
-    timeLabel->object().setActive(true);
-    timeLabel->setText(countdownText(left));
+    pieces_.startButton.object().setActive(false);
+    pieces_.timeLabel.object().setActive(true);
+    pieces_.timeLabel.setText(countdownText(left));
 }
 
 void AwakeningCard::complete() {
-    timeLabel->setText(kCountdownEnded);
-    startButton->object().setActive(true);
-    timeLabel->object().setActive(false);
+    pieces_.timeLabel.setText(kCountdownEnded);
+    pieces_.startButton.object().setActive(true);
+    pieces_.timeLabel.object().setActive(false);
     setLevel(level() + 1);
     store_.deleteKey(startTimeKey());
     onUpgraded.raise();

@@ -23,7 +23,14 @@ class NetworkClock;
 // whether the card is shown or not; the countdown is drawn only while it is shown.
 class AwakeningCard : public Component, public AwakeningBoost {
 public:
-    AwakeningCard(Store& store, HeroRecord& record);
+    // The card's text, the countdown of a running upgrade and the button that starts one.
+    struct Pieces {
+        Label& content;
+        Label& timeLabel;
+        Button& startButton;
+    };
+
+    AwakeningCard(Store& store, HeroRecord& record, const Pieces& pieces);
 
     // The highest level a boost reaches.
     static std::int32_t maxLevel();
@@ -33,10 +40,12 @@ public:
     static std::int32_t upgradeHours(std::int32_t level);
     static std::int32_t upgradeMoney(std::int32_t level);
 
-    Awakenings* energyBoost = nullptr;
-    Label* content = nullptr;
-    Label* timeLabel = nullptr;
-    Button* startButton = nullptr;
+    // The four cards' keeper, which counts the upgrades running at once; it is made once
+    // the cards are.
+    void linkAwakenings(Awakenings& awakenings) { awakenings_ = &awakenings; }
+    const Label& content() const { return pieces_.content; }
+    const Label& timeLabel() const { return pieces_.timeLabel; }
+    Button& startButton() const { return pieces_.startButton; }
     DateTime startTime;
     // Raised when a completed upgrade has raised the level.
     Hook<> onUpgraded;
@@ -76,6 +85,8 @@ private:
 
     Store& store_;
     HeroRecord& record_;
+    Pieces pieces_;
+    Awakenings* awakenings_ = nullptr;
     // The countdown needs the start that init restores; before it nothing counts.
     bool inited_ = false;
 };

@@ -67,7 +67,6 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
                          Store& store) {
     const std::string name = text.name;
     Object& card = UiFactory::makePanel(box, name, place, kCard);
-    AwakeningCard& boost = card.addComponent<AwakeningCard>(store, record);
     // Every card's pieces stand where the first card's rows place them in their card.
     const auto inCard = [&card](std::string_view piece) {
         return ScreenLayout::place(piece, card.size());
@@ -76,17 +75,18 @@ AwakeningCard& buildCard(Object& box, const CardText& text, Rect place, HeroReco
                          UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center));
     TextStyle contentStyle = UiFactory::style(Theme::kBodyFont, Theme::kText, TextAlign::Center);
     contentStyle.verticalAlign = VerticalAlign::Top;
-    boost.content = &UiFactory::makeLabel(card, name + "_content", inCard("energy_boost_content"),
+    Label& content = UiFactory::makeLabel(card, name + "_content", inCard("energy_boost_content"),
                                           contentAtLevelZero(text), contentStyle);
     // Until play starts the card cannot know whether an upgrade runs: it waits for the clock.
     // As wide as the card allows: the wait for the clock is the longest text it shows.
-    boost.timeLabel = &UiFactory::makeLabel(
+    Label& countdown = UiFactory::makeLabel(
         card, name + "_time_txt", inCard("energy_boost_time_txt"), gameText("time.waiting"),
         UiFactory::style(Theme::kTextFont, Theme::kReady, TextAlign::Center));
-    boost.startButton = &UiFactory::makeButton(
+    Button& start = UiFactory::makeButton(
         card, name + "_btn_start", inCard("energy_boost_btn_start"), gameText("awakening.start"));
-    boost.startButton->object().setActive(false);
-    return boost;
+    start.object().setActive(false);
+    return card.addComponent<AwakeningCard>(store, record,
+                                            AwakeningCard::Pieces{content, countdown, start});
 }
 
 }  // namespace
@@ -103,24 +103,23 @@ AwakeningPanel::Built AwakeningPanel::build(Object& panels, HeroRecord& record, 
                  {{"levels", std::to_string(tunedInt("awakening.levels_per_running_upgrade"))}}),
         UiFactory::style(Theme::kBodyFont, Theme::kDimText, TextAlign::Center));
 
-    Awakenings& awakenings = panels.addComponent<Awakenings>();
     std::array<AwakeningCard*, 4> boosts{};
     // The four cards in reading order, as many to a row as the box holds.
     const Grid places = LayoutGrid::place(kCards.front().name, "wakeup_card_gap", box.size());
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         boosts[i] = &buildCard(box, kCards[i], places.cell(static_cast<int>(i)), record, store);
-        boosts[i]->energyBoost = &awakenings;
     }
-    awakenings.energy = boosts[0];
-    awakenings.fame = boosts[1];
-    awakenings.exp = boosts[2];
-    awakenings.money = boosts[3];
+    Awakenings& awakenings = panels.addComponent<Awakenings>(
+        Awakenings::Cards{*boosts[0], *boosts[1], *boosts[2], *boosts[3]});
+    for (AwakeningCard* boost : boosts) {
+        boost->linkAwakenings(awakenings);
+    }
     awakenings.loadLevels();
 
-    record.energyBoost = awakenings.energy;
+    record.linkEnergyBoost(&awakenings.energy());
     // The energy label shows the cap: a risen energy level rewrites it.
     HeroRecord* recordLink = &record;
-    awakenings.energy->onUpgraded.add(
+    awakenings.energy().onUpgraded.add(
         [recordLink] { recordLink->setEnergy(recordLink->energy()); });
 
     Button& close = UiFactory::makeCloseButton(

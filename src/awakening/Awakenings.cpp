@@ -1,15 +1,11 @@
 #include "awakening/Awakenings.h"
 
-#include <cassert>
-
 #include "awakening/AwakeningCard.h"
 #include "engine/widgets/Label.h"
 #include "time/NetworkClock.h"
 
 std::array<AwakeningCard*, 4> Awakenings::boosts() const {
-    assert(energy != nullptr && fame != nullptr && exp != nullptr && money != nullptr &&
-           "wire all four boosts");
-    return {energy, fame, exp, money};
+    return {&cards_.energy, &cards_.fame, &cards_.exp, &cards_.money};
 }
 
 std::int32_t Awakenings::upgradingCount() const {
@@ -43,9 +39,7 @@ void Awakenings::update() {
     }
     wakeOn(clock->timeChanged);
     for (AwakeningCard* boost : boosts()) {
-        if (boost->content != nullptr) {
-            wakeOn(boost->content->textChanged);
-        }
+        wakeOn(boost->content().textChanged);
     }
     sleep();
 }

@@ -12,10 +12,19 @@ class AwakeningCard;
 // panel is closed.
 class Awakenings : public Component {
 public:
-    AwakeningCard* energy = nullptr;
-    AwakeningCard* fame = nullptr;
-    AwakeningCard* exp = nullptr;
-    AwakeningCard* money = nullptr;
+    struct Cards {
+        AwakeningCard& energy;
+        AwakeningCard& fame;
+        AwakeningCard& exp;
+        AwakeningCard& money;
+    };
+
+    explicit Awakenings(const Cards& cards) : cards_(cards) {}
+
+    AwakeningCard& energy() const { return cards_.energy; }
+    AwakeningCard& fame() const { return cards_.fame; }
+    AwakeningCard& exp() const { return cards_.exp; }
+    AwakeningCard& money() const { return cards_.money; }
 
     // Counted from the stored start times, so an upgrade whose card has not drawn a frame
     // yet (the panel closed, the network clock not set) still takes its place.
@@ -32,4 +41,6 @@ protected:
 
 private:
     std::array<AwakeningCard*, 4> boosts() const;
+
+    Cards cards_;
 };

@@ -10,6 +10,13 @@
 #include "hero/HeroRecord.h"
 #include "tables/GameWords.h"
 
+AutoRoll::AutoRoll(const Links& links)
+    : store_(links.store),
+      dice_(links.dice),
+      record_(links.record),
+      choices_(links.choices),
+      toggleButton_(links.toggleButton) {}
+
 bool AutoRoll::on() const {
     return store_.getInt(kKey, 0) > 0;
 }
@@ -36,24 +43,24 @@ void AutoRoll::start() {
 }
 
 void AutoRoll::update() {
-    if (!on() || dice == nullptr) {
+    if (!on()) {
         return;
     }
     // The last point is spent by the press before this one, whose walk may still run:
     // stopping now, not at the refused press, keeps the refusal's message away.
-    if (record != nullptr && record->energy() <= 0) {
+    if (record_.energy() <= 0) {
         setOn(false);
         FloatingMessages::show(gameText("board.auto_out_of_energy"));
         return;
     }
     showState();
-    if (!paused() && dice->ready()) {
-        dice->pressButton();
+    if (!paused() && dice_.ready()) {
+        dice_.pressButton();
     }
 }
 
 bool AutoRoll::choiceOpen() const {
-    for (const Button* choice : choices) {
+    for (const Button* choice : choices_) {
         if (choice->object().activeInHierarchy()) {
             return true;
         }
@@ -62,13 +69,14 @@ bool AutoRoll::choiceOpen() const {
 }
 
 void AutoRoll::showState() {
-    if (toggleButton == nullptr || toggleButton->label() == nullptr) {
+    Label* caption = toggleButton_.label();
+    if (caption == nullptr) {
         return;
     }
-    const std::string& caption = gameText(!on()      ? "board.auto_off"
-                                          : paused() ? "board.auto_paused"
-                                                     : "board.auto_on");
-    if (toggleButton->label()->text() != caption) {
-        toggleButton->label()->setText(std::string(caption));
+    const std::string& state = gameText(!on()      ? "board.auto_off"
+                                        : paused() ? "board.auto_paused"
+                                                   : "board.auto_on");
+    if (caption->text() != state) {
+        caption->setText(std::string(state));
     }
 }

@@ -21,19 +21,25 @@ class AutoRoll : public Component {
 public:
     static constexpr std::string_view kKey = storekeys::kAutoRoll;
 
-    explicit AutoRoll(Store& store) : store_(store) {}
+    // What the switch reaches: the dice it presses, the record whose energy stops it, the
+    // event's choice buttons (any of them shown pauses it) and its own button, whose
+    // caption it keeps.
+    struct Links {
+        Store& store;
+        Dice& dice;
+        const HeroRecord& record;
+        std::vector<Button*> choices;
+        Button& toggleButton;
+    };
 
-    Dice* dice = nullptr;
-    HeroRecord* record = nullptr;
-    // The event's choice buttons; any of them shown pauses auto-roll.
-    std::vector<Button*> choices;
-    Button* toggleButton = nullptr;
+    explicit AutoRoll(const Links& links);
 
     bool on() const;
     void setOn(bool on);
     void toggle() { setOn(!on()); }
     // On, but held back by a choice, a panel or a death.
     bool paused() const;
+    const std::vector<Button*>& choices() const { return choices_; }
 
 protected:
     void start() override;
@@ -44,4 +50,8 @@ private:
     void showState();
 
     Store& store_;
+    Dice& dice_;
+    const HeroRecord& record_;
+    std::vector<Button*> choices_;
+    Button& toggleButton_;
 };

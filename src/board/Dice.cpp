@@ -32,16 +32,14 @@ void Dice::start() {
 }
 
 void Dice::update() {
-    if (record_.energyLabel == nullptr) {
-        return;
-    }
+    Label& energy = record_.statusLabels().energy;
     // The look follows the energy alone: the dice sleeps until the energy label changes.
-    wakeOn(record_.energyLabel->textChanged);
+    wakeOn(energy.textChanged);
     sleep();
-    if (record_.energyLabel->version() == energyVersion_) {
+    if (energy.version() == energyVersion_) {
         return;
     }
-    energyVersion_ = record_.energyLabel->version();
+    energyVersion_ = energy.version();
     showEnergyLook(record_.energy() > 0);
 }
 

@@ -10,8 +10,20 @@ class ReviveByWaiting;
 // The death panel's four ways back, for whoever needs one of them.
 class Death : public Component {
 public:
-    ReviveWithDiamonds* withDiamonds = nullptr;
-    ReviveWithFame* withFame = nullptr;
-    ReviveWithEnergy* withEnergy = nullptr;
-    ReviveByWaiting* waiting = nullptr;
+    struct Ways {
+        ReviveWithDiamonds& withDiamonds;
+        ReviveWithFame& withFame;
+        ReviveWithEnergy& withEnergy;
+        ReviveByWaiting& waiting;
+    };
+
+    explicit Death(const Ways& ways) : ways_(ways) {}
+
+    ReviveWithDiamonds& withDiamonds() const { return ways_.withDiamonds; }
+    ReviveWithFame& withFame() const { return ways_.withFame; }
+    ReviveWithEnergy& withEnergy() const { return ways_.withEnergy; }
+    ReviveByWaiting& waiting() const { return ways_.waiting; }
+
+private:
+    Ways ways_;
 };

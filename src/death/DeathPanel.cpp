@@ -80,9 +80,7 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
                              {{"price", std::to_string(tunedInt("death.energy_daily_price"))}}));
 
     Store& store = links.store;
-    Revival& revival = panel.addComponent<Revival>(store);
-    revival.deathPanel = &panel;
-    revival.dice = &links.dice;
+    Revival& revival = panel.addComponent<Revival>(store, panel, links.dice);
     revival.onRevive.add(links.closeEvent);
     if (links.tellInStory) {
         revival.onTold.add(links.tellInStory);
@@ -116,11 +114,7 @@ DeathPanel::Built DeathPanel::build(Object& parent, Object& panels, const Links&
         }
     });
 
-    Death& data = panel.addComponent<Death>();
-    data.withDiamonds = &withDiamonds;
-    data.withFame = &withFame;
-    data.withEnergy = &withEnergy;
-    data.waiting = &waiting;
-    links.record.deathPanel = &panel;
+    Death& data =
+        panel.addComponent<Death>(Death::Ways{withDiamonds, withFame, withEnergy, waiting});
     return {panel, data, revival, waiting, withDiamonds, withFame, withEnergy};
 }

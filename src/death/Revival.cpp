@@ -9,9 +9,7 @@
 #include "time/Countdown.h"
 
 void Revival::revive(const std::string& how) {
-    if (deathPanel != nullptr) {
-        deathPanel->setActive(false);
-    }
+    deathPanel_.setActive(false);
     onRevive.raise();
     store_.deleteKey(ReviveByWaiting::kDieTimeKey);
     switchDice(true);
@@ -22,7 +20,5 @@ void Revival::revive(const std::string& how) {
 }
 
 void Revival::switchDice(bool on) {
-    if (dice != nullptr) {
-        dice->switchOn(on);
-    }
+    dice_.switchOn(on);
 }

@@ -18,17 +18,19 @@ class Store;
 // closing by itself tells nothing.
 class Revival : public Component {
 public:
-    explicit Revival(Store& store) : store_(store) {}
+    Revival(Store& store, Object& deathPanel, Dice& dice)
+        : store_(store), deathPanel_(deathPanel), dice_(dice) {}
 
-    Object* deathPanel = nullptr;
-    Dice* dice = nullptr;
     Hook<> onRevive;
     Hook<const std::string&> onTold;
 
     // `how` is what the player is told ("复活消耗钻石1点").
     void revive(const std::string& how);
     void switchDice(bool on);
+    Object& deathPanel() const { return deathPanel_; }
 
 private:
     Store& store_;
+    Object& deathPanel_;
+    Dice& dice_;
 };

@@ -63,9 +63,7 @@ void ReviveByWaiting::setDieTimeToNow() {
 void ReviveByWaiting::die() {
     setDieTimeToNow();
     if (waitSeconds() > 0) {
-        if (revival_.deathPanel != nullptr) {
-            revival_.deathPanel->setActive(true);
-        }
+        revival_.deathPanel().setActive(true);
         return;
     }
     setWaitSeconds(waitSeconds() + waitStep());
@@ -92,9 +90,7 @@ void ReviveByWaiting::init() {
     setDieTime(died.value_or(deviceClock_.now()));
     recountDeathFarAhead();
     const bool dead = remaining() > TimeSpan();
-    if (revival_.deathPanel != nullptr) {
-        revival_.deathPanel->setActive(dead);
-    }
+    revival_.deathPanel().setActive(dead);
     if (!dead) {
         // The wait ran out while the game was closed: the hero came back then, as a wait
         // run out in play does, and is told so now rather than finding the board in silence.

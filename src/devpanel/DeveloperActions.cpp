@@ -62,7 +62,7 @@ void DeveloperActions::giveAllCards() {
 }
 
 void DeveloperActions::addSkill() {
-    Skills& talents = *eventEngine->skills;
+    Skills& talents = eventEngine->skills();
     const std::string added = talents.addSkill(talents.randomName());
     FloatingMessages::show(added == "null" ? gameText("dev.skill_failed")
                                            : gameText("dev.skill_added", {{"skill", added}}));
@@ -74,7 +74,7 @@ void DeveloperActions::addMission() {
         FloatingMessages::show(gameText("dev.mission_no_clock"));
         return;
     }
-    for (Object* slot : eventEngine->missions) {
+    for (Object* slot : eventEngine->missions()) {
         if (slot->active()) {
             continue;
         }
@@ -86,7 +86,7 @@ void DeveloperActions::addMission() {
 }
 
 MissionCard* DeveloperActions::firstShownMission() const {
-    for (Object* slot : eventEngine->missions) {
+    for (Object* slot : eventEngine->missions()) {
         if (slot->active()) {
             return slot->getComponent<MissionCard>();
         }
@@ -116,10 +116,10 @@ void DeveloperActions::setMissionTime() {
 }
 
 void DeveloperActions::setDieTime() {
-    if (death == nullptr || death->waiting == nullptr || deviceClock == nullptr) {
+    if (death == nullptr || deviceClock == nullptr) {
         return;
     }
-    ReviveByWaiting& wait = *death->waiting;
+    ReviveByWaiting& wait = death->waiting();
     wait.setDieTime(deviceClock->now().addSeconds(kDeathSecondsLeft - wait.waitSeconds()));
 }
 
@@ -144,7 +144,7 @@ void DeveloperActions::speedup() {
 }
 
 void DeveloperActions::moveOfSteps(std::int32_t step) {
-    Dice& dice = *eventEngine->dice;
+    Dice& dice = eventEngine->dice();
     // A roll into a walk or an open event would run two at once.
     if (!dice.ready()) {
         FloatingMessages::show(gameText("dev.dice_busy"));

@@ -56,11 +56,9 @@ BattleEvents::BattleEvents(EventEngine& control, MonsterPicker& monsters, Monste
 }
 
 std::int32_t BattleEvents::heroStrength() const {
-    assert(control_.artifacts != nullptr && control_.skills != nullptr &&
-           "give the controller the artifact and skill lists");
     const HeroRecord& hero = control_.record();
     return hero.weapon() + hero.shield() + hero.partnerStrength() +
-           control_.artifacts->artifactStrength() + control_.skills->skillStrength();
+           control_.artifacts().artifactStrength() + control_.skills().skillStrength();
 }
 
 std::int32_t BattleEvents::monsterStrength() const {
@@ -88,8 +86,8 @@ std::int32_t BattleEvents::monsterStrength() const {
 }
 
 bool BattleEvents::heroWins() {
-    if (control_.forcedBattleOutcome >= 1) {
-        return control_.forcedBattleOutcome != 1;
+    if (control_.forcedBattleOutcome() >= 1) {
+        return control_.forcedBattleOutcome() != 1;
     }
     const auto hero = static_cast<float>(heroStrength());
     const auto monster = static_cast<float>(monsterStrength());
@@ -103,8 +101,8 @@ void BattleEvents::eventBattle() {
         challengeDemonKing();
         return;
     }
-    if (control_.currentSquare != nullptr) {
-        const std::string place = control_.currentSquare->type();
+    if (const Square* square = control_.currentSquare()) {
+        const std::string place = square->type();
         forEachShownMission([&place](MissionSlot& mission) { mission.arriveAt(place); });
     }
     const bool won = heroWins();
@@ -140,7 +138,7 @@ void BattleEvents::win(std::string_view kind) {
     control_.replaceText("{获得基础材料}", std::to_string(common));
     control_.replaceText("{获得珍稀材料}", std::to_string(rare));
 
-    if (rng.value() < boostShare(control_.expBoost) / 100.0f) {
+    if (rng.value() < boostShare(control_.boosts().exp) / 100.0f) {
         control_.replaceText("{获得经验}", std::to_string(exp) + gameText("events.double_exp"));
         hero.setNeedEXP(hero.needEXP() - exp);
     } else {
@@ -148,7 +146,7 @@ void BattleEvents::win(std::string_view kind) {
     }
 
     const float bonusDraw = rng.value();
-    const auto bonus = static_cast<std::int32_t>(boostShare(control_.moneyBoost) *
+    const auto bonus = static_cast<std::int32_t>(boostShare(control_.boosts().money) *
                                                  static_cast<float>(money) / 100.0f);
     if (bonusDraw < tunedReal("events.money_bonus_chance") && bonus >= 1) {
         control_.replaceText(
@@ -215,7 +213,7 @@ void BattleEvents::challengeDemonKing() {
 }
 
 void BattleEvents::forEachShownMission(const std::function<void(MissionSlot&)>& call) const {
-    for (Object* slot : control_.missions) {
+    for (Object* slot : control_.missions()) {
         if (!slot->active()) {
             continue;
         }

@@ -14,7 +14,7 @@ void ChoiceReminder::remind() {
     if (flashing()) {
         return;
     }
-    for (Button* choice : choices) {
+    for (Button* choice : choices_) {
         if (choice->object().activeInHierarchy() && choice->label() != nullptr) {
             flashed_.emplace_back(choice->label(), choice->label()->style().color);
         }

@@ -14,7 +14,7 @@ class Label;
 // the choice buttons' captions, so the press is not lost without a word.
 class ChoiceReminder : public Component {
 public:
-    std::vector<Button*> choices;
+    explicit ChoiceReminder(std::vector<Button*> choices) : choices_(std::move(choices)) {}
 
     // Does nothing unless a choice is shown; a flash already running is not restarted.
     void remind();
@@ -28,5 +28,6 @@ private:
     void showCaptions(bool highlighted);
     void restoreCaptions();
 
+    std::vector<Button*> choices_;
     std::vector<std::pair<Label*, Color>> flashed_;
 };

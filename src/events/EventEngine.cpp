@@ -7,7 +7,6 @@
 #include "board/Dice.h"
 #include "board/HeroMovement.h"
 #include "board/Square.h"
-#include "death/Death.h"
 #include "death/ReviveByWaiting.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rng.h"
@@ -28,8 +27,6 @@
 #include "tables/GameTables.h"
 #include "tables/GameWords.h"
 #include "ui/ScreenRegistry.h"
-
-EventEngine* EventEngine::instance = nullptr;
 
 std::string EventEngine::openingStory() {
     return gameText("events.opening_story", {{"cr", "\r"}, {"lf", "\n"}});
@@ -102,9 +99,14 @@ std::size_t monsterRow(std::int32_t level, float r) {
 
 }  // namespace
 
-EventEngine::EventEngine(Store& store, Rng& rng)
-    : store_(store),
-      rng_(rng),
+EventEngine::EventEngine(const Links& links)
+    : store_(links.store),
+      rng_(links.rng),
+      record_(links.record),
+      dice_(links.dice),
+      walk_(links.walk),
+      storyLabel_(links.storyLabel),
+      choiceButtons_(links.choiceButtons),
       townEvents_(std::make_unique<TownEvents>(*this)),
       tradeEvents_(std::make_unique<TradeEvents>(*this)),
       rewards_(std::make_unique<EventRewards>(*this)) {
@@ -129,29 +131,44 @@ EventEngine::EventEngine(Store& store, Rng& rng)
     addHandler("eventNewSkill", [&trade] { trade.eventNewSkill(); });
 }
 
-EventEngine::~EventEngine() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
+EventEngine::~EventEngine() = default;
 
 void EventEngine::start() {
-    instance = this;
     setStoryText(storyText());
-    for (Button* but : choiceButtons) {
+    for (Button* but : choiceButtons_) {
         but->onClick.add([this, but] { onChoice(*but); });
     }
-    if (heroMovement != nullptr) {
-        // The walk, on the same object and added before, has placed the hero by now.
-        currentSquare = heroMovement->currentSquare();
-        assert(currentSquare != nullptr && "the walk starts before the event engine");
-        heroMovement->onArrival.add([this](Square& square) { onArrival(square); });
-    }
+    // The walk, on the same object and added before, has placed the hero by now.
+    currentSquare_ = walk_.currentSquare();
+    assert(currentSquare_ != nullptr && "the walk starts before the event engine");
+    walk_.onArrival.add([this](Square& square) { onArrival(square); });
 }
 
-HeroRecord& EventEngine::record() const {
-    assert(heroRecord != nullptr && "give the controller the player record");
-    return *heroRecord;
+void EventEngine::linkCollections(Skills& skills, Artifacts& artifacts) {
+    skills_ = &skills;
+    artifacts_ = &artifacts;
+}
+
+void EventEngine::linkBoosts(const Boosts& boosts) {
+    boosts_ = boosts;
+}
+
+void EventEngine::linkDeath(ReviveByWaiting& death) {
+    death_ = &death;
+}
+
+void EventEngine::linkMissions(std::vector<Object*> slots) {
+    missions_ = std::move(slots);
+}
+
+Skills& EventEngine::skills() const {
+    assert(skills_ != nullptr && "link the engine to the skill list");
+    return *skills_;
+}
+
+Artifacts& EventEngine::artifacts() const {
+    assert(artifacts_ != nullptr && "link the engine to the artifact list");
+    return *artifacts_;
 }
 
 std::string EventEngine::storyText() const {
@@ -167,9 +184,8 @@ void EventEngine::setStoryText(std::string value) {
 }
 
 void EventEngine::writeStory(std::string value) {
-    assert(storyLabel != nullptr && "give the controller its story label");
     store_.setString(kStoryTextKey, value);
-    storyLabel->setText(std::move(value));
+    storyLabel_.setText(std::move(value));
 }
 
 EventEngine::SettleStoryAfter::SettleStoryAfter(EventEngine& control) : control_(control) {
@@ -208,8 +224,8 @@ void EventEngine::addHandler(std::string name, std::function<void()> handler) {
 
 const EventRow* EventEngine::pickEventRow(std::string_view target) {
     const std::vector<Row>& rows = GameTables::instance().events.rows;
-    if (forcedEventRow >= 1 && static_cast<std::size_t>(forcedEventRow) <= rows.size()) {
-        return &rows[static_cast<std::size_t>(forcedEventRow - 1)];
+    if (forcedEventRow_ >= 1 && static_cast<std::size_t>(forcedEventRow_) <= rows.size()) {
+        return &rows[static_cast<std::size_t>(forcedEventRow_ - 1)];
     }
     // Every key contains the empty text, so a square without a type would match any row.
     if (target.empty()) {
@@ -249,8 +265,7 @@ void EventEngine::runEvent() {
     assert(data_ != nullptr && "start an event with setChessEvent");
     const bool handled = runHandler(data_->handler);
     if (!showChoices()) {
-        assert(dice != nullptr && "give the controller the dice");
-        dice->release();
+        dice_.release();
     }
     handleDefeat();
     // A row whose handler is missing grants nothing: working out its rewards is the
@@ -282,12 +297,8 @@ void EventEngine::handleDefeat() {
     // From this level on a lost fight kills; below it a stranger saves the hero.
     if (record().level() >= tunedInt("events.death_level")) {
         setStoryText(std::move(text));
-        Object* panel = record().deathPanel;
-        assert(panel != nullptr && "give the record its death panel");
-        const auto* death = panel->getComponent<Death>();
-        assert(death != nullptr && death->waiting != nullptr &&
-               "the death panel carries its countdown");
-        death->waiting->die();
+        assert(death_ != nullptr && "link the engine to the death's countdown");
+        death_->die();
         return;
     }
     replaceAll(text, gameText("events.defeat_words"), gameText("events.rescue_sentence"));
@@ -318,20 +329,20 @@ void EventEngine::fillPlaceholders() {
         return;
     }
     replaceAll(text, "{换行}", "\n");
-    if (currentSquare != nullptr) {
-        replaceAll(text, "{地方名}", currentSquare->type());
+    if (currentSquare_ != nullptr) {
+        replaceAll(text, "{地方名}", currentSquare_->type());
     }
     replaceAll(text, "{随机技能}", skill);
     replaceAll(text, "{随机救星}", rescuer);
     if (data_ != nullptr) {
         replaceAll(text, "{事件}", data_->kind);
     }
-    if (currentSquare != nullptr) {
-        replaceAll(text, "{城镇等级}", std::to_string(currentSquare->level()));
-        replaceAll(text, "{城镇人口}", std::to_string(currentSquare->people()));
-        replaceAll(text, "{城镇下一等级}", std::to_string(currentSquare->level() + 1));
-        replaceAll(text, "{城镇下一人口}", std::to_string(currentSquare->nextLevelPeople()));
-        replaceAll(text, "{城镇支持人口}", std::to_string(currentSquare->supportPeople()));
+    if (currentSquare_ != nullptr) {
+        replaceAll(text, "{城镇等级}", std::to_string(currentSquare_->level()));
+        replaceAll(text, "{城镇人口}", std::to_string(currentSquare_->people()));
+        replaceAll(text, "{城镇下一等级}", std::to_string(currentSquare_->level() + 1));
+        replaceAll(text, "{城镇下一人口}", std::to_string(currentSquare_->nextLevelPeople()));
+        replaceAll(text, "{城镇支持人口}", std::to_string(currentSquare_->supportPeople()));
     }
     const std::array<std::pair<std::string_view, const std::string*>, 12> colours = {{
         {"{红1}", &HeroRecord::red_1},
@@ -359,9 +370,9 @@ void EventEngine::grantFame() {
         return;
     }
     const float r = rng_.value();
-    const float chance = fameBoost != nullptr
-                             ? fameBoost->effect() * static_cast<float>(fameBoost->level()) / 100.0f
-                             : 0.0f;
+    const AwakeningBoost* fame = boosts_.fame;
+    const float chance =
+        fame != nullptr ? fame->effect() * static_cast<float>(fame->level()) / 100.0f : 0.0f;
     const bool doubled = r < chance;
     replaceText(kFamePlaceholder, doubled ? gameText("events.double_fame") : "1");
     record().setFame(saturatingSum(record().fame(), doubled ? 2 : 1));
@@ -376,7 +387,7 @@ void EventEngine::fillPrices(std::int32_t, std::int32_t nor, std::int32_t nice, 
 }
 
 bool EventEngine::showChoices() {
-    for (Button* but : choiceButtons) {
+    for (Button* but : choiceButtons_) {
         but->object().setActive(false);
     }
     std::string text = storyText();
@@ -386,17 +397,17 @@ bool EventEngine::showChoices() {
         if (!anyToken) {
             break;
         }
-        if (token == kInvestToken && currentSquare != nullptr &&
-            currentSquare->level() >= Square::topLevel()) {
+        if (token == kInvestToken && currentSquare_ != nullptr &&
+            currentSquare_->level() >= Square::topLevel()) {
             replaceAll(text, token, "");
             continue;
         }
         if (!contains(text, token)) {
             continue;
         }
-        const auto free = std::find_if(choiceButtons.begin(), choiceButtons.end(),
+        const auto free = std::find_if(choiceButtons_.begin(), choiceButtons_.end(),
                                        [](const Button* but) { return !but->object().active(); });
-        if (free == choiceButtons.end()) {
+        if (free == choiceButtons_.end()) {
             continue;
         }
         replaceAll(text, token, "");
@@ -408,7 +419,7 @@ bool EventEngine::showChoices() {
     }
     setStoryText(text);
     return contains(text, kPending) ||
-           (!choiceButtons.empty() && choiceButtons.front()->object().active());
+           (!choiceButtons_.empty() && choiceButtons_.front()->object().active());
 }
 
 void EventEngine::onChoice(Button& but) {
@@ -451,27 +462,26 @@ void EventEngine::pay(std::int32_t money, std::int32_t common, std::int32_t rare
 }
 
 void EventEngine::invest() {
-    assert(currentSquare != nullptr && "an investment happens on a town");
-    currentSquare->setLevel(currentSquare->level() + 1);
+    assert(currentSquare_ != nullptr && "an investment happens on a town");
+    currentSquare_->setLevel(currentSquare_->level() + 1);
     setStoryText(gameText("events.invested"));
     grantRewards();
     closeEvent();
 }
 
 void EventEngine::closeEvent() {
-    for (Button* but : choiceButtons) {
+    for (Button* but : choiceButtons_) {
         but->object().setActive(false);
     }
-    assert(dice != nullptr && "give the controller the dice");
-    dice->release();
+    dice_.release();
 }
 
 void EventEngine::onArrival(Square& square) {
-    currentSquare = &square;
+    currentSquare_ = &square;
     // Nothing is fought on the port, where arrivals are otherwise counted: landing there
     // is the arrival.
     if (square.type() == kPort) {
-        for (Object* slot : missions) {
+        for (Object* slot : missions_) {
             if (slot->active()) {
                 MissionSlot* mission = slot->getComponent<MissionSlot>();
                 assert(mission != nullptr && "every mission slot carries its mission");
@@ -483,7 +493,7 @@ void EventEngine::onArrival(Square& square) {
 }
 
 Button* EventEngine::shownButton(std::size_t position) const {
-    for (Button* but : choiceButtons) {
+    for (Button* but : choiceButtons_) {
         if (!but->object().active()) {
             continue;
         }
@@ -497,13 +507,11 @@ Button* EventEngine::shownButton(std::size_t position) const {
 
 void EventEngine::handleKey(Key key) {
     if (key == Key::Space || key == Key::Enter) {
-        if (dice != nullptr) {
-            dice->pressButton();
-        }
+        dice_.pressButton();
         return;
     }
     if (key == Key::Escape) {
-        for (Button* but : choiceButtons) {
+        for (Button* but : choiceButtons_) {
             if (but->object().active() && but->label() != nullptr &&
                 but->label()->text() == kCancel) {
                 but->press();

@@ -23,6 +23,7 @@ class HeroMovement;
 class Label;
 class Object;
 class Artifacts;
+class ReviveByWaiting;
 class Rng;
 class Store;
 class Skills;
@@ -32,39 +33,67 @@ class HeroRecord;
 
 // The event engine's controller: picks the event row for a square or a choice, runs its
 // handler, offers the choices its text names, fills the text's placeholders and grants
-// the rewards they stand for. It lives on the hero and is reached through `instance`.
+// the rewards they stand for. It lives on the hero, after the walk.
 class EventEngine : public Component {
 public:
-    EventEngine(Store& store, Rng& rng);
+    // What the engine reaches from the start: the record pays and is paid, the dice is
+    // held and released, the walk (on the same object, added before the engine) has
+    // placed the hero by the engine's start, the story label and the choice buttons show
+    // the event.
+    struct Links {
+        Store& store;
+        Rng& rng;
+        HeroRecord& record;
+        Dice& dice;
+        HeroMovement& walk;
+        Label& storyLabel;
+        std::vector<Button*> choiceButtons;
+    };
+    // The awakening boosts that events read; a missing one counts as level 0 (fame
+    // never doubled, experience never doubled, no bonus money).
+    struct Boosts {
+        const AwakeningBoost* fame = nullptr;
+        const AwakeningBoost* exp = nullptr;
+        const AwakeningBoost* money = nullptr;
+    };
+
+    explicit EventEngine(const Links& links);
     ~EventEngine() override;
 
-    static EventEngine* instance;
     static constexpr std::string_view kStoryTextKey = storekeys::kStoryText;
     // The story shown before the first walk.
     static std::string openingStory();
 
-    // The square the current event happens on.
-    Square* currentSquare = nullptr;
-    Label* storyLabel = nullptr;
-    std::vector<Button*> choiceButtons;
-    // The mission cards, each carrying a MissionSlot; the mission step fills the first
-    // hidden one.
-    std::vector<Object*> missions;
-    // The awakening boosts that events read; a missing one counts as level 0 (fame
-    // never doubled, experience never doubled, no bonus money).
-    const AwakeningBoost* fameBoost = nullptr;
-    const AwakeningBoost* expBoost = nullptr;
-    const AwakeningBoost* moneyBoost = nullptr;
-    HeroRecord* heroRecord = nullptr;
-    Dice* dice = nullptr;
-    HeroMovement* heroMovement = nullptr;
-    Skills* skills = nullptr;
-    Artifacts* artifacts = nullptr;
+    // What the screen builds after the board, handed over as it is built: the skill and
+    // artifact lists that battles count and events fill, the boosts, and the mission
+    // cards, each carrying a MissionSlot (the mission step fills the first hidden one).
+    void linkCollections(Skills& skills, Artifacts& artifacts);
+    void linkBoosts(const Boosts& boosts);
+    void linkMissions(std::vector<Object*> slots);
+    // The wait a lost fight from the death level on starts; the death panel is built
+    // after the board.
+    void linkDeath(ReviveByWaiting& death);
+
+    Skills& skills() const;
+    Artifacts& artifacts() const;
+    const Boosts& boosts() const { return boosts_; }
+    const std::vector<Object*>& missions() const { return missions_; }
+    Dice& dice() const { return dice_; }
+    HeroMovement& walk() const { return walk_; }
+    const Label& storyLabel() const { return storyLabel_; }
+    const std::vector<Button*>& choiceButtons() const { return choiceButtons_; }
+
+    // The square the current event happens on; null before the start.
+    Square* currentSquare() const { return currentSquare_; }
+    void setCurrentSquare(Square& square) { currentSquare_ = &square; }
+
     // Developer settings (the driver's "autowin" and "testevent"): a battle outcome of 1
     // loses every battle, 2 or more wins it; an event row of 1 or more forces the event
     // row forcedEventRow - 1. Both 0 in normal play.
-    std::int32_t forcedBattleOutcome = 0;
-    std::int32_t forcedEventRow = 0;
+    std::int32_t forcedBattleOutcome() const { return forcedBattleOutcome_; }
+    void setForcedBattleOutcome(std::int32_t outcome) { forcedBattleOutcome_ = outcome; }
+    std::int32_t forcedEventRow() const { return forcedEventRow_; }
+    void setForcedEventRow(std::int32_t row) { forcedEventRow_ = row; }
 
     // The last story text shown; the opening story before the first event.
     std::string storyText() const;
@@ -102,7 +131,7 @@ public:
 
     Store& store() const { return store_; }
     Rng& rng() const { return rng_; }
-    HeroRecord& record() const;
+    HeroRecord& record() const { return record_; }
 
 protected:
     void start() override;
@@ -132,6 +161,19 @@ private:
 
     Store& store_;
     Rng& rng_;
+    HeroRecord& record_;
+    Dice& dice_;
+    HeroMovement& walk_;
+    Label& storyLabel_;
+    std::vector<Button*> choiceButtons_;
+    Skills* skills_ = nullptr;
+    Artifacts* artifacts_ = nullptr;
+    Boosts boosts_;
+    std::vector<Object*> missions_;
+    Square* currentSquare_ = nullptr;
+    ReviveByWaiting* death_ = nullptr;
+    std::int32_t forcedBattleOutcome_ = 0;
+    std::int32_t forcedEventRow_ = 0;
     int settling_ = 0;
     std::optional<std::string> unsettledText_;
     const EventRow* data_ = nullptr;

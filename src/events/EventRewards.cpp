@@ -46,18 +46,16 @@ void EventRewards::grantArtifact() {
     if (!textHas(kArtifact)) {
         return;
     }
-    Artifacts* artifacts = control_.artifacts;
-    assert(artifacts != nullptr && "give the controller the artifact list");
-    control_.replaceText(kArtifact, shownResult(artifacts->addArtifact(artifacts->randomName())));
+    Artifacts& artifacts = control_.artifacts();
+    control_.replaceText(kArtifact, shownResult(artifacts.addArtifact(artifacts.randomName())));
 }
 
 void EventRewards::grantSkill() {
     if (!textHas(kSkill)) {
         return;
     }
-    Skills* skills = control_.skills;
-    assert(skills != nullptr && "give the controller the skill list");
-    control_.replaceText(kSkill, shownResult(skills->addSkill(skills->randomName())));
+    Skills& skills = control_.skills();
+    control_.replaceText(kSkill, shownResult(skills.addSkill(skills.randomName())));
 }
 
 void EventRewards::loseMoneyAssets() {
@@ -91,7 +89,7 @@ void EventRewards::grantMission() {
         control_.replaceText(kMission, "");
         return;
     }
-    const auto& slots = control_.missions;
+    const auto& slots = control_.missions();
     const auto free = std::find_if(slots.begin(), slots.end(),
                                    [](const Object* slot) { return !slot->active(); });
     if (free == slots.end()) {

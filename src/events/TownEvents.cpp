@@ -21,9 +21,9 @@ constexpr std::int32_t kLastDraw = 15;
 }  // namespace
 
 void TownEvents::eventInvest() {
-    assert(control_.currentSquare != nullptr && "an investment offer happens on a town");
+    assert(control_.currentSquare() != nullptr && "an investment offer happens on a town");
     control_.setStoryText(control_.data()->text);
-    control_.replaceText("{需要金钱}", std::to_string((control_.currentSquare->level() + 1) *
+    control_.replaceText("{需要金钱}", std::to_string((control_.currentSquare()->level() + 1) *
                                                       tunedInt("events.invest_per_level")));
 }
 
@@ -76,9 +76,8 @@ void TownEvents::event50AND50() {
 }
 
 void TownEvents::eventTeleport() {
-    assert(control_.heroMovement != nullptr && "a teleport moves the hero");
     const std::int32_t pick =
         control_.rng().range(0, static_cast<std::int32_t>(kTeleportSquares.size()));
-    control_.heroMovement->placeOn(kTeleportSquares[static_cast<std::size_t>(pick)]);
-    control_.currentSquare = control_.heroMovement->currentSquare();
+    control_.walk().placeOn(kTeleportSquares[static_cast<std::size_t>(pick)]);
+    control_.setCurrentSquare(*control_.walk().currentSquare());
 }

@@ -114,8 +114,7 @@ void GameScreen::buildStatusBar(Object& root) {
     root.addComponent<Image>("", Color{18, 22, 34, 255});
     Object& bar = UiFactory::makePanel(root, "status_bar", ScreenLayout::place("status_bar"),
                                        Color{34, 30, 46, 255});
-    record_ = &bar.addComponent<HeroRecord>(services_.store);
-    HeroRecord& record = *record_;
+    statusBar_ = &bar;
     auto status = [&](const char* name, const char* text, Color color) {
         return &UiFactory::makeLabel(bar, name, ScreenLayout::place(name, bar.size()), text,
                                      UiFactory::style(kStatusFont, color));
@@ -133,23 +132,23 @@ void GameScreen::buildStatusBar(Object& root) {
     // Number labels carry no colour tags: the hex digits would be read as values. Widths
     // fit ten digits of money, seven of materials, six of diamonds and fame, and the
     // energy timer at its longest, all left of the settings button.
-    record.energyLabel = value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
+    Label& energy = *value("playtimes_txt", "energy", "精力100/100", Theme::kReady);
     energyTimer_ = &UiFactory::makeLabel(bar, "energy_timer_txt",
                                          ScreenLayout::place("energy_timer_txt", bar.size()), "",
                                          UiFactory::style(kTimerFont, kEnergyTimer));
-    bar.addComponent<EnergyTimer>(record).timerLabel = energyTimer_;
-    record.diamondsLabel = value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
-    record.moneyLabel = value("money_txt", "money", "金币0", Theme::kGold);
-    record.fameLabel = value("power_txt", "fame", "名望5", kFame);
-    record.commonMaterialsLabel = value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
-    record.rareMaterialsLabel = value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
-    record.levelLabel = status("level_txt", "等级1（升级还需经验10）", kLevel);
-    record.lifeLabel = status("life_txt", "生命10/10", kLife);
-    record.gametimeLabel = status("gametime_txt", "1年1月1日", kDate);
+    Label& diamonds = *value("diamonds_txt", "diamonds", "钻石0", Theme::kDiamond);
+    Label& money = *value("money_txt", "money", "金币0", Theme::kGold);
+    Label& fame = *value("power_txt", "fame", "名望5", kFame);
+    Label& common = *value("normalAssets_txt", "normalAssets", "普通材料0", kMaterial);
+    Label& rare = *value("niceAssets_txt", "niceAssets", "稀有材料0", kMaterial);
+    Label& level = *status("level_txt", "等级1（升级还需经验10）", kLevel);
+    Label& life = *status("life_txt", "生命10/10", kLife);
+    Label& date = *status("gametime_txt", "1年1月1日", kDate);
+    statusLabels_.emplace(
+        HeroRecord::StatusLabels{energy, diamonds, money, fame, common, rare, level, life, date});
     clockLabel_ = status("show_Text", "", Theme::kDimText);
     // Above the panels (raised with the overlays), so a change made in a panel shows too.
     deltas_ = &UiFactory::makeObject(root, "status_deltas", ScreenLayout::wholeScreen());
-    bar.addComponent<StatusDeltas>(record, *deltas_);
 }
 
 void GameScreen::buildEquipment(Object& root) {
@@ -160,10 +159,17 @@ void GameScreen::buildEquipment(Object& root) {
         return &UiFactory::makeLabel(slots, name, ScreenLayout::place(name, slots.size()), text,
                                      UiFactory::style(Theme::kSmallFont, Theme::kText));
     };
-    record_->weaponLabel = slot("weapon_txt", "武器:<b>无</b>（攻击5）");
-    record_->shieldLabel = slot("shield_txt", "防具:<b>无</b>（防御2）");
-    record_->partnerLabel = slot("partern_txt", "伙伴:<b>无</b>");
-    record_->horseLabel = slot("horse_txt", "坐骑:<b>无</b>");
+    Label& weapon = *slot("weapon_txt", "武器:<b>无</b>（攻击5）");
+    Label& shield = *slot("shield_txt", "防具:<b>无</b>（防御2）");
+    Label& partner = *slot("partern_txt", "伙伴:<b>无</b>");
+    Label& horse = *slot("horse_txt", "坐骑:<b>无</b>");
+    // The record and what watches it live on the status bar, built once both lines are.
+    Object& bar = *statusBar_;
+    record_ =
+        &bar.addComponent<HeroRecord>(services_.store, *statusLabels_,
+                                      HeroRecord::EquipmentLabels{weapon, shield, partner, horse});
+    bar.addComponent<EnergyTimer>(*record_, *energyTimer_);
+    bar.addComponent<StatusDeltas>(*record_, *deltas_);
 }
 
 void GameScreen::buildRegistry(Object& root) {
@@ -190,9 +196,6 @@ void GameScreen::buildRegistry(Object& root) {
                                     shown.warningMessage);
     });
     registry.onGone.add([] { FloatingMessages::configure(nullptr, nullptr, nullptr); });
-    registry.eventEngine = control_;
-    registry.skills = control_->skills;
-    registry.artifacts = control_->artifacts;
     registry.messageParent = &messages;
     // The band's messages are as wide as the band.
     registry.standardMessage = FloatingMessages::compactPrefab(
@@ -335,7 +338,7 @@ void GameScreen::buildMonsterPanels(Object& root) {
     TownData& towns = *root.find("ChessBoard")->getComponent<TownData>();
     Battlefield& field = BattlefieldPanel::build(
         *panels_, {services_.store, services_.deviceClock, services_.rng, services_.audio, *record_,
-                   towns, *control_->artifacts, registry_->object()});
+                   towns, control_->artifacts(), registry_->object()});
     cards.battlefield = &field;
     BattlefieldMenu& menu = UiFactory::makeObject(root, "MenuData", {0, 0, 0, 0})
                                 .addComponent<BattlefieldMenu>(services_.store);
@@ -369,18 +372,20 @@ void GameScreen::buildDeath(Object& root) {
     const DeathPanel::Links links{services_.store,
                                   services_.deviceClock,
                                   *record_,
-                                  *control.dice,
+                                  control.dice(),
                                   [&control] { control.closeEvent(); },
                                   *clock_,
                                   *daily_,
                                   [&control](const std::string& how) { control.tellInStory(how); }};
-    registry_->death = &DeathPanel::build(root, *panels_, links).data;
+    const DeathPanel::Built death = DeathPanel::build(root, *panels_, links);
+    control.linkDeath(death.time);
+    registry_->death = &death.data;
 }
 
 void GameScreen::buildMissions(Object&) {
     const MissionsPanel::Built missions =
         MissionsPanel::build(*panels_, services_.store, services_.rng, *record_, *clock_);
-    control_->missions = missions.slots;
+    control_->linkMissions(missions.slots);
     Object* panel = &missions.panel;
     menu_
         ->addEntry("missions_but", gameText("menu.missions"), Key::R, gameText("menu.missions_tip"))
@@ -398,41 +403,31 @@ void GameScreen::buildBoard(Object& root) {
     textScales_.push_back(&story.panel->addComponent<TextScale>());
     textScales_.push_back(&root.find("event_buttons")->addComponent<TextScale>());
 
-    EventEngine& control = hero.addComponent<EventEngine>(services_.store, services_.rng);
-    control.storyLabel = story.storyLabel;
-    control.choiceButtons = story.choiceButtons;
-    control.heroRecord = record_;
-    control.dice = &dice;
-    control.heroMovement = &walk;
+    EventEngine& control = hero.addComponent<EventEngine>(
+        EventEngine::Links{services_.store, services_.rng, *record_, dice, walk, *story.storyLabel,
+                           story.choiceButtons});
     control_ = &control;
     world_->onKey.add([&control](Key key) { control.handleKey(key); });
     // The dice is off while a choice waits: a press of it is answered, not lost.
-    ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>();
-    reminder.choices = story.choiceButtons;
+    ChoiceReminder& reminder = dice.object().addComponent<ChoiceReminder>(story.choiceButtons);
     dice.button().onRefusedPress.add([&reminder] { reminder.remind(); });
 
     Button& toggle =
         UiFactory::makeButton(root, "auto_roll_btn", ScreenLayout::place("auto_roll_btn"),
                               gameText("board.auto_off"), Theme::kBodyFont);
-    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(services_.store);
-    autoRoll.dice = &dice;
-    autoRoll.record = record_;
-    autoRoll.choices = story.choiceButtons;
-    autoRoll.toggleButton = &toggle;
+    AutoRoll& autoRoll = toggle.object().addComponent<AutoRoll>(
+        AutoRoll::Links{services_.store, dice, *record_, story.choiceButtons, toggle});
     toggle.onClick.add([&autoRoll] { autoRoll.toggle(); });
 }
 
 void GameScreen::buildCollections(Object& root) {
     const CollectionPanels::Built lists =
         CollectionPanels::build(root, *panels_, *record_, services_.rng);
-    control_->skills = &lists.skills;
-    control_->artifacts = &lists.artifacts;
+    control_->linkCollections(lists.skills, lists.artifacts);
     Button& talents =
         menu_->addEntry("talent_but", gameText("menu.talent"), Key::J, gameText("menu.talent_tip"));
     Button& artifacts = menu_->addEntry("objects_but", gameText("menu.objects"), Key::Q,
                                         gameText("menu.objects_tip"));
-    record_->skillsButton = &talents;
-    record_->artifactsButton = &artifacts;
     Object* talentsPanel = &lists.talents.panel;
     Object* artifactsPanel = &lists.objects.panel;
     talents.onClick.add([talentsPanel] { CollectionPanels::toggle(*talentsPanel); });
@@ -458,21 +453,19 @@ void GameScreen::buildMenu(Object& root) {
 // is set, since their countdowns run on it.
 void GameScreen::buildProgression(Object&) {
     const AwakeningPanel::Built boosts = AwakeningPanel::build(*panels_, *record_, services_.store);
-    control_->fameBoost = boosts.awakenings.fame;
-    control_->expBoost = boosts.awakenings.exp;
-    control_->moneyBoost = boosts.awakenings.money;
+    control_->linkBoosts(
+        {&boosts.awakenings.fame(), &boosts.awakenings.exp(), &boosts.awakenings.money()});
     Awakenings* awakenings = &boosts.awakenings;
     clock_->onReady.add([awakenings] { awakenings->onGameStart(); });
     Object* boostPanel = &boosts.panel;
     menu_->addEntry("wakeup_but", gameText("menu.wakeup"), Key::X, gameText("menu.wakeup_tip"))
         .onClick.add([boostPanel] { boostPanel->setActive(true); });
 
-    const LifeTreePanel::Built tree =
-        LifeTreePanel::build(*panels_, *record_, services_.store, services_.rng);
-    tree.tree.audio = registry_->audio;
     // The second template's look; the message band stacks the rewards of one harvest.
-    tree.tree.rewardMessage = FloatingMessages::compactPrefab(1.5f, kSecondMessage);
-    tree.tree.messageParent = registry_->messageParent;
+    const LifeTreePanel::Built tree =
+        LifeTreePanel::build(*panels_, {services_.store, *record_, services_.rng, *registry_->audio,
+                                        FloatingMessages::compactPrefab(1.5f, kSecondMessage),
+                                        *registry_->messageParent});
     Object* treePanel = &tree.panel;
     menu_->addEntry("life_but", gameText("menu.life"), Key::M, gameText("menu.life_tip"))
         .onClick.add([treePanel] { treePanel->setActive(true); });

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/ScreenBuilder.h"
 #include "game/GameServices.h"
+#include "hero/HeroRecord.h"
 
 class Object;
-class HeroRecord;
 class ScreenRegistry;
 class GameMenu;
 class Label;
@@ -49,6 +50,9 @@ private:
     void buildRewards(Object& root);
 
     GameServices& services_;
+    // The status bar's values wait there for the equipment line: the record takes both.
+    Object* statusBar_ = nullptr;
+    std::optional<HeroRecord::StatusLabels> statusLabels_;
     HeroRecord* record_ = nullptr;
     EventEngine* control_ = nullptr;
     World* world_ = nullptr;

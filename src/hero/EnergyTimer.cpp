@@ -46,25 +46,19 @@ std::string EnergyTimer::text(std::int32_t energy, std::int32_t cap, double seco
 }
 
 void EnergyTimer::update() {
-    if (timerLabel == nullptr) {
-        return;
-    }
     NetworkClock* clock = NetworkClock::current();
     refresh(clock);
     // With no clock yet there is nothing to listen to: look again next frame.
     if (clock != nullptr) {
         wakeOn(clock->timeChanged);
-        if (record_.energyLabel != nullptr) {
-            wakeOn(record_.energyLabel->textChanged);
-        }
+        wakeOn(record_.statusLabels().energy.textChanged);
         sleep();
     }
 }
 
 void EnergyTimer::refresh(const NetworkClock* clock) {
     const DateTime now = clock != nullptr ? clock->time : DateTime::epoch1970();
-    const std::uint64_t energyVersion =
-        record_.energyLabel != nullptr ? record_.energyLabel->version() : 0;
+    const std::uint64_t energyVersion = record_.statusLabels().energy.version();
     if (now == shownFor_ && energyVersion == energyVersion_) {
         return;
     }
@@ -81,7 +75,7 @@ void EnergyTimer::refresh(const NetworkClock* clock) {
         shown =
             text(record_.energy(), record_.energyCap(), HeroRecord::secondsPerEnergy() - elapsed);
     }
-    if (timerLabel->text() != shown) {
-        timerLabel->setText(std::move(shown));
+    if (timerLabel_.text() != shown) {
+        timerLabel_.setText(std::move(shown));
     }
 }

@@ -14,9 +14,7 @@ class NetworkClock;
 // while the energy is below its cap and the network clock is set. Empty otherwise.
 class EnergyTimer : public Component {
 public:
-    explicit EnergyTimer(HeroRecord& record) : record_(record) {}
-
-    Label* timerLabel = nullptr;
+    EnergyTimer(HeroRecord& record, Label& timerLabel) : record_(record), timerLabel_(timerLabel) {}
 
     // "下一点2:59 回满4:57:59"; only the first when one point is missing, empty at the cap.
     static std::string text(std::int32_t energy, std::int32_t cap, double secondsToNext);
@@ -31,6 +29,7 @@ private:
     void refresh(const NetworkClock* clock);
 
     HeroRecord& record_;
+    Label& timerLabel_;
     // What the shown text was worked out from: it only changes when one of them does.
     DateTime shownFor_;
     std::uint64_t energyVersion_ = 0;

@@ -1,7 +1,6 @@
 #include "hero/HeroRecord.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -63,7 +62,8 @@ const PartnerRow* partnerNamed(std::string_view name) {
 
 }  // namespace
 
-HeroRecord::HeroRecord(Store& store) : store_(store) {}
+HeroRecord::HeroRecord(Store& store, const StatusLabels& status, const EquipmentLabels& equipment)
+    : store_(store), status_(status), equipment_(equipment) {}
 
 double HeroRecord::secondsPerEnergy() {
     return tunedReal("hero.seconds_per_energy");
@@ -152,53 +152,51 @@ void HeroRecord::soundIfGained(std::int32_t before, std::int32_t after) const {
     }
 }
 
-std::int32_t HeroRecord::firstNumber(const Label* label) const {
-    assert(label != nullptr && "wire the record's labels before it starts");
-    return readInt(*label, kFirstNumber, 0);
+std::int32_t HeroRecord::firstNumber(const Label& label) const {
+    return readInt(label, kFirstNumber, 0);
 }
 
-void HeroRecord::setFirstNumber(Label* label, std::int32_t value, std::string_view key) {
-    assert(label != nullptr && "wire the record's labels before it starts");
-    write(*label, kFirstNumber, 0, value);
+void HeroRecord::setFirstNumber(Label& label, std::int32_t value, std::string_view key) {
+    write(label, kFirstNumber, 0, value);
     store_.setInt(key, value);
 }
 
 std::int32_t HeroRecord::energyCap() const {
-    if (energyBoost == nullptr) {
+    if (energyBoost_ == nullptr) {
         return tunedInt("hero.energy_cap");
     }
-    const float boost = energyBoost->effect() * static_cast<float>(energyBoost->level());
+    const float boost = energyBoost_->effect() * static_cast<float>(energyBoost_->level());
     return tunedInt("hero.energy_cap") + static_cast<std::int32_t>(std::trunc(boost));
 }
 
 std::int32_t HeroRecord::energy() const {
-    return firstNumber(energyLabel);
+    return firstNumber(status_.energy);
 }
 
 void HeroRecord::setEnergy(std::int32_t value) {
     const std::int32_t cap = energyCap();
     value = std::clamp(value, 0, cap);
-    energyLabel->setText(
+    status_.energy.setText(
         gameText("hero.energy", {{"value", std::to_string(value)}, {"cap", std::to_string(cap)}}));
-    keep(*energyLabel, kFirstNumber, 0, value);
+    keep(status_.energy, kFirstNumber, 0, value);
     store_.setInt(storekeys::kEnergy, value);
 }
 
 std::int32_t HeroRecord::diamonds() const {
-    return firstNumber(diamondsLabel);
+    return firstNumber(status_.diamonds);
 }
 void HeroRecord::setDiamonds(std::int32_t value) {
     soundIfGained(diamonds(), value);
-    setFirstNumber(diamondsLabel, std::max(value, 0), storekeys::kDiamonds);
+    setFirstNumber(status_.diamonds, std::max(value, 0), storekeys::kDiamonds);
 }
 
 std::int32_t HeroRecord::level() const {
-    return firstNumber(levelLabel);
+    return firstNumber(status_.level);
 }
 
 void HeroRecord::setLevel(std::int32_t value) {
     value = std::clamp(value, 1, kTopLevel);
-    write(*levelLabel, kFirstNumber, 0, value);
+    write(status_.level, kFirstNumber, 0, value);
     setLifeLimit(10 * value);
     setLife(10 * value);
     store_.setInt(storekeys::kLevel, value);
@@ -207,12 +205,12 @@ void HeroRecord::setLevel(std::int32_t value) {
 }
 
 std::int32_t HeroRecord::needEXP() const {
-    return readInt(*levelLabel, kNeedExp, 1);
+    return readInt(status_.level, kNeedExp, 1);
 }
 
 void HeroRecord::setNeedEXP(std::int32_t value) {
     value = std::max(value, 0);
-    write(*levelLabel, kFirstNumber, kNeedExpStart, value);
+    write(status_.level, kFirstNumber, kNeedExpStart, value);
     store_.setInt(storekeys::kExperienceNeeded, value);
     if (needEXP() <= 0) {
         if (!loading_) {
@@ -239,52 +237,52 @@ std::int32_t HeroRecord::maxEXP() const {
 }
 
 std::int32_t HeroRecord::life() const {
-    return firstNumber(lifeLabel);
+    return firstNumber(status_.life);
 }
 void HeroRecord::setLife(std::int32_t value) {
-    write(*lifeLabel, kFirstNumber, 0, value);
+    write(status_.life, kFirstNumber, 0, value);
 }
 void HeroRecord::setLifeLimit(std::int32_t value) {
-    write(*lifeLabel, kLastNumber, 0, value);
+    write(status_.life, kLastNumber, 0, value);
 }
 
 std::int32_t HeroRecord::commonMaterials() const {
-    return firstNumber(commonMaterialsLabel);
+    return firstNumber(status_.commonMaterials);
 }
 void HeroRecord::setCommonMaterials(std::int32_t value) {
     soundIfGained(commonMaterials(), value);
-    setFirstNumber(commonMaterialsLabel, std::max(value, 0), storekeys::kCommonMaterials);
+    setFirstNumber(status_.commonMaterials, std::max(value, 0), storekeys::kCommonMaterials);
 }
 
 std::int32_t HeroRecord::rareMaterials() const {
-    return firstNumber(rareMaterialsLabel);
+    return firstNumber(status_.rareMaterials);
 }
 void HeroRecord::setRareMaterials(std::int32_t value) {
     soundIfGained(rareMaterials(), value);
-    setFirstNumber(rareMaterialsLabel, std::max(value, 0), storekeys::kRareMaterials);
+    setFirstNumber(status_.rareMaterials, std::max(value, 0), storekeys::kRareMaterials);
 }
 
 std::int32_t HeroRecord::money() const {
-    return firstNumber(moneyLabel);
+    return firstNumber(status_.money);
 }
 void HeroRecord::setMoney(std::int32_t value) {
     soundIfGained(money(), value);
-    setFirstNumber(moneyLabel, std::max(value, 0), storekeys::kMoney);
+    setFirstNumber(status_.money, std::max(value, 0), storekeys::kMoney);
 }
 
 std::int32_t HeroRecord::fame() const {
-    return firstNumber(fameLabel);
+    return firstNumber(status_.fame);
 }
 void HeroRecord::setFame(std::int32_t value) {
     soundIfGained(fame(), value);
-    setFirstNumber(fameLabel, std::max(value, 0), storekeys::kFame);
+    setFirstNumber(status_.fame, std::max(value, 0), storekeys::kFame);
 }
 
 std::int32_t HeroRecord::year() const {
-    return readInt(*gametimeLabel, kYear, 1);
+    return readInt(status_.gametime, kYear, 1);
 }
 void HeroRecord::setYear(std::int32_t value) {
-    setFirstNumber(gametimeLabel, std::max(value, 1), storekeys::kYear);
+    setFirstNumber(status_.gametime, std::max(value, 1), storekeys::kYear);
 }
 
 // The calendar stops at the last year a 32-bit number holds instead of wrapping.
@@ -293,7 +291,7 @@ std::int32_t HeroRecord::nextYear() const {
 }
 
 std::int32_t HeroRecord::month() const {
-    return readInt(*gametimeLabel, kMonth, 1);
+    return readInt(status_.gametime, kMonth, 1);
 }
 // Past the last month the year turns; below the first there is nothing to go back to.
 void HeroRecord::setMonth(std::int32_t value) {
@@ -302,12 +300,12 @@ void HeroRecord::setMonth(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeBefore(*gametimeLabel, "月", value);
+    writeBefore(status_.gametime, "月", value);
     store_.setInt(storekeys::kMonth, value);
 }
 
 std::int32_t HeroRecord::day() const {
-    return readInt(*gametimeLabel, kDay, 1);
+    return readInt(status_.gametime, kDay, 1);
 }
 void HeroRecord::setDay(std::int32_t value) {
     if (value > tunedInt("hero.days_per_month")) {
@@ -315,7 +313,7 @@ void HeroRecord::setDay(std::int32_t value) {
         value = 1;
     }
     value = std::max(value, 1);
-    writeBefore(*gametimeLabel, "日", value);
+    writeBefore(status_.gametime, "日", value);
     store_.setInt(storekeys::kDay, value);
 }
 
@@ -334,21 +332,21 @@ void HeroRecord::deleteAll() {
     wake();
 }
 
-std::string HeroRecord::slotName(const Label* label) {
-    return read(*label, kSlotName, 1);
+std::string HeroRecord::slotName(const Label& label) {
+    return read(label, kSlotName, 1);
 }
 
 std::string HeroRecord::weaponName() const {
-    return slotName(weaponLabel);
+    return slotName(equipment_.weapon);
 }
 std::string HeroRecord::shieldName() const {
-    return slotName(shieldLabel);
+    return slotName(equipment_.shield);
 }
 std::string HeroRecord::partnerName() const {
-    return slotName(partnerLabel);
+    return slotName(equipment_.partner);
 }
 std::string HeroRecord::horseName() const {
-    return slotName(horseLabel);
+    return slotName(equipment_.horse);
 }
 
 std::int32_t HeroRecord::weapon() const {
@@ -378,17 +376,17 @@ std::int32_t HeroRecord::itemValueByName(std::string_view key) {
 
 void HeroRecord::setWeaponName(std::string_view value) {
     if (itemNamed(value) != nullptr) {
-        writeText(*weaponLabel, TextTools::kChineseRun, kSlotNameStart, value);
+        writeText(equipment_.weapon, TextTools::kChineseRun, kSlotNameStart, value);
     }
-    write(*weaponLabel, kFirstNumber, 0, weapon());
+    write(equipment_.weapon, kFirstNumber, 0, weapon());
     store_.setString(storekeys::kWeaponName, value);
 }
 
 void HeroRecord::setShieldName(std::string_view value) {
     if (itemNamed(value) != nullptr) {
-        writeText(*shieldLabel, TextTools::kChineseRun, kSlotNameStart, value);
+        writeText(equipment_.shield, TextTools::kChineseRun, kSlotNameStart, value);
     }
-    write(*shieldLabel, kFirstNumber, 0, shield());
+    write(equipment_.shield, kFirstNumber, 0, shield());
     store_.setString(storekeys::kArmourName, value);
 }
 
@@ -396,7 +394,7 @@ void HeroRecord::setPartnerName(std::string_view value) {
     if (partnerNamed(value) == nullptr) {
         return;
     }
-    writeText(*partnerLabel, TextTools::kChineseRun, kSlotNameStart, value);
+    writeText(equipment_.partner, TextTools::kChineseRun, kSlotNameStart, value);
     store_.setString(storekeys::kPartnerName, value);
 }
 
@@ -404,7 +402,7 @@ void HeroRecord::setHorseName(std::string_view value) {
     const auto& items = GameTables::instance().items.rows;
     for (std::size_t i = kFirstMount; i <= kLastMount && i < items.size(); ++i) {
         if (items[i].name == value) {
-            writeText(*horseLabel, TextTools::kChineseRun, kSlotNameStart, value);
+            writeText(equipment_.horse, TextTools::kChineseRun, kSlotNameStart, value);
             store_.setString(storekeys::kMountName, value);
             return;
         }
@@ -412,12 +410,8 @@ void HeroRecord::setHorseName(std::string_view value) {
 }
 
 void HeroRecord::refreshAttackAndDefence() {
-    if (weaponLabel != nullptr) {
-        write(*weaponLabel, kFirstNumber, 0, weapon());
-    }
-    if (shieldLabel != nullptr) {
-        write(*shieldLabel, kFirstNumber, 0, shield());
-    }
+    write(equipment_.weapon, kFirstNumber, 0, weapon());
+    write(equipment_.shield, kFirstNumber, 0, shield());
 }
 
 void HeroRecord::saveObjects(Store& store, std::string_view key,

@@ -9,7 +9,6 @@
 #include "hero/LabelValue.h"
 #include "save/StoreKeys.h"
 
-class Button;
 class AwakeningBoost;
 class Label;
 class NetworkClock;
@@ -20,26 +19,32 @@ class Store;
 // written through to the store by its setter; there is no other save.
 class HeroRecord : public Component, public LabelValue {
 public:
-    explicit HeroRecord(Store& store);
+    // The status bar's values, each in the shape the record reads it back from.
+    struct StatusLabels {
+        Label& energy;
+        Label& diamonds;
+        Label& money;
+        Label& fame;
+        Label& commonMaterials;
+        Label& rareMaterials;
+        Label& level;
+        Label& life;
+        Label& gametime;
+    };
+    // The equipment line: each slot's name and its strength.
+    struct EquipmentLabels {
+        Label& weapon;
+        Label& shield;
+        Label& partner;
+        Label& horse;
+    };
 
-    Object* tipPopup = nullptr;
-    Label* energyLabel = nullptr;
-    Label* diamondsLabel = nullptr;
-    Label* levelLabel = nullptr;
-    Label* lifeLabel = nullptr;
-    Label* weaponLabel = nullptr;
-    Label* shieldLabel = nullptr;
-    Label* partnerLabel = nullptr;
-    Label* horseLabel = nullptr;
-    Label* commonMaterialsLabel = nullptr;
-    Label* rareMaterialsLabel = nullptr;
-    Label* moneyLabel = nullptr;
-    Label* fameLabel = nullptr;
-    Label* gametimeLabel = nullptr;
-    const AwakeningBoost* energyBoost = nullptr;
-    Button* skillsButton = nullptr;
-    Button* artifactsButton = nullptr;
-    Object* deathPanel = nullptr;
+    HeroRecord(Store& store, const StatusLabels& status, const EquipmentLabels& equipment);
+
+    const StatusLabels& statusLabels() const { return status_; }
+    const EquipmentLabels& equipmentLabels() const { return equipment_; }
+    // The energy boost raises the cap; none, before the awakenings are built, leaves it.
+    void linkEnergyBoost(const AwakeningBoost* boost) { energyBoost_ = boost; }
 
     static inline const std::string red_1 = "<color=#fac8cf>";
     static inline const std::string red_2 = "<color=#f98c9b>";
@@ -121,15 +126,18 @@ protected:
     void update() override;
 
 private:
-    std::int32_t firstNumber(const Label* label) const;
-    void setFirstNumber(Label* label, std::int32_t value, std::string_view key);
+    std::int32_t firstNumber(const Label& label) const;
+    void setFirstNumber(Label& label, std::int32_t value, std::string_view key);
     void regenerateEnergy(const NetworkClock& clock);
-    static std::string slotName(const Label* label);
+    static std::string slotName(const Label& label);
     void refreshAttackAndDefence();
     std::int32_t nextYear() const;
     // Gains of money, fame, diamonds or materials sound "reward".
     void soundIfGained(std::int32_t before, std::int32_t after) const;
 
     Store& store_;
+    StatusLabels status_;
+    EquipmentLabels equipment_;
+    const AwakeningBoost* energyBoost_ = nullptr;
     bool loading_ = false;
 };

@@ -34,31 +34,24 @@ std::string StatusDeltas::yearLostText(std::int32_t before, std::int32_t after) 
 }
 
 void StatusDeltas::watchAll() {
-    auto watch = [this](const Label* label, std::string_view unit,
+    auto watch = [this](const Label& label, std::string_view unit,
                         std::function<std::int32_t(const HeroRecord&)> read) {
-        if (label != nullptr) {
-            const std::int32_t value = read(record_);
-            watched_.push_back(
-                {label, std::string(unit), std::move(read), label->version(), value});
-        }
+        const std::int32_t value = read(record_);
+        watched_.push_back({&label, std::string(unit), std::move(read), label.version(), value});
     };
-    watch(record_.energyLabel, gameText("hero.energy_unit"), &HeroRecord::energy);
-    watch(record_.diamondsLabel, gameText("hero.diamonds_unit"), &HeroRecord::diamonds);
-    watch(record_.moneyLabel, gameText("hero.money_unit"), &HeroRecord::money);
-    watch(record_.fameLabel, gameText("hero.fame_unit"), &HeroRecord::fame);
-    watch(record_.commonMaterialsLabel, gameText("hero.common_materials_unit"),
+    const HeroRecord::StatusLabels& shown = record_.statusLabels();
+    watch(shown.energy, gameText("hero.energy_unit"), &HeroRecord::energy);
+    watch(shown.diamonds, gameText("hero.diamonds_unit"), &HeroRecord::diamonds);
+    watch(shown.money, gameText("hero.money_unit"), &HeroRecord::money);
+    watch(shown.fame, gameText("hero.fame_unit"), &HeroRecord::fame);
+    watch(shown.commonMaterials, gameText("hero.common_materials_unit"),
           &HeroRecord::commonMaterials);
-    watch(record_.rareMaterialsLabel, gameText("hero.rare_materials_unit"),
-          &HeroRecord::rareMaterials);
-    if (record_.levelLabel != nullptr) {
-        levelVersion_ = record_.levelLabel->version();
-        level_ = record_.level();
-        needExp_ = record_.needEXP();
-    }
-    if (record_.gametimeLabel != nullptr) {
-        dateVersion_ = record_.gametimeLabel->version();
-        year_ = record_.year();
-    }
+    watch(shown.rareMaterials, gameText("hero.rare_materials_unit"), &HeroRecord::rareMaterials);
+    levelVersion_ = shown.level.version();
+    level_ = record_.level();
+    needExp_ = record_.needEXP();
+    dateVersion_ = shown.gametime.version();
+    year_ = record_.year();
 }
 
 // The record has loaded by the first update; what it showed then is where changes count from.
@@ -67,11 +60,8 @@ void StatusDeltas::update() {
     if (!started_) {
         started_ = true;
         watchAll();
-        for (const Label* label : {record_.levelLabel, record_.gametimeLabel}) {
-            if (label != nullptr) {
-                wakeOn(label->textChanged);
-            }
-        }
+        wakeOn(record_.statusLabels().level.textChanged);
+        wakeOn(record_.statusLabels().gametime.textChanged);
         for (const Watched& watched : watched_) {
             wakeOn(watched.label->textChanged);
         }
@@ -83,10 +73,10 @@ void StatusDeltas::update() {
             notice(watched);
         }
     }
-    if (record_.levelLabel != nullptr && record_.levelLabel->version() != levelVersion_) {
+    if (record_.statusLabels().level.version() != levelVersion_) {
         noticeLevel();
     }
-    if (record_.gametimeLabel != nullptr && record_.gametimeLabel->version() != dateVersion_) {
+    if (record_.statusLabels().gametime.version() != dateVersion_) {
         noticeYear();
     }
     sleep();
@@ -107,7 +97,8 @@ void StatusDeltas::notice(Watched& watched) {
 // level earned by experience is a level-up; one set by hand (the developer panel, a
 // script) floats as a plain change.
 void StatusDeltas::noticeLevel() {
-    levelVersion_ = record_.levelLabel->version();
+    const Label& shown = record_.statusLabels().level;
+    levelVersion_ = shown.version();
     const std::int32_t level = record_.level();
     const std::int32_t needExp = record_.needEXP();
     const bool earned = level == level_ + 1 && needExp == HeroRecord::maxEXPOf(level);
@@ -115,9 +106,9 @@ void StatusDeltas::noticeLevel() {
         FloatingMessages::showQuietly(levelUpText(level));
     }
     if (level != level_) {
-        floatDelta(*record_.levelLabel, level - level_, gameText("hero.level_unit"));
+        floatDelta(shown, level - level_, gameText("hero.level_unit"));
     } else if (needExp < needExp_) {
-        floatDelta(*record_.levelLabel, needExp_ - needExp, gameText("hero.experience_unit"));
+        floatDelta(shown, needExp_ - needExp, gameText("hero.experience_unit"));
     }
     level_ = level;
     needExp_ = needExp;
@@ -125,7 +116,7 @@ void StatusDeltas::noticeLevel() {
 
 // The calendar only goes back through a lost fight, which costs a year.
 void StatusDeltas::noticeYear() {
-    dateVersion_ = record_.gametimeLabel->version();
+    dateVersion_ = record_.statusLabels().gametime.version();
     const std::int32_t year = record_.year();
     if (year < year_) {
         FloatingMessages::show(yearLostText(year_, year));

@@ -1,7 +1,6 @@
 #include "lifetree/LifeTree.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -23,15 +22,14 @@
 namespace {
 
 constexpr std::string_view kFirstNumber = "\\d+";
+constexpr std::string_view kRewardSound = "reward";
 
-std::int32_t firstNumber(const Label* label) {
-    assert(label != nullptr && "wire the life tree's labels before it starts");
-    return LabelValue::readInt(*label, kFirstNumber, 0);
+std::int32_t firstNumber(const Label& label) {
+    return LabelValue::readInt(label, kFirstNumber, 0);
 }
 
-void setFirstNumber(Label* label, std::int32_t value) {
-    assert(label != nullptr && "wire the life tree's labels before it starts");
-    LabelValue::write(*label, kFirstNumber, 0, value);
+void setFirstNumber(Label& label, std::int32_t value) {
+    LabelValue::write(label, kFirstNumber, 0, value);
 }
 
 }  // namespace
@@ -51,38 +49,44 @@ LifeTree::LevelValues LifeTree::valuesAt(std::int32_t level) {
             level * tunedInt("life_tree.money_per_level")};
 }
 
-LifeTree::LifeTree(Store& store, HeroRecord& record, Rng& rng)
-    : store_(store), record_(record), rng_(rng) {}
+LifeTree::LifeTree(const Links& links, const Pieces& pieces)
+    : store_(links.store),
+      record_(links.record),
+      rng_(links.rng),
+      audio_(links.audio),
+      rewardMessage_(links.rewardMessage),
+      messageParent_(links.messageParent),
+      pieces_(pieces) {}
 
 std::int32_t LifeTree::treeLevel() const {
-    return firstNumber(treeLevelLabel);
+    return firstNumber(pieces_.treeLevelLabel);
 }
 
 void LifeTree::setTreeLevel(std::int32_t value) {
     const std::int32_t level = std::clamp(value, kMinLevel, maxLevel());
-    setFirstNumber(treeLevelLabel, level);
+    setFirstNumber(pieces_.treeLevelLabel, level);
     const LevelValues values = valuesAt(level);
-    setFirstNumber(harvestCountLabel, values.rewards);
-    setFirstNumber(upgradeCommonLabel, values.common);
-    setFirstNumber(upgradeRareLabel, values.rare);
-    setFirstNumber(upgradeMoneyLabel, values.money);
+    setFirstNumber(pieces_.harvestCountLabel, values.rewards);
+    setFirstNumber(pieces_.upgradeCommonLabel, values.common);
+    setFirstNumber(pieces_.upgradeRareLabel, values.rare);
+    setFirstNumber(pieces_.upgradeMoneyLabel, values.money);
     store_.setInt(kLevelKey, level);
 }
 
 std::int32_t LifeTree::harvestCount() const {
-    return firstNumber(harvestCountLabel);
+    return firstNumber(pieces_.harvestCountLabel);
 }
 
 std::int32_t LifeTree::upgradeCommonMaterials() const {
-    return firstNumber(upgradeCommonLabel);
+    return firstNumber(pieces_.upgradeCommonLabel);
 }
 
 std::int32_t LifeTree::upgradeRareMaterials() const {
-    return firstNumber(upgradeRareLabel);
+    return firstNumber(pieces_.upgradeRareLabel);
 }
 
 std::int32_t LifeTree::upgradeMoney() const {
-    return firstNumber(upgradeMoneyLabel);
+    return firstNumber(pieces_.upgradeMoneyLabel);
 }
 
 void LifeTree::start() {
@@ -119,11 +123,11 @@ void LifeTree::update() {
         return;
     }
     if (left->ticks() <= 0) {
-        harvestTimeLabel->setText(kCountdownEnded);
-        harvestButton->setActive(true);
+        pieces_.harvestTimeLabel.setText(kCountdownEnded);
+        pieces_.harvestButton.setActive(true);
     } else {
-        harvestButton->setActive(false);
-        harvestTimeLabel->setText(countdownText(*left));
+        pieces_.harvestButton.setActive(false);
+        pieces_.harvestTimeLabel.setText(countdownText(*left));
     }
 }
 
@@ -134,8 +138,8 @@ void LifeTree::harvest() {
         return;
     }
     NetworkClock::saveTime(kHarvestKey, NetworkClock::current()->time);
-    harvestButton->setActive(false);
-    harvestTimeLabel->setText(countdownText(TimeSpan::fromSeconds(harvestSeconds())));
+    pieces_.harvestButton.setActive(false);
+    pieces_.harvestTimeLabel.setText(countdownText(TimeSpan::fromSeconds(harvestSeconds())));
     // Every single reward is granted now, in the frame that stores the harvest time, so
     // the store keeps both or neither: closing the panel or quitting during the burst can
     // neither lose a reward nor pay the harvest again. Only the messages follow each
@@ -155,15 +159,13 @@ void LifeTree::harvest() {
 }
 
 void LifeTree::announce(bool energy) {
-    if (rewardMessage && messageParent != nullptr) {
+    if (rewardMessage_) {
         FloatingMessages::showWithPrefab(
-            rewardMessage,
+            rewardMessage_,
             gameText(energy ? "life_tree.energy_reward" : "life_tree.diamond_reward"),
-            *messageParent);
+            messageParent_);
     }
-    if (audio != nullptr) {
-        audio->play(rewardSound);
-    }
+    audio_.play(kRewardSound);
 }
 
 void LifeTree::upgradeTree() {

@@ -11,7 +11,6 @@
 #include "ui/MessagePrefab.h"
 
 class Audio;
-class Button;
 class Label;
 class Object;
 class Rng;
@@ -24,7 +23,29 @@ class HeroRecord;
 // show everything derived from the level.
 class LifeTree : public Component {
 public:
-    LifeTree(Store& store, HeroRecord& record, Rng& rng);
+    // What the tree reaches: the record it pays, the sound of a reward and the place its
+    // single rewards' messages appear, in the message template given (the second one).
+    struct Links {
+        Store& store;
+        HeroRecord& record;
+        Rng& rng;
+        Audio& audio;
+        MessagePrefab rewardMessage;
+        Object& messageParent;
+    };
+    // The panel's lines, each showing its value as its first run of digits, the countdown
+    // to the next harvest and the harvest button, shown when one is due.
+    struct Pieces {
+        Label& treeLevelLabel;
+        Label& harvestCountLabel;
+        Label& upgradeCommonLabel;
+        Label& upgradeRareLabel;
+        Label& upgradeMoneyLabel;
+        Label& harvestTimeLabel;
+        Object& harvestButton;
+    };
+
+    LifeTree(const Links& links, const Pieces& pieces);
 
     static constexpr std::string_view kLevelKey = storekeys::kLifeTreeLevel;
     static constexpr std::string_view kHarvestKey = storekeys::kLifeTreeHarvest;
@@ -42,19 +63,9 @@ public:
     };
     static LevelValues valuesAt(std::int32_t level);
 
-    Label* treeLevelLabel = nullptr;
-    Label* harvestCountLabel = nullptr;
-    Label* upgradeCommonLabel = nullptr;
-    Label* upgradeRareLabel = nullptr;
-    Label* upgradeMoneyLabel = nullptr;
-    std::string rewardSound = "reward";
-    Audio* audio = nullptr;
-    Button* upgradeButton = nullptr;
-    Label* harvestTimeLabel = nullptr;
-    Object* harvestButton = nullptr;
-    // Where the single rewards' messages come from and appear (the second template).
-    MessagePrefab rewardMessage;
-    Object* messageParent = nullptr;
+    const Label& harvestTimeLabel() const { return pieces_.harvestTimeLabel; }
+    // The harvest button, to be pressed as the player would.
+    Object& harvestButton() const { return pieces_.harvestButton; }
 
     std::int32_t treeLevel() const;
     // Brought into 1..10; also sets the four derived values and stores the level.
@@ -80,4 +91,8 @@ private:
     Store& store_;
     HeroRecord& record_;
     Rng& rng_;
+    Audio& audio_;
+    MessagePrefab rewardMessage_;
+    Object& messageParent_;
+    Pieces pieces_;
 };

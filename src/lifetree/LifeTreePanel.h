@@ -1,16 +1,14 @@
 #pragma once
 
+#include "lifetree/LifeTree.h"
+
 class Button;
-class LifeTree;
 class Object;
-class Rng;
-class Store;
-class HeroRecord;
 
 // Builds the life tree panel: a hidden modal box with the tree's level, the rewards per
 // harvest, the price of the next level with its upgrade button, and the countdown to the
 // next harvest with the harvest button that shows when one is due. The caller opens the
-// panel and links the sound and the reward messages.
+// panel.
 class LifeTreePanel {
 public:
     static constexpr const char* kPanelName = "life_panel";
@@ -22,5 +20,5 @@ public:
     };
 
     // `panels`, the screen's layer of modal panels, spans the design area (960 x 640).
-    static Built build(Object& panels, HeroRecord& record, Store& store, Rng& rng);
+    static Built build(Object& panels, const LifeTree::Links& links);
 };

@@ -153,11 +153,16 @@ std::string GameDriverHost::setRecord(std::string_view attribute, int value) {
 }
 
 std::string GameDriverHost::setDeveloperSetting(std::string_view name, int value) {
-    EventEngine* control = EventEngine::instance;
+    World* shown = app_.screens().current();
+    EventEngine* control = shown != nullptr ? shown->root().findComponent<EventEngine>() : nullptr;
     if (control == nullptr) {
         return "the event engine is not on screen";
     }
-    (name == "autowin" ? control->forcedBattleOutcome : control->forcedEventRow) = value;
+    if (name == "autowin") {
+        control->setForcedBattleOutcome(value);
+    } else {
+        control->setForcedEventRow(value);
+    }
     return "";
 }
 

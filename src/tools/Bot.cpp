@@ -153,7 +153,7 @@ struct Bot::Session {
             // A developer setting lives on the screen's event engine, so a new game
             // needs it again.
             if (EventEngine* control = root.findComponent<EventEngine>()) {
-                control->forcedBattleOutcome = forcedBattleOutcome;
+                control->setForcedBattleOutcome(forcedBattleOutcome);
             }
             board_.dice = root.findComponent<Dice>();
             board_.record = root.findComponent<HeroRecord>();

@@ -9,9 +9,6 @@
 class Audio;
 class Death;
 class Object;
-class Artifacts;
-class EventEngine;
-class Skills;
 class MonsterCards;
 
 // The game screen's registry of its main components and message templates. Its object
@@ -21,9 +18,6 @@ class ScreenRegistry : public Component {
 public:
     ~ScreenRegistry() override;
 
-    EventEngine* eventEngine = nullptr;
-    Artifacts* artifacts = nullptr;
-    Skills* skills = nullptr;
     MonsterCards* monsterCards = nullptr;
     Death* death = nullptr;
     Object* messageParent = nullptr;

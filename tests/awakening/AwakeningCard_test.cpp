@@ -22,7 +22,7 @@ void storeRunning(const AwakeningCard& boost, DateTime start) {
 
 TEST(AwakeningCardLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
     AwakeningFixture game;
-    AwakeningCard& energy = *game.awakenings->energy;
+    AwakeningCard& energy = game.awakenings->energy();
     struct Case {
         int level;
         int hours;
@@ -36,8 +36,8 @@ TEST(AwakeningCardLevel, SettingTheLevelRewritesDurationAndCostAndStoresIt) {
         EXPECT_EQ(energy.money(), c.cost) << "level " << c.level;
         EXPECT_EQ(game.store().getInt("WAKEUP_energy_boostLEVEL", -1), c.level);
     }
-    EXPECT_NE(energy.content->text().find("精力上限"), std::string::npos)
-        << "the other words stay: " << energy.content->text();
+    EXPECT_NE(energy.content().text().find("精力上限"), std::string::npos)
+        << "the other words stay: " << energy.content().text();
 }
 
 // The cards say what the balance makes them do, from the first frame on: the numbers of
@@ -51,15 +51,15 @@ TEST(AwakeningCardLevel, TheCardsFollowTheBalance) {
                                    {"awakening.levels_per_running_upgrade", "20"}});
     AwakeningFixture game;
     for (AwakeningCard* boost : game.boosts()) {
-        const std::string& fresh = boost->content->text();
+        const std::string& fresh = boost->content().text();
         EXPECT_NE(fresh.find("用时：1小时"), std::string::npos) << fresh;
         EXPECT_NE(fresh.find("消耗：3000金币"), std::string::npos) << fresh;
         boost->setLevel(2);
         EXPECT_EQ(boost->time(), 7);
         EXPECT_EQ(boost->money(), 6000);
     }
-    EXPECT_FLOAT_EQ(game.awakenings->fame->effect(), 7.0f);
-    EXPECT_FLOAT_EQ(game.awakenings->energy->effect(), 10.0f) << "the others keep theirs";
+    EXPECT_FLOAT_EQ(game.awakenings->fame().effect(), 7.0f);
+    EXPECT_FLOAT_EQ(game.awakenings->energy().effect(), 10.0f) << "the others keep theirs";
     const std::string hint =
         game.harness().root().find("wakeup_hint")->getComponent<Label>()->text();
     EXPECT_NE(hint.find("每20级"), std::string::npos) << hint;
@@ -91,11 +91,11 @@ TEST(AwakeningCardLevel, StoredLevelsOutOfRangeAreBroughtInWithOneLogLine) {
         store->setInt("WAKEUP_fame_boostLEVEL", c.stored);
         AwakeningFixture game(std::move(store));
         game.startPlay();
-        EXPECT_EQ(game.awakenings->fame->level(), c.expected) << c.stored;
+        EXPECT_EQ(game.awakenings->fame().level(), c.expected) << c.stored;
         EXPECT_EQ(game.store().getInt("WAKEUP_fame_boostLEVEL", -1), c.expected);
         ASSERT_EQ(game.logLines.size(), 1u) << "logged once, not again at the restore";
         EXPECT_NE(game.logLines[0].find("WAKEUP_fame_boostLEVEL"), std::string::npos);
-        EXPECT_GT(game.awakenings->fame->money(), 0) << "the cost stays a sane number";
+        EXPECT_GT(game.awakenings->fame().money(), 0) << "the cost stays a sane number";
     }
 }
 
@@ -123,20 +123,20 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
     };
     for (const Case& c : cases) {
         AwakeningFixture game;
-        AwakeningCard* others[] = {game.awakenings->fame, game.awakenings->exp,
-                                   game.awakenings->money};
+        AwakeningCard* others[] = {&game.awakenings->fame(), &game.awakenings->exp(),
+                                   &game.awakenings->money()};
         for (int i = 0; i < c.running; ++i) {
             storeRunning(*others[i], AwakeningFixture::kStart);
         }
         game.startPlay();
         game.record->setLevel(c.heroLevel);
         game.record->setMoney(c.money);
-        AwakeningCard& energy = *game.awakenings->energy;
+        AwakeningCard& energy = game.awakenings->energy();
         game.open();
         game.harness().frame();
         ASSERT_TRUE(game.startShown(energy)) << c.what;
 
-        EXPECT_TRUE(energy.startButton->press()) << c.what;
+        EXPECT_TRUE(energy.startButton().press()) << c.what;
         EXPECT_EQ(game.messages().last(), c.message) << c.what;
         EXPECT_EQ(energy.upgrading(), c.starts) << c.what;
         EXPECT_EQ(game.startShown(energy), !c.starts) << c.what;
@@ -150,8 +150,8 @@ TEST(AwakeningCardStart, RefusalsAndStarts) {
 
 TEST(AwakeningCardStart, RunningUpgradesCountWhileTheirCardsHaveNotDrawnAFrame) {
     AwakeningFixture game;
-    storeRunning(*game.awakenings->exp, AwakeningFixture::kStart);
-    storeRunning(*game.awakenings->money, AwakeningFixture::kStart);
+    storeRunning(game.awakenings->exp(), AwakeningFixture::kStart);
+    storeRunning(game.awakenings->money(), AwakeningFixture::kStart);
     // The panel has never been shown: neither countdown has run.
     EXPECT_EQ(game.awakenings->upgradingCount(), 2);
 }
@@ -164,7 +164,7 @@ TEST(AwakeningCardStart, ASecondRestoreDoesNotMakeOnePressPayTwice) {
     game.record->setMoney(10000);
     game.open();
     game.harness().frame();
-    game.awakenings->energy->startButton->press();
+    game.awakenings->energy().startButton().press();
     EXPECT_EQ(game.record->money(), 8000);
     EXPECT_EQ(game.awakenings->upgradingCount(), 1);
 }
@@ -193,12 +193,12 @@ bool startExpUpgrade(AwakeningFixture& game, const DateTime& at) {
     game.record->setMoney(8000);
     game.open();
     game.harness().frame();
-    return game.awakenings->exp->startButton->press();
+    return game.awakenings->exp().startButton().press();
 }
 
 TEST(AwakeningCardCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
     AwakeningFixture game(expBoostAtLevel3());
-    AwakeningCard& exp = *game.awakenings->exp;
+    AwakeningCard& exp = game.awakenings->exp();
     const DateTime start = AwakeningFixture::kStart;
     ASSERT_TRUE(startExpUpgrade(game, start));
     ASSERT_EQ(game.record->money(), 0);
@@ -231,7 +231,7 @@ TEST(AwakeningCardCountdown, ALevel3UpgradeLeftEightHoursCompletes) {
 // clock runs its hours once, from the moment the clock is back; neither years nor nothing.
 TEST(AwakeningCardCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromTheReturn) {
     AwakeningFixture game(expBoostAtLevel3());
-    AwakeningCard& exp = *game.awakenings->exp;
+    AwakeningCard& exp = game.awakenings->exp();
     const DateTime back = AwakeningFixture::kStart;
     const DateTime ahead = back.addHours(24 * 3650);
     ASSERT_TRUE(startExpUpgrade(game, ahead));
@@ -250,7 +250,7 @@ TEST(AwakeningCardCountdown, AnUpgradeStartedOnAClockFarAheadRunsItsHoursFromThe
 // A clock less than a day behind the start is waited for, as any clock behind it.
 TEST(AwakeningCardCountdown, AClockHoursBehindTheStartIsWaitedFor) {
     AwakeningFixture game(expBoostAtLevel3());
-    AwakeningCard& exp = *game.awakenings->exp;
+    AwakeningCard& exp = game.awakenings->exp();
     const DateTime start = AwakeningFixture::kStart;
     ASSERT_TRUE(startExpUpgrade(game, start));
     game.frameAt(start.addHours(-2));
@@ -263,7 +263,7 @@ TEST(AwakeningCardCountdown, AClockHoursBehindTheStartIsWaitedFor) {
 // before the panel is ever opened, and one upgrade raises one level.
 TEST(AwakeningCardCountdown, AnUpgradeThatRanOutWhileTheGameWasClosedCompletesAtStart) {
     AwakeningFixture game;
-    AwakeningCard& fame = *game.awakenings->fame;
+    AwakeningCard& fame = game.awakenings->fame();
     storeRunning(fame, AwakeningFixture::kStart);
     game.startPlay(AwakeningFixture::kStart.addHours(30));
     EXPECT_EQ(fame.level(), 1);
@@ -281,7 +281,7 @@ TEST(AwakeningCardCountdown, AnUpgradeThatRanOutWhileTheGameWasClosedCompletesAt
 TEST(AwakeningCardCountdown, AnUpgradeCompletesOnTheClockWhileThePanelIsClosed) {
     for (const bool seenOnce : {false, true}) {
         AwakeningFixture game;
-        AwakeningCard& energy = *game.awakenings->energy;
+        AwakeningCard& energy = game.awakenings->energy();
         const DateTime start = AwakeningFixture::kStart;
         storeRunning(energy, start);
         game.startPlay(start);
@@ -298,7 +298,7 @@ TEST(AwakeningCardCountdown, AnUpgradeCompletesOnTheClockWhileThePanelIsClosed) 
         EXPECT_EQ(energy.level(), 1) << seenOnce;
         EXPECT_FALSE(energy.upgrading()) << seenOnce;
         EXPECT_EQ(game.record->energyCap(), 110) << seenOnce;
-        EXPECT_EQ(game.record->energyLabel->text(), "精力68/110") << seenOnce;
+        EXPECT_EQ(game.record->statusLabels().energy.text(), "精力68/110") << seenOnce;
         game.open();
         game.harness().frame();
         EXPECT_TRUE(game.startShown(energy)) << seenOnce;
@@ -316,11 +316,11 @@ TEST(AwakeningCardCountdown, ARestartDuringAnUpgradeCountsOnFromTheStoredStart) 
         game.record->setMoney(3000);
         game.open();
         game.harness().frame();
-        ASSERT_TRUE(game.awakenings->money->startButton->press());
+        ASSERT_TRUE(game.awakenings->money().startButton().press());
         game.frameAt(start.addMinutes(10));
     }
     AwakeningFixture game(file.open());
-    AwakeningCard& money = *game.awakenings->money;
+    AwakeningCard& money = game.awakenings->money();
     game.startPlay(start.addMinutes(45));
     EXPECT_FALSE(game.startShown(money)) << "the restore hides the start button";
     EXPECT_EQ(game.record->money(), 1000) << "paid once, before the restart";
@@ -343,27 +343,27 @@ TEST(AwakeningCardCountdown, AnUnreadableStartRunsTheUpgradeOnceMoreFromNow) {
     EXPECT_EQ(NetworkClock::getTime("WAKEUP_fame_boostSTARTTIME"), now);
     game.open();
     game.frameAt(now.addHours(1));
-    EXPECT_EQ(game.countdown(*game.awakenings->fame), "1:0:0");
+    EXPECT_EQ(game.countdown(game.awakenings->fame()), "1:0:0");
     game.frameAt(now.addHours(2));
-    EXPECT_EQ(game.awakenings->fame->level(), 1);
+    EXPECT_EQ(game.awakenings->fame().level(), 1);
 }
 
 TEST(AwakeningCardCountdown, LongWaitsCountWholeHours) {
     auto store = Store::inMemory();
     store->setInt("WAKEUP_money_boostLEVEL", 20);
     AwakeningFixture game(std::move(store));
-    storeRunning(*game.awakenings->money, AwakeningFixture::kStart);
+    storeRunning(game.awakenings->money(), AwakeningFixture::kStart);
     game.startPlay();
     game.open();
     game.harness().frame();
-    EXPECT_EQ(game.countdown(*game.awakenings->money), "42:0:0");
+    EXPECT_EQ(game.countdown(game.awakenings->money()), "42:0:0");
 }
 
 TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
     {
         AwakeningFixture game;
         EXPECT_EQ(game.record->energyCap(), 100);
-        EXPECT_EQ(game.record->energyLabel->text(), "精力100/100");
+        EXPECT_EQ(game.record->statusLabels().energy.text(), "精力100/100");
     }
     struct Case {
         int level;
@@ -378,13 +378,13 @@ TEST(AwakeningCardEnergyCap, TheCapFollowsTheEnergyBoostInTheLabel) {
         store->setInt("WAKEUP_energy_boostLEVEL", c.level);
         store->setInt("PLAYTIMES", c.storedEnergy);
         AwakeningFixture game(std::move(store));
-        EXPECT_EQ(game.record->energyLabel->text(), c.label) << c.level;
+        EXPECT_EQ(game.record->statusLabels().energy.text(), c.label) << c.level;
     }
 }
 
 TEST(AwakeningCardEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     AwakeningFixture game;
-    AwakeningCard& energy = *game.awakenings->energy;
+    AwakeningCard& energy = game.awakenings->energy();
     storeRunning(energy, AwakeningFixture::kStart);
     game.startPlay();
     game.record->setEnergy(90);
@@ -393,7 +393,7 @@ TEST(AwakeningCardEnergyCap, ACompletedEnergyUpgradeRewritesTheLabel) {
     game.open();
     game.frameAt(AwakeningFixture::kStart.addHours(2));
     EXPECT_EQ(energy.level(), 1);
-    EXPECT_EQ(game.record->energyLabel->text(), "精力90/110");
+    EXPECT_EQ(game.record->statusLabels().energy.text(), "精力90/110");
     game.record->setEnergy(500);
     EXPECT_EQ(game.record->energy(), 110);
 }

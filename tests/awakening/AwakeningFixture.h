@@ -50,14 +50,15 @@ public:
     }
 
     bool startShown(const AwakeningCard& boost) const {
-        return boost.startButton->object().active();
+        return boost.startButton().object().active();
     }
     bool countdownShown(const AwakeningCard& boost) const {
-        return boost.timeLabel->object().active();
+        return boost.timeLabel().object().active();
     }
-    std::string countdown(const AwakeningCard& boost) const { return boost.timeLabel->text(); }
+    std::string countdown(const AwakeningCard& boost) const { return boost.timeLabel().text(); }
     std::vector<AwakeningCard*> boosts() const {
-        return {awakenings->energy, awakenings->fame, awakenings->exp, awakenings->money};
+        return {&awakenings->energy(), &awakenings->fame(), &awakenings->exp(),
+                &awakenings->money()};
     }
 
     Store& store() { return game_.store(); }

@@ -115,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"Death",
                   [](FullGameScreen& game) {
                       record(game).setLevel(10);
-                      game.harness.root().findComponent<EventEngine>()->forcedBattleOutcome = 1;
+                      game.harness.root().findComponent<EventEngine>()->setForcedBattleOutcome(1);
                       // The first death of a save ends at once; the second waits.
                       roll(game, 1);
                       roll(game, 1);
                       ASSERT_TRUE(game.object("die_panel").active());
-                      game.harness.root().findComponent<EventEngine>()->forcedBattleOutcome = 2;
+                      game.harness.root().findComponent<EventEngine>()->setForcedBattleOutcome(2);
                   },
                   [](FullGameScreen& game) {
                       record(game).setDiamonds(1);

@@ -111,7 +111,7 @@ TEST(HeroWalk, PastSquareThirtyEightTheMonthAndTheYearRoll) {
         EXPECT_EQ(f.record->year(), c.year);
         EXPECT_EQ(f.record->month(), c.monthAfter);
         EXPECT_EQ(f.record->day(), c.dayAfter);
-        EXPECT_EQ(f.record->gametimeLabel->text(), c.date);
+        EXPECT_EQ(f.record->statusLabels().gametime.text(), c.date);
         EXPECT_EQ(f.store().getInt("DAY"), f.movement->currentSquare()->index())
             << "the stored day follows the hero's square";
     }

@@ -20,8 +20,8 @@ TEST(DeathPanel, ARevivalClosesTheEventThatKilledTheHero) {
     game.loseAFight();
     game.harness.frame();
     ASSERT_TRUE(game.shown("die_panel"));
-    ASSERT_FALSE(game.control->choiceButtons.empty());
-    Object& choice = game.control->choiceButtons.front()->object();
+    ASSERT_FALSE(game.control->choiceButtons().empty());
+    Object& choice = game.control->choiceButtons().front()->object();
     choice.setActive(true);
     game.record->setDiamonds(1);
 

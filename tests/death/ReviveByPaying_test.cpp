@@ -159,7 +159,7 @@ TEST(ReviveByPaying, PricesComeBackFromTheStoreAtStart) {
 
 TEST(ReviveByPaying, AnyLabelWithANumberBeforeTheWordReadsItsPrice) {
     GameWorld game;
-    ReviveWithDiamonds& diamonds = *ScreenRegistry::find()->death->withDiamonds;
+    ReviveWithDiamonds& diamonds = ScreenRegistry::find()->death->withDiamonds();
     diamonds.priceLabel->setText("消耗5点");
     EXPECT_EQ(diamonds.withDiamonds(), 5);
     dead(game);
@@ -172,7 +172,7 @@ TEST(ReviveByPaying, AnyLabelWithANumberBeforeTheWordReadsItsPrice) {
 TEST(ReviveByPaying, APriceLabelWithoutANumberAsksTheDailyPriceAndSaysSoOnce) {
     GameWorld game;
     game.captureLog();
-    ReviveWithDiamonds& diamonds = *ScreenRegistry::find()->death->withDiamonds;
+    ReviveWithDiamonds& diamonds = ScreenRegistry::find()->death->withDiamonds();
     diamonds.priceLabel->setText("消耗钻石");
     EXPECT_EQ(diamonds.withDiamonds(), 1);
     EXPECT_EQ(diamonds.withDiamonds(), 1);

@@ -15,7 +15,7 @@
 namespace {
 
 ReviveByWaiting& countdown() {
-    return *ScreenRegistry::find()->death->waiting;
+    return ScreenRegistry::find()->death->waiting();
 }
 
 // A death `ago` seconds back on the device clock, with the panel up, as the defeat step

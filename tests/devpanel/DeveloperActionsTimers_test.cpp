@@ -24,13 +24,13 @@ protected:
 
     int shownMissions() const {
         int shown = 0;
-        for (const Object* slot : control->missions) {
+        for (const Object* slot : control->missions()) {
             shown += slot->active() ? 1 : 0;
         }
         return shown;
     }
     MissionCard& slot(std::size_t index) {
-        return *control->missions.at(index)->getComponent<MissionCard>();
+        return *control->missions().at(index)->getComponent<MissionCard>();
     }
 
     MonsterFixture game;
@@ -40,25 +40,25 @@ protected:
 };
 
 TEST_F(DeveloperActionsTimers, MissionsAreAddedAndRemovedUpToTheirLimits) {
-    ASSERT_GE(control->missions.size(), 2u);
+    ASSERT_GE(control->missions().size(), 2u);
     script->removeMission();
     script->setMissionProgress();
     EXPECT_EQ(shownMissions(), 0) << "nothing to remove or advance";
 
     game.setClock(MonsterFixture::kMorning);
-    for (std::size_t i = 0; i < control->missions.size(); ++i) {
+    for (std::size_t i = 0; i < control->missions().size(); ++i) {
         script->addMission();
     }
-    EXPECT_EQ(shownMissions(), static_cast<int>(control->missions.size()));
+    EXPECT_EQ(shownMissions(), static_cast<int>(control->missions().size()));
     script->addMission();
-    EXPECT_EQ(shownMissions(), static_cast<int>(control->missions.size())) << "every slot in use";
+    EXPECT_EQ(shownMissions(), static_cast<int>(control->missions().size())) << "every slot in use";
 
     const std::string titleKey = slot(0).key() + "title";
     ASSERT_TRUE(game.store().hasKey(titleKey));
     script->removeMission();
-    EXPECT_FALSE(control->missions[0]->active());
+    EXPECT_FALSE(control->missions()[0]->active());
     EXPECT_FALSE(game.store().hasKey(titleKey));
-    EXPECT_EQ(shownMissions(), static_cast<int>(control->missions.size()) - 1);
+    EXPECT_EQ(shownMissions(), static_cast<int>(control->missions().size()) - 1);
 
     const int progress = slot(1).progress();
     script->setMissionProgress();
@@ -80,7 +80,7 @@ TEST_F(DeveloperActionsTimers, TheMissionTimeSetterLeavesFiveSecondsOfTheDay) {
 }
 
 TEST_F(DeveloperActionsTimers, TheDeathSetterLeavesThreeSecondsOfTheWait) {
-    ReviveByWaiting& wait = *script->death->waiting;
+    ReviveByWaiting& wait = script->death->waiting();
     wait.setWaitSeconds(120);
     script->setDieTime();
     EXPECT_EQ(wait.dieTime(), device.now().addSeconds(3 - 120));

@@ -43,11 +43,11 @@ Haul haulOf(const HeroRecord& hero) {
 
 TEST(BattleDraw, AutowinOneLosesAndTwoOrMoreWinWithoutDrawing) {
     BattleFixture game;
-    game.control->forcedEventRow = kSmallRow + 1;
+    game.control->setForcedEventRow(kSmallRow + 1);
     game.control->startEvent("平原");
     for (const auto& [forcedBattleOutcome, expected] :
          std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}}) {
-        game.control->forcedBattleOutcome = forcedBattleOutcome;
+        game.control->setForcedBattleOutcome(forcedBattleOutcome);
         Rng untouched = game.rng;
         for (int i = 0; i < 50; ++i) {
             EXPECT_EQ(game.battles->heroWins(), expected) << "autowin " << forcedBattleOutcome;
@@ -62,7 +62,7 @@ TEST(BattleDraw, HeroOfThirtyBeatsASmallMonsterOfSixFiveTimesInSix) {
     game.record->setLevel(2);
     game.record->setWeaponName("精良长剑");
     ASSERT_EQ(game.battles->heroStrength(), 30);
-    game.control->forcedEventRow = kSmallRow + 1;
+    game.control->setForcedEventRow(kSmallRow + 1);
     game.control->startEvent("平原");
     ASSERT_EQ(game.record->year(), 1);
     ASSERT_EQ(game.record->month(), 1);
@@ -127,8 +127,8 @@ TEST(BattleDraw, MonsterStrengthFollowsTheRowsKind) {
         BattleFixture game;
         game.record->setYear(3);
         game.record->setMonth(4);
-        game.control->forcedBattleOutcome = 2;
-        game.control->forcedEventRow = c.row + 1;
+        game.control->setForcedBattleOutcome(2);
+        game.control->setForcedEventRow(c.row + 1);
         game.control->startEvent("平原");
         EXPECT_EQ(game.battles->monsterStrength(), c.strength) << "row " << c.row;
     }
@@ -138,8 +138,8 @@ TEST(BattleDraw, InTheLastYearEveryMonsterIsAtItsStrongest) {
     for (const int row : {kSmallRow, kEliteRow, kBossRow, kCastleRow}) {
         BattleFixture game;
         game.record->setYear(INT32_MAX);
-        game.control->forcedBattleOutcome = 2;
-        game.control->forcedEventRow = row + 1;
+        game.control->setForcedBattleOutcome(2);
+        game.control->setForcedEventRow(row + 1);
         game.control->startEvent("平原");
         EXPECT_EQ(game.battles->monsterStrength(), INT32_MAX) << "row " << row;
     }
@@ -156,7 +156,7 @@ TEST(BattleWin, ExperienceFallsInEachClassesRange) {
         {kSmallRow, {1, 2}}, {kEliteRow, {2, 3, 4, 5}}, {kBossRow, {5, 6, 7, 8, 9, 10}}};
     for (const Case& c : cases) {
         BattleFixture game(static_cast<std::uint64_t>(c.row) + 3);
-        game.control->forcedBattleOutcome = 2;
+        game.control->setForcedBattleOutcome(2);
         std::set<std::int32_t> seen;
         for (int i = 0; i < 300; ++i) {
             game.record->setNeedEXP(1000);
@@ -175,7 +175,7 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
     for (const Case& c : std::vector<Case>{{1, {12, 2, 140}}, {5, {60, 12, 720}}}) {
         for (const int row : {kSmallRow, kEliteRow, kBossRow}) {
             BattleFixture game;
-            game.control->forcedBattleOutcome = 2;
+            game.control->setForcedBattleOutcome(2);
             game.record->setYear(c.year);
             const Haul before = haulOf(*game.record);
             game.fight(row);
@@ -201,7 +201,7 @@ TEST(BattleWin, TheHaulGrowsWithTheYear) {
 // Twelve materials a year overflowed past year 178,956,970 and the haul came out negative.
 TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
     BattleFixture game;
-    game.control->forcedBattleOutcome = 2;
+    game.control->setForcedBattleOutcome(2);
     game.record->setYear(INT32_MAX);
     game.fight(kSmallRow);
     const Haul after = haulOf(*game.record);
@@ -214,7 +214,7 @@ TEST(BattleWin, InTheLastYearTheHaulStopsAtTheLargestSums) {
 
 TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
     BattleFixture game(4);
-    game.control->forcedBattleOutcome = 2;
+    game.control->setForcedBattleOutcome(2);
     game.fight(kBossRow);
     const std::string text = game.text();
     bool named = false;
@@ -228,7 +228,7 @@ TEST(BattleWin, TheTextNamesTheSpeciesAndTheBossItsNickname) {
 TEST(BattleWin, TheBossNicknameIsShownOnceWhereverTheBossIsNamed) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         BattleFixture game(seed);
-        game.control->forcedBattleOutcome = 2;
+        game.control->setForcedBattleOutcome(2);
         game.fight(kBossRow);
         const std::string text = game.text();
         const std::size_t open = text.find('(');
@@ -251,8 +251,8 @@ TEST(BattleWin, AHaulOnAFullPurseStopsAtTheLargestValue) {
     // Effect 100 at level 1: the bonus money, half the wins, is the whole haul again.
     const FixedBoost money(100.0f, 1);
     BattleFixture game(21);
-    game.control->forcedBattleOutcome = 2;
-    game.control->moneyBoost = &money;
+    game.control->setForcedBattleOutcome(2);
+    game.control->linkBoosts({.money = &money});
     for (int i = 0; i < 6; ++i) {
         game.record->setMoney(2147483600);
         game.record->setCommonMaterials(kTop - 5);
@@ -270,9 +270,8 @@ TEST(BattleWin, BoostsAtLevelZeroNeverDoubleOrAdd) {
     for (const AwakeningBoost* boost :
          {static_cast<const AwakeningBoost*>(nullptr), static_cast<const AwakeningBoost*>(&idle)}) {
         BattleFixture game(9);
-        game.control->forcedBattleOutcome = 2;
-        game.control->expBoost = boost;
-        game.control->moneyBoost = boost;
+        game.control->setForcedBattleOutcome(2);
+        game.control->linkBoosts({.exp = boost, .money = boost});
         for (int i = 0; i < 200; ++i) {
             game.record->setNeedEXP(1000);
             const std::int32_t money = game.record->money();
@@ -286,13 +285,12 @@ TEST(BattleWin, BoostsAtLevelZeroNeverDoubleOrAdd) {
 
 TEST(BattleWin, RaisedBoostsDoubleTheExperienceAndAddMoneyHalfTheTime) {
     BattleFixture game(21);
-    game.control->forcedBattleOutcome = 2;
+    game.control->setForcedBattleOutcome(2);
     // Effect 100 at level 1: the experience is always doubled (a draw of exactly 1 aside).
     const FixedBoost exp(100.0f, 1);
     // Effect 10 at level 1 on 140: a bonus of 14, granted on a draw below one half.
     const FixedBoost money(10.0f, 1);
-    game.control->expBoost = &exp;
-    game.control->moneyBoost = &money;
+    game.control->linkBoosts({.exp = &exp, .money = &money});
     constexpr int kBattles = 2000;
     int bonuses = 0;
     for (int i = 0; i < kBattles; ++i) {
@@ -325,7 +323,7 @@ TEST(BattleCards, EachClassDropsItsCardAtItsChance) {
                                      {kBossRow, 1.0 / 99.0, 8000}};
     for (const Case& c : cases) {
         BattleFixture game(static_cast<std::uint64_t>(c.row) + 40);
-        game.control->forcedBattleOutcome = 2;
+        game.control->setForcedBattleOutcome(2);
         int drops = 0;
         for (int i = 0; i < c.battles; ++i) {
             const std::int32_t before = game.cardTotal();
@@ -343,7 +341,7 @@ TEST(BattleCards, EachClassDropsItsCardAtItsChance) {
 
 TEST(BattleCards, TheCardIsTheSpeciesTheTextNames) {
     BattleFixture game(5);
-    game.control->forcedBattleOutcome = 2;
+    game.control->setForcedBattleOutcome(2);
     int checked = 0;
     for (int i = 0; i < 60 && checked < 10; ++i) {
         const std::vector<std::int32_t> before = [&] {
@@ -369,7 +367,7 @@ TEST(BattleCards, TheCardIsTheSpeciesTheTextNames) {
 
 TEST(BattleCards, LostBattlesDropNothing) {
     BattleFixture game(6);
-    game.control->forcedBattleOutcome = 1;
+    game.control->setForcedBattleOutcome(1);
     for (const int row : {kSmallRow, kEliteRow, kBossRow}) {
         for (int i = 0; i < 50; ++i) {
             game.fight(row);
@@ -390,7 +388,7 @@ TEST(BattleDefeat, CostsAYearButNeverTheFirst) {
         game.record->setYear(year);
         const Haul before = haulOf(*game.record);
         const std::int32_t needEXP = game.record->needEXP();
-        game.control->forcedBattleOutcome = 1;
+        game.control->setForcedBattleOutcome(1);
         game.battles->eventBattle();
         EXPECT_EQ(game.record->year(), after) << "from year " << year;
         EXPECT_EQ(game.record->needEXP(), needEXP);
@@ -412,7 +410,7 @@ TEST(BattleDefeat, TheDefeatTextKeepsTheDeathMarkerForTheDefeatStep) {
         game.record->setLevel(c.level);
         game.enterRow(c.row);
         const std::int32_t cards = game.cardTotal();
-        game.control->forcedBattleOutcome = 1;
+        game.control->setForcedBattleOutcome(1);
         game.battles->eventBattle();
         const std::string text = game.control->storyText();
         EXPECT_TRUE(text.ends_with("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}")) << text;
@@ -427,7 +425,7 @@ TEST(BattleDefeat, BelowLevelTenTheStrongerClassesEndInAnEscapeStory) {
                                                    "觉察到了你的脚步声", "优先攻击了"};
     for (const int row : {kEliteRow, kBossRow}) {
         BattleFixture game(static_cast<std::uint64_t>(row) + 60);
-        game.control->forcedBattleOutcome = 1;
+        game.control->setForcedBattleOutcome(1);
         game.record->setLevel(9);
         game.record->setYear(3);
         std::set<std::size_t> seen;
@@ -461,9 +459,9 @@ TEST(BattleDefeat, BelowLevelTenTheStrongerClassesEndInAnEscapeStory) {
 TEST(BattleMissions, EveryShownSlotCountsTheArrivalAndOnlyAWinTheKill) {
     BattleFixture game;
     const std::vector<FakeMission*> slots = game.addShownMissions(3, 2);
-    game.control->forcedBattleOutcome = 2;
+    game.control->setForcedBattleOutcome(2);
     game.fight(kEliteRow);
-    game.control->forcedBattleOutcome = 1;
+    game.control->setForcedBattleOutcome(1);
     game.fight(kSmallRow);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(slots[i]->arrivals, (std::vector<std::string>{"平原", "平原"})) << i;
@@ -504,7 +502,7 @@ TEST(BattleCastle, AtLevelFiftyTheCastleOffersTheChallenge) {
 
 TEST(BattleCastle, AWonChallengeBringsAnArtifactFourTimesInFive) {
     BattleFixture game(31);
-    game.control->forcedBattleOutcome = 2;
+    game.control->setForcedBattleOutcome(2);
     game.record->setLevel(50);
     const std::vector<FakeMission*> slots = game.addShownMissions(1, 1);
     constexpr int kChallenges = 600;
@@ -541,7 +539,7 @@ TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
     const std::vector<FakeMission*> slots = game.addShownMissions(1, 1);
     game.enterRow(kChallengeRow);
     const Haul before = haulOf(*game.record);
-    game.control->forcedBattleOutcome = 1;
+    game.control->setForcedBattleOutcome(1);
     // The row's handler name is the battles' own; it must judge the challenge.
     game.battles->eventBattle();
     EXPECT_EQ(game.control->storyText(),
@@ -554,9 +552,9 @@ TEST(BattleCastle, ALostChallengeShowsTheDefeatWithTheDeathMarker) {
 TEST(BattleCastle, TheChallengeIsJudgedAgainstTheDemonKingsStrength) {
     BattleFixture game(13);
     game.record->setLevel(50);
-    game.control->forcedEventRow = kChallengeRow + 1;
+    game.control->setForcedEventRow(kChallengeRow + 1);
     game.control->startEvent("挑战魔王");
-    game.control->forcedEventRow = 0;
+    game.control->setForcedEventRow(0);
     // Level 50 alone is 350 against 51 in year 1, month 1.
     const double h = game.battles->heroStrength();
     ASSERT_EQ(game.battles->monsterStrength(), 51);

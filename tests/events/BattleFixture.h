@@ -30,17 +30,17 @@ public:
 
     // One battle of the given event row on the plain, as a landing there starts it.
     void fight(int row) {
-        control->forcedEventRow = row + 1;
+        control->setForcedEventRow(row + 1);
         landOn(kPlain);
-        control->forcedEventRow = 0;
+        control->setForcedEventRow(0);
     }
     // Makes `row` the current event with a won fight, so a test can run a handler on its
     // own and read the text exactly as the handler leaves it, before the later steps.
     void enterRow(int row) {
-        const std::int32_t forcedBattleOutcome = control->forcedBattleOutcome;
-        control->forcedBattleOutcome = 2;
+        const std::int32_t forcedBattleOutcome = control->forcedBattleOutcome();
+        control->setForcedBattleOutcome(2);
         fight(row);
-        control->forcedBattleOutcome = forcedBattleOutcome;
+        control->setForcedBattleOutcome(forcedBattleOutcome);
     }
     std::int32_t cardTotal() const {
         std::int32_t total = 0;

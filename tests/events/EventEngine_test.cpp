@@ -119,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, EventEngineMonsterWeights,
 
 TEST(EventEngineRowChoiceForced, TestEventForcesOneRowForEveryKey) {
     EventFixture game;
-    game.control->forcedEventRow = 3;
+    game.control->setForcedEventRow(3);
     for (const char* key : {"驿站", "基地", "铸造", "平原", "复活卡"}) {
         EXPECT_EQ(rowIndex(game.control->pickEventRow(key)), 2u) << key;
     }
     // A setting past the table forces nothing.
-    game.control->forcedEventRow = 23;
+    game.control->setForcedEventRow(23);
     EXPECT_EQ(rowIndex(game.control->pickEventRow("驿站")), 5u);
 }
 
@@ -144,7 +144,7 @@ TEST(EventEngineDispatch, AnOfferKeepsTheEventOpenWithItsChoices) {
     EXPECT_EQ(game.text(), "少侠，这里你可以购坐骑。\n\n需要金币3000\n");
     EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
     EXPECT_FALSE(game.diceInteractable());
-    EXPECT_EQ(game.control->currentSquare, &game.square(4));
+    EXPECT_EQ(game.control->currentSquare(), &game.square(4));
     EXPECT_EQ(game.store().getString("PROESS_TEXT"), game.text());
 }
 
@@ -203,11 +203,11 @@ TEST(EventEngineDispatch, AKeyWithoutARowEndsTheEventAndLogs) {
 
 TEST(EventEngineDispatch, TheWalksEndStartsTheSquaresEvent) {
     EventFixture game;
-    ASSERT_EQ(game.control->currentSquare, &game.square(1));
+    ASSERT_EQ(game.control->currentSquare(), &game.square(1));
     game.dice->forceNextRoll(3);  // from square 1 to square 4, the post station
     ASSERT_TRUE(game.dice->pressButton());
     game.harness.frames(400);
-    EXPECT_EQ(game.control->currentSquare, &game.square(4));
+    EXPECT_EQ(game.control->currentSquare(), &game.square(4));
     EXPECT_EQ(game.choices(), (std::vector<std::string>{"购买坐骑", "取消"}));
 }
 
@@ -216,7 +216,6 @@ TEST(EventEngineDispatch, TheWalksEndStartsTheSquaresEvent) {
 TEST(EventEngineStory, ANewGameShowsTheOpeningStory) {
     EventFixture game;
     EXPECT_EQ(game.text(), EventEngine::openingStory());
-    EXPECT_EQ(EventEngine::instance, game.control);
 }
 
 TEST(EventEngineStory, TheLastTextComesBackAfterARestartWithoutItsChoices) {
@@ -312,7 +311,7 @@ TEST(EventEnginePlaceholders, FameIsGrantedOnceHoweverOftenItIsNamed) {
 TEST(EventEnginePlaceholders, TheFameBoostDoublesFameByItsChance) {
     EventFixture game(5);
     FixedBoost half(50, 1);
-    game.control->fameBoost = &half;
+    game.control->linkBoosts({.fame = &half});
     int doubled = 0;
     constexpr int kPasses = 2000;
     for (int pass = 0; pass < kPasses; ++pass) {
@@ -378,8 +377,8 @@ TEST(EventEngineButtons, TheTownsChoicesComeInTokenOrder) {
     game.landOn(1);
     EXPECT_EQ(game.choices(),
               (std::vector<std::string>{"煅造屋", "酒吧", "大街", "公会", "投资", "取消"}));
-    for (std::size_t i = 0; i < game.control->choiceButtons.size(); ++i) {
-        EXPECT_EQ(game.control->choiceButtons[i]->object().name(),
+    for (std::size_t i = 0; i < game.control->choiceButtons().size(); ++i) {
+        EXPECT_EQ(game.control->choiceButtons()[i]->object().name(),
                   "eventbut" + std::to_string(i + 1));
     }
     EXPECT_EQ(game.text(),

@@ -69,33 +69,29 @@ public:
         clock = &root.addChild("NetWorkTime")
                      .addComponent<NetworkClock>(nullptr, "", harness.store(), deviceClock);
 
-        control = &heroObject.addComponent<EventEngine>(harness.store(), rng);
-        control->storyLabel = panel.storyLabel;
-        control->choiceButtons = panel.choiceButtons;
-        control->heroRecord = record;
-        control->dice = dice;
-        control->heroMovement = hero;
-        control->skills = talents;
-        control->artifacts = objects;
+        control = &heroObject.addComponent<EventEngine>(EventEngine::Links{
+            harness.store(), rng, *record, *dice, *hero, *panel.storyLabel, panel.choiceButtons});
+        control->linkCollections(*talents, *objects);
         DailyTimer& daily = root.addChild("daily_callback").addComponent<DailyTimer>();
         EventEngine* events = control;
-        death = &DeathPanel::build(root, root,
-                                   {harness.store(), deviceClock, *record, *dice,
-                                    [events] { events->closeEvent(); }, *clock, daily,
-                                    [events](const std::string& how) { events->tellInStory(how); }})
-                     .data;
+        const DeathPanel::Built built = DeathPanel::build(
+            root, root,
+            {harness.store(), deviceClock, *record, *dice, [events] { events->closeEvent(); },
+             *clock, daily, [events](const std::string& how) { events->tellInStory(how); }});
+        control->linkDeath(built.time);
+        death = &built.data;
         harness.frame();
     }
 
     Store& store() { return harness.store(); }
-    std::string text() const { return control->storyLabel->text(); }
+    std::string text() const { return control->storyLabel().text(); }
     Square& square(int index) {
         return *harness.root().find(Square::objectName(index))->getComponent<Square>();
     }
     // The captions of the shown choice buttons, in button order.
     std::vector<std::string> choices() const {
         std::vector<std::string> shown;
-        for (const Button* but : control->choiceButtons) {
+        for (const Button* but : control->choiceButtons()) {
             if (but->object().active()) {
                 shown.push_back(but->label()->text());
             }
@@ -103,7 +99,7 @@ public:
         return shown;
     }
     Button* choice(const std::string& caption) const {
-        for (Button* but : control->choiceButtons) {
+        for (Button* but : control->choiceButtons()) {
             if (but->object().active() && but->label()->text() == caption) {
                 return but;
             }
@@ -118,7 +114,7 @@ public:
     }
     void startEvent(int index, const std::string& key) {
         dice->hold();
-        control->currentSquare = &square(index);
+        control->setCurrentSquare(square(index));
         control->startEvent(key);
     }
     void setClockReady() { clock->setTime(DateTime(2027, 1, 5, 8, 0, 0)); }
@@ -131,7 +127,7 @@ public:
             slot.setActive(false);
             slots.push_back(&slot);
         }
-        control->missions = slots;
+        control->linkMissions(slots);
         return slots;
     }
     HeroRecord* record = nullptr;

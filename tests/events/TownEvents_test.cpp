@@ -184,7 +184,7 @@ TEST(TownEventsTeleport, ThePortalSendsTheHeroToOneOfTheFourTowns) {
         game.landOn(16);  // 传送门
         ASSERT_EQ(game.choices(), (std::vector<std::string>{"速去", "取消"}));
         game.choice("速去")->press();
-        const Square* town = game.control->currentSquare;
+        const Square* town = game.control->currentSquare();
         ASSERT_EQ(town, game.hero->currentSquare());
         reached.insert(town->index());
         EXPECT_TRUE(startsWith(game.text(), HeroRecord::green_1 + "等级：" +

@@ -212,10 +212,10 @@ protected:
         control.addHandler("eventBattle", [&control] {
             control.setStoryText("你苦战到最后一刻，最终还是被打败了{换行}{处理死亡}");
         });
-        control.forcedEventRow = 1;
+        control.setForcedEventRow(1);
         game.harness.root().findComponent<Dice>()->hold();
         control.onArrival(monsterSquare());
-        control.forcedEventRow = 0;
+        control.setForcedEventRow(0);
         game.harness.frame();
     }
     Square& monsterSquare() {

@@ -48,10 +48,10 @@ TEST_F(GameScreenProgression, TheRecordLoadsItsEnergyAgainstTheBoostedCap) {
 }
 
 TEST_F(GameScreenProgression, EventsReadTheFameExperienceAndMoneyBoosts) {
-    const EventEngine& control = *EventEngine::instance;
-    EXPECT_EQ(control.fameBoost, &component<AwakeningCard>("fame_boost"));
-    EXPECT_EQ(control.expBoost, &component<AwakeningCard>("exp_boost"));
-    EXPECT_EQ(control.moneyBoost, &component<AwakeningCard>("money_boost"));
+    const EventEngine& control = *harness.root().findComponent<EventEngine>();
+    EXPECT_EQ(control.boosts().fame, &component<AwakeningCard>("fame_boost"));
+    EXPECT_EQ(control.boosts().exp, &component<AwakeningCard>("exp_boost"));
+    EXPECT_EQ(control.boosts().money, &component<AwakeningCard>("money_boost"));
 }
 
 TEST_F(GameScreenProgression, TheBoostsAreRestoredWhenTheNetworkClockIsSet) {

@@ -15,16 +15,16 @@ TEST(PlayerRecord, EmptyStoreLoadsTheStartingHero) {
     TestGame game;
     HeroRecord& record = game.startRecord();
     EXPECT_TRUE(record.started());
-    EXPECT_EQ(record.energyLabel->text(), "精力100/100");
+    EXPECT_EQ(record.statusLabels().energy.text(), "精力100/100");
     EXPECT_EQ(record.diamonds(), 0);
     EXPECT_EQ(record.level(), 1);
     EXPECT_EQ(record.needEXP(), 10);
-    EXPECT_EQ(record.lifeLabel->text(), "生命10/10");
+    EXPECT_EQ(record.statusLabels().life.text(), "生命10/10");
     EXPECT_EQ(record.commonMaterials(), 0);
     EXPECT_EQ(record.rareMaterials(), 0);
     EXPECT_EQ(record.money(), 0);
     EXPECT_EQ(record.fame(), 5);
-    EXPECT_EQ(record.gametimeLabel->text(), "1年1月1日");
+    EXPECT_EQ(record.statusLabels().gametime.text(), "1年1月1日");
     for (const std::string& name :
          {record.weaponName(), record.shieldName(), record.partnerName(), record.horseName()}) {
         EXPECT_EQ(name, "无");
@@ -60,7 +60,7 @@ TEST(PlayerRecord, ValuesSurviveARestart) {
     EXPECT_EQ(record.day(), 17);
     EXPECT_EQ(record.energy(), 42);
     EXPECT_EQ(record.weaponName(), "长剑");
-    EXPECT_EQ(record.lifeLabel->text(), "生命120/120");
+    EXPECT_EQ(record.statusLabels().life.text(), "生命120/120");
     std::filesystem::remove_all(dir);
 }
 
@@ -80,7 +80,7 @@ TEST(PlayerRecord, SettersClampToTheirLimits) {
     record.setYear(0);
     EXPECT_EQ(record.year(), 1);
     record.setEnergy(150);
-    EXPECT_EQ(record.energyLabel->text(), "精力100/100");
+    EXPECT_EQ(record.statusLabels().energy.text(), "精力100/100");
     record.setEnergy(-2);
     EXPECT_EQ(record.energy(), 0);
     EXPECT_EQ(game.store().getInt("DIAMONDS", -1), 0);
@@ -93,7 +93,7 @@ TEST(PlayerRecord, ExperienceBeyondTheLevelIsLostAndOneLevelAtATime) {
     record.setNeedEXP(record.needEXP() - 10);
     EXPECT_EQ(record.level(), 2);
     EXPECT_EQ(record.needEXP(), 11);
-    EXPECT_EQ(record.lifeLabel->text(), "生命20/20");
+    EXPECT_EQ(record.statusLabels().life.text(), "生命20/20");
     EXPECT_EQ(game.store().getInt("NEEDEXP", -1), 11);
     EXPECT_EQ(game.store().getInt("LEVEL", -1), 2);
 
@@ -108,7 +108,7 @@ TEST(PlayerRecord, LevelLabelKeepsItsPatternsForLargeLevels) {
         record.setLevel(level);
         record.setNeedEXP(777);
         EXPECT_EQ(record.level(), level);
-        EXPECT_EQ(record.needEXP(), 777) << record.levelLabel->text();
+        EXPECT_EQ(record.needEXP(), 777) << record.statusLabels().level.text();
     }
 }
 
@@ -152,19 +152,19 @@ TEST(PlayerRecord, NextMonthFromMonthFourSkipsToTheNextYear) {
     record.setMonth(4);
     record.setDay(20);
     record.nextMonth();
-    EXPECT_EQ(record.gametimeLabel->text(), "3年1月1日");
+    EXPECT_EQ(record.statusLabels().gametime.text(), "3年1月1日");
     record.setMonth(2);
     record.nextMonth();
-    EXPECT_EQ(record.gametimeLabel->text(), "3年3月1日");
+    EXPECT_EQ(record.statusLabels().gametime.text(), "3年3月1日");
 }
 
 TEST(PlayerRecord, EnergyCapFollowsTheAwakeningBoost) {
     TestGame game;
     HeroRecord& record = game.startRecord();
     FixedBoost boost(2.5f, 3);
-    record.energyBoost = &boost;
+    record.linkEnergyBoost(&boost);
     record.setEnergy(500);
-    EXPECT_EQ(record.energyLabel->text(), "精力107/107");
+    EXPECT_EQ(record.statusLabels().energy.text(), "精力107/107");
 }
 
 TEST(PlayerRecord, StoredNonPositiveExperienceLoadsAsALevelUp) {
@@ -190,7 +190,7 @@ TEST(Equipment, DerivedValuesAndSetters) {
     record.setShieldName("胸甲");
     EXPECT_EQ(record.weapon(), 114);
     EXPECT_EQ(record.shield(), 36);
-    EXPECT_EQ(record.weaponLabel->text(), "武器:<b>精良宽剑</b>（攻击114）");
+    EXPECT_EQ(record.equipmentLabels().weapon.text(), "武器:<b>精良宽剑</b>（攻击114）");
 
     record.setHorseName("长剑");
     EXPECT_EQ(record.horseName(), "无");
@@ -206,8 +206,8 @@ TEST(Equipment, LabelsFollowALevelChangeAtOnce) {
     TestGame game;
     HeroRecord& record = game.startRecord();
     record.setLevel(3);
-    EXPECT_EQ(record.weaponLabel->text(), "武器:<b>无</b>（攻击15）");
-    EXPECT_EQ(record.shieldLabel->text(), "防具:<b>无</b>（防御6）");
+    EXPECT_EQ(record.equipmentLabels().weapon.text(), "武器:<b>无</b>（攻击15）");
+    EXPECT_EQ(record.equipmentLabels().shield.text(), "防具:<b>无</b>（防御6）");
 }
 
 TEST(Equipment, UnknownWeaponKeepsTheLabelNameButIsStored) {
@@ -297,9 +297,10 @@ TEST(PlayerRecord, AbsurdSavedValuesLoadIntoTheirRange) {
         store->setInt(c.key, c.stored);
         TestGame game(std::move(store));
         HeroRecord& record = game.startRecord();
-        const Label* shown =
-            c.key == "LEVEL" || c.key == "NEEDEXP" ? record.levelLabel : record.gametimeLabel;
-        EXPECT_EQ(shown->text(), c.label) << c.key << " = " << c.stored;
+        const Label& shown = c.key == "LEVEL" || c.key == "NEEDEXP"
+                                 ? record.statusLabels().level
+                                 : record.statusLabels().gametime;
+        EXPECT_EQ(shown.text(), c.label) << c.key << " = " << c.stored;
         EXPECT_NE(game.store().getInt(c.key, c.stored), c.stored) << "written back in range";
     }
 }
@@ -312,8 +313,8 @@ TEST(PlayerRecord, TheLastYearDoesNotWrap) {
     TestGame game(std::move(store));
     HeroRecord& record = game.startRecord();
     record.setDay(record.day() + 1);
-    EXPECT_EQ(record.gametimeLabel->text(), "2147483647年1月1日");
+    EXPECT_EQ(record.statusLabels().gametime.text(), "2147483647年1月1日");
     record.setMonth(4);
     record.nextMonth();
-    EXPECT_EQ(record.gametimeLabel->text(), "2147483647年1月1日");
+    EXPECT_EQ(record.statusLabels().gametime.text(), "2147483647年1月1日");
 }

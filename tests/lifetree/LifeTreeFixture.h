@@ -33,14 +33,12 @@ public:
         clock = &root.addChild("NetWorkTime")
                      .addComponent<NetworkClock>(nullptr, "", game_.store(), game_.deviceClock());
         record = &game_.startRecord();
-        LifeTreePanel::Built built =
-            LifeTreePanel::build(root, *record, game_.store(), game_.rng());
+        rewardPlace = &root.addChild("reward_place");
+        LifeTreePanel::Built built = LifeTreePanel::build(
+            root, {game_.store(), *record, game_.rng(), game_.audio(),
+                   FloatingMessages::standardPrefab(0.6f, 1000.0f), *rewardPlace});
         panel = &built.panel;
         tree = &built.tree;
-        rewardPlace = &root.addChild("reward_place");
-        tree->rewardMessage = FloatingMessages::standardPrefab(0.6f, 1000.0f);
-        tree->messageParent = rewardPlace;
-        tree->audio = &game_.audio();
     }
 
     void open() { panel->setActive(true); }
@@ -51,8 +49,8 @@ public:
         NetworkClock::saveTime(HeroRecord::kEnergyClockKey, now);
         game_.harness().frame();
     }
-    bool harvestShown() const { return tree->harvestButton->active(); }
-    std::string countdown() const { return tree->harvestTimeLabel->text(); }
+    bool harvestShown() const { return tree->harvestButton().active(); }
+    std::string countdown() const { return tree->harvestTimeLabel().text(); }
     std::vector<std::string> rewardTexts() const {
         std::vector<std::string> texts;
         for (const auto& child : rewardPlace->children()) {

@@ -193,7 +193,7 @@ TEST(LifeTreeHarvest, ABurstOfSingleRewardsEveryHalfSecond) {
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(0);
     const DateTime now = game.clock->time;
-    ASSERT_TRUE(game.tree->harvestButton->getComponent<Button>()->press());
+    ASSERT_TRUE(game.tree->harvestButton().getComponent<Button>()->press());
 
     EXPECT_EQ(game.record->energy() + game.record->diamonds(), 10) << "granted at once";
     EXPECT_FALSE(game.harvestShown());
@@ -224,7 +224,7 @@ TEST(LifeTreeHarvest, DiamondsOnAFullStockStopAtTheLargestValue) {
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(0);
     game.record->setDiamonds(2147483645);
-    ASSERT_TRUE(game.tree->harvestButton->getComponent<Button>()->press());
+    ASSERT_TRUE(game.tree->harvestButton().getComponent<Button>()->press());
     ASSERT_GT(10 - game.record->energy(), 2) << "this seed pays more than two diamonds";
     EXPECT_EQ(game.record->diamonds(), 2147483647);
 }
@@ -273,7 +273,7 @@ TEST(LifeTreeHarvest, NeverPaysTwice) {
     LifeTreeFixture game;
     makeDue(game, LifeTreeFixture::kStart);
     game.record->setEnergy(0);
-    Button& harvest = *game.tree->harvestButton->getComponent<Button>();
+    Button& harvest = *game.tree->harvestButton().getComponent<Button>();
     harvest.press();
     harvest.press();
     game.tree->harvest();

@@ -23,9 +23,9 @@ TEST(MissionsPanel, SaysSoWhileThereIsNoMissionAndOpensFromTheMenu) {
 TEST(MissionsPanel, EveryCardStartsHiddenAndTheEngineFillsThemInOrder) {
     GameWorld game;
     game.setClock(GameWorld::start());
-    ASSERT_EQ(game.control->missions.size(), static_cast<std::size_t>(MissionsPanel::kSlots));
+    ASSERT_EQ(game.control->missions().size(), static_cast<std::size_t>(MissionsPanel::kSlots));
     for (int n = 1; n <= MissionsPanel::kSlots; ++n) {
-        EXPECT_EQ(game.control->missions[static_cast<std::size_t>(n - 1)],
+        EXPECT_EQ(game.control->missions()[static_cast<std::size_t>(n - 1)],
                   &game.object("mission_slot_" + std::to_string(n)));
         EXPECT_FALSE(game.shown("mission_slot_" + std::to_string(n)));
     }

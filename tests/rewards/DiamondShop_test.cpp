@@ -79,7 +79,7 @@ TEST_F(ShopTest, EnergyForHalfItsAmountInDiamonds) {
 TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
     // The energy boost at effect 2 and level 10 raises the cap to 120.
     const FixedBoost boost(2.0f, 10);
-    record->energyBoost = &boost;
+    record->linkEnergyBoost(&boost);
     ASSERT_EQ(record->energyCap(), 120);
     struct Case {
         int energy, value;
@@ -103,7 +103,7 @@ TEST_F(ShopTest, FullEnergyMeansTheRaisedCapAndWhatPassesItIsNamed) {
         EXPECT_EQ(record->energy(), c.energyAfter) << c.energy << "+" << c.value;
         EXPECT_EQ(message, c.message) << c.energy << "+" << c.value;
     }
-    record->energyBoost = nullptr;
+    record->linkEnergyBoost(nullptr);
 }
 
 TEST_F(ShopTest, MoneyBoughtOnAFullPurseStopsAtTheTopAndSaysWhatWasLost) {

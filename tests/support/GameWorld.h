@@ -54,7 +54,7 @@ public:
     Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
     std::string text(const std::string& name) { return object(name).getComponent<Label>()->text(); }
     bool shown(const std::string& name) { return object(name).active(); }
-    std::string story() const { return control->storyLabel->text(); }
+    std::string story() const { return control->storyLabel().text(); }
 
     void setClock(const DateTime& time) {
         const bool first = !clock->ready();
@@ -78,10 +78,10 @@ public:
                         "{换行}{处理死亡}") {
         control->addHandler("eventBattle",
                             [this, defeatText] { control->setStoryText(defeatText); });
-        control->forcedEventRow = 1;
+        control->setForcedEventRow(1);
         dice->hold();
         control->onArrival(square("副本"));
-        control->forcedEventRow = 0;
+        control->setForcedEventRow(0);
     }
     Square& square(const std::string& type) {
         for (int i = 0; i <= Square::kSquareCount; ++i) {
