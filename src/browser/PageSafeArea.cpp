@@ -6,7 +6,7 @@
 
 namespace {
 
-// Top, right, bottom and left, as CSS has them, scaled from CSS pixels to the canvas's.
+// Top, right, bottom and left, in CSS pixels as CSS has them.
 // clang-format off
 EM_JS(void, read_safe_area, (float* insets), {
     const probe = document.getElementById('safe-area');
@@ -15,14 +15,29 @@ EM_JS(void, read_safe_area, (float* insets), {
         return;
     }
     const style = getComputedStyle(probe);
-    const ratio = canvas.width / canvas.clientWidth;
     ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'].forEach(function(side, i) {
-        HEAPF32[(insets >> 2) + i] = (parseFloat(style[side]) || 0) * ratio;
+        HEAPF32[(insets >> 2) + i] = parseFloat(style[side]) || 0;
     });
+});
+
+// The canvas's size on the page, in CSS pixels; zero before it is laid out.
+EM_JS(void, read_canvas_css_size, (float* size), {
+    const canvas = Module.canvas;
+    if (!canvas) {
+        return;
+    }
+    HEAPF32[size >> 2] = canvas.clientWidth;
+    HEAPF32[(size >> 2) + 1] = canvas.clientHeight;
 });
 // clang-format on
 
 }  // namespace
+
+Vec2 pageCanvasCssSize() {
+    std::array<float, 2> size{};
+    read_canvas_css_size(size.data());
+    return {size[0], size[1]};
+}
 
 Insets pageSafeArea() {
     std::array<float, 4> sides{};

@@ -155,7 +155,10 @@ bool startTheGame(Starting& state) {
     game.audio = std::move(audio);
     game.measurer = &state.window->measurer();
     SdlWindow* windowRef = state.window.get();
-    game.screenSize = [windowRef] { return windowRef->screenShape(); };
+    game.screenSize = [windowRef] {
+        const Vec2 css = pageCanvasCssSize();
+        return css.x > 0 && css.y > 0 ? css : windowRef->screenShape();
+    };
     // The canvas fills the page to its very edges (viewport-fit=cover); the game keeps its
     // pieces clear of what covers them.
     game.safeArea = pageSafeArea();

@@ -185,8 +185,16 @@ try {
   await new Promise((resolve) => setTimeout(resolve, 2500));
   const phoneEnergy = await text(phone, 'playtimes_txt');
   check(phoneEnergy !== energyAfter, 'the dice works by touch on a phone held upright');
+  // The walk may still be on its way to a square that pays: the money is read once it
+  // has stood still for a while and the save has been copied.
+  let phoneMoney = await text(phone, 'money_txt');
+  for (let wait = 0; wait < 20; ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const now = await text(phone, 'money_txt');
+    if (now === phoneMoney) break;
+    phoneMoney = now;
+  }
   await settled(phone);
-  const phoneMoney = await text(phone, 'money_txt');
 
   // Fresh games by touch on an upright phone, a phone on its side and the desktop, each
   // with its screenshots.

@@ -6,17 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { find, pause, putSave, settled, tap, text, waitShown } from './page.mjs';
 
-// Checks known to fail until the layouts they wait on are merged, each with its reason: they
+// Checks known to fail until the layouts they wait on are built, each with its reason: they
 // are printed as KNOWN rather than failing the test, and a known check that passes is
-// printed as FIXED, to be taken off this list.
-const kKnownFaults = new Map([
-  ['390x844: settings_close closes settings_panel by a tap',
-    'the settings panel has no upright form yet: its close button lies off the screen'],
-  ['844x390: shop_close closes shop_panel by a tap',
-    'the shop panel has no form for the wide layout yet: its close button lies below the screen'],
-  ['844x390: settings_but opens settings_panel by a tap',
-    'the shop panel before it stays open (its close cannot be reached) and takes the tap'],
-]);
+// printed as FIXED, to be taken off this list. Every panel has its phone forms now.
+const kKnownFaults = new Map();
 
 function checkKnowing(check) {
   return (ok, what) => {
