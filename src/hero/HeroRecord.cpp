@@ -334,21 +334,28 @@ void HeroRecord::deleteAll() {
     wake();
 }
 
-std::string HeroRecord::slotName(const Label* label) {
-    return read(*label, kSlotName, 1);
+// A label's version is never the same for two texts of any label, so a kept read stays
+// true even when the record is wired to another label.
+std::string HeroRecord::slotName(const Label* label, SlotRead& last) {
+    if (!last.read || last.version != label->version()) {
+        last.name = read(*label, kSlotName, 1);
+        last.version = label->version();
+        last.read = true;
+    }
+    return last.name;
 }
 
 std::string HeroRecord::weaponName() const {
-    return slotName(weaponLabel);
+    return slotName(weaponLabel, weaponRead_);
 }
 std::string HeroRecord::shieldName() const {
-    return slotName(shieldLabel);
+    return slotName(shieldLabel, shieldRead_);
 }
 std::string HeroRecord::partnerName() const {
-    return slotName(partnerLabel);
+    return slotName(partnerLabel, partnerRead_);
 }
 std::string HeroRecord::horseName() const {
-    return slotName(horseLabel);
+    return slotName(horseLabel, horseRead_);
 }
 
 std::int32_t HeroRecord::weapon() const {

@@ -317,3 +317,20 @@ TEST(PlayerRecord, TheLastYearDoesNotWrap) {
     record.nextMonth();
     EXPECT_EQ(record.gametimeLabel->text(), "2147483647年1月1日");
 }
+
+// Names are read once a text: a text written around the setters, or another label wired
+// in, must still be what the record reads.
+TEST(Equipment, ASlotNameIsTheTextOfTheLabelAsItIsNow) {
+    TestGame game;
+    HeroRecord& record = game.startRecord();
+    record.setWeaponName("长剑");
+    EXPECT_EQ(record.weaponName(), "长剑");
+    record.weaponLabel->setText("武器:<b>精良宽剑</b>（攻击15）");
+    EXPECT_EQ(record.weaponName(), "精良宽剑");
+    Label other("防具:<b>胸甲</b>（防御6）");
+    Label* const wired = record.weaponLabel;
+    record.weaponLabel = &other;
+    EXPECT_EQ(record.weaponName(), "胸甲");
+    record.weaponLabel = wired;
+    EXPECT_EQ(record.weaponName(), "精良宽剑");
+}
