@@ -31,7 +31,7 @@ TEST(GameWords, TunedNumbersComeFromTheBalanceTable) {
 // Numbers are kept by where their name lies: the same place holding another name, or other
 // tables installed, must read the data anew.
 TEST(GameWords, AKeptTunedNumberFollowsTheNameAndTheTablesInstalled) {
-    char name[] = "card_shop.refresh_price";
+    char name[32] = "card_shop.refresh_price";
     EXPECT_EQ(tunedInt(name), 10);
     std::strcpy(name, "video.least_diamonds");
     EXPECT_EQ(tunedInt(name), 3) << "another name in the same characters";
@@ -41,6 +41,21 @@ TEST(GameWords, AKeptTunedNumberFollowsTheNameAndTheTablesInstalled) {
         EXPECT_FLOAT_EQ(tunedReal(name), 25.0f);
     }
     EXPECT_EQ(tunedInt(name), 3) << "the tables before came back";
+}
+
+TEST(GameWords, AKeptTextFollowsTheNameAndTheTablesInstalled) {
+    char name[32] = "dev.title";
+    EXPECT_EQ(gameText(name), "开发者测试面板");
+    std::strcpy(name, "dev.start_caption");
+    EXPECT_EQ(gameText(name), "起点：{start}") << "another name in the same characters";
+    std::strcpy(name, "dev.title");
+    const GameTables before = GameTables::instance();
+    GameTables changed = before;
+    changed.texts["dev.title"] = "另一个标题";
+    GameTables::install(std::move(changed));
+    EXPECT_EQ(gameText(name), "另一个标题");
+    GameTables::install(before);
+    EXPECT_EQ(gameText(name), "开发者测试面板") << "the tables before came back";
 }
 
 // The data cannot hold a line break; the story's {cr} and {lf} stand for them.
