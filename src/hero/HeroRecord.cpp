@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
@@ -90,14 +91,19 @@ void HeroRecord::regenerateEnergy(const NetworkClock& clock) {
     const DateTime now = clock.time;
     // An unreadable mark would read as "now" in every frame, and energy would never come
     // back: it is replaced once, as a missing one is.
-    if (NetworkClock::holdsUnreadableTime(kEnergyClockKey)) {
-        Log::write("HeroRecord: " + std::string(kEnergyClockKey) +
-                   " is not a readable time; energy counts from now");
-        NetworkClock::saveTime(kEnergyClockKey, now);
-    } else if (!store_.hasKey(kEnergyClockKey)) {
-        NetworkClock::saveTime(kEnergyClockKey, now);
+    // Read once: a readable mark is the one every clock change finds.
+    std::optional<DateTime> stored = NetworkClock::readTime(kEnergyClockKey);
+    if (!stored) {
+        if (NetworkClock::holdsUnreadableTime(kEnergyClockKey)) {
+            Log::write("HeroRecord: " + std::string(kEnergyClockKey) +
+                       " is not a readable time; energy counts from now");
+            NetworkClock::saveTime(kEnergyClockKey, now);
+        } else if (!store_.hasKey(kEnergyClockKey)) {
+            NetworkClock::saveTime(kEnergyClockKey, now);
+        }
+        stored = NetworkClock::getTime(kEnergyClockKey);
     }
-    const DateTime mark = NetworkClock::getTime(kEnergyClockKey);
+    const DateTime mark = *stored;
     // The clock came back from running ahead: energy counts from now, and what the jump
     // granted stays granted, once.
     if (clock.isAhead(mark)) {
