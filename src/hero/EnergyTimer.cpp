@@ -68,9 +68,8 @@ void EnergyTimer::refresh(const NetworkClock* clock) {
     if (clock != nullptr && clock->ready()) {
         // The mark is set on the first frame the clock is; until then the wait is a whole one.
         double elapsed = 0;
-        if (NetworkClock::hasTime(HeroRecord::kEnergyClockKey)) {
-            const DateTime mark = NetworkClock::getTime(HeroRecord::kEnergyClockKey);
-            elapsed = clock->isAhead(mark) ? 0 : (clock->time - mark).totalSeconds();
+        if (const auto mark = NetworkClock::readTime(HeroRecord::kEnergyClockKey)) {
+            elapsed = clock->isAhead(*mark) ? 0 : (clock->time - *mark).totalSeconds();
         }
         shown =
             text(record_.energy(), record_.energyCap(), HeroRecord::secondsPerEnergy() - elapsed);

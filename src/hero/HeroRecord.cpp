@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
@@ -90,14 +91,19 @@ void HeroRecord::regenerateEnergy(const NetworkClock& clock) {
     const DateTime now = clock.time;
     // An unreadable mark would read as "now" in every frame, and energy would never come
     // back: it is replaced once, as a missing one is.
-    if (NetworkClock::holdsUnreadableTime(kEnergyClockKey)) {
-        Log::write("HeroRecord: " + std::string(kEnergyClockKey) +
-                   " is not a readable time; energy counts from now");
-        NetworkClock::saveTime(kEnergyClockKey, now);
-    } else if (!store_.hasKey(kEnergyClockKey)) {
-        NetworkClock::saveTime(kEnergyClockKey, now);
+    // Read once: a readable mark is the one every clock change finds.
+    std::optional<DateTime> stored = NetworkClock::readTime(kEnergyClockKey);
+    if (!stored) {
+        if (NetworkClock::holdsUnreadableTime(kEnergyClockKey)) {
+            Log::write("HeroRecord: " + std::string(kEnergyClockKey) +
+                       " is not a readable time; energy counts from now");
+            NetworkClock::saveTime(kEnergyClockKey, now);
+        } else if (!store_.hasKey(kEnergyClockKey)) {
+            NetworkClock::saveTime(kEnergyClockKey, now);
+        }
+        stored = NetworkClock::getTime(kEnergyClockKey);
     }
-    const DateTime mark = NetworkClock::getTime(kEnergyClockKey);
+    const DateTime mark = *stored;
     // The clock came back from running ahead: energy counts from now, and what the jump
     // granted stays granted, once.
     if (clock.isAhead(mark)) {
@@ -332,21 +338,28 @@ void HeroRecord::deleteAll() {
     wake();
 }
 
-std::string HeroRecord::slotName(const Label& label) {
-    return read(label, kSlotName, 1);
+// A label's version is never the same for two texts of any label, so a kept read stays
+// true even when the record is wired to another label.
+std::string HeroRecord::slotName(const Label& label, SlotRead& last) {
+    if (!last.read || last.version != label.version()) {
+        last.name = read(label, kSlotName, 1);
+        last.version = label.version();
+        last.read = true;
+    }
+    return last.name;
 }
 
 std::string HeroRecord::weaponName() const {
-    return slotName(equipment_.weapon);
+    return slotName(equipment_.weapon, weaponRead_);
 }
 std::string HeroRecord::shieldName() const {
-    return slotName(equipment_.shield);
+    return slotName(equipment_.shield, shieldRead_);
 }
 std::string HeroRecord::partnerName() const {
-    return slotName(equipment_.partner);
+    return slotName(equipment_.partner, partnerRead_);
 }
 std::string HeroRecord::horseName() const {
-    return slotName(equipment_.horse);
+    return slotName(equipment_.horse, horseRead_);
 }
 
 std::int32_t HeroRecord::weapon() const {

@@ -129,7 +129,14 @@ private:
     std::int32_t firstNumber(const Label& label) const;
     void setFirstNumber(Label& label, std::int32_t value, std::string_view key);
     void regenerateEnergy(const NetworkClock& clock);
-    static std::string slotName(const Label& label);
+    // A slot's name as its label's text has it, read once a text: fights ask for the
+    // strength of what the hero holds several times each.
+    struct SlotRead {
+        bool read = false;
+        std::uint64_t version = 0;
+        std::string name;
+    };
+    static std::string slotName(const Label& label, SlotRead& last);
     void refreshAttackAndDefence();
     std::int32_t nextYear() const;
     // Gains of money, fame, diamonds or materials sound "reward".
@@ -140,4 +147,8 @@ private:
     EquipmentLabels equipment_;
     const AwakeningBoost* energyBoost_ = nullptr;
     bool loading_ = false;
+    mutable SlotRead weaponRead_;
+    mutable SlotRead shieldRead_;
+    mutable SlotRead partnerRead_;
+    mutable SlotRead horseRead_;
 };

@@ -1,8 +1,10 @@
 #include "tables/GameTables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -23,6 +25,11 @@ constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
 std::unique_ptr<const GameTables>& installed() {
     static std::unique_ptr<const GameTables> tables;
     return tables;
+}
+
+std::atomic<std::uint64_t>& installs() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
 }
 
 // Each of the comma-separated ids must name a monster row: summons look them up by it.
@@ -399,6 +406,11 @@ GameTables GameTables::load(const std::filesystem::path& dataDir) {
 
 void GameTables::install(GameTables tables) {
     installed() = std::make_unique<const GameTables>(std::move(tables));
+    ++installs();
+}
+
+std::uint64_t GameTables::installCount() {
+    return installs();
 }
 
 const GameTables& GameTables::instance() {

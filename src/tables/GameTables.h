@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,9 @@ struct GameTables {
     // is built: rows are handed out by reference.
     static void install(GameTables tables);
     static const GameTables& instance();
+    // How many installs there have been: what was read from the tables and kept holds for
+    // as long as this stays the same.
+    static std::uint64_t installCount();
 
     bool operator==(const GameTables&) const = default;
 };

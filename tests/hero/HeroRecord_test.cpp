@@ -318,3 +318,19 @@ TEST(PlayerRecord, TheLastYearDoesNotWrap) {
     record.nextMonth();
     EXPECT_EQ(record.statusLabels().gametime.text(), "2147483647年1月1日");
 }
+
+// Names are read once a text: a text written around the setters must still be what the
+// record reads, and the kept read follows each new text.
+TEST(Equipment, ASlotNameIsTheTextOfTheLabelAsItIsNow) {
+    TestGame game;
+    HeroRecord& record = game.startRecord();
+    record.setWeaponName("长剑");
+    EXPECT_EQ(record.weaponName(), "长剑");
+    Label& weapon = record.equipmentLabels().weapon;
+    weapon.setText("武器:<b>精良宽剑</b>（攻击15）");
+    EXPECT_EQ(record.weaponName(), "精良宽剑");
+    weapon.setText("武器:<b>胸甲</b>（防御6）");
+    EXPECT_EQ(record.weaponName(), "胸甲");
+    record.setWeaponName("长剑");
+    EXPECT_EQ(record.weaponName(), "长剑");
+}

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "board/BoardLayout.h"
 #include "board/Square.h"
 #include "events/EventEngine.h"
+#include "support/RebalancedTables.h"
 #include "tables/GameTables.h"
 
 namespace {
@@ -24,6 +26,36 @@ TEST(GameWords, ANamedTextIsItsDataAndItsKeysAreFilledEverywhere) {
 TEST(GameWords, TunedNumbersComeFromTheBalanceTable) {
     EXPECT_EQ(tunedInt("card_shop.refresh_price"), 10);
     EXPECT_FLOAT_EQ(tunedReal("life_tree.energy_above"), 0.32f);
+}
+
+// Numbers are kept by where their name lies: the same place holding another name, or other
+// tables installed, must read the data anew.
+TEST(GameWords, AKeptTunedNumberFollowsTheNameAndTheTablesInstalled) {
+    char name[32] = "card_shop.refresh_price";
+    EXPECT_EQ(tunedInt(name), 10);
+    std::strcpy(name, "video.least_diamonds");
+    EXPECT_EQ(tunedInt(name), 3) << "another name in the same characters";
+    {
+        const RebalancedTables rebalanced{{"video.least_diamonds", "25"}};
+        EXPECT_EQ(tunedInt(name), 25);
+        EXPECT_FLOAT_EQ(tunedReal(name), 25.0f);
+    }
+    EXPECT_EQ(tunedInt(name), 3) << "the tables before came back";
+}
+
+TEST(GameWords, AKeptTextFollowsTheNameAndTheTablesInstalled) {
+    char name[32] = "dev.title";
+    EXPECT_EQ(gameText(name), "开发者测试面板");
+    std::strcpy(name, "dev.start_caption");
+    EXPECT_EQ(gameText(name), "起点：{start}") << "another name in the same characters";
+    std::strcpy(name, "dev.title");
+    const GameTables before = GameTables::instance();
+    GameTables changed = before;
+    changed.texts["dev.title"] = "另一个标题";
+    GameTables::install(std::move(changed));
+    EXPECT_EQ(gameText(name), "另一个标题");
+    GameTables::install(before);
+    EXPECT_EQ(gameText(name), "开发者测试面板") << "the tables before came back";
 }
 
 // The data cannot hold a line break; the story's {cr} and {lf} stand for them.

@@ -99,6 +99,56 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceCase{"LookbehindSeesBeforeTheStart", "ab", "(?<=a)b", 1, "c", "ac"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The digit patterns the labels use are searched without ICU; each must find what ICU
+// finds for the same pattern written so that only ICU reads it.
+struct DigitPattern {
+    std::string direct;
+    std::string throughIcu;
+};
+
+TEST(RegexDigitPatterns, FindWhatTheSamePatternFindsThroughIcu) {
+    const std::vector<DigitPattern> patterns = {
+        {R"(\d+)", R"((?:\d+))"},         {R"(\d+$)", R"((?:\d+$))"},
+        {R"((\d+))", R"((\d+)(?:))"},     {R"((\d+)年)", R"((\d+)(?:年))"},
+        {R"((\d+)LV)", R"((\d+)(?:LV))"},
+    };
+    const std::vector<std::string> texts = {
+        "",
+        "金币120",
+        "第3年5月12日",
+        "12月3年",           // the first run is not before the unit
+        "等级12（还需28）",  // several runs
+        "１２年",            // fullwidth digits are decimal digits
+        "٣٤年x",             // and so are Arabic-Indic ones
+        "𝟏𝟐年 7年",          // astral digits count two units each
+        "😀12😀34",
+        "生命 30/300",
+        "生命 30/300\n",  // "$" also holds before a final line end
+        "生命 30/300\n\n",
+        "5LV 6lv",
+        "a\xff 12年",  // not UTF-8: ICU reads a replacement character
+        "年12",
+        "999999999999年",
+    };
+    for (const DigitPattern& pattern : patterns) {
+        for (const std::string& text : texts) {
+            for (int group = -1; group <= 2; ++group) {
+                EXPECT_EQ(Regex::group(text, pattern.direct, group),
+                          Regex::group(text, pattern.throughIcu, group))
+                    << pattern.direct << " in \"" << text << "\" group " << group;
+            }
+            const int length = Regex::utf16Length(text);
+            for (int start = -1; start <= length + 1; ++start) {
+                for (const std::string replacement : {"7", "", "\xfe"}) {
+                    EXPECT_EQ(Regex::replaceFirst(text, pattern.direct, start, replacement),
+                              Regex::replaceFirst(text, pattern.throughIcu, start, replacement))
+                        << pattern.direct << " in \"" << text << "\" from " << start;
+                }
+            }
+        }
+    }
+}
+
 TEST(RegexUtf16, AstralCharactersCountTwoUnits) {
     EXPECT_EQ(Regex::utf16Length(""), 0);
     EXPECT_EQ(Regex::utf16Length("金币（）a"), 5);
