@@ -358,7 +358,7 @@ void GameScreen::buildClocks(Object& root) {
     Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
     NetworkClock& clock = clockObject.addComponent<NetworkClock>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
-    clock.networkClockLabel = clockLabel_;
+    clock.showOn(*clockLabel_);
     clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
     DailyTimer& daily =
