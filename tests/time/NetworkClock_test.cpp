@@ -300,6 +300,25 @@ TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
 }
 
+// A clock given another label while it sleeps between seconds shows its time there on the
+// next frame, not only when the second changes.
+TEST(NetworkClockOffline, ANewLabelShowsTheTimeOnTheNextFrame) {
+    Harness h;
+    ManualDeviceClock device;
+    NetworkClock& clock = h.root()
+                              .addChild("network_time")
+                              .addComponent<NetworkClock>(nullptr, "", h.store(), device);
+    Label& first = h.root().addChild("time_txt").addComponent<Label>("");
+    clock.showOn(first);
+    clock.setTime(DateTime(2027, 1, 5, 7, 59, 30, 0));
+    h.frames(3, 1.0 / 60);
+    ASSERT_TRUE(clock.asleep());
+    Label& second = h.root().addChild("other_time_txt").addComponent<Label>("");
+    clock.showOn(second);
+    h.frames(1, 1.0 / 60);
+    EXPECT_EQ(second.text(), "网络时间 2027-01-05 07:59:30");
+}
+
 // What sleeps on the live clock follows a clock that takes over: it wakes when the new one
 // starts, and from then on with the new one's time.
 TEST(NetworkClockOffline, ASleeperFollowsTheClockThatTakesOver) {
