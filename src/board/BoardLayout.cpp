@@ -161,12 +161,13 @@ Dice& BoardLayout::buildDice(Object& parent, Rect rect, Rng& rng, HeroRecord& re
 
 Object& BoardLayout::buildHero(Object& parent, Store& store, HeroRecord& record, Dice& dice) {
     Object& hero = UiFactory::makeObject(parent, "hero", {0, 0, kHeroSize, kHeroSize});
-    HeroFigure& display = hero.addComponent<HeroFigure>();
-    display.atRest = &addDisplay(hero, "normal", "", {});
-    display.walkingLeft = &addDisplay(hero, "left", "◀", {-8, 13, 18, 18});
-    display.walkingRight = &addDisplay(hero, "right", "▶", {34, 13, 18, 18});
-    display.walkingUp = &addDisplay(hero, "up", "▲", {13, -7, 18, 18});
-    display.walkingDown = &addDisplay(hero, "down", "▼", {13, 31, 18, 18});
+    Object& atRest = addDisplay(hero, "normal", "", {});
+    Object& walkingLeft = addDisplay(hero, "left", "◀", {-8, 13, 18, 18});
+    Object& walkingRight = addDisplay(hero, "right", "▶", {34, 13, 18, 18});
+    Object& walkingUp = addDisplay(hero, "up", "▲", {13, -7, 18, 18});
+    Object& walkingDown = addDisplay(hero, "down", "▼", {13, 31, 18, 18});
+    HeroFigure& display = hero.addComponent<HeroFigure>(
+        HeroFigure::Pictures{atRest, walkingLeft, walkingRight, walkingUp, walkingDown});
     display.setAnimationState("");
     hero.addComponent<HeroMovement>(store, record, dice, display);
     return hero;

@@ -1,24 +1,21 @@
 #include "board/HeroFigure.h"
 
-#include <cassert>
-
 #include "engine/scene/Object.h"
 
 void HeroFigure::setAnimationState(std::string_view state) {
-    assert(atRest && walkingLeft && walkingRight && walkingUp && walkingDown &&
-           "wire the hero's five pictures");
-    for (Object* display : {atRest, walkingLeft, walkingRight, walkingUp, walkingDown}) {
+    for (Object* display : {&pictures_.atRest, &pictures_.walkingLeft, &pictures_.walkingRight,
+                            &pictures_.walkingUp, &pictures_.walkingDown}) {
         display->setActive(false);
     }
-    Object* shown = atRest;
+    Object* shown = &pictures_.atRest;
     if (state == "left") {
-        shown = walkingLeft;
+        shown = &pictures_.walkingLeft;
     } else if (state == "right") {
-        shown = walkingRight;
+        shown = &pictures_.walkingRight;
     } else if (state == "up") {
-        shown = walkingUp;
+        shown = &pictures_.walkingUp;
     } else if (state == "down") {
-        shown = walkingDown;
+        shown = &pictures_.walkingDown;
     }
     shown->setActive(true);
 }

@@ -1,6 +1,7 @@
 #include "devpanel/DeveloperActions.h"
 
 #include <string>
+#include <utility>
 
 #include "board/Dice.h"
 #include "collections/Skills.h"
@@ -40,29 +41,38 @@ bool networkTimeReady() {
 
 }  // namespace
 
+DeveloperActions::DeveloperActions(const Links& links, const Labels& labels)
+    : links_(links), labels_(labels) {}
+
+void DeveloperActions::setPattern(std::string pattern) {
+    pattern_ = std::move(pattern);
+}
+
+void DeveloperActions::setSearchFrom(std::int32_t start) {
+    searchFrom_ = start;
+}
+
 void DeveloperActions::update() {
-    if (text == nullptr || rewardedVideo == nullptr) {
-        return;
-    }
-    text->setText(rewardedVideo->isnull() ? "null" : rewardedVideo->isReady() ? "True" : "False");
+    const RewardedVideo& ads = links_.ads;
+    labels_.videoState.setText(ads.isnull() ? "null" : ads.isReady() ? "True" : "False");
 }
 
 void DeveloperActions::addMoney(std::int32_t value) {
-    heroRecord->setMoney(saturatingSum(heroRecord->money(), value));
+    links_.record.setMoney(saturatingSum(links_.record.money(), value));
 }
 
 void DeveloperActions::setEnergy() {
-    heroRecord->setEnergy(heroRecord->energy() <= kEnergyLimitForRefill ? kFullEnergy : 0);
+    links_.record.setEnergy(links_.record.energy() <= kEnergyLimitForRefill ? kFullEnergy : 0);
 }
 
 void DeveloperActions::giveAllCards() {
     for (int index = 0; index < MonsterCards::kCardCount; ++index) {
-        monsterCards->setCard(index, kCardsEach);
+        links_.cards.setCard(index, kCardsEach);
     }
 }
 
 void DeveloperActions::addSkill() {
-    Skills& talents = eventEngine->skills();
+    Skills& talents = links_.control.skills();
     const std::string added = talents.addSkill(talents.randomName());
     FloatingMessages::show(added == "null" ? gameText("dev.skill_failed")
                                            : gameText("dev.skill_added", {{"skill", added}}));
@@ -74,7 +84,7 @@ void DeveloperActions::addMission() {
         FloatingMessages::show(gameText("dev.mission_no_clock"));
         return;
     }
-    for (Object* slot : eventEngine->missions()) {
+    for (Object* slot : links_.control.missions()) {
         if (slot->active()) {
             continue;
         }
@@ -86,7 +96,7 @@ void DeveloperActions::addMission() {
 }
 
 MissionCard* DeveloperActions::firstShownMission() const {
-    for (Object* slot : eventEngine->missions()) {
+    for (Object* slot : links_.control.missions()) {
         if (slot->active()) {
             return slot->getComponent<MissionCard>();
         }
@@ -116,26 +126,26 @@ void DeveloperActions::setMissionTime() {
 }
 
 void DeveloperActions::setDieTime() {
-    if (death == nullptr || deviceClock == nullptr) {
+    if (links_.death == nullptr) {
         return;
     }
-    ReviveByWaiting& wait = death->waiting();
-    wait.setDieTime(deviceClock->now().addSeconds(kDeathSecondsLeft - wait.waitSeconds()));
+    ReviveByWaiting& wait = links_.death->waiting();
+    wait.setDieTime(links_.deviceClock.now().addSeconds(kDeathSecondsLeft - wait.waitSeconds()));
 }
 
 void DeveloperActions::setWarStartTime() {
     const NetworkClock* clock = NetworkClock::current();
-    if (clock == nullptr || !clock->ready() || monsterCards->battlefield == nullptr) {
+    if (clock == nullptr || !clock->ready() || links_.cards.battlefield == nullptr) {
         return;
     }
-    monsterCards->battlefield->setStartTime(clock->time.addSeconds(-kWarSecondsBack));
+    links_.cards.battlefield->setStartTime(clock->time.addSeconds(-kWarSecondsBack));
 }
 
 void DeveloperActions::setWarWin() {
-    if (monsterCards->battlefield == nullptr) {
+    if (links_.cards.battlefield == nullptr) {
         return;
     }
-    monsterCards->battlefield->setHealth(kWarWinHealth);
+    links_.cards.battlefield->setHealth(kWarWinHealth);
 }
 
 void DeveloperActions::speedup() {
@@ -144,7 +154,7 @@ void DeveloperActions::speedup() {
 }
 
 void DeveloperActions::moveOfSteps(std::int32_t step) {
-    Dice& dice = eventEngine->dice();
+    Dice& dice = links_.control.dice();
     // A roll into a walk or an open event would run two at once.
     if (!dice.ready()) {
         FloatingMessages::show(gameText("dev.dice_busy"));
@@ -154,16 +164,16 @@ void DeveloperActions::moveOfSteps(std::int32_t step) {
 }
 
 void DeveloperActions::showVideo() {
-    rewardedVideo->showRewardedVideo();
+    links_.ads.showRewardedVideo();
 }
 
 void DeveloperActions::loadVideo() {
-    rewardedVideo->loadRewardedVideo();
+    links_.ads.loadRewardedVideo();
     FloatingMessages::show(gameText("dev.loading_ad"));
 }
 
 void DeveloperActions::payVideoReward() {
-    rewardedVideo->completeVideo();
+    links_.ads.completeVideo();
 }
 
 void DeveloperActions::togglePanel() {
@@ -171,19 +181,19 @@ void DeveloperActions::togglePanel() {
 }
 
 bool DeveloperActions::patternUsable() {
-    if (Regex::compiles(pattern)) {
+    if (Regex::compiles(pattern_)) {
         return true;
     }
-    writeLog("DeveloperActions: the pattern does not compile: " + pattern);
+    writeLog("DeveloperActions: the pattern does not compile: " + pattern_);
     return false;
 }
 
 void DeveloperActions::tryMatch() {
-    if (testText == nullptr || !patternUsable()) {
+    if (!patternUsable()) {
         return;
     }
-    const std::string& subject = testText->text();
-    const auto match = Regex::firstMatch(subject, pattern);
+    const std::string& subject = labels_.testText.text();
+    const auto match = Regex::firstMatch(subject, pattern_);
     if (!match) {
         writeLog("m.Value:");
         writeLog("m.Groups.Count:0");
@@ -199,17 +209,14 @@ void DeveloperActions::tryMatch() {
 }
 
 void DeveloperActions::testReplace() {
-    if (testText == nullptr || !patternUsable()) {
+    if (!patternUsable()) {
         return;
     }
-    writeLog(Regex::replaceFirst(testText->text(), pattern, searchFrom, "{YSJ}"));
+    writeLog(Regex::replaceFirst(labels_.testText.text(), pattern_, searchFrom_, "{YSJ}"));
 }
 
 void DeveloperActions::writeLog(std::string line) {
     Log::write(line);
-    if (logLabel == nullptr) {
-        return;
-    }
     shownLines_.push_back(std::move(line));
     while (shownLines_.size() > kShownLogLines) {
         shownLines_.pop_front();
@@ -218,5 +225,5 @@ void DeveloperActions::writeLog(std::string line) {
     for (const std::string& entry : shownLines_) {
         shown += (shown.empty() ? "" : "\n") + entry;
     }
-    logLabel->setText(shown);
+    labels_.log.setText(shown);
 }

@@ -21,18 +21,26 @@ class MonsterCards;
 // rewarded video is ready.
 class DeveloperActions : public Component {
 public:
-    HeroRecord* heroRecord = nullptr;
-    EventEngine* eventEngine = nullptr;
-    MonsterCards* monsterCards = nullptr;
-    Label* testText = nullptr;
-    std::string pattern;
-    std::int32_t searchFrom = 0;
-    RewardedVideo* rewardedVideo = nullptr;
-    Label* text = nullptr;
-    // Shows the last lines this panel wrote to the log, so they are read in the window.
-    Label* logLabel = nullptr;
-    Death* death = nullptr;
-    const DeviceClock* deviceClock = nullptr;
+    struct Links {
+        HeroRecord& record;
+        EventEngine& control;
+        MonsterCards& cards;
+        RewardedVideo& ads;
+        Death* death;  // null where the screen has no death panel
+        const DeviceClock& deviceClock;
+    };
+    struct Labels {
+        Label& videoState;
+        Label& testText;
+        // Shows the last lines this panel wrote to the log, so they are read in the window.
+        Label& log;
+    };
+
+    DeveloperActions(const Links& links, const Labels& labels);
+
+    // What tryMatch and testReplace look for in the test text, and where testReplace starts.
+    void setPattern(std::string pattern);
+    void setSearchFrom(std::int32_t start);
 
     static constexpr float kFastTimeScale = 5;
     // Five seconds before the battlefield's ten minutes run out.
@@ -70,5 +78,9 @@ private:
     bool patternUsable();
     MissionCard* firstShownMission() const;
 
+    Links links_;
+    Labels labels_;
+    std::string pattern_;
+    std::int32_t searchFrom_ = 0;
     std::deque<std::string> shownLines_;
 };

@@ -45,16 +45,6 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
     };
-    DeveloperActions& script = modal.panel.addComponent<DeveloperActions>();
-    script.heroRecord = &links.record;
-    script.eventEngine = &links.control;
-    script.monsterCards = &links.cards;
-    script.rewardedVideo = &links.ads;
-    script.death = links.death;
-    script.deviceClock = &links.deviceClock;
-    script.pattern = pattern(0);
-    script.searchFrom = kStarts[0];
-
     const std::vector<Action> actions = {
         {"test_addMoney_1000", "dev.test_addMoney_1000",
          [](DeveloperActions& s) { s.addMoney(1000); }},
@@ -86,21 +76,24 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
         {"test_adsReward", "dev.test_adsReward", [](DeveloperActions& s) { s.payVideoReward(); }},
     };
     const Grid grid = LayoutGrid::place(actions.front().name, "test_action_gap", box.size());
+    // The buttons come before the labels the script writes to, so they are wired once the
+    // script is built.
+    std::vector<Button*> actionButtons;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        Button& button = UiFactory::makeButton(box, actions[i].name, grid.cell(static_cast<int>(i)),
-                                               gameText(actions[i].caption), Theme::kBodyFont);
-        button.onClick.add([&script, run = actions[i].run] { run(script); });
+        actionButtons.push_back(
+            &UiFactory::makeButton(box, actions[i].name, grid.cell(static_cast<int>(i)),
+                                   gameText(actions[i].caption), Theme::kBodyFont));
     }
 
     const TextStyle small = UiFactory::style(Theme::kBodyFont);
     UiFactory::makeLabel(box, "test_ads_caption", inBox("test_ads_caption"),
                          gameText("dev.ads_caption"), small);
-    script.text =
-        &UiFactory::makeLabel(box, "test_ads_state", inBox("test_ads_state"), "null", small);
+    Label& videoState =
+        UiFactory::makeLabel(box, "test_ads_state", inBox("test_ads_state"), "null", small);
     UiFactory::makeLabel(box, "test_text_caption", inBox("test_text_caption"),
                          gameText("dev.text_caption"), small);
-    script.testText = &UiFactory::makeLabel(box, "test_text", inBox("test_text"),
-                                            gameText("dev.test_text"), small);
+    Label& testText = UiFactory::makeLabel(box, "test_text", inBox("test_text"),
+                                           gameText("dev.test_text"), small);
     Label& patternLabel =
         UiFactory::makeLabel(box, "test_pattern", inBox("test_pattern"),
                              gameText("dev.pattern_caption", {{"pattern", pattern(0)}}), small);
@@ -116,25 +109,34 @@ DeveloperActions& DeveloperPanel::build(Object& panels, const Links& links) {
                                           gameText("dev.match"), Theme::kBodyFont);
     Button& replace = UiFactory::makeButton(box, "test_testReplace", tools.cell(3),
                                             gameText("dev.replace"), Theme::kBodyFont);
+    TextStyle logStyle =
+        UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), Theme::kDimText);
+    logStyle.verticalAlign = VerticalAlign::Top;
+    Label& log = UiFactory::makeLabel(box, "test_log", inBox("test_log"), "", logStyle);
+
+    DeveloperActions& script = modal.panel.addComponent<DeveloperActions>(
+        links, DeveloperActions::Labels{videoState, testText, log});
+    script.setPattern(pattern(0));
+    script.setSearchFrom(kStarts[0]);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        actionButtons[i]->onClick.add([&script, run = actions[i].run] { run(script); });
+    }
     auto patternIndex = std::make_shared<std::size_t>(0);
     nextPattern.onClick.add([&script, &patternLabel, patternIndex] {
         *patternIndex = (*patternIndex + 1) % kPatterns.size();
-        script.pattern = pattern(*patternIndex);
-        patternLabel.setText(gameText("dev.pattern_caption", {{"pattern", script.pattern}}));
+        script.setPattern(pattern(*patternIndex));
+        patternLabel.setText(
+            gameText("dev.pattern_caption", {{"pattern", pattern(*patternIndex)}}));
     });
     auto startIndex = std::make_shared<std::size_t>(0);
     nextStart.onClick.add([&script, &startLabel, startIndex] {
         *startIndex = (*startIndex + 1) % kStarts.size();
-        script.searchFrom = kStarts[*startIndex];
+        script.setSearchFrom(kStarts[*startIndex]);
         startLabel.setText(
-            gameText("dev.start_caption", {{"start", std::to_string(script.searchFrom)}}));
+            gameText("dev.start_caption", {{"start", std::to_string(kStarts[*startIndex])}}));
     });
     match.onClick.add([&script] { script.tryMatch(); });
     replace.onClick.add([&script] { script.testReplace(); });
-    TextStyle logStyle =
-        UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), Theme::kDimText);
-    logStyle.verticalAlign = VerticalAlign::Top;
-    script.logLabel = &UiFactory::makeLabel(box, "test_log", inBox("test_log"), "", logStyle);
 
     Button& close =
         UiFactory::makeButton(box, "test_close", inBox("test_close"), gameText("ui.close"));

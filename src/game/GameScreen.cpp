@@ -188,7 +188,7 @@ void GameScreen::buildRegistry(Object& root) {
         board);
     messages.addComponent<MessageStack>();
     messages_ = &messages;
-    settings_->textScales.push_back(&messages.addComponent<TextScale>());
+    settings_->addTextScale(messages.addComponent<TextScale>());
     ScreenRegistry& registry = registryObject.addComponent<ScreenRegistry>();
     registry_ = &registry;
     registry.onShown.add([](ScreenRegistry& shown) {
@@ -220,10 +220,6 @@ void GameScreen::buildSettings(Object& root) {
         *panels_, "settings_panel", ScreenLayout::place("settings_panel_box"),
         gameText("settings_panel.title"));
     Object& panel = modal.panel;
-    SettingsPanel& settings = panel.addComponent<SettingsPanel>(
-        services_.store, *record_, services_.audio, services_.screens, services_.tellOnNextScreen);
-    settings_ = &settings;
-    settings.textScales = textScales_;
     Object& box = modal.box;
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
@@ -231,16 +227,15 @@ void GameScreen::buildSettings(Object& root) {
     Button& textSize =
         UiFactory::makeButton(box, "text_size_but", inBox("text_size_but"),
                               gameText("settings_panel.text_size", {{"percent", "100"}}));
-    settings.textSizeLabel = textSize.label();
-    settings.soundLabel = &UiFactory::makeLabel(box, "sound_txt", inBox("sound_txt"),
-                                                gameText("settings_panel.sound_on"),
-                                                UiFactory::style(Theme::kHeadingFont));
+    Label& soundLabel = UiFactory::makeLabel(box, "sound_txt", inBox("sound_txt"),
+                                             gameText("settings_panel.sound_on"),
+                                             UiFactory::style(Theme::kHeadingFont));
     Button& toggle = UiFactory::makeButton(box, "sound_toggle", inBox("sound_toggle"),
                                            gameText("settings_panel.sound_toggle"));
-    settings.volumeLabel =
-        &UiFactory::makeLabel(box, "volume_txt", inBox("volume_txt"),
-                              gameText("settings_panel.volume", {{"percent", "80"}}),
-                              UiFactory::style(Theme::kHeadingFont));
+    Label& volumeLabel =
+        UiFactory::makeLabel(box, "volume_txt", inBox("volume_txt"),
+                             gameText("settings_panel.volume", {{"percent", "80"}}),
+                             UiFactory::style(Theme::kHeadingFont));
     Button& quieter =
         UiFactory::makeButton(box, "volume_down", inBox("volume_down"),
                               gameText("settings_panel.volume_down"), Theme::kHeadingFont);
@@ -253,22 +248,23 @@ void GameScreen::buildSettings(Object& root) {
                                                gameText("settings_panel.import_button"));
     const Rect saveLine = inBox("transfer_txt");
     const float smallPrint = PanelTextSize::atLeastSmallest(Theme::kSmallFont);
-    if (exchange != nullptr) {
-        // The platform moves the file; the line says how it keeps the save, where the save
-        // file's line would stand.
-        settings.exchange = exchange;
-        settings.storageLabel =
-            &UiFactory::makeLabel(box, "storage_txt", saveLine, "",
-                                  UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
-    } else {
-        const std::filesystem::path transferFile = settings.transferFile();
-        settings.transferLabel = &UiFactory::makeLabel(
+    const auto makeSaveLine = [&]() -> Label& {
+        if (exchange != nullptr) {
+            // The platform moves the file; the line says how it keeps the save, where the
+            // save file's line would stand.
+            return UiFactory::makeLabel(
+                box, "storage_txt", saveLine, "",
+                UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
+        }
+        const std::filesystem::path transferFile = SettingsPanel::transferFile(services_.store);
+        return UiFactory::makeLabel(
             box, "transfer_txt", saveLine,
             transferFile.empty()
                 ? gameText("settings_panel.save_in_memory")
                 : gameText("settings_panel.save_file", {{"file", transferFile.string()}}),
             UiFactory::style(smallPrint, Theme::kText, TextAlign::Center));
-    }
+    };
+    Label& saveLineLabel = makeSaveLine();
     Button& newGame = UiFactory::makeButton(box, "newgame_but", inBox("newgame_but"),
                                             gameText("settings_panel.new_game_button"));
     Button& close =
@@ -288,7 +284,6 @@ void GameScreen::buildSettings(Object& root) {
         Theme::kDangerPanel);
     Object& confirm = confirmPanel.panel;
     Modal& confirmModal = confirmPanel.modal;
-    settings.newGameConfirm = &confirm;
     Object& question = confirmPanel.box;
     TextStyle warning = UiFactory::style(Theme::kHeadingFont, Theme::kText, TextAlign::Center);
     UiFactory::makeLabel(question, "newgame_question",
@@ -301,6 +296,12 @@ void GameScreen::buildSettings(Object& root) {
                                        ScreenLayout::place("newgame_no", question.size()),
                                        gameText("settings_panel.new_game_no"));
 
+    SettingsPanel& settings = panel.addComponent<SettingsPanel>(
+        SettingsPanel::Links{services_.store, *record_, services_.audio, services_.screens,
+                             services_.tellOnNextScreen, exchange},
+        SettingsPanel::Pieces{soundLabel, volumeLabel, *textSize.label(), saveLineLabel, confirm,
+                              textScales_});
+    settings_ = &settings;
     Object* panelObject = &panel;
     open.onClick.add([panelObject, &settings] {
         settings.applyStored();
@@ -358,7 +359,7 @@ void GameScreen::buildClocks(Object& root) {
     Object& clockObject = UiFactory::makeObject(root, "NetWorkTime", {0, 0, 0, 0});
     NetworkClock& clock = clockObject.addComponent<NetworkClock>(
         services_.http, services_.timeServiceUrl, services_.store, services_.deviceClock);
-    clock.networkClockLabel = clockLabel_;
+    clock.showOn(*clockLabel_);
     clock_ = &clock;
     // The daily hook: resets that happen once a day hang on this one.
     DailyTimer& daily =

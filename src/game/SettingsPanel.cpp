@@ -47,23 +47,22 @@ std::string refusal(const SaveFileCheck::Result& check, const std::filesystem::p
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(Store& store, HeroRecord& record, Audio& audio, Screens& screens,
-                             std::function<void(std::string)> tellOnNextScreen)
-    : store_(store),
-      record_(record),
-      audio_(audio),
-      screens_(screens),
-      tellOnNextScreen_(std::move(tellOnNextScreen)) {}
+SettingsPanel::SettingsPanel(Links links, Pieces pieces)
+    : links_(std::move(links)), pieces_(std::move(pieces)) {}
 
-std::filesystem::path SettingsPanel::transferFile() const {
-    if (store_.path().empty()) {
+void SettingsPanel::addTextScale(TextScale& scale) {
+    pieces_.textScales.push_back(&scale);
+}
+
+std::filesystem::path SettingsPanel::transferFile(const Store& store) {
+    if (store.path().empty()) {
         return {};
     }
-    return store_.path().parent_path() / kTransferFileName;
+    return store.path().parent_path() / kTransferFileName;
 }
 
 std::filesystem::path SettingsPanel::transferFileOrTell() {
-    std::filesystem::path file = transferFile();
+    std::filesystem::path file = transferFile(links_.store);
     if (file.empty()) {
         tell(gameText("settings_panel.only_in_memory"));
     }
@@ -72,8 +71,8 @@ std::filesystem::path SettingsPanel::transferFileOrTell() {
 
 void SettingsPanel::exportSave() {
     // Where the platform keeps the save out of the player's reach, it moves the file.
-    if (exchange != nullptr) {
-        exchange->exportSave();
+    if (links_.exchange != nullptr) {
+        links_.exchange->exportSave();
         return;
     }
     const std::filesystem::path file = transferFileOrTell();
@@ -81,7 +80,7 @@ void SettingsPanel::exportSave() {
         return;
     }
     try {
-        store_.exportTo(file);
+        links_.store.exportTo(file);
         tell(gameText("settings_panel.exported") + "\n" + file.string());
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
@@ -90,8 +89,8 @@ void SettingsPanel::exportSave() {
 }
 
 void SettingsPanel::importSave() {
-    if (exchange != nullptr) {
-        exchange->importSave();
+    if (links_.exchange != nullptr) {
+        links_.exchange->importSave();
         return;
     }
     const std::filesystem::path file = transferFileOrTell();
@@ -100,16 +99,16 @@ void SettingsPanel::importSave() {
     }
     try {
         const SaveTransfer::Imported imported =
-            SaveTransfer::importInto(store_, file, GameKeys::used);
+            SaveTransfer::importInto(links_.store, file, GameKeys::used);
         if (!imported.check.fine()) {
             tell(refusal(imported.check, file));
             return;
         }
-        if (tellOnNextScreen_) {
-            tellOnNextScreen_(gameText("settings_panel.imported",
-                                       {{"backup", imported.backup.filename().string()}}));
+        if (links_.tellOnNextScreen) {
+            links_.tellOnNextScreen(gameText("settings_panel.imported",
+                                             {{"backup", imported.backup.filename().string()}}));
         }
-        screens_.show("game");
+        links_.screens.show("game");
     } catch (const StoreError& error) {
         Log::write(std::string("store: ") + error.what());
         tell(gameText("settings_panel.import_failed") + "\n" + file.string());
@@ -117,27 +116,28 @@ void SettingsPanel::importSave() {
 }
 
 void SettingsPanel::tell(const std::string& text) {
-    if (transferLabel != nullptr) {
-        transferLabel->setText(text);
+    if (links_.exchange == nullptr) {
+        pieces_.saveLine.setText(text);
     }
 }
 
 void SettingsPanel::applyStored() {
-    audio_.setEnabled(StoredRange::read(store_, kSoundKey, 1, 0, 1) > 0);
-    const int volume = StoredRange::read(store_, kVolumeKey, kDefaultVolume, 0, 100);
-    audio_.setVolume(static_cast<float>(volume) / 100.0f);
+    links_.audio.setEnabled(StoredRange::read(links_.store, kSoundKey, 1, 0, 1) > 0);
+    const int volume = StoredRange::read(links_.store, kVolumeKey, kDefaultVolume, 0, 100);
+    links_.audio.setVolume(static_cast<float>(volume) / 100.0f);
     refresh();
 }
 
 void SettingsPanel::toggleSound() {
-    const bool on = store_.getInt(kSoundKey, 1) <= 0;
-    store_.setInt(kSoundKey, on ? 1 : 0);
+    const bool on = links_.store.getInt(kSoundKey, 1) <= 0;
+    links_.store.setInt(kSoundKey, on ? 1 : 0);
     applyStored();
 }
 
 void SettingsPanel::changeVolume(int deltaPercent) {
-    const int volume = std::clamp(store_.getInt(kVolumeKey, kDefaultVolume) + deltaPercent, 0, 100);
-    store_.setInt(kVolumeKey, volume);
+    const int volume =
+        std::clamp(links_.store.getInt(kVolumeKey, kDefaultVolume) + deltaPercent, 0, 100);
+    links_.store.setInt(kVolumeKey, volume);
     applyStored();
 }
 
@@ -163,69 +163,59 @@ int SettingsPanel::storedTextSize(Store& store) {
 
 void SettingsPanel::nextTextSize() {
     const int* now =
-        std::find(std::begin(kTextSizes), std::end(kTextSizes), storedTextSize(store_));
+        std::find(std::begin(kTextSizes), std::end(kTextSizes), storedTextSize(links_.store));
     const int* next = now + 1 == std::end(kTextSizes) ? std::begin(kTextSizes) : now + 1;
-    store_.setInt(kTextSizeKey, *next);
+    links_.store.setInt(kTextSizeKey, *next);
     applyTextSize();
 }
 
 void SettingsPanel::applyTextSize() {
-    const int percent = storedTextSize(store_);
-    for (TextScale* scale : textScales) {
+    const int percent = storedTextSize(links_.store);
+    for (TextScale* scale : pieces_.textScales) {
         scale->setFactor(static_cast<float>(percent) / 100.0f);
     }
-    if (textSizeLabel != nullptr) {
-        textSizeLabel->setText(
-            gameText("settings_panel.text_size", {{"percent", std::to_string(percent)}}));
-    }
+    pieces_.textSize.setText(
+        gameText("settings_panel.text_size", {{"percent", std::to_string(percent)}}));
 }
 
 void SettingsPanel::askNewGame() {
-    if (newGameConfirm != nullptr) {
-        newGameConfirm->setActive(true);
-    }
+    pieces_.newGameConfirm.setActive(true);
 }
 
 void SettingsPanel::cancelNewGame() {
-    if (newGameConfirm != nullptr) {
-        newGameConfirm->setActive(false);
-    }
+    pieces_.newGameConfirm.setActive(false);
 }
 
 void SettingsPanel::update() {
-    if (exchange != nullptr && storageLabel != nullptr) {
-        storageLabel->setText(exchange->keepingNote());
+    if (links_.exchange != nullptr) {
+        pieces_.saveLine.setText(links_.exchange->keepingNote());
     }
 }
 
 void SettingsPanel::confirmNewGame() {
     // The sound settings and the text size belong to the player, not to the save: they
     // outlive a new game, and so does having seen the first-start hint.
-    const int soundOn = store_.getInt(kSoundKey, 1);
-    const int volume = store_.getInt(kVolumeKey, kDefaultVolume);
-    const int textSize = storedTextSize(store_);
-    const bool hintShown = store_.hasKey(FirstStartHint::kKey);
-    record_.deleteAll();
-    store_.setInt(kSoundKey, soundOn);
-    store_.setInt(kVolumeKey, volume);
+    const int soundOn = links_.store.getInt(kSoundKey, 1);
+    const int volume = links_.store.getInt(kVolumeKey, kDefaultVolume);
+    const int textSize = storedTextSize(links_.store);
+    const bool hintShown = links_.store.hasKey(FirstStartHint::kKey);
+    links_.record.deleteAll();
+    links_.store.setInt(kSoundKey, soundOn);
+    links_.store.setInt(kVolumeKey, volume);
     if (textSize != kTextSizes[0]) {
-        store_.setInt(kTextSizeKey, textSize);
+        links_.store.setInt(kTextSizeKey, textSize);
     }
     if (hintShown) {
-        store_.setInt(FirstStartHint::kKey, 1);
+        links_.store.setInt(FirstStartHint::kKey, 1);
     }
-    screens_.show("game");
+    links_.screens.show("game");
 }
 
 void SettingsPanel::refresh() {
-    if (soundLabel != nullptr) {
-        soundLabel->setText(
-            gameText(audio_.enabled() ? "settings_panel.sound_on" : "settings_panel.sound_off"));
-    }
-    if (volumeLabel != nullptr) {
-        volumeLabel->setText(gameText(
-            "settings_panel.volume",
-            {{"percent", std::to_string(static_cast<int>(audio_.volume() * 100 + 0.5f))}}));
-    }
+    pieces_.sound.setText(
+        gameText(links_.audio.enabled() ? "settings_panel.sound_on" : "settings_panel.sound_off"));
+    pieces_.volume.setText(gameText(
+        "settings_panel.volume",
+        {{"percent", std::to_string(static_cast<int>(links_.audio.volume() * 100 + 0.5f))}}));
     update();
 }

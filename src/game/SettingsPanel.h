@@ -23,9 +23,32 @@ class TextScale;
 // from a file in the save's folder (the path is shown) to play it on another device.
 class SettingsPanel : public Component {
 public:
-    // tellOnNextScreen shows a message on the game screen an import rebuilds.
-    SettingsPanel(Store& store, HeroRecord& record, Audio& audio, Screens& screens,
-                  std::function<void(std::string)> tellOnNextScreen);
+    struct Links {
+        Store& store;
+        HeroRecord& record;
+        Audio& audio;
+        Screens& screens;
+        // Shows a message on the game screen an import rebuilds.
+        std::function<void(std::string)> tellOnNextScreen;
+        // Where the platform offers export and import; null where the game moves the file.
+        SaveExchange* exchange;
+    };
+    struct Pieces {
+        Label& sound;
+        Label& volume;
+        Label& textSize;
+        // With an exchange, how the platform keeps the save; without, the transfer file
+        // and what became of the last export or import.
+        Label& saveLine;
+        Object& newGameConfirm;
+        // The parts of the screen whose text the text size scales.
+        std::vector<TextScale*> textScales;
+    };
+
+    SettingsPanel(Links links, Pieces pieces);
+
+    // A part built after the panel that the text size scales too.
+    void addTextScale(TextScale& scale);
 
     static constexpr std::string_view kSoundKey = storekeys::kSoundOn;
     static constexpr std::string_view kVolumeKey = storekeys::kVolume;
@@ -36,20 +59,9 @@ public:
     // The stored text size; absent or any other value is 100 (a bad one is corrected).
     static int storedTextSize(Store& store);
 
-    Label* soundLabel = nullptr;
-    Label* volumeLabel = nullptr;
-    Object* newGameConfirm = nullptr;
-    Label* transferLabel = nullptr;
-    Label* textSizeLabel = nullptr;
-    // The parts of the screen whose text the text size scales.
-    std::vector<TextScale*> textScales;
-
     // The exported save beside the save itself; empty for a save in memory.
     static constexpr std::string_view kTransferFileName = "herodice-export.db";
-    std::filesystem::path transferFile() const;
-    // Where the platform offers export and import, and the line on how it keeps the save.
-    SaveExchange* exchange = nullptr;
-    Label* storageLabel = nullptr;
+    static std::filesystem::path transferFile(const Store& store);
 
     void toggleSound();
     void changeVolume(int deltaPercent);
@@ -79,9 +91,6 @@ private:
     // The transfer file; for a save in memory, empty, and the player is told why.
     std::filesystem::path transferFileOrTell();
 
-    Store& store_;
-    HeroRecord& record_;
-    Audio& audio_;
-    Screens& screens_;
-    std::function<void(std::string)> tellOnNextScreen_;
+    Links links_;
+    Pieces pieces_;
 };

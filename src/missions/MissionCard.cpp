@@ -33,20 +33,19 @@ using plaintext::replaceAll;
 
 }  // namespace
 
-MissionCard::MissionCard(Store& store, Rng& rng) : store_(store), rng_(rng) {}
+MissionCard::MissionCard(Store& store, Rng& rng, HeroRecord& record, const Pieces& pieces)
+    : store_(store), rng_(rng), record_(record), pieces_(pieces) {}
 
 std::int32_t MissionCard::newMissionSeconds() {
     return tunedInt("missions.length_seconds");
 }
 
 std::string MissionCard::key() const {
-    assert(numLabel != nullptr && "give the mission its number label");
-    return storekeys::mission(numLabel->text());
+    return storekeys::mission(pieces_.number.text());
 }
 
 std::int32_t MissionCard::num() const {
-    assert(numLabel != nullptr && "give the mission its number label");
-    return LabelValue::readInt(*numLabel, "\\d+", 0);
+    return LabelValue::readInt(pieces_.number, "\\d+", 0);
 }
 
 DateTime MissionCard::startTime() const {
@@ -66,44 +65,43 @@ void MissionCard::setLengthSeconds(std::int32_t seconds) {
 }
 
 std::int32_t MissionCard::progress() const {
-    return LabelValue::readInt(*contentLabel, kProgress, 1);
+    return LabelValue::readInt(pieces_.objective, kProgress, 1);
 }
 
 void MissionCard::setProgress(std::int32_t n) {
-    if (shown(cancelButton)) {
+    if (shown(pieces_.giveUp)) {
         return;
     }
-    LabelValue::writeText(*contentLabel, "\\d+/", 0, std::to_string(n) + "/");
-    store(storekeys::kMissionObjective, contentLabel);
+    LabelValue::writeText(pieces_.objective, "\\d+/", 0, std::to_string(n) + "/");
+    store(storekeys::kMissionObjective, pieces_.objective);
     if (hasProgress() && n >= total_num()) {
-        showButton(completeButton, true);
+        showButton(pieces_.complete, true);
     }
 }
 
 std::int32_t MissionCard::total_num() const {
-    return LabelValue::readInt(*contentLabel, kProgress, 2);
+    return LabelValue::readInt(pieces_.objective, kProgress, 2);
 }
 
 void MissionCard::setTotalCount(std::int32_t n) {
     // Built up in place: GCC 12 warns falsely about "/" + std::to_string(...).
     std::string total = "/";
     total += std::to_string(n);
-    LabelValue::writeText(*contentLabel, "/\\d+", 0, total);
+    LabelValue::writeText(pieces_.objective, "/\\d+", 0, total);
 }
 
 void MissionCard::setProgressTime(std::string_view text) {
-    progressLabel->setText(gameText("missions.time_left", {{"time", std::string(text)}}));
+    pieces_.timeLeft.setText(gameText("missions.time_left", {{"time", std::string(text)}}));
 }
 
 std::int32_t MissionCard::num_reward() const {
     // Read back from the reward's label, in saves too.
     const std::string_view pattern =
-        contains(contentLabel->text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
-    return LabelValue::readInt(*rewardLabel, pattern, 1);
+        contains(pieces_.objective.text(), kArrival) ? "奖励(\\d+)" : "\\+(\\d+)";
+    return LabelValue::readInt(pieces_.reward, pattern, 1);
 }
 
 std::string MissionCard::create() {
-    assert(heroRecord != nullptr && "give the mission the hero's record");
     object().setActive(true);
     constexpr auto kKinds = static_cast<std::int32_t>(titles.size());
     constexpr auto kPlaces = static_cast<std::int32_t>(posis.size());
@@ -115,7 +113,7 @@ std::string MissionCard::create() {
     replaceAll(title, "{职业}", client.occupation);
     replaceAll(title, "{名字}", client.personalName);
     replaceAll(title, "{地方}", place);
-    titleLabel->setText(title);
+    pieces_.title.setText(title);
     if (titleIndex == 0) {
         startEliteHunt();
     } else if (titleIndex == 3) {
@@ -123,61 +121,60 @@ std::string MissionCard::create() {
     } else {
         startBossHunt();
     }
-    std::string content = contentLabel->text();
+    std::string content = pieces_.objective.text();
     replaceAll(content, "{地方}", place);
-    contentLabel->setText(content);
-    showButton(completeButton, false);
-    showButton(cancelButton, false);
-    store(storekeys::kMissionTitle, titleLabel);
-    store(storekeys::kMissionProgress, progressLabel);
-    store(storekeys::kMissionObjective, contentLabel);
-    store(storekeys::kMissionReward, rewardLabel);
+    pieces_.objective.setText(content);
+    showButton(pieces_.complete, false);
+    showButton(pieces_.giveUp, false);
+    store(storekeys::kMissionTitle, pieces_.title);
+    store(storekeys::kMissionProgress, pieces_.timeLeft);
+    store(storekeys::kMissionObjective, pieces_.objective);
+    store(storekeys::kMissionReward, pieces_.reward);
     const NetworkClock* clock = NetworkClock::current();
     assert(clock != nullptr && clock->ready() && "missions start only on a set clock");
     setStartTime(clock->time);
-    return titleLabel->text();
+    return pieces_.title.text();
 }
 
 void MissionCard::startEliteHunt() {
-    contentLabel->setText(
+    pieces_.objective.setText(
         gameText("missions.elite_hunt_objective",
                  {{"total", std::to_string(tunedInt("missions.elite_hunt_total"))}}));
-    rewardLabel->setText(gameText(
+    pieces_.reward.setText(gameText(
         "missions.fame_reward", {{"fame", std::to_string(tunedInt("missions.elite_hunt_fame"))}}));
-    progressLabel->setText(gameText("missions.fresh_time"));
+    pieces_.timeLeft.setText(gameText("missions.fresh_time"));
     setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::startBossHunt() {
-    contentLabel->setText(
+    pieces_.objective.setText(
         gameText("missions.boss_hunt_objective",
                  {{"total", std::to_string(tunedInt("missions.boss_hunt_total"))}}));
-    rewardLabel->setText(gameText("missions.fame_reward",
-                                  {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
-    progressLabel->setText(gameText("missions.fresh_time"));
+    pieces_.reward.setText(gameText(
+        "missions.fame_reward", {{"fame", std::to_string(tunedInt("missions.boss_hunt_fame"))}}));
+    pieces_.timeLeft.setText(gameText("missions.fresh_time"));
     setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::startArrivals() {
-    contentLabel->setText(
+    pieces_.objective.setText(
         gameText("missions.arrivals_objective",
                  {{"total", std::to_string(tunedInt("missions.arrivals_total"))}}));
-    const std::int32_t reward =
-        heroRecord->level() % 10 * tunedInt("missions.arrivals_money_step") +
-        tunedInt("missions.arrivals_money");
-    rewardLabel->setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
-    progressLabel->setText(gameText("missions.fresh_time"));
+    const std::int32_t reward = record_.level() % 10 * tunedInt("missions.arrivals_money_step") +
+                                tunedInt("missions.arrivals_money");
+    pieces_.reward.setText(gameText("missions.money_reward", {{"money", std::to_string(reward)}}));
+    pieces_.timeLeft.setText(gameText("missions.fresh_time"));
     setLengthSeconds(newMissionSeconds());
 }
 
 void MissionCard::kill(std::string_view who) {
-    if (contains(contentLabel->text(), who)) {
+    if (contains(pieces_.objective.text(), who)) {
         setProgress(saturatingSum(progress(), 1));
     }
 }
 
 void MissionCard::arriveAt(std::string_view po) {
-    if (contains(contentLabel->text(), po)) {
+    if (contains(pieces_.objective.text(), po)) {
         setProgress(saturatingSum(progress(), 1));
     }
 }
@@ -187,12 +184,12 @@ void MissionCard::init() {
     if (!store_.hasKey(k + storekeys::kMissionTitle)) {
         return;
     }
-    titleLabel->setText(store_.getString(k + storekeys::kMissionTitle));
-    progressLabel->setText(store_.getString(k + storekeys::kMissionProgress));
-    contentLabel->setText(store_.getString(k + storekeys::kMissionObjective));
-    rewardLabel->setText(store_.getString(k + storekeys::kMissionReward));
+    pieces_.title.setText(store_.getString(k + storekeys::kMissionTitle));
+    pieces_.timeLeft.setText(store_.getString(k + storekeys::kMissionProgress));
+    pieces_.objective.setText(store_.getString(k + storekeys::kMissionObjective));
+    pieces_.reward.setText(store_.getString(k + storekeys::kMissionReward));
     if (!hasProgress()) {
-        Log::write("MissionCard: " + k + " objective \"" + contentLabel->text() +
+        Log::write("MissionCard: " + k + " objective \"" + pieces_.objective.text() +
                    "\" holds no progress N/M; it can only be given up");
     }
     // An unreadable start reads as now, as a missing one does: the mission gets a fresh day
@@ -202,8 +199,8 @@ void MissionCard::init() {
                    "createTime is not a readable time; the day runs from now");
     }
     setStartTime(startTime());
-    showButton(completeButton, false);
-    showButton(cancelButton, false);
+    showButton(pieces_.complete, false);
+    showButton(pieces_.giveUp, false);
     object().setActive(true);
 }
 
@@ -220,12 +217,13 @@ void MissionCard::update() {
     const TimeSpan left = TimeSpan::fromSeconds(lengthSeconds()) - (clock->time - startTime());
     if (left <= TimeSpan()) {
         setProgressTime(kTimeOver);
-        showButton(cancelButton, true);
+        showButton(pieces_.giveUp, true);
     } else {
-        showButton(cancelButton, false);
+        showButton(pieces_.giveUp, false);
         setProgressTime(format(static_cast<std::int64_t>(left.totalSeconds())));
     }
-    showButton(completeButton, !shown(cancelButton) && hasProgress() && progress() >= total_num());
+    showButton(pieces_.complete,
+               !shown(pieces_.giveUp) && hasProgress() && progress() >= total_num());
 }
 
 std::string MissionCard::format(std::int64_t seconds) {
@@ -234,14 +232,13 @@ std::string MissionCard::format(std::int64_t seconds) {
 }
 
 void MissionCard::claim() {
-    assert(heroRecord != nullptr && "give the mission the hero's record");
     const std::int32_t reward = num_reward();
-    if (contains(contentLabel->text(), kArrival)) {
-        heroRecord->setMoney(saturatingSum(heroRecord->money(), reward));
+    if (contains(pieces_.objective.text(), kArrival)) {
+        record_.setMoney(saturatingSum(record_.money(), reward));
         FloatingMessages::show(
             gameText("missions.money_paid", {{"money", std::to_string(reward)}}));
     } else {
-        heroRecord->setFame(saturatingSum(heroRecord->fame(), reward));
+        record_.setFame(saturatingSum(record_.fame(), reward));
         FloatingMessages::show(gameText("missions.fame_paid", {{"fame", std::to_string(reward)}}));
     }
     object().setActive(false);
@@ -249,10 +246,9 @@ void MissionCard::claim() {
 }
 
 void MissionCard::onCancel() {
-    assert(heroRecord != nullptr && "give the mission the hero's record");
-    const std::int32_t penalty = heroRecord->level() % 10 * tunedInt("missions.give_up_step") +
+    const std::int32_t penalty = record_.level() % 10 * tunedInt("missions.give_up_step") +
                                  tunedInt("missions.give_up_money");
-    heroRecord->setMoney(heroRecord->money() - penalty);
+    record_.setMoney(record_.money() - penalty);
     FloatingMessages::show(gameText("missions.given_up", {{"money", std::to_string(penalty)}}));
     object().setActive(false);
     deleteKey();
@@ -267,19 +263,17 @@ void MissionCard::deleteKey() {
 
 // A damaged objective has no target to reach: such a mission is never finished.
 bool MissionCard::hasProgress() const {
-    return Regex::find(contentLabel->text(), kProgress);
+    return Regex::find(pieces_.objective.text(), kProgress);
 }
 
-void MissionCard::store(std::string_view field, const Label* label) {
-    store_.setString(key() + std::string(field), label->text());
+void MissionCard::store(std::string_view field, const Label& label) {
+    store_.setString(key() + std::string(field), label.text());
 }
 
-void MissionCard::showButton(Button* button, bool shown) {
-    if (button != nullptr) {
-        button->object().setActive(shown);
-    }
+void MissionCard::showButton(Button& button, bool shown) {
+    button.object().setActive(shown);
 }
 
-bool MissionCard::shown(const Button* button) const {
-    return button != nullptr && button->object().active();
+bool MissionCard::shown(const Button& button) const {
+    return button.object().active();
 }

@@ -22,7 +22,18 @@ class HeroRecord;
 // given up (放弃), for money.
 class MissionCard : public Component, public MissionSlot {
 public:
-    MissionCard(Store& store, Rng& rng);
+    // The card's labels and buttons, built before the card.
+    struct Pieces {
+        Label& number;
+        Label& title;
+        Label& timeLeft;
+        Label& objective;
+        Label& reward;
+        Button& complete;
+        Button& giveUp;
+    };
+
+    MissionCard(Store& store, Rng& rng, HeroRecord& record, const Pieces& pieces);
 
     // The titles' names in texts.tsv: the first starts an elite hunt, the last a count of
     // arrivals, the others a boss hunt.
@@ -35,15 +46,6 @@ public:
         "missions.place_seaside"};
     // Seconds of network-clock time a new mission runs.
     static std::int32_t newMissionSeconds();
-
-    Label* numLabel = nullptr;
-    Label* titleLabel = nullptr;
-    Label* progressLabel = nullptr;
-    Label* contentLabel = nullptr;
-    Label* rewardLabel = nullptr;
-    Button* completeButton = nullptr;
-    Button* cancelButton = nullptr;
-    HeroRecord* heroRecord = nullptr;
 
     std::string key() const;
     std::int32_t num() const;
@@ -83,10 +85,12 @@ protected:
 
 private:
     bool hasProgress() const;
-    void store(std::string_view field, const Label* label);
-    void showButton(Button* button, bool shown);
-    bool shown(const Button* button) const;
+    void store(std::string_view field, const Label& label);
+    void showButton(Button& button, bool shown);
+    bool shown(const Button& button) const;
 
     Store& store_;
     Rng& rng_;
+    HeroRecord& record_;
+    Pieces pieces_;
 };

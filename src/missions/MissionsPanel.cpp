@@ -31,41 +31,43 @@ MissionCard& buildCard(Object& slots, int index, Store& store, Rng& rng, HeroRec
     const Grid places = LayoutGrid::place("mission_slot_1", "mission_card_gap", slots.size());
     Object& card = UiFactory::makePanel(slots, "mission_slot_" + number, places.cell(index), kCard);
     card.setActive(false);
-    MissionCard& mission = card.addComponent<MissionCard>(store, rng);
-    mission.heroRecord = &record;
     // Every card's pieces stand where the first card's rows place them in their card.
     const auto inCard = [&card](std::string_view piece) {
         return ScreenLayout::place(piece, card.size());
     };
     TextStyle line = UiFactory::style(Theme::kBodyFont);
     line.wrap = false;
-    mission.numLabel =
-        &UiFactory::makeLabel(card, name + "_num", inCard("mission1_num"), number,
-                              UiFactory::style(Theme::kHeadingFont, kNumber, TextAlign::Center));
+    Label& numberLabel =
+        UiFactory::makeLabel(card, name + "_num", inCard("mission1_num"), number,
+                             UiFactory::style(Theme::kHeadingFont, kNumber, TextAlign::Center));
     TextStyle title = UiFactory::style(Theme::kHeadingFont);
     title.wrap = false;
-    mission.titleLabel =
-        &UiFactory::makeLabel(card, name + "_title", inCard("mission1_title"), "", title);
+    Label& titleLabel =
+        UiFactory::makeLabel(card, name + "_title", inCard("mission1_title"), "", title);
     TextStyle time = UiFactory::style(PanelTextSize::atLeastSmallest(Theme::kSmallFont), kTime,
                                       TextAlign::Right);
     time.wrap = false;
-    mission.progressLabel =
-        &UiFactory::makeLabel(card, name + "_time", inCard("mission1_time"), "", time);
+    Label& timeLabel =
+        UiFactory::makeLabel(card, name + "_time", inCard("mission1_time"), "", time);
     // Under the title, what to do and what it pays, one line each.
-    mission.contentLabel =
-        &UiFactory::makeLabel(card, name + "_content", inCard("mission1_content"), "", line);
-    mission.rewardLabel =
-        &UiFactory::makeLabel(card, name + "_reward", inCard("mission1_reward"), "", line);
+    Label& objectiveLabel =
+        UiFactory::makeLabel(card, name + "_content", inCard("mission1_content"), "", line);
+    Label& rewardLabel =
+        UiFactory::makeLabel(card, name + "_reward", inCard("mission1_reward"), "", line);
     // 完成 and 放弃 never show together: one stands in the other's place.
     const Rect buttonRect = inCard("mission1_complete");
-    mission.completeButton = &UiFactory::makeButton(
+    Button& completeButton = UiFactory::makeButton(
         card, name + "_complete", buttonRect, gameText("missions.complete"), Theme::kHeadingFont);
-    mission.cancelButton = &UiFactory::makeButton(
-        card, name + "_cancle", buttonRect, gameText("missions.give_up"), Theme::kHeadingFont);
-    mission.completeButton->object().setActive(false);
-    mission.cancelButton->object().setActive(false);
-    mission.completeButton->onClick.add([&mission] { mission.claim(); });
-    mission.cancelButton->onClick.add([&mission] { mission.onCancel(); });
+    Button& giveUpButton = UiFactory::makeButton(card, name + "_cancle", buttonRect,
+                                                 gameText("missions.give_up"), Theme::kHeadingFont);
+    completeButton.object().setActive(false);
+    giveUpButton.object().setActive(false);
+    MissionCard& mission = card.addComponent<MissionCard>(
+        store, rng, record,
+        MissionCard::Pieces{numberLabel, titleLabel, timeLabel, objectiveLabel, rewardLabel,
+                            completeButton, giveUpButton});
+    completeButton.onClick.add([&mission] { mission.claim(); });
+    giveUpButton.onClick.add([&mission] { mission.onCancel(); });
     return mission;
 }
 

@@ -1,8 +1,8 @@
 #include "monsters/CardShop.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
+#include <utility>
 
 #include "engine/base/Rng.h"
 #include "engine/widgets/Button.h"
@@ -14,41 +14,40 @@
 #include "time/FixedHourTimer.h"
 #include "time/NetworkClock.h"
 
+CardShop::CardShop(Rng& rng, HeroRecord& record, Pieces pieces)
+    : rng_(rng), record_(record), pieces_(std::move(pieces)) {}
+
 void CardShop::drawOffers() {
-    for (CardShopOffer* offer : offers) {
+    for (CardShopOffer* offer : pieces_.offers) {
         offer->setCardIndex(rng_.range(CardShopOffer::kFirstId, CardShopOffer::kLastId + 1));
         offer->setBought(false);
     }
 }
 
 void CardShop::refresh() {
-    assert(heroRecord != nullptr && "link the shop to the record");
     const std::int32_t price = tunedInt("card_shop.refresh_price");
-    if (heroRecord->diamonds() < price) {
+    if (record_.diamonds() < price) {
         FloatingMessages::showWarning(gameText("card_shop.short_of_diamonds"));
         return;
     }
-    heroRecord->setDiamonds(heroRecord->diamonds() - price);
+    record_.setDiamonds(record_.diamonds() - price);
     drawOffers();
 }
 
 void CardShop::start() {
-    assert(refreshButton != nullptr && "wire the shop's refresh button");
-    refreshButton->onClick.add([this] { refresh(); });
+    pieces_.refresh.onClick.add([this] { refresh(); });
 }
 
 void CardShop::update() {
-    assert(timeLabel != nullptr && morningRefresh != nullptr && eveningRefresh != nullptr &&
-           "wire the shop's countdown and its two refreshes");
     const NetworkClock* clock = NetworkClock::current();
     // Without the network time there is nothing to count down from.
     if (clock == nullptr || !clock->ready()) {
-        timeLabel->setText(gameText("card_shop.countdown_waiting"));
+        pieces_.countdown.setText(gameText("card_shop.countdown_waiting"));
         return;
     }
-    const std::uint32_t seconds =
-        std::min(morningRefresh->secondsToNextFiring(), eveningRefresh->secondsToNextFiring());
-    timeLabel->setText(
+    const std::uint32_t seconds = std::min(pieces_.morningRefresh.secondsToNextFiring(),
+                                           pieces_.eveningRefresh.secondsToNextFiring());
+    pieces_.countdown.setText(
         gameText("card_shop.countdown", {{"hours", std::to_string(seconds / 3600)},
                                          {"minutes", std::to_string(seconds / 60 % 60)},
                                          {"seconds", std::to_string(seconds % 60)}}));

@@ -16,14 +16,15 @@ class HeroRecord;
 // refresh at 8 and at 20 o'clock.
 class CardShop : public Component {
 public:
-    explicit CardShop(Rng& rng) : rng_(rng) {}
+    struct Pieces {
+        Label& countdown;
+        Button& refresh;
+        FixedHourTimer& morningRefresh;
+        FixedHourTimer& eveningRefresh;
+        std::vector<CardShopOffer*> offers;
+    };
 
-    Label* timeLabel = nullptr;
-    Button* refreshButton = nullptr;
-    FixedHourTimer* morningRefresh = nullptr;
-    FixedHourTimer* eveningRefresh = nullptr;
-    std::vector<CardShopOffer*> offers;
-    HeroRecord* heroRecord = nullptr;
+    CardShop(Rng& rng, HeroRecord& record, Pieces pieces);
 
     // Every offer gets a monster drawn from 1 to 30 and is for sale again.
     void drawOffers();
@@ -35,4 +36,6 @@ protected:
 
 private:
     Rng& rng_;
+    HeroRecord& record_;
+    Pieces pieces_;
 };

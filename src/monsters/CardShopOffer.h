@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "tables/MonsterTable.h"
 
 class Button;
 class Label;
@@ -19,16 +18,22 @@ public:
     static constexpr std::int32_t kFirstId = 1;
     static constexpr std::int32_t kLastId = 30;
 
-    explicit CardShopOffer(Store& store) : store_(store) {}
+    struct Links {
+        Store& store;
+        HeroRecord& record;
+        MonsterCards& cards;
+    };
+    struct Pieces {
+        Label& cardName;
+        Label& price;
+        Button& buy;
+        Label& bought;
+    };
 
-    MonsterRow monsterRow;
-    Label* cardNameLabel = nullptr;
-    Label* cardcostLabel = nullptr;
-    Button* buyButton = nullptr;
-    std::int32_t defaultIndex = 1;
-    Label* boughtLabel = nullptr;
-    HeroRecord* heroRecord = nullptr;
-    MonsterCards* monsterCards = nullptr;
+    // `defaultIndex` is the monster offered before the first refresh.
+    CardShopOffer(const Links& links, std::int32_t defaultIndex, const Pieces& pieces);
+
+    std::int32_t defaultIndex() const { return defaultIndex_; }
 
     std::int32_t cost() const;
     // The offered monster's id, 1 to 30.
@@ -46,5 +51,7 @@ private:
     std::string cardIndexKey() const;
     std::string boughtKey() const;
 
-    Store& store_;
+    Links links_;
+    std::int32_t defaultIndex_;
+    Pieces pieces_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "engine/widgets/Button.h"
@@ -48,9 +49,7 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
     const auto inBox = [&box](std::string_view name) {
         return ScreenLayout::place(name, box.size());
     };
-    CardShop& shop = modal.panel.addComponent<CardShop>(links.rng);
-    shop.heroRecord = &links.record;
-    shop.timeLabel = &UiFactory::makeLabel(
+    Label& countdown = UiFactory::makeLabel(
         box, "cardshop_time_txt", inBox("cardshop_time_txt"), gameText("card_shop.countdown_blank"),
         UiFactory::style(Theme::kTextFont, Theme::kDimText, TextAlign::Center));
 
@@ -63,42 +62,44 @@ CardShop& CardShopPanel::build(Object& parent, Object& alwaysShown, const Links&
     const auto inCell = [cellSize](std::string_view piece) {
         return ScreenLayout::place(std::string("card_offer_1_") + std::string(piece), cellSize);
     };
+    std::vector<CardShopOffer*> shopOffers;
     for (std::size_t index = 0; index < kOffers.size(); ++index) {
         const std::string name = "card_offer_" + std::to_string(index + 1);
         Object& cell = UiFactory::makePanel(offers, name, grid.cell(static_cast<int>(index)),
                                             Color{40, 48, 72, 255});
-        CardShopOffer& offer = cell.addComponent<CardShopOffer>(links.store);
-        offer.defaultIndex = kOffers[index].defaultIndex;
-        offer.heroRecord = &links.record;
-        offer.monsterCards = &links.cards;
-        offer.cardNameLabel = &UiFactory::makeLabel(cell, name + "_name", inCell("name"), "",
-                                                    UiFactory::style(Theme::kHeadingFont));
+        Label& cardName = UiFactory::makeLabel(cell, name + "_name", inCell("name"), "",
+                                               UiFactory::style(Theme::kHeadingFont));
         UiFactory::makeObject(cell, name + "_cost_icon", inCell("cost_icon"))
             .addComponent<Image>("reward/diamonds", Theme::kDiamond);
-        offer.cardcostLabel = &UiFactory::makeLabel(
+        Label& price = UiFactory::makeLabel(
             cell, name + "_cost", inCell("cost"),
             gameText("card_shop.price",
                      {{"price", std::to_string(tunedInt(kOffers[index].priceName))}}),
             UiFactory::style(Theme::kTextFont, Theme::kDiamond));
-        offer.buyButton =
-            &UiFactory::makeButton(cell, name + "_buy", inCell("buy"), gameText("card_shop.buy"));
-        offer.boughtLabel = &UiFactory::makeLabel(
+        Button& buy =
+            UiFactory::makeButton(cell, name + "_buy", inCell("buy"), gameText("card_shop.buy"));
+        Label& bought = UiFactory::makeLabel(
             cell, name + "_bought", inCell("bought"), gameText("card_shop.bought"),
             UiFactory::style(Theme::kTextFont, Color{120, 230, 130, 255}, TextAlign::Center));
-        offer.boughtLabel->object().setActive(false);
-        shop.offers.push_back(&offer);
+        bought.object().setActive(false);
+        shopOffers.push_back(&cell.addComponent<CardShopOffer>(
+            CardShopOffer::Links{links.store, links.record, links.cards},
+            kOffers[index].defaultIndex, CardShopOffer::Pieces{cardName, price, buy, bought}));
     }
 
-    shop.refreshButton = &UiFactory::makeButton(
+    Button& refresh = UiFactory::makeButton(
         box, "cardshop_refresh", inBox("cardshop_refresh"),
         gameText("card_shop.refresh",
                  {{"price", std::to_string(tunedInt("card_shop.refresh_price"))}}));
     UiFactory::makeCloseButton(box, "cardshop_close", inBox("cardshop_close"), modal.panel);
 
     Object& holder = UiFactory::makeObject(alwaysShown, "cardshop_refreshes", {0, 0, 0, 0});
-    shop.morningRefresh = &dailyRefresh(holder, links.store, 8);
-    shop.eveningRefresh = &dailyRefresh(holder, links.store, 20);
-    shop.morningRefresh->onFired.add([&shop] { shop.drawOffers(); });
-    shop.eveningRefresh->onFired.add([&shop] { shop.drawOffers(); });
+    FixedHourTimer& morningRefresh = dailyRefresh(holder, links.store, 8);
+    FixedHourTimer& eveningRefresh = dailyRefresh(holder, links.store, 20);
+    CardShop& shop = modal.panel.addComponent<CardShop>(
+        links.rng, links.record,
+        CardShop::Pieces{countdown, refresh, morningRefresh, eveningRefresh, shopOffers});
+    morningRefresh.onFired.add([&shop] { shop.drawOffers(); });
+    eveningRefresh.onFired.add([&shop] { shop.drawOffers(); });
     return shop;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "hero/FloatingMessages.h"
@@ -35,54 +34,43 @@ std::vector<std::int32_t> idsOf(std::string_view text) {
 
 }  // namespace
 
+SummonOffer::SummonOffer(MonsterCards& cards, std::int32_t monsterIndex, const Pieces& pieces)
+    : cards_(cards), monsterIndex_(monsterIndex), pieces_(pieces) {}
+
 std::int32_t SummonOffer::cardsNeeded() {
     return tunedInt("summon.cards_needed");
 }
 
 std::string SummonOffer::monsterName() const {
-    assert(monsterNameTitleLabel != nullptr && "wire the entry's name label");
-    return monsterNameTitleLabel->text();
+    return pieces_.name.text();
 }
 
 void SummonOffer::setMonsterName(std::string_view value) {
-    assert(monsterNameTitleLabel != nullptr && "wire the entry's name label");
-    monsterNameTitleLabel->setText(std::string(value));
+    pieces_.name.setText(std::string(value));
 }
 
 void SummonOffer::start() {
     const auto& rows = GameTables::instance().greatMonsters.rows;
-    assert(monsterIndex >= 1 && monsterIndex <= static_cast<std::int32_t>(rows.size()) &&
+    assert(monsterIndex_ >= 1 && monsterIndex_ <= static_cast<std::int32_t>(rows.size()) &&
            "warcraftIndex is a great monster's id, 1 to 8");
-    monsterRow = rows[static_cast<std::size_t>(monsterIndex - 1)];
+    monsterRow = rows[static_cast<std::size_t>(monsterIndex_ - 1)];
     setMonsterName(monsterRow.name);
     const std::vector<std::int32_t> ids = idsOf(monsterRow.cardIds);
     assert(ids.size() == 3 && "a great monster needs three kinds of card");
     id_card_1 = ids[0];
     id_card_2 = ids[1];
     id_card_3 = ids[2];
-    assert(btn != nullptr && "wire the entry's summon button");
-    btn->onClick.add([this] { summon(); });
+    pieces_.summon.onClick.add([this] { summon(); });
 }
 
 void SummonOffer::update() {
-    if (!linkMonsterCards()) {
-        return;
-    }
-    assert(card1Label && card2Label && card3Label && "wire the entry's card labels");
-    refreshCard(*card1Label, id_card_1);
-    refreshCard(*card2Label, id_card_2);
-    refreshCard(*card3Label, id_card_3);
-}
-
-bool SummonOffer::linkMonsterCards() {
-    if (monsterCards == nullptr) {
-        monsterCards = object().world()->root().findComponent<MonsterCards>();
-    }
-    return monsterCards != nullptr;
+    refreshCard(pieces_.card1, id_card_1);
+    refreshCard(pieces_.card2, id_card_2);
+    refreshCard(pieces_.card3, id_card_3);
 }
 
 std::int32_t SummonOffer::countOf(std::int32_t id) const {
-    return monsterCards->cardOf(id - 1);
+    return cards_.cardOf(id - 1);
 }
 
 void SummonOffer::refreshCard(Label& label, std::int32_t id) {
@@ -96,10 +84,7 @@ void SummonOffer::refreshCard(Label& label, std::int32_t id) {
 }
 
 void SummonOffer::summon() {
-    if (!linkMonsterCards()) {
-        return;
-    }
-    Battlefield* field = monsterCards->battlefield;
+    Battlefield* field = cards_.battlefield;
     assert(field != nullptr && "link the card counts to the battlefield");
     if (countOf(id_card_1) < cardsNeeded() || countOf(id_card_2) < cardsNeeded() ||
         countOf(id_card_3) < cardsNeeded()) {
@@ -115,9 +100,9 @@ void SummonOffer::summon() {
         FloatingMessages::showWarning(gameText("summon.no_clock"));
         return;
     }
-    monsterCards->subCard5(id_card_1 - 1);
-    monsterCards->subCard5(id_card_2 - 1);
-    monsterCards->subCard5(id_card_3 - 1);
+    cards_.subCard5(id_card_1 - 1);
+    cards_.subCard5(id_card_2 - 1);
+    cards_.subCard5(id_card_3 - 1);
     field->callMonster(monsterRow);
     object().setActive(false);
     FloatingMessages::show(gameText("summon.summoned", {{"monster", monsterName()}}));

@@ -19,17 +19,22 @@ public:
     // Cards of each of its three species a summon takes.
     static std::int32_t cardsNeeded();
 
-    std::int32_t monsterIndex = 1;
+    struct Pieces {
+        Label& name;
+        Button& summon;
+        // The three cards it needs, in the order of its row.
+        Label& card1;
+        Label& card2;
+        Label& card3;
+    };
+
+    // `monsterIndex` is the great monster's id, 1 to 8.
+    SummonOffer(MonsterCards& cards, std::int32_t monsterIndex, const Pieces& pieces);
+
     GreatMonsterRow monsterRow;
-    Label* monsterNameTitleLabel = nullptr;
-    Label* card1Label = nullptr;
-    Label* card2Label = nullptr;
-    Label* card3Label = nullptr;
     std::int32_t id_card_1 = 0;
     std::int32_t id_card_2 = 0;
     std::int32_t id_card_3 = 0;
-    Button* btn = nullptr;
-    MonsterCards* monsterCards = nullptr;
     // Raised after a summon went through, so the screen can make way for the battlefield.
     Hook<> onSummoned;
 
@@ -45,7 +50,10 @@ protected:
     void update() override;
 
 private:
-    bool linkMonsterCards();
     void refreshCard(Label& label, std::int32_t id);
     std::int32_t countOf(std::int32_t id) const;
+
+    MonsterCards& cards_;
+    std::int32_t monsterIndex_;
+    Pieces pieces_;
 };

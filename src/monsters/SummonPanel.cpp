@@ -35,21 +35,21 @@ SummonPanel::Built SummonPanel::build(Object& parent, MonsterCards& cards) {
     for (int index = 0; index < kEntryCount; ++index) {
         const std::string name = "warcraft_item_" + std::to_string(index + 1);
         Object& entry = UiFactory::makePanel(frame, name, grid.cell(index), Color{40, 48, 72, 255});
-        SummonOffer& item = entry.addComponent<SummonOffer>();
-        item.monsterIndex = index + 1;
-        item.monsterCards = &cards;
-        item.monsterNameTitleLabel =
-            &UiFactory::makeLabel(entry, name + "_name", inFirstEntry("name", entrySize), "",
-                                  UiFactory::style(Theme::kHeadingFont, Color{255, 210, 120, 255}));
-        item.btn = &UiFactory::makeButton(entry, name + "_btn", inFirstEntry("btn", entrySize),
-                                          gameText("summon.summon"));
-        Label** cardLabels[] = {&item.card1Label, &item.card2Label, &item.card3Label};
-        for (int card = 0; card < 3; ++card) {
-            const std::string piece = "card_" + std::to_string(card + 1);
-            *cardLabels[card] =
-                &UiFactory::makeLabel(entry, name + "_" + piece, inFirstEntry(piece, entrySize), "",
-                                      UiFactory::style(Theme::kBodyFont));
-        }
+        Label& monsterName =
+            UiFactory::makeLabel(entry, name + "_name", inFirstEntry("name", entrySize), "",
+                                 UiFactory::style(Theme::kHeadingFont, Color{255, 210, 120, 255}));
+        Button& summon = UiFactory::makeButton(entry, name + "_btn", inFirstEntry("btn", entrySize),
+                                               gameText("summon.summon"));
+        const auto cardLabel = [&](int card) -> Label& {
+            const std::string piece = "card_" + std::to_string(card);
+            return UiFactory::makeLabel(entry, name + "_" + piece, inFirstEntry(piece, entrySize),
+                                        "", UiFactory::style(Theme::kBodyFont));
+        };
+        Label& card1 = cardLabel(1);
+        Label& card2 = cardLabel(2);
+        Label& card3 = cardLabel(3);
+        SummonOffer& item = entry.addComponent<SummonOffer>(
+            cards, index + 1, SummonOffer::Pieces{monsterName, summon, card1, card2, card3});
         item.onSummoned.add([panel] { panel->setActive(false); });
         built.entries[static_cast<std::size_t>(index)] = &item;
     }

@@ -127,8 +127,13 @@ void NetworkClock::setTime(const DateTime& now) {
     timeChanged.raise();
 }
 
+void NetworkClock::showOn(Label& label) {
+    label_ = &label;
+    wake();
+}
+
 void NetworkClock::update() {
-    if (networkClockLabel == nullptr) {
+    if (label_ == nullptr) {
         return;
     }
     // The label shows whole seconds: the text is written again only when the shown
@@ -138,16 +143,16 @@ void NetworkClock::update() {
     const std::int64_t second = ready()            ? time.ticks() / TimeSpan::kTicksPerSecond
                                 : refusingAnswers_ ? kRefused
                                                    : kWaiting;
-    if (second == shownSecond_ && networkClockLabel == shownOn_) {
+    if (second == shownSecond_ && label_ == shownOn_) {
         sleep();
         return;
     }
     shownSecond_ = second;
-    shownOn_ = networkClockLabel;
+    shownOn_ = label_;
     if (ready()) {
-        networkClockLabel->setText(gameText("time.shown", {{"time", time.toString()}}));
+        label_->setText(gameText("time.shown", {{"time", time.toString()}}));
     } else {
-        networkClockLabel->setText(gameText(refusingAnswers_ ? "time.refused" : "time.waiting"));
+        label_->setText(gameText(refusingAnswers_ ? "time.refused" : "time.waiting"));
     }
     sleep();
 }

@@ -31,10 +31,13 @@ public:
     Hook<> onReady;
     // Read freely; written only through setTime, which wakes whoever waits on the clock.
     DateTime time = DateTime::epoch1970();
-    Label* networkClockLabel = nullptr;
     // Raised whenever what the clock shows changes: its time, or whether it refuses answers.
     // The clock does not run between answers, so what counts its time sleeps until then.
     WakeSignal timeChanged;
+
+    // The label that shows the clock's time, or that it still waits or refuses answers;
+    // a clock without one shows nothing.
+    void showOn(Label& label);
 
     // Sets the time as an answer does, without the first answer's onReady.
     void setTime(const DateTime& now);
@@ -104,4 +107,5 @@ private:
     // -3 refusing) and the label.
     std::int64_t shownSecond_ = -2;
     const Label* shownOn_ = nullptr;
+    Label* label_ = nullptr;
 };

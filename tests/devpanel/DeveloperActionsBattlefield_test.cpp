@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devpanel/DeveloperActions.h"
+#include "devpanel/DeveloperOnScreen.h"
 #include "monsters/MonsterFixture.h"
 
 namespace {
@@ -8,14 +9,10 @@ namespace {
 // The developer's battlefield setters on the whole game screen's battlefield.
 class DeveloperActionsBattlefield : public ::testing::Test {
 protected:
-    void SetUp() override {
-        script = &game.root().addChild("developer").addComponent<DeveloperActions>();
-        script->heroRecord = game.record;
-        script->monsterCards = game.cards;
-    }
-
     MonsterFixture game;
-    DeveloperActions* script = nullptr;
+    ManualDeviceClock device{MonsterFixture::kMorning, 0};
+    DeveloperOnScreen developer{game.root(), game.store(), device};
+    DeveloperActions* script = &developer.script;
 };
 
 TEST_F(DeveloperActionsBattlefield, TheStartSetterLeavesFiveSecondsOfTheTenMinutes) {

@@ -3,6 +3,7 @@
 #include "death/Death.h"
 #include "death/ReviveByWaiting.h"
 #include "devpanel/DeveloperActions.h"
+#include "devpanel/DeveloperOnScreen.h"
 #include "events/EventEngine.h"
 #include "missions/MissionCard.h"
 #include "monsters/MonsterFixture.h"
@@ -12,15 +13,7 @@ namespace {
 // The developer's mission and death actions on the whole game screen.
 class DeveloperActionsTimers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        control = game.root().findComponent<EventEngine>();
-        script = &game.root().addChild("developer").addComponent<DeveloperActions>();
-        script->heroRecord = game.record;
-        script->eventEngine = control;
-        script->monsterCards = game.cards;
-        script->death = game.root().findComponent<ScreenRegistry>()->death;
-        script->deviceClock = &device;
-    }
+    void SetUp() override { control = game.root().findComponent<EventEngine>(); }
 
     int shownMissions() const {
         int shown = 0;
@@ -36,7 +29,8 @@ protected:
     MonsterFixture game;
     ManualDeviceClock device{DateTime(2027, 3, 1, 12, 0, 0, 0, DateTimeKind::Local), 0};
     EventEngine* control = nullptr;
-    DeveloperActions* script = nullptr;
+    DeveloperOnScreen developer{game.root(), game.store(), device};
+    DeveloperActions* script = &developer.script;
 };
 
 TEST_F(DeveloperActionsTimers, MissionsAreAddedAndRemovedUpToTheirLimits) {
@@ -80,7 +74,7 @@ TEST_F(DeveloperActionsTimers, TheMissionTimeSetterLeavesFiveSecondsOfTheDay) {
 }
 
 TEST_F(DeveloperActionsTimers, TheDeathSetterLeavesThreeSecondsOfTheWait) {
-    ReviveByWaiting& wait = script->death->waiting();
+    ReviveByWaiting& wait = game.root().findComponent<ScreenRegistry>()->death->waiting();
     wait.setWaitSeconds(120);
     script->setDieTime();
     EXPECT_EQ(wait.dieTime(), device.now().addSeconds(3 - 120));

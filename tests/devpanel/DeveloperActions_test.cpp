@@ -32,13 +32,13 @@ protected:
             &root.addChild("ADSManage").addComponent<RewardedVideo>(game.store(), game.deviceClock);
         rewardedVideo->ads = bridge;
         Object& panel = root.addChild("test_panel");
-        script = &panel.addComponent<DeveloperActions>();
-        script->heroRecord = game.record;
-        script->eventEngine = game.control;
-        script->monsterCards = cards;
-        script->rewardedVideo = rewardedVideo;
-        script->testText = &panel.addChild("test_text").addComponent<Label>(kText);
-        script->text = &panel.addChild("test_ads_state").addComponent<Label>();
+        videoState = &panel.addChild("test_ads_state").addComponent<Label>();
+        testText = &panel.addChild("test_text").addComponent<Label>(kText);
+        Label& log = panel.addChild("test_log").addComponent<Label>();
+        script = &panel.addComponent<DeveloperActions>(
+            DeveloperActions::Links{*game.record, *game.control, *cards, *rewardedVideo, nullptr,
+                                    game.deviceClock},
+            DeveloperActions::Labels{*videoState, *testText, log});
         game.harness.frame();
         game.captureLog();
     }
@@ -57,6 +57,8 @@ protected:
     AdConfig* adConfig = nullptr;
     AdsSdkBridge* bridge = nullptr;
     RewardedVideo* rewardedVideo = nullptr;
+    Label* videoState = nullptr;
+    Label* testText = nullptr;
     DeveloperActions* script = nullptr;
 };
 
@@ -142,13 +144,13 @@ TEST_F(DeveloperActionsTest, AddMissionFillsTheFirstHiddenSlotAndNothingWhenAllA
 TEST_F(DeveloperActionsTest, TheStatusLineFollowsTheVideo) {
     script->object().setActive(true);
     game.harness.frame();
-    EXPECT_EQ(script->text->text(), "null");
+    EXPECT_EQ(videoState->text(), "null");
     script->loadVideo();
     game.harness.frame();
-    EXPECT_EQ(script->text->text(), "False");
+    EXPECT_EQ(videoState->text(), "False");
     EXPECT_EQ(lastMessage(), "下载广告");
     game.harness.frames(40);
-    EXPECT_EQ(script->text->text(), "True");
+    EXPECT_EQ(videoState->text(), "True");
 }
 
 TEST_F(DeveloperActionsTest, AdsRewardRestartsTheCooldownWithoutAVideo) {
@@ -161,7 +163,7 @@ TEST_F(DeveloperActionsTest, AdsRewardRestartsTheCooldownWithoutAVideo) {
 }
 
 TEST_F(DeveloperActionsTest, MatchLogsTheGroupsWithTheirPositions) {
-    script->pattern = "(\\d+)天.*?(\\d+)只";
+    script->setPattern("(\\d+)天.*?(\\d+)只");
     script->tryMatch();
     EXPECT_EQ(game.logLines, (std::vector<std::string>{
                                  "m.Value:12天，勇者击败了3只",
@@ -187,16 +189,16 @@ TEST_F(DeveloperActionsTest, ReplaceStartsAtItsPosition) {
     };
     for (const Case& c : cases) {
         game.logLines.clear();
-        script->pattern = c.pattern;
-        script->searchFrom = c.searchFrom;
+        script->setPattern(c.pattern);
+        script->setSearchFrom(c.searchFrom);
         script->testReplace();
         EXPECT_EQ(game.logLines, std::vector<std::string>{c.expected}) << c.pattern;
     }
-    EXPECT_EQ(script->testText->text(), kText) << "the test text is left as it is";
+    EXPECT_EQ(testText->text(), kText) << "the test text is left as it is";
 }
 
 TEST_F(DeveloperActionsTest, ABadPatternWritesOneLineEachTimeAndChangesNothing) {
-    script->pattern = "(\\d+";
+    script->setPattern("(\\d+");
     for (int i = 0; i < 2; ++i) {
         game.logLines.clear();
         script->tryMatch();
@@ -206,11 +208,11 @@ TEST_F(DeveloperActionsTest, ABadPatternWritesOneLineEachTimeAndChangesNothing) 
         script->testReplace();
         EXPECT_EQ(game.logLines.size(), 1u);
     }
-    EXPECT_EQ(script->testText->text(), kText);
+    EXPECT_EQ(testText->text(), kText);
 }
 
 TEST_F(DeveloperActionsTest, AnEmptyMatchIsReportedOnce) {
-    script->pattern = "x*";
+    script->setPattern("x*");
     script->tryMatch();
     EXPECT_EQ(game.logLines, (std::vector<std::string>{"m.Value:", "m.Groups.Count:1",
                                                        "Groups[0].Value:，IndexOf:0"}));

@@ -48,7 +48,7 @@ MissionCard& createUntil(GameWorld& game, std::string_view objectiveWord) {
     MissionCard& mission = slot(game, 1);
     for (int tries = 0; tries < 100; ++tries) {
         mission.create();
-        if (mission.contentLabel->text().find(objectiveWord) != std::string::npos) {
+        if (game.text("mission1_content").find(objectiveWord) != std::string::npos) {
             return mission;
         }
         mission.deleteKey();
@@ -66,12 +66,12 @@ TEST(MissionCard, TheTitleDecidesTheKindAndTheArrivalGoesWhereTheTitleSays) {
     std::set<std::string> clients;
     for (int i = 0; i < 60; ++i) {
         const std::string title = mission.create();
-        const std::string content = mission.contentLabel->text();
-        const std::string reward = mission.rewardLabel->text();
-        EXPECT_EQ(title, mission.titleLabel->text());
+        const std::string content = game.text("mission1_content");
+        const std::string reward = game.text("mission1_reward");
+        EXPECT_EQ(title, game.text("mission1_title"));
         EXPECT_EQ(game.store().getString("Mission1title"), title);
         EXPECT_EQ(game.store().getString("Mission1content"), content);
-        EXPECT_EQ(mission.progressLabel->text(), "剩余时间：0/1天");
+        EXPECT_EQ(game.text("mission1_time"), "剩余时间：0/1天");
         EXPECT_EQ(mission.lengthSeconds(), 86400);
         if (title.ends_with("的烦恼")) {
             EXPECT_EQ(content, kElite);
@@ -128,7 +128,7 @@ TEST_P(MissionArrivalReward, IsFixedByTheLevelAtCreation) {
     EXPECT_EQ(mission.num_reward(), GetParam().reward);
 
     for (int i = 0; i < 30; ++i) {
-        mission.arriveAt(Regex::group(mission.contentLabel->text(), ">(\\S+) ", 1));
+        mission.arriveAt(Regex::group(game.text("mission1_content"), ">(\\S+) ", 1));
     }
     game.harness.frame();
     ASSERT_TRUE(game.shown("mission1_complete"));
@@ -310,10 +310,10 @@ TEST(MissionCard, AMissionCarriesOnAfterARestart) {
         play(game);
         MissionCard& mission = slot(game, 1);
         title = mission.create();
-        reward = mission.rewardLabel->text();
+        reward = game.text("mission1_reward");
         mission.kill("精英怪物");
         mission.kill("BOSS");
-        mission.arriveAt(Regex::group(mission.contentLabel->text(), ">(\\S+) ", 1));
+        mission.arriveAt(Regex::group(game.text("mission1_content"), ">(\\S+) ", 1));
         progress = mission.progress();
         ASSERT_GT(progress, 0);
         game.pass(100);

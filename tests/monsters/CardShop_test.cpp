@@ -28,7 +28,8 @@ std::vector<std::int32_t> offeredIds(MonsterFixture& game) {
 
 bool shownBought(MonsterFixture& game, int number) {
     CardShopOffer& offer = game.offer(number);
-    return offer.boughtLabel->object().active() && !offer.buyButton->object().active();
+    return game.shown(offer.object().name() + "_bought") &&
+           !game.shown(offer.object().name() + "_buy");
 }
 
 std::string offerKey(int number, const char* field) {
@@ -46,7 +47,7 @@ TEST(CardShopOffers, OffersHaveDistinctNamesAndPricesAndShowTheirCard) {
         prices.push_back(offer.cost());
         const auto& row = GameTables::instance().monsters.rows.at(
             static_cast<std::size_t>(offer.cardIndex() - 1));
-        EXPECT_EQ(offer.cardNameLabel->text(), row.species + "卡");
+        EXPECT_EQ(game.text(offer.object().name() + "_name"), row.species + "卡");
         EXPECT_FALSE(shownBought(game, number));
     }
     std::sort(prices.begin(), prices.end());
@@ -101,7 +102,7 @@ TEST(CardShopOffers, BoughtMarksSurviveARestartUntilARefresh) {
     MonsterFixture game(file.open());
     game.open("cardshop_but");
     EXPECT_EQ(offeredIds(game), ids);
-    EXPECT_EQ(game.offer(2).cardNameLabel->text(), "心魔卡");
+    EXPECT_EQ(game.text("card_offer_2_name"), "心魔卡");
     for (int number = 1; number <= kOffers; ++number) {
         EXPECT_EQ(shownBought(game, number), number == 2 || number == 5) << "offer " << number;
     }
@@ -120,11 +121,11 @@ TEST(CardShopOffers, StoredMonsterIdsOutsideTheTableResetToTheDefault) {
     store->setInt(offerKey(4, "cardIndex"), 30);
     MonsterFixture game(std::move(store));
     game.open("cardshop_but");
-    EXPECT_EQ(game.offer(1).cardIndex(), game.offer(1).defaultIndex);
-    EXPECT_EQ(game.offer(2).cardIndex(), game.offer(2).defaultIndex);
-    EXPECT_EQ(game.offer(3).cardIndex(), game.offer(3).defaultIndex);
+    EXPECT_EQ(game.offer(1).cardIndex(), game.offer(1).defaultIndex());
+    EXPECT_EQ(game.offer(2).cardIndex(), game.offer(2).defaultIndex());
+    EXPECT_EQ(game.offer(3).cardIndex(), game.offer(3).defaultIndex());
     EXPECT_EQ(game.offer(4).cardIndex(), 30);
-    EXPECT_EQ(game.offer(4).cardNameLabel->text(), "剧毒飞蛾卡");
+    EXPECT_EQ(game.text("card_offer_4_name"), "剧毒飞蛾卡");
     EXPECT_EQ(
         std::count_if(game.logLines.begin(), game.logLines.end(),
                       [](const std::string& line) { return line.rfind("CardShopOffer:", 0) == 0; }),
@@ -138,9 +139,9 @@ TEST(CardShopOffers, StoredValuesOfAnOfferOutOfRangeAreCorrectedAndSaySo) {
     MonsterFixture game(std::move(store));
     game.open("cardshop_but");
     EXPECT_EQ(game.store().getInt(offerKey(6, "isbuyed")), 1) << "bought, as 9 meant";
-    EXPECT_EQ(game.offer(5).cardIndex(), game.offer(5).defaultIndex);
+    EXPECT_EQ(game.offer(5).cardIndex(), game.offer(5).defaultIndex());
     EXPECT_EQ(game.store().value(offerKey(5, "cardIndex")),
-              Store::Value(game.offer(5).defaultIndex));
+              Store::Value(game.offer(5).defaultIndex()));
     EXPECT_EQ(std::count_if(game.logLines.begin(), game.logLines.end(),
                             [](const std::string& line) {
                                 return line.find("held the text \"wolf\" where a number") !=
@@ -228,18 +229,18 @@ TEST(CardShopRefresh, TheShopRenewsItselfAtEightAndAtTwentyWhileClosed) {
 TEST(CardShopRefresh, TheCountdownShowsTheNearerOfTheTwoRefreshes) {
     MonsterFixture game;
     game.open("cardshop_but");
-    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：等待网络时间");
+    EXPECT_EQ(game.text("cardshop_time_txt"), "刷新倒计时：等待网络时间");
     const DateTime day1 = MonsterFixture::kMorning;
     game.setClock(day1);
     game.seconds(2);
-    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：23时0分0秒");
+    EXPECT_EQ(game.text("cardshop_time_txt"), "刷新倒计时：23时0分0秒");
 
     const DateTime day2 = day1.date().addDays(1);
     game.setClock(day2.addHours(8));
     game.seconds(2);
     game.setClock(day2.addHours(10).addMinutes(20).addSeconds(5));
     game.frames(1);
-    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：9时39分55秒");
+    EXPECT_EQ(game.text("cardshop_time_txt"), "刷新倒计时：9时39分55秒");
 }
 
 TEST(CardShopRefresh, TheCountdownShowsTheWholeWaitPastADay) {
@@ -249,7 +250,7 @@ TEST(CardShopRefresh, TheCountdownShowsTheWholeWaitPastADay) {
     const DateTime installDay = MonsterFixture::kMorning.date();
     game.setClock(installDay.addHours(7).addSeconds(3));
     game.seconds(2);
-    EXPECT_EQ(game.shop->timeLabel->text(), "刷新倒计时：24时59分57秒");
+    EXPECT_EQ(game.text("cardshop_time_txt"), "刷新倒计时：24时59分57秒");
 }
 
 // The prices the shop shows are the ones it charges, whatever balance.tsv says.

@@ -88,6 +88,9 @@ public:
     SummonOffer& entry(int number) {
         return *root().find("warcraft_item_" + std::to_string(number))->getComponent<SummonOffer>();
     }
+    Label& label(const std::string& name) { return *root().find(name)->getComponent<Label>(); }
+    std::string text(const std::string& name) { return label(name).text(); }
+    bool shown(const std::string& name) { return root().find(name)->active(); }
     CardShopOffer& offer(int number) {
         return *root().find("card_offer_" + std::to_string(number))->getComponent<CardShopOffer>();
     }

@@ -44,9 +44,12 @@ TEST(SummonOfferSummon, EachEntryShowsAndSpendsExactlyItsOwnThreeCards) {
         const std::vector<int> needed = neededIndexes(id);
         ASSERT_EQ(needed.size(), 3u);
         EXPECT_EQ(item.monsterName(), MonsterFixture::greatMonster(id).name);
-        EXPECT_EQ(item.card1Label->text(), cardText(needed[0], 5 + needed[0]));
-        EXPECT_EQ(item.card2Label->text(), cardText(needed[1], 5 + needed[1]));
-        EXPECT_EQ(item.card3Label->text(), cardText(needed[2], 5 + needed[2]));
+        EXPECT_EQ(game.label(item.object().name() + "_card_1").text(),
+                  cardText(needed[0], 5 + needed[0]));
+        EXPECT_EQ(game.label(item.object().name() + "_card_2").text(),
+                  cardText(needed[1], 5 + needed[1]));
+        EXPECT_EQ(game.label(item.object().name() + "_card_3").text(),
+                  cardText(needed[2], 5 + needed[2]));
 
         std::vector<std::int32_t> expected = game.allCards();
         for (int index : needed) {
@@ -67,7 +70,7 @@ TEST(SummonOfferSummon, ExactlyFiveOfEachSummonsAndLeavesNone) {
     }
     game.setClock(MonsterFixture::kMorning);
     game.open("summon_but");
-    EXPECT_EQ(game.entry(1).card1Label->style().color, kEnough);
+    EXPECT_EQ(game.label("warcraft_item_1_card_1").style().color, kEnough);
 
     ASSERT_TRUE(game.click("warcraft_item_1_btn"));
     for (int index : needed) {
@@ -79,7 +82,7 @@ TEST(SummonOfferSummon, ExactlyFiveOfEachSummonsAndLeavesNone) {
     EXPECT_TRUE(game.panelShown());
     EXPECT_EQ(game.floating(), std::vector<std::string>{"召唤三首魔狼成功"});
     game.frames(1);
-    EXPECT_EQ(game.entry(1).card1Label->style().color, kEnough)
+    EXPECT_EQ(game.label("warcraft_item_1_card_1").style().color, kEnough)
         << "a hidden entry keeps its last look";
 }
 
@@ -92,9 +95,10 @@ TEST(SummonOfferSummon, FourOfOneCardRefusesAndChangesNothing) {
     game.setClock(MonsterFixture::kMorning);
     game.open("summon_but");
     SummonOffer& item = game.entry(2);
-    EXPECT_EQ(item.card1Label->style().color, kEnough);
-    EXPECT_EQ(item.card2Label->style().color, kShort);
-    EXPECT_EQ(item.card3Label->text(), cardText(needed[2], 12)) << "shown above 5 as it is";
+    EXPECT_EQ(game.label(item.object().name() + "_card_1").style().color, kEnough);
+    EXPECT_EQ(game.label(item.object().name() + "_card_2").style().color, kShort);
+    EXPECT_EQ(game.label(item.object().name() + "_card_3").text(), cardText(needed[2], 12))
+        << "shown above 5 as it is";
 
     const std::vector<std::int32_t> before = game.allCards();
     ASSERT_TRUE(game.click("warcraft_item_2_btn"));

@@ -61,7 +61,8 @@ protected:
             "http://127.0.0.1:" + std::to_string(port_) + std::string(TimeService::kPath) + "?a=1";
         Object& host = harness_->root().addChild("network_time");
         clock_ = &host.addComponent<NetworkClock>(http_.get(), url, harness_->store(), device_);
-        clock_->networkClockLabel = &harness_->root().addChild("time_txt").addComponent<Label>("");
+        label_ = &harness_->root().addChild("time_txt").addComponent<Label>("");
+        clock_->showOn(*label_);
         clock_->onReady.add([this] { ++inits_; });
     }
 
@@ -72,7 +73,7 @@ protected:
         harness_->frame(seconds);
         longestFrame_ = std::max(longestFrame_, SteadyClock::now() - before);
         mostInFlight_ = std::max(mostInFlight_, http_->inFlight());
-        if (clock_->networkClockLabel->text().find("1970") != std::string::npos) {
+        if (label_->text().find("1970") != std::string::npos) {
             showedUnsetTime_ = true;
         }
         if (clock_->time < lastSeen_) {
@@ -122,6 +123,7 @@ protected:
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Harness> harness_;
     NetworkClock* clock_ = nullptr;
+    Label* label_ = nullptr;
     int inits_ = 0;
     std::vector<std::string> lines_;
     SteadyClock::duration longestFrame_{};
@@ -134,7 +136,7 @@ protected:
 TEST_F(NetworkClockLiveTest, SetWithinAboutASecondOfStartAndShown) {
     build(shortTimeouts());
     step();
-    EXPECT_EQ(clock_->networkClockLabel->text(), gameText("time.waiting"));
+    EXPECT_EQ(label_->text(), gameText("time.waiting"));
     EXPECT_FALSE(clock_->ready());
 
     const auto took = runUntil([&] { return clock_->ready(); });
@@ -147,7 +149,7 @@ TEST_F(NetworkClockLiveTest, SetWithinAboutASecondOfStartAndShown) {
     EXPECT_EQ(clock_->time.kind(), DateTimeKind::Unspecified);
 
     step();
-    EXPECT_EQ(clock_->networkClockLabel->text(), "网络时间 " + clock_->time.toString());
+    EXPECT_EQ(label_->text(), "网络时间 " + clock_->time.toString());
     EXPECT_FALSE(showedUnsetTime_);
 }
 
@@ -194,7 +196,7 @@ TEST_P(NetworkClockOutageTest, KeepsTheClockLogsTheOutageOnceAndRecovers) {
     EXPECT_GT(clock_->time, before);
     EXPECT_LT(took, 2s);
     EXPECT_EQ(inits_, 1);
-    EXPECT_EQ(clock_->networkClockLabel->text(), "网络时间 " + clock_->time.toString());
+    EXPECT_EQ(label_->text(), "网络时间 " + clock_->time.toString());
     // The second failure is counted when the service is back, and the return told once.
     drain();
     ASSERT_EQ(lines_.size(), 3u);
@@ -241,7 +243,7 @@ TEST_F(NetworkClockLiveTest, HangingServiceFillsTheBoundAndSkipsQuietly) {
     EXPECT_LE(mostInFlight_, kBound);
     EXPECT_LT(longestFrame_, 100ms);
     EXPECT_FALSE(clock_->ready());
-    EXPECT_EQ(clock_->networkClockLabel->text(), gameText("time.waiting"));
+    EXPECT_EQ(label_->text(), gameText("time.waiting"));
     ASSERT_EQ(lines_.size(), 1u) << "two skipped seconds, one outage";
     EXPECT_EQ(lines_[0], "NetworkClock: too many requests in flight, skipping until one ends");
 
@@ -265,13 +267,14 @@ TEST(NetworkClockOffline, NoHttpClientStaysUnsetAndShowsTheWaitingText) {
     ManualDeviceClock device;
     Object& host = h.root().addChild("network_time");
     NetworkClock& clock = host.addComponent<NetworkClock>(nullptr, "", h.store(), device);
-    clock.networkClockLabel = &h.root().addChild("time_txt").addComponent<Label>("");
+    Label& shown = h.root().addChild("time_txt").addComponent<Label>("");
+    clock.showOn(shown);
     int inits = 0;
     clock.onReady.add([&] { ++inits; });
     h.frames(5, 1.0);
     EXPECT_FALSE(clock.ready());
     EXPECT_EQ(inits, 0);
-    EXPECT_EQ(clock.networkClockLabel->text(), gameText("time.waiting"));
+    EXPECT_EQ(shown.text(), gameText("time.waiting"));
 }
 
 // The label is written when the shown second changes: within a second it keeps its text
@@ -283,7 +286,7 @@ TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
                               .addChild("network_time")
                               .addComponent<NetworkClock>(nullptr, "", h.store(), device);
     Label& shown = h.root().addChild("time_txt").addComponent<Label>("");
-    clock.networkClockLabel = &shown;
+    clock.showOn(shown);
     const DateTime start(2027, 1, 5, 7, 59, 30, 0);
     clock.setTime(start);
     h.frames(1, 1.0 / 60);
@@ -295,6 +298,25 @@ TEST(NetworkClockOffline, TheLabelFollowsTheClockBySecond) {
     clock.setTime(start + TimeSpan::fromSeconds(1.0));
     h.frames(1, 1.0 / 60);
     EXPECT_EQ(shown.text(), "网络时间 2027-01-05 07:59:31");
+}
+
+// A clock given another label while it sleeps between seconds shows its time there on the
+// next frame, not only when the second changes.
+TEST(NetworkClockOffline, ANewLabelShowsTheTimeOnTheNextFrame) {
+    Harness h;
+    ManualDeviceClock device;
+    NetworkClock& clock = h.root()
+                              .addChild("network_time")
+                              .addComponent<NetworkClock>(nullptr, "", h.store(), device);
+    Label& first = h.root().addChild("time_txt").addComponent<Label>("");
+    clock.showOn(first);
+    clock.setTime(DateTime(2027, 1, 5, 7, 59, 30, 0));
+    h.frames(3, 1.0 / 60);
+    ASSERT_TRUE(clock.asleep());
+    Label& second = h.root().addChild("other_time_txt").addComponent<Label>("");
+    clock.showOn(second);
+    h.frames(1, 1.0 / 60);
+    EXPECT_EQ(second.text(), "网络时间 2027-01-05 07:59:30");
 }
 
 // What sleeps on the live clock follows a clock that takes over: it wakes when the new one
@@ -495,7 +517,7 @@ TEST_F(NetworkClockRepliesTest, AnOutageWritesEachReasonOnceAMinuteAndItsEndOnce
 // A clock that has only been told wrong times says so, rather than that it is still asking.
 TEST_F(NetworkClockRepliesTest, TheLabelSaysWhileEveryAnswerWasRefused) {
     Label& shown = h_.root().addChild("time_txt").addComponent<Label>("");
-    clock_->networkClockLabel = &shown;
+    clock_->showOn(shown);
     h_.frame(0);
     EXPECT_EQ(shown.text(), gameText("time.waiting"));
     answerWith(answer(200, bodyAt(DateTime(2200, 1, 1))));
