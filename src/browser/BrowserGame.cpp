@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlWindow.h"
 #include "browser/BrowserSaveExchange.h"
 #include "browser/FirstGestureAudio.h"
+#include "browser/PageSafeArea.h"
 #include "engine/base/JsonText.h"
 #include "engine/net/HttpGetter.h"
 #include "engine/scene/Object.h"
@@ -125,13 +126,14 @@ void BrowserGame::step() {
     }
     // The browser's frames come every 1/60 s while the game moves; input may come early,
     // and a timer a little early: it sleeps the rest, or the paused page would stay asleep.
-    if (input_.empty() && !window_->resizePending() && now < nextFrameAt_) {
+    const bool safeAreaMoved = pageSafeAreaMoved();
+    if (input_.empty() && !safeAreaMoved && !window_->resizePending() && now < nextFrameAt_) {
         if (asleep_) {
             sleep_between_steps((nextFrameAt_ - now) * 1000);
         }
         return;
     }
-    const bool resized = window_->consumeResized();
+    const bool resized = window_->consumeResized() || safeAreaMoved;
     if (resized && app_->followScreenShape()) {
         window_->renderer().setDesignSize(app_->layout().screen);
     }

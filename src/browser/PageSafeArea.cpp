@@ -29,6 +29,27 @@ EM_JS(void, read_canvas_css_size, (float* size), {
     HEAPF32[size >> 2] = canvas.clientWidth;
     HEAPF32[(size >> 2) + 1] = canvas.clientHeight;
 });
+// The probe's box is the page less its padding, so it changes size whenever an inset (or
+// the page) does; a change wakes a sleeping page for its step to see it. The observer's
+// first report, of the box as it stands, reads as a move that moved nothing.
+EM_JS(bool, take_safe_area_moved, (), {
+    const probe = document.getElementById('safe-area');
+    if (!probe || typeof ResizeObserver === 'undefined') {
+        return false;
+    }
+    if (!Module.herodiceSafeAreaWatch) {
+        Module.herodiceSafeAreaWatch = new ResizeObserver(function() {
+            Module.herodiceSafeAreaMoved = true;
+            if (Module.herodiceWake) {
+                Module.herodiceWake();
+            }
+        });
+        Module.herodiceSafeAreaWatch.observe(probe);
+    }
+    const moved = !!Module.herodiceSafeAreaMoved;
+    Module.herodiceSafeAreaMoved = false;
+    return moved;
+});
 // clang-format on
 
 }  // namespace
@@ -43,4 +64,8 @@ Insets pageSafeArea() {
     std::array<float, 4> sides{};
     read_safe_area(sides.data());
     return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+bool pageSafeAreaMoved() {
+    return take_safe_area_moved();
 }

@@ -11,3 +11,8 @@ Insets pageSafeArea();
 // told apart from a desktop's by its CSS pixels, whatever its pixel ratio. Zero before the
 // page has laid the canvas out.
 Vec2 pageCanvasCssSize();
+
+// Whether the safe area's insets changed since the last ask (a phone turned the other way
+// round keeps its size, so no resize tells of its notch moving). The first ask starts
+// watching; a move may be told that moved nothing.
+bool pageSafeAreaMoved();

@@ -160,8 +160,8 @@ bool startTheGame(Starting& state) {
         return css.x > 0 && css.y > 0 ? css : windowRef->screenShape();
     };
     // The canvas fills the page to its very edges (viewport-fit=cover); the game keeps its
-    // pieces clear of what covers them.
-    game.safeArea = pageSafeArea();
+    // pieces clear of what covers them, read again as the page turns.
+    game.safeArea = pageSafeArea;
     game.seed = pageSeed();
     auto app = std::make_unique<GameApp>(std::move(game));
     state.window->renderer().setDesignSize(app->layout().screen);

@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/FreedMemory.h"
@@ -21,11 +22,23 @@
 #include "ui/ScreenLayout.h"
 #include "ui/ScreenRegistry.h"
 
+namespace {
+
+// CSS reports insets in fractions of a pixel that wobble as the page zooms; less than half
+// a pixel moves nothing on screen.
+bool sameInsets(const Insets& a, const Insets& b) {
+    constexpr float kSame = 0.5f;
+    return std::abs(a.top - b.top) < kSame && std::abs(a.right - b.right) < kSame &&
+           std::abs(a.bottom - b.bottom) < kSame && std::abs(a.left - b.left) < kSame;
+}
+
+}  // namespace
+
 GameApp::GameApp(Options options)
     : options_(std::move(options)),
+      safeArea_(options_.safeArea ? options_.safeArea() : Insets{}),
       layout_(LayoutChoice::forWindow(
-          options_.screenSize ? options_.screenSize() : ScreenLayout::kLandscapeScreen,
-          options_.safeArea)),
+          options_.screenSize ? options_.screenSize() : ScreenLayout::kLandscapeScreen, safeArea_)),
       store_(std::move(options_.store)),
       deviceClock_(std::move(options_.deviceClock)),
       audio_(std::move(options_.audio)),
@@ -94,11 +107,13 @@ bool GameApp::followScreenShape() {
     if (!options_.screenSize) {
         return false;
     }
-    LayoutChoice wanted = LayoutChoice::forWindow(options_.screenSize(), options_.safeArea);
-    if (wanted.layout == layout_.layout) {
+    const Insets safeArea = options_.safeArea ? options_.safeArea() : Insets{};
+    LayoutChoice wanted = LayoutChoice::forWindow(options_.screenSize(), safeArea);
+    if (wanted.layout == layout_.layout && sameInsets(safeArea, safeArea_)) {
         return false;
     }
     Log::write("layout: the screen's new shape takes " + wanted.layout);
+    safeArea_ = safeArea;
     layout_ = std::move(wanted);
     ScreenLayout::use(layout_);
     ads_->setScreen(layout_.screen, ScreenLayout::place(SimulatedAdsService::kBannerPlace).y);

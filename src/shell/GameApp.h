@@ -38,8 +38,10 @@ public:
         const TextMeasurer* measurer = nullptr;
         std::optional<std::uint64_t> seed;
         std::function<Vec2()> screenSize;
-        // The edges of the screen a notch or a home bar covers, in screenSize's units.
-        Insets safeArea;
+        // The edges of the screen a notch or a home bar covers, in screenSize's units, read
+        // again whenever the screen changes shape (a turned phone moves its notch); none
+        // when empty.
+        std::function<Insets()> safeArea;
         // With no time host set, answer the network clock inside the process instead of
         // through the embedded service on loopback: no socket, no fault modes.
         bool timeInProcess = false;
@@ -54,9 +56,10 @@ public:
     // Starts on the loading screen, which builds the game screen in the background.
     void startWithLoadingScreen();
     // After the screen changed size: when its new shape wants the other layout (a phone
-    // turned, a window made tall), the screens are built again in it from the loading
-    // screen, on the same save, as a new start builds them. True when the layout changed;
-    // within a layout the screen keeps its design size, scaled to the new shape.
+    // turned, a window made tall) or its safe area moved (a phone turned the other way
+    // round), the screens are built again from the loading screen, on the same save, as a
+    // new start builds them. True when they are; otherwise the screen keeps its design
+    // size, scaled to the new shape.
     bool followScreenShape();
 
     bool frame(double realSeconds, std::span<const InputEvent> input, Renderer* renderer,
@@ -101,6 +104,8 @@ private:
     void tellAboutSaving();
 
     Options options_;
+    // The safe area the layout was chosen with, in the screen's units.
+    Insets safeArea_;
     LayoutChoice layout_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<DeviceClock> deviceClock_;

@@ -98,6 +98,34 @@ export async function playByTouch({ browser, url, outDir, width, height, phone, 
       }
     }
 
+    // Turned the other way round, a phone keeps its size but its notch changes sides: here
+    // the left inset goes and the right one grows, with no resize of the page. The board is
+    // built again clear of the new insets.
+    if (insets && width > height) {
+      const moved = { top: 0, right: 80, bottom: 21, left: 0 };
+      await page.evaluate((sides) => {
+        const style = document.createElement('style');
+        style.textContent = `#safe-area { padding: ${sides.top}px ${sides.right}px ` +
+          `${sides.bottom}px ${sides.left}px !important; }`;
+        document.head.append(style);
+      }, moved);
+      const clearOf = (box, sides) => box.top > sides.top - 0.5 && box.left > sides.left - 0.5 &&
+        box.bottom < height - sides.bottom + 0.5 && box.right < width - sides.right + 0.5;
+      let followed = false;
+      for (let wait = 0; wait < 100 && !followed; ++wait) {
+        const dice = await find(page, 'dice_btn');
+        followed = dice.found && dice.shown && clearOf(await cssBox(page, 'dice_btn'), moved);
+        if (!followed) await pause(100);
+      }
+      check(followed, `${size}: the dice follows the safe area when its insets move`);
+      for (const name of kKeptClear) {
+        const box = await cssBox(page, name);
+        check(clearOf(box, moved), `${size}: ${name} keeps clear of the moved safe area ` +
+          `(${Math.round(box.left)},${Math.round(box.top)} to ${Math.round(box.right)},${Math.round(box.bottom)})`);
+      }
+      await page.screenshot({ path: path.join(outDir, `board-moved-safe-area-${size}.png`) });
+    }
+
     // Rolls by touch until a battle was fought and an event's choice answered.
     const energy = await text(page, 'playtimes_txt');
     let answered = false;

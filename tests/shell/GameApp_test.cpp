@@ -224,4 +224,49 @@ TEST(GameAppLayout, ANewScreenShapeRebuildsTheScreensInItsLayoutOnTheSameSave) {
     ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
+// A phone turned the other way round keeps its shape and its layout, but its notch moves to
+// the other side: the screens are built again clear of where it is now, and a resize that
+// moves no inset (the address bar sliding away) only scales.
+TEST(GameAppLayout, AMovedSafeAreaRebuildsTheScreensClearOfItsNewPlace) {
+    const Vec2 window{844, 390};
+    Insets safeArea{0, 0, 21, 47};
+    auto clock = std::make_unique<ManualDeviceClock>();
+    ManualDeviceClock& clockRef = *clock;
+    EstimateTextMeasurer measurer;
+    NullRenderer renderer;
+    GameApp::Options options;
+    options.store = Store::inMemory();
+    options.deviceClock = std::move(clock);
+    options.audio = std::make_unique<SilentAudio>();
+    options.measurer = &measurer;
+    options.seed = 1;
+    options.screenSize = [&window] { return window; };
+    options.safeArea = [&safeArea] { return safeArea; };
+    GameApp app(std::move(options));
+    GameDriverHost host(app, clockRef, renderer, GameDriverHost::Screenshot{});
+    host.start();
+    ASSERT_EQ(app.layout().layout, "wide");
+    const float scale = app.layout().scale;
+    EXPECT_FLOAT_EQ(ScreenLayout::safeRect().x, 47 / scale);
+
+    safeArea = {0, 0, 21, 47.3f};
+    EXPECT_FALSE(app.followScreenShape()) << "a fraction of a pixel moves nothing";
+    safeArea = {0, 47, 21, 0};
+    EXPECT_TRUE(app.followScreenShape());
+    host.runFrame(1.0 / 60);
+    EXPECT_EQ(host.shownWorld()->name(), "loading") << "built again, as at a start";
+    for (int frame = 0; frame < 600 && host.shownWorld()->name() != "game"; ++frame) {
+        host.runFrame(1.0 / 60);
+    }
+    ASSERT_EQ(host.shownWorld()->name(), "game");
+    EXPECT_EQ(app.layout().layout, "wide");
+    EXPECT_FLOAT_EQ(ScreenLayout::safeRect().x, 0);
+    EXPECT_FLOAT_EQ(app.layout().safeArea.right, 47 / app.layout().scale);
+    const Rect dice = host.shownWorld()->root().find("dice_btn")->worldRect();
+    EXPECT_LE(dice.x + dice.w, app.layout().screen.x - 47 / app.layout().scale)
+        << "the dice keeps clear of the notch on its new side";
+    EXPECT_FALSE(app.followScreenShape()) << "nothing moved since";
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
+}
+
 }  // namespace

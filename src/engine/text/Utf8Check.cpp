@@ -24,12 +24,13 @@ std::string utf8Problem(std::string_view text) {
         UChar32 codePoint = 0;
         // ICU refuses overlong forms, surrogates, values past U+10FFFF and cut sequences.
         U8_NEXT(bytes, at, length, codePoint);
-        const std::string column = std::to_string(start + 1);
+        // The column is only spelt out for a problem: every table's every character passes
+        // here at each start, in the browser on the page's first task.
         if (codePoint == 0) {
-            return "a NUL byte at column " + column;
+            return "a NUL byte at column " + std::to_string(start + 1);
         }
         if (codePoint < 0) {
-            return "byte " + hexByte(bytes[start]) + " at column " + column +
+            return "byte " + hexByte(bytes[start]) + " at column " + std::to_string(start + 1) +
                    " is not UTF-8; save the file as UTF-8";
         }
     }
