@@ -1,23 +1,9 @@
 #include "engine/widgets/TextScale.h"
 
-#include <typeinfo>
-
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 
 namespace {
-
-// By exact type (the class is final): every label asks up its ancestors as it shows, and
-// a dynamic_cast that fails on each of their components cost more than the label's own
-// layout.
-const TextScale* scaleOn(const Object& object) {
-    for (const auto& component : object.components()) {
-        if (typeid(*component) == typeid(TextScale)) {
-            return static_cast<const TextScale*>(component.get());
-        }
-    }
-    return nullptr;
-}
 
 // Hidden labels too: a panel opened later shows its text at the new size at once.
 void rescaleBelow(Object& object, float factor) {
@@ -28,7 +14,7 @@ void rescaleBelow(Object& object, float factor) {
     }
     for (const auto& child : object.children()) {
         // A scale further down keeps its own factor for its part.
-        if (scaleOn(*child) == nullptr) {
+        if (child->getComponent<TextScale>() == nullptr) {
             rescaleBelow(*child, factor);
         }
     }
@@ -48,7 +34,7 @@ void TextScale::setFactor(float factor) {
 
 float TextScale::above(const Object& object) {
     for (const Object* at = &object; at != nullptr; at = at->parent()) {
-        if (const TextScale* scale = scaleOn(*at)) {
+        if (const TextScale* scale = at->getComponent<TextScale>()) {
             return scale->factor();
         }
     }
