@@ -61,8 +61,11 @@ std::string AwakeningCard::levelKey() const {
     return storekeys::awakeningLevel(object().name());
 }
 
-std::string AwakeningCard::startTimeKey() const {
-    return storekeys::awakeningStart(object().name());
+const std::string& AwakeningCard::startTimeKey() const {
+    if (startTimeKey_.empty()) {
+        startTimeKey_ = storekeys::awakeningStart(object().name());
+    }
+    return startTimeKey_;
 }
 
 int AwakeningCard::level() const {

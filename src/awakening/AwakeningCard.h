@@ -77,7 +77,7 @@ protected:
 
 private:
     std::string levelKey() const;
-    std::string startTimeKey() const;
+    const std::string& startTimeKey() const;
     // The time left of the running upgrade by a ready clock; a start taken while the clock
     // ran ahead is moved to now first.
     TimeSpan remaining(const NetworkClock& clock);
@@ -86,6 +86,9 @@ private:
     Store& store_;
     HeroRecord& record_;
     Pieces pieces_;
+    // Asked every second for each card while the clock runs: built once, as an object keeps
+    // its name.
+    mutable std::string startTimeKey_;
     Awakenings* awakenings_ = nullptr;
     // The countdown needs the start that init restores; before it nothing counts.
     bool inited_ = false;

@@ -13,7 +13,7 @@ class Store;
 // One square of the board's ring. Its number comes from its object's name, its type from
 // the picture its image shows; a town ("基地") also keeps a level and its supporters in
 // the store, and gains one supporter a second while the board runs.
-class Square : public Component {
+class Square final : public Component {
 public:
     explicit Square(Store& store) : store_(store) {}
 

@@ -69,6 +69,8 @@ void RewardedVideo::tick() {
     }
     const std::optional<DateTime> start =
         StoredTimestamp::read(store_.getString(startKey(), ""), deviceClock_);
+    // The start as read back from the store, decoded once a tick when it stands.
+    DateTime startAt;
     if (!start) {
         // A fresh install: the first video comes a full cooldown after the first tick. An
         // unreadable start would read as "now" on every tick and hold the cooldown for good,
@@ -78,11 +80,15 @@ void RewardedVideo::tick() {
                        " is not a readable time; the cooldown starts from now");
         }
         setCooldownStart(clock->time);
+        startAt = cooldownStart();
     } else if (clock->isAhead(*start)) {
         // A video completed while the clock ran ahead: one cooldown from now, not years.
         setCooldownStart(clock->time);
+        startAt = cooldownStart();
+    } else {
+        startAt = *start;
     }
-    const double left = cooldown() - (clock->time - cooldownStart()).totalSeconds();
+    const double left = cooldown() - (clock->time - startAt).totalSeconds();
     // A start stored far in the future or past stays inside the counter's range.
     constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
     cooldownSeconds = static_cast<std::int32_t>(std::clamp(left, -kLimit, kLimit));

@@ -1,7 +1,9 @@
 #include "ui/ScreenLayout.h"
 
 #include <cassert>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "tables/GameTables.h"
@@ -20,10 +22,38 @@ AnchorPoint pointOf(std::string_view anchor) {
     return {x, y};
 }
 
+// Pieces are placed by literal names each time one is built (a floating change, a
+// message): the row a name finds is kept by the address of the name's characters and
+// checked against the name, so a name at a reused address finds its own. Choosing a
+// layout starts over, and so does a new install of the tables.
+class KeptRows {
+public:
+    const PlacementRow* find(std::string_view name) {
+        if (keptFrom_ != GameTables::installCount()) {
+            kept_.clear();
+            keptFrom_ = GameTables::installCount();
+        }
+        const auto found = kept_.find(name.data());
+        return found != kept_.end() && found->second.name == name ? found->second.row : nullptr;
+    }
+    void keep(std::string_view name, const PlacementRow& row) {
+        kept_[name.data()] = Entry{std::string(name), &row};
+    }
+
+private:
+    struct Entry {
+        std::string name;
+        const PlacementRow* row = nullptr;
+    };
+    std::unordered_map<const char*, Entry> kept_;
+    std::uint64_t keptFrom_ = 0;
+};
+
 struct LayoutInUse {
     std::string name = "landscape";
     Vec2 screen = ScreenLayout::kLandscapeScreen;
     Insets safeArea;
+    KeptRows rows;
 };
 
 LayoutInUse& inUse() {
@@ -31,7 +61,7 @@ LayoutInUse& inUse() {
     return layout;
 }
 
-const PlacementRow& rowNamed(std::string_view name) {
+const PlacementRow& lookUpRow(std::string_view name) {
     static const PlacementRow kNowhere;
     const auto& layouts = GameTables::instance().layouts;
     if (const auto chosen = layouts.find(inUse().name); chosen != layouts.end()) {
@@ -46,14 +76,24 @@ const PlacementRow& rowNamed(std::string_view name) {
     return kNowhere;
 }
 
+const PlacementRow& rowNamed(std::string_view name) {
+    KeptRows& kept = inUse().rows;
+    if (const PlacementRow* row = kept.find(name)) {
+        return *row;
+    }
+    const PlacementRow& row = lookUpRow(name);
+    kept.keep(name, row);
+    return row;
+}
+
 }  // namespace
 
 void ScreenLayout::use(std::string layout, Vec2 screen) {
-    inUse() = {std::move(layout), screen, {}};
+    inUse() = {std::move(layout), screen, {}, {}};
 }
 
 void ScreenLayout::use(const LayoutChoice& choice) {
-    inUse() = {choice.layout, choice.screen, choice.safeArea};
+    inUse() = {choice.layout, choice.screen, choice.safeArea, {}};
 }
 
 const std::string& ScreenLayout::layoutName() {

@@ -46,6 +46,39 @@ TEST(ScreenLayout, EachAnchorHoldsItsPointOfThePiece) {
     }
 }
 
+// A placement is kept by where its name's characters lie: it still follows the name held
+// there, the layout chosen and the tables installed.
+TEST(ScreenLayout, AKeptPlacementFollowsTheNameTheLayoutAndTheTables) {
+    const Vec2 parent{960, 640};
+    const GameTables kept = GameTables::instance();
+    GameTables first = kept;
+    first.layouts["landscape"].rows = {{"piece_a", "top-left", 1, 0, 10, 10},
+                                       {"piece_b", "top-left", 2, 0, 10, 10}};
+    first.layouts["upright"].rows = {{"piece_a", "top-left", 3, 0, 10, 10}};
+    GameTables second = first;
+    second.layouts["landscape"].rows = {{"piece_a", "top-left", 4, 0, 10, 10}};
+    GameTables::install(first);
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
+
+    std::string name = "piece_a";
+    const char* const where = name.data();
+    EXPECT_EQ(ScreenLayout::place(name, parent).x, 1);
+    GameTables::install(second);
+    EXPECT_EQ(ScreenLayout::place(name, parent).x, 4) << "new tables";
+    GameTables::install(first);
+    EXPECT_EQ(ScreenLayout::place(name, parent).x, 1);
+    name[6] = 'b';
+    ASSERT_EQ(name.data(), where);
+    EXPECT_EQ(ScreenLayout::place(name, parent).x, 2) << "another name at the same place";
+    name[6] = 'a';
+    EXPECT_EQ(ScreenLayout::place(name, parent).x, 1);
+    ScreenLayout::use("upright", ScreenLayout::kLandscapeScreen);
+    EXPECT_EQ(ScreenLayout::place(name, parent).x, 3) << "another layout";
+
+    GameTables::install(kept);
+    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
+}
+
 // The hint's step whose spot a layout row names, or none.
 std::optional<std::size_t> hintStepNamed(const std::string& name) {
     for (std::size_t step = 0; step < FirstStartHint::kStepCount; ++step) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -73,7 +75,13 @@ public:
     template <typename T>
     T* getComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            // A final class is found by its exact type: a dynamic_cast that fails walks the
+            // whole class tree of each component it is tried on.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) {
+                    return static_cast<T*>(component.get());
+                }
+            } else if (auto* found = dynamic_cast<T*>(component.get())) {
                 return found;
             }
         }

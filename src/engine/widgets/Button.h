@@ -8,7 +8,7 @@ class Label;
 
 // A pressable widget: raises `onClick` when pressed while interactable. Its caption is
 // the first label among its object's children.
-class Button : public Component {
+class Button final : public Component {
 public:
     struct Look {
         Color normal{58, 74, 110, 255};

@@ -7,7 +7,7 @@
 
 // A picture widget: a named picture (the name carries meaning: a board square's type is
 // read from it), a filled fraction for bars, and a tint.
-class Image : public Component {
+class Image final : public Component {
 public:
     explicit Image(std::string picture = "", Color tint = {});
 

@@ -12,7 +12,7 @@
 
 // A text widget: UTF-8 rich text (colour and bold tags) laid out in its object's rect.
 // With automatic height the object grows or shrinks to fit the wrapped text.
-class Label : public Component {
+class Label final : public Component {
 public:
     explicit Label(std::string text = "", TextStyle style = {});
 

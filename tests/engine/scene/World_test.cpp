@@ -131,6 +131,23 @@ TEST(ObjectTree, FindAndPlacement) {
     EXPECT_FLOAT_EQ(item.worldPosition().y, 60);
 }
 
+// A final class (Label, Button) is looked up by exact type, any other by what it derives
+// from: each finds its own among components of other kinds.
+TEST(ObjectTree, AComponentIsFoundByItsTypeAmongOthers) {
+    Harness h;
+    std::vector<std::string> log;
+    Object& object = h.root().addChild("object");
+    Probe& probe = object.addComponent<Probe>(log);
+    Label& label = object.addComponent<Label>("text", TextStyle{});
+    Button& button = object.addComponent<Button>();
+    EXPECT_EQ(object.getComponent<Label>(), &label);
+    EXPECT_EQ(object.getComponent<Button>(), &button);
+    EXPECT_EQ(object.getComponent<Component>(), &probe);
+    const Object& bare = h.root().addChild("bare");
+    EXPECT_EQ(bare.getComponent<Label>(), nullptr);
+    EXPECT_EQ(bare.getComponent<Button>(), nullptr);
+}
+
 TEST(TimedTasks, StartFirstAdvanceOnTheNextFrameAndStopWithTheirHost) {
     Harness h;
     Object& host = h.root().addChild("host");
