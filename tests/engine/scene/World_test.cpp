@@ -134,8 +134,9 @@ TEST(ObjectTree, FindAndPlacement) {
 // A final class (Label, Button) is looked up by exact type, any other by what it derives
 // from: each finds its own among components of other kinds.
 TEST(ObjectTree, AComponentIsFoundByItsTypeAmongOthers) {
-    Harness h;
+    // Before the harness: its objects log into it as they go.
     std::vector<std::string> log;
+    Harness h;
     Object& object = h.root().addChild("object");
     Probe& probe = object.addComponent<Probe>(log);
     Label& label = object.addComponent<Label>("text", TextStyle{});
