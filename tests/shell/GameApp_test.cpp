@@ -178,24 +178,57 @@ TEST_F(GameOnAFile, ThePlayerIsToldWhileTheSaveCannotBeWritten) {
 
 namespace {
 
+// A game on a screen whose shape and safe area the test changes, stepped by the driver's
+// host; the layout chosen goes back to landscape with it.
+struct ShapedGame {
+    ShapedGame(std::function<Vec2()> screenSize, std::function<Insets()> safeArea = {})
+        : app(options(std::move(screenSize), std::move(safeArea), clock)),
+          host(app, *clock, renderer, GameDriverHost::Screenshot{}) {
+        host.start();
+    }
+    ~ShapedGame() { ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen); }
+
+    static GameApp::Options options(std::function<Vec2()> screenSize,
+                                    std::function<Insets()> safeArea, ManualDeviceClock*& clock) {
+        GameApp::Options options;
+        auto owned = std::make_unique<ManualDeviceClock>();
+        clock = owned.get();
+        options.store = Store::inMemory();
+        options.deviceClock = std::move(owned);
+        options.audio = std::make_unique<SilentAudio>();
+        options.measurer = &measurer();
+        options.seed = 1;
+        options.screenSize = std::move(screenSize);
+        if (safeArea) {
+            options.safeArea = std::move(safeArea);
+        }
+        return options;
+    }
+    static const EstimateTextMeasurer& measurer() {
+        static const EstimateTextMeasurer kMeasurer;
+        return kMeasurer;
+    }
+
+    // Steps frames until the screens built again have reached the game screen.
+    void playToTheGameScreen() {
+        for (int frame = 0; frame < 600 && host.shownWorld()->name() != "game"; ++frame) {
+            host.runFrame(1.0 / 60);
+        }
+    }
+
+    ManualDeviceClock* clock = nullptr;
+    NullRenderer renderer;
+    GameApp app;
+    GameDriverHost host;
+};
+
 // A window made tall (or a phone turned) builds the screens again in the layout its shape
 // takes, on the same save; a change within one layout only scales it.
 TEST(GameAppLayout, ANewScreenShapeRebuildsTheScreensInItsLayoutOnTheSameSave) {
     Vec2 window{960, 640};
-    auto clock = std::make_unique<ManualDeviceClock>();
-    ManualDeviceClock& clockRef = *clock;
-    EstimateTextMeasurer measurer;
-    NullRenderer renderer;
-    GameApp::Options options;
-    options.store = Store::inMemory();
-    options.deviceClock = std::move(clock);
-    options.audio = std::make_unique<SilentAudio>();
-    options.measurer = &measurer;
-    options.seed = 1;
-    options.screenSize = [&window] { return window; };
-    GameApp app(std::move(options));
-    GameDriverHost host(app, clockRef, renderer, GameDriverHost::Screenshot{});
-    host.start();
+    ShapedGame game([&window] { return window; });
+    GameApp& app = game.app;
+    GameDriverHost& host = game.host;
     auto dice = [&host] { return host.shownWorld()->root().find("dice_btn")->worldRect(); };
     EXPECT_EQ(app.layout().layout, "landscape");
     EXPECT_EQ(dice().x, 780);
@@ -207,9 +240,7 @@ TEST(GameAppLayout, ANewScreenShapeRebuildsTheScreensInItsLayoutOnTheSameSave) {
     EXPECT_TRUE(app.followScreenShape());
     host.runFrame(1.0 / 60);
     EXPECT_EQ(host.shownWorld()->name(), "loading") << "built again, as at a start";
-    for (int frame = 0; frame < 600 && host.shownWorld()->name() != "game"; ++frame) {
-        host.runFrame(1.0 / 60);
-    }
+    game.playToTheGameScreen();
     host.runFrame(1.0 / 60);
     ASSERT_EQ(host.shownWorld()->name(), "game");
     EXPECT_EQ(app.layout().layout, "upright");
@@ -221,7 +252,6 @@ TEST(GameAppLayout, ANewScreenShapeRebuildsTheScreensInItsLayoutOnTheSameSave) {
     EXPECT_EQ(money->text(), "金币1234");
     window = {390, 700};
     EXPECT_FALSE(app.followScreenShape()) << "upright still: the screen is only scaled";
-    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
 // A phone turned the other way round keeps its shape and its layout, but its notch moves to
@@ -230,21 +260,9 @@ TEST(GameAppLayout, ANewScreenShapeRebuildsTheScreensInItsLayoutOnTheSameSave) {
 TEST(GameAppLayout, AMovedSafeAreaRebuildsTheScreensClearOfItsNewPlace) {
     const Vec2 window{844, 390};
     Insets safeArea{0, 0, 21, 47};
-    auto clock = std::make_unique<ManualDeviceClock>();
-    ManualDeviceClock& clockRef = *clock;
-    EstimateTextMeasurer measurer;
-    NullRenderer renderer;
-    GameApp::Options options;
-    options.store = Store::inMemory();
-    options.deviceClock = std::move(clock);
-    options.audio = std::make_unique<SilentAudio>();
-    options.measurer = &measurer;
-    options.seed = 1;
-    options.screenSize = [&window] { return window; };
-    options.safeArea = [&safeArea] { return safeArea; };
-    GameApp app(std::move(options));
-    GameDriverHost host(app, clockRef, renderer, GameDriverHost::Screenshot{});
-    host.start();
+    ShapedGame game([&window] { return window; }, [&safeArea] { return safeArea; });
+    GameApp& app = game.app;
+    GameDriverHost& host = game.host;
     ASSERT_EQ(app.layout().layout, "wide");
     const float scale = app.layout().scale;
     EXPECT_FLOAT_EQ(ScreenLayout::safeRect().x, 47 / scale);
@@ -255,9 +273,7 @@ TEST(GameAppLayout, AMovedSafeAreaRebuildsTheScreensClearOfItsNewPlace) {
     EXPECT_TRUE(app.followScreenShape());
     host.runFrame(1.0 / 60);
     EXPECT_EQ(host.shownWorld()->name(), "loading") << "built again, as at a start";
-    for (int frame = 0; frame < 600 && host.shownWorld()->name() != "game"; ++frame) {
-        host.runFrame(1.0 / 60);
-    }
+    game.playToTheGameScreen();
     ASSERT_EQ(host.shownWorld()->name(), "game");
     EXPECT_EQ(app.layout().layout, "wide");
     EXPECT_FLOAT_EQ(ScreenLayout::safeRect().x, 0);
@@ -266,7 +282,6 @@ TEST(GameAppLayout, AMovedSafeAreaRebuildsTheScreensClearOfItsNewPlace) {
     EXPECT_LE(dice.x + dice.w, app.layout().screen.x - 47 / app.layout().scale)
         << "the dice keeps clear of the notch on its new side";
     EXPECT_FALSE(app.followScreenShape()) << "nothing moved since";
-    ScreenLayout::use("landscape", ScreenLayout::kLandscapeScreen);
 }
 
 }  // namespace
